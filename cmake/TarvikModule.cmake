@@ -1,0 +1,71 @@
+# Helpers shared by every module's CMakeLists.
+#
+# Sources of a module are collected by glob so that several people can add files to one
+# module without touching the same list; CONFIGURE_DEPENDS re-globs on every build.
+
+# tarvik_module_sources(<out-var> <dir>): every .cpp/.h directly in <dir>.
+function(tarvik_module_sources out dir)
+  file(GLOB _src CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  set(${out} ${_src} PARENT_SCOPE)
+endfunction()
+
+# tarvik_add_test(<name> DIR <dir> LIBS <libs...>)
+# One GoogleTest binary per module, built from every *.cpp in <dir>, run offscreen by CTest.
+# Files under <dir>/resources are compiled into the binary under ":/tests/".
+function(tarvik_add_test name)
+  cmake_parse_arguments(T "" "DIR" "LIBS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS ${T_DIR}/*.cpp ${T_DIR}/*.h)
+  list(FILTER _src INCLUDE REGEX "\\.cpp$")
+  if(NOT _src)
+    return()
+  endif()
+  file(GLOB _all CONFIGURE_DEPENDS ${T_DIR}/*.cpp ${T_DIR}/*.h)
+  add_executable(${name} ${_all})
+  # A test's own resources (<dir>/resources/...) appear under ":/tests/...".
+  file(GLOB_RECURSE _res CONFIGURE_DEPENDS ${T_DIR}/resources/*)
+  if(_res)
+    qt_add_resources(${name} "${name}_resources" PREFIX "/tests" BASE ${T_DIR}/resources
+      FILES ${_res})
+  endif()
+  target_link_libraries(${name} PRIVATE tarvik_test_support ${T_LIBS})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FATAL_WARNINGS=0"
+    TIMEOUT 900)
+endfunction()
+
+# tarvik_add_layer(<target> DIR <dir> LIBS <libs...>)
+# A static library of the application's internal layer in <dir> (so tests can link it);
+# an empty interface library while the folder holds no source yet.
+function(tarvik_add_layer target)
+  cmake_parse_arguments(L "" "DIR" "LIBS" ${ARGN})
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${L_DIR}/*.cpp ${L_DIR}/*.h)
+  list(FILTER _src INCLUDE REGEX "\\.cpp$")
+  if(_src)
+    file(GLOB_RECURSE _all CONFIGURE_DEPENDS ${L_DIR}/*.cpp ${L_DIR}/*.h)
+    add_library(${target} STATIC ${_all})
+    target_include_directories(${target} PUBLIC ${L_DIR})
+    target_link_libraries(${target} PUBLIC ${L_LIBS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${L_DIR})
+    target_link_libraries(${target} INTERFACE ${L_LIBS})
+  endif()
+endfunction()
+
+# tarvik_add_shared(<target> DIR <dir> PUBLIC_LIBS <...> PRIVATE_LIBS <...>)
+# One of the shared libraries (Rowgate, TarvikHelpers, TarvikPlatform) from every source in <dir>.
+function(tarvik_add_shared target)
+  cmake_parse_arguments(L "" "DIR" "PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS ${L_DIR}/*.cpp)
+  if(_src)
+    file(GLOB _all CONFIGURE_DEPENDS ${L_DIR}/*.cpp ${L_DIR}/*.h)
+    add_library(${target} SHARED ${_all})
+    target_include_directories(${target} PUBLIC ${L_DIR})
+    target_link_libraries(${target} PUBLIC ${L_PUBLIC_LIBS} PRIVATE ${L_PRIVATE_LIBS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${L_DIR})
+    target_link_libraries(${target} INTERFACE ${L_PUBLIC_LIBS})
+  endif()
+endfunction()
