@@ -1,0 +1,26 @@
+#include "PeriodClock.h"
+
+QDateTime PeriodClock::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+QTimeZone PeriodClock::timeZone() const
+{
+    return QTimeZone::systemTimeZone();
+}
+
+QLocale PeriodClock::locale() const
+{
+    return QLocale::system();
+}
+
+const PeriodClock &PeriodClock::system()
+{
+    static const PeriodClock clock;
+    return clock;
+}
+
+FixedPeriodClock::FixedPeriodClock(const QDateTime &now, const QTimeZone &zone, const QLocale &locale)
+    : m_now(now), m_zone(zone), m_locale(locale)
+{}
