@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QHashFunctions>
+#include <QMetaType>
+#include <QString>
+
+#include <optional>
+
+// Every kind the user can open from the section outline: the six section heads, the document
+// kinds, the journals, the reports and the catalogs. The raw value (0 to 49, declaration order)
+// is what the project stores (`doc_type_id`, counter kinds, outline row ids, menu tags).
+//
+// Use: `DocType kind = DocType::SellProduct;` `kind.name()`, `kind.rawValue()`,
+// `DocType::typeFromInt(stored)`; cases compare with `==` and hash by raw value.
+class DocType
+{
+public:
+    enum Kind : qint64 {
+        NilType,
+        Money,
+        MoneyFromContragent,
+        MoneyToContragent,
+        MoneyToExpend,
+        MoneyFromEmployee,
+        MoneyToEmployee,
+        InnerTransaction,
+        MoneyAdd,
+        MoneyJournal,
+        Products,
+        BuyProduct,
+        SellProduct,
+        SellIntangibles,
+        MoveProduct,
+        AddProduct,
+        DeleteProduct,
+        Return,
+        ProductJournal,
+        PropertyGroup,
+        BuyProperty,
+        SellProperty,
+        AddProperty,
+        DeleteProperty,
+        Property,
+        Reports,
+        Balance,
+        PaymentCalendar,
+        MainJournal,
+        MainStocksReport,
+        AccountReport,
+        ContragentReport,
+        ContragentsReport,
+        PeriodSellReport,
+        ExpendsReport,
+        ManagerReport,
+        Dynamics,
+        Organization,
+        Contragent,
+        ProductsCatalog,
+        Account,
+        Stock,
+        Employee,
+        Expend,
+        Catalogs,
+        Function,
+        AccountType,
+        Currency,
+        Measurements,
+        DeleteBasis,
+    };
+    static constexpr int count = 50;
+
+    constexpr DocType(Kind kind = NilType) : m_kind(kind) {}
+
+    // The case for 1 to 49; NilType for every other number.
+    static DocType typeFromInt(qint64 value);
+    // The case for 0 to 49; nothing for every other number.
+    static std::optional<DocType> fromRawValue(qint64 rawValue);
+
+    constexpr Kind kind() const { return m_kind; }
+    constexpr qint64 rawValue() const { return m_kind; }
+
+    // The English display name (a localisation key): "Unknown type" for NilType.
+    QString name() const;
+    // The image resource name; empty for NilType, which has none.
+    QString image() const;
+
+    // True for the six heads that open the outline's sections.
+    bool isSectionHead() const;
+    // "money", "product", "property", "report", "company" or "catalog" for a head; empty otherwise.
+    QString sectionType() const;
+
+    friend constexpr bool operator==(DocType a, DocType b) { return a.m_kind == b.m_kind; }
+    friend constexpr bool operator!=(DocType a, DocType b) { return a.m_kind != b.m_kind; }
+
+private:
+    Kind m_kind;
+};
+
+inline size_t qHash(DocType type, size_t seed = 0)
+{
+    return qHash(type.rawValue(), seed);
+}
+
+Q_DECLARE_METATYPE(DocType)
