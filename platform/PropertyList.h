@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+// Property list files (XML or binary) read into Qt values: dictionary → QVariantMap,
+// array → QVariantList, string → QString, integer → qint64, real → double, boolean → bool,
+// date → QDateTime (UTC), data → QByteArray. A file that cannot be read gives an invalid QVariant.
+namespace PropertyList {
+
+// A file path or a Qt resource path (":/…").
+QVariant readFile(const QString &path);
+QVariant fromData(const QByteArray &data);
+
+} // namespace PropertyList

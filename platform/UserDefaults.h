@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <memory>
+
+class QSettings;
+
+// Per-user settings: the one door to QSettings in the program (organisation "Tarvik",
+// application "Tarvik One"). A read falls back to the registered defaults when the key was
+// never stored. Dictionaries are QVariantMap (text keys, values of any kind; the project
+// list holds texts).
+class UserDefaults
+{
+public:
+    static UserDefaults &standard();
+
+    // Points standard() at an ini file of its own (tests, tools) and forgets the registered
+    // defaults; an empty path goes back to the user's own settings.
+    static void useFile(const QString &path);
+
+    void registerDefaults(const QVariantMap &defaults);
+
+    QVariant valueForKey(const QString &key) const;
+    // Text of a stored text or number; empty for anything else.
+    QString stringForKey(const QString &key) const;
+    // The stored dictionary; empty when there is none.
+    QVariantMap dictionaryForKey(const QString &key) const;
+    bool boolForKey(const QString &key) const;
+
+    void setValue(const QString &key, const QVariant &value);
+    void removeObject(const QString &key);
+    bool synchronize();
+
+    UserDefaults(const UserDefaults &) = delete;
+    UserDefaults &operator=(const UserDefaults &) = delete;
+    ~UserDefaults();
+
+private:
+    UserDefaults();
+    void openStore(const QString &path);
+
+    std::unique_ptr<QSettings> m_settings;
+    QVariantMap m_registered;
+};
