@@ -1,0 +1,3 @@
+#include "Menu.h"
+
+Menu::Menu() = default;

@@ -1,0 +1,3 @@
+#include "Params.h"
+
+Params::Params() = default;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ModelsProtocol.h"
+
+#include <QDateTime>
+#include <QObject>
+
+// The root of every stored record. `id` is 0 while the record is not stored (a write inserts
+// it) and the row id otherwise (a write updates it). Records are plain QObjects whose stored
+// values are Q_PROPERTYs, made by the connector through the Q_INVOKABLE plain constructor.
+class TableModel : public QObject, public ModelsProtocol
+{
+    Q_OBJECT
+    Q_PROPERTY(qint64 id READ id WRITE setId)
+
+public:
+    Q_INVOKABLE TableModel();
+
+    virtual qint64 id() const { return m_id; }
+    virtual void setId(qint64 id) { m_id = id; }
+
+    // "id" gives the id as a number, anything else the empty text. Records that answer
+    // columns of their own replace this entirely (they do not answer "id").
+    QVariant valueForIdentifier(const QString &identifier) const override;
+
+    // Dates are held as QDateTime and shown as whole seconds since 1970, the fraction cut.
+    static qint64 secondsFromDate(const QDateTime &date) { return date.toSecsSinceEpoch(); }
+    static QDateTime dateFromSeconds(qint64 seconds) { return QDateTime::fromSecsSinceEpoch(seconds); }
+
+protected:
+    // Replaces a single related record (never absent) that this record owns: adopts the new
+    // one (or a fresh placeholder for nullptr) and deletes the one it replaces if still ours.
+    template <class Related> void replaceRelated(Related *&slot, Related *value)
+    {
+        if (!value)
+            value = new Related;
+        if (value == slot)
+            return;
+        value->setParent(this);
+        Related *old = slot;
+        slot = value;
+        if (old && old->parent() == this)
+            delete old;
+    }
+
+private:
+    qint64 m_id = 0;
+};

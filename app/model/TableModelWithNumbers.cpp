@@ -1,0 +1,3 @@
+#include "TableModelWithNumbers.h"
+
+TableModelWithNumbers::TableModelWithNumbers() = default;
