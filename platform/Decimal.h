@@ -17,6 +17,10 @@ class Decimal
 {
 public:
     static constexpr int maxDigits = 38;
+    // The smallest unit is 10^minExponent: finer results are rounded (half to even) to it.
+    // Magnitudes stay below 10^(maxExponent + 1): a larger result is NaN.
+    static constexpr int minExponent = -360;
+    static constexpr int maxExponent = 360;
 
     Decimal(); // zero
     Decimal(std::int64_t value);
@@ -39,7 +43,7 @@ public:
     double toDouble() const;
     // Plain decimal notation without exponent and without trailing zeros ("0.125", "-3", "NaN").
     QString toString() const;
-    // Whole part, cut toward zero.
+    // Whole part, cut toward zero; saturates at the int64 limits, 0 for NaN.
     std::int64_t toInt64() const;
 
     Decimal operator-() const;
