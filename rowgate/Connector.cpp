@@ -1,0 +1,323 @@
+#include "Connector.h"
+
+#include "Bundle.h"
+#include "KeyValue.h"
+#include "MappingList.h"
+#include "PropertyList.h"
+#include "RecordReader.h"
+#include "RecordWriter.h"
+#include "SqlValues.h"
+#include "StatementText.h"
+#include "UserDefaults.h"
+
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace {
+
+const QString probeStatement = QStringLiteral("SELECT * FROM params WHERE id=1");
+
+DatabaseHandle openHandle(const QString &path, int flags, int *result)
+{
+    sqlite3 *raw = nullptr;
+    *result = sqlite3_open_v2(path.toUtf8().constData(), &raw, flags, nullptr);
+    // SQLite may hand back a connection even when opening failed; it is closed here.
+    DatabaseHandle handle(raw);
+    if (*result != SQLITE_OK)
+        handle.reset();
+    return handle;
+}
+
+constexpr int defaultOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+
+} // namespace
+
+Connector::Connector() = default;
+
+Connector::~Connector()
+{
+    close();
+    clearErrorMessage();
+}
+
+Connector &Connector::sharedInstance()
+{
+    static Connector instance;
+    return instance;
+}
+
+void Connector::setDb(sqlite3 *db)
+{
+    m_transactions.commitAll();
+    m_db.reset(db);
+}
+
+std::optional<QVariantMap> Connector::getMapping(const QString &name)
+{
+    const auto cached = m_mappingDictionaries.constFind(name);
+    if (cached != m_mappingDictionaries.constEnd())
+        return *cached;
+    std::optional<QVariantMap> list = getMetaDataForObjectOfType(name);
+    if (list)
+        m_mappingDictionaries.insert(name, *list);
+    return list;
+}
+
+std::optional<QVariantMap> Connector::getMetaDataForObjectOfType(const QString &name)
+{
+    const QString path = Bundle::pathForResource(name, QStringLiteral("plist"));
+    if (path.isEmpty())
+        return std::nullopt;
+    const QVariant list = PropertyList::readFile(path);
+    if (list.metaType().id() != QMetaType::QVariantMap)
+        return std::nullopt;
+    return list.toMap();
+}
+
+bool Connector::checkDB(const QString &path)
+{
+    if (!dbFileExists(path))
+        return false;
+    close();
+    int result = SQLITE_OK;
+    m_db = openHandle(path, defaultOpenFlags, &result);
+    return SqlValues::check(result, SQLITE_OK, nullptr, "open");
+}
+
+bool Connector::dbFileExists(const QString &path)
+{
+    if (!QFileInfo::exists(path)) {
+        m_error = QStringLiteral("DB doesn't exist");
+        return false;
+    }
+    return dbFileHasCorrectFormat(path);
+}
+
+bool Connector::dbFileHasCorrectFormat(const QString &path)
+{
+    // Read-only, so probing a missing path never creates a file.
+    int result = SQLITE_OK;
+    const DatabaseHandle probe = openHandle(path, SQLITE_OPEN_READONLY, &result);
+    if (!probe) {
+        m_error = QStringLiteral("Can't open DB from path: ") + path;
+        return false;
+    }
+    const StatementHandle statement = prepareSQLStatement(probeStatement, probe.get());
+    if (statement && SqlValues::check(sqlite3_step(statement.get()), SQLITE_ROW, probe.get(), "probe")) {
+        m_version = SqlValues::columnId(statement.get(), 0);
+        return true;
+    }
+    m_error = QStringLiteral("DB has incorrect format");
+    return false;
+}
+
+QString Connector::getError() const
+{
+    return m_error;
+}
+
+StatementHandle Connector::prepareSQLStatement(const QString &text, sqlite3 *db)
+{
+    if (!db)
+        return nullptr;
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_stmt *raw = nullptr;
+    const int result = sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), &raw, nullptr);
+    StatementHandle statement(raw);
+    if (!SqlValues::check(result, SQLITE_OK, db, "prepare"))
+        statement.reset();
+    return statement;
+}
+
+bool Connector::createDBWithPath(const QString &path)
+{
+    close();
+    int result = SQLITE_OK;
+    m_db = openHandle(path, defaultOpenFlags, &result);
+    if (m_db)
+        return true;
+    m_error = QStringLiteral("Can't create DB from path: ") + path;
+    return false;
+}
+
+void Connector::close()
+{
+    m_transactions.commitAll();
+    m_db.reset();
+}
+
+sqlite3 *Connector::getDB() const
+{
+    return m_db.get();
+}
+
+bool Connector::execService(const QString &text)
+{
+    if (!m_db)
+        return false;
+    forgetEndedTransaction();
+    const QString command = text.trimmed().toUpper();
+    if (command == QLatin1String("BEGIN"))
+        return beginLevel();
+    if (command == QLatin1String("COMMIT") && m_transactions.depth() > 0)
+        return commitLevel();
+    if (command == QLatin1String("ROLLBACK") && m_transactions.depth() > 0)
+        return rollBackLevel();
+    return runService(text);
+}
+
+bool Connector::runService(const QString &text)
+{
+    const int result = sqlite3_exec(m_db.get(), text.toUtf8().constData(), nullptr, nullptr, &m_errMsg);
+    const bool ok = SqlValues::check(result, SQLITE_OK, m_db.get(), "service statement");
+    clearErrorMessage();
+    return ok;
+}
+
+bool Connector::beginLevel()
+{
+    const int level = m_transactions.depth() + 1;
+    const QString text = level == 1 ? QStringLiteral("BEGIN")
+                                    : QStringLiteral("SAVEPOINT ") + TransactionLevels::savepointName(level);
+    if (!runService(text))
+        return false;
+    m_transactions.open();
+    return true;
+}
+
+bool Connector::commitLevel()
+{
+    const int level = m_transactions.depth();
+    if (level > 1) {
+        if (!runService(QStringLiteral("RELEASE ") + TransactionLevels::savepointName(level)))
+            return false;
+        m_transactions.release();
+        return true;
+    }
+    if (runService(QStringLiteral("COMMIT"))) {
+        m_transactions.commitAll();
+        return true;
+    }
+    // A COMMIT that fails leaves nothing half stored.
+    if (!sqlite3_get_autocommit(m_db.get()))
+        runService(QStringLiteral("ROLLBACK"));
+    m_transactions.rollBackAll();
+    return false;
+}
+
+bool Connector::rollBackLevel()
+{
+    const int level = m_transactions.depth();
+    if (level == 1) {
+        const bool ok = runService(QStringLiteral("ROLLBACK"));
+        m_transactions.rollBackAll();
+        return ok;
+    }
+    const QString name = TransactionLevels::savepointName(level);
+    const bool ok =
+        runService(QStringLiteral("ROLLBACK TO ") + name) && runService(QStringLiteral("RELEASE ") + name);
+    m_transactions.rollBackInnermost();
+    return ok;
+}
+
+void Connector::forgetEndedTransaction()
+{
+    // SQLite ends a transaction by itself on some errors; the levels and ids follow it.
+    if (m_transactions.depth() > 0 && sqlite3_get_autocommit(m_db.get()))
+        m_transactions.rollBackAll();
+}
+
+bool Connector::setDB()
+{
+    UserDefaults &defaults = UserDefaults::standard();
+    const QVariant name = defaults.valueForKey(QStringLiteral("defaultBusiness"));
+    if (name.metaType().id() != QMetaType::QString)
+        return false;
+    const QVariant path = defaults.dictionaryForKey(QStringLiteral("businesses")).value(name.toString());
+    if (path.metaType().id() != QMetaType::QString)
+        return false;
+    return checkDB(path.toString());
+}
+
+bool Connector::ensureOpen()
+{
+    return m_db || setDB();
+}
+
+void Connector::clearErrorMessage()
+{
+    if (m_errMsg) {
+        sqlite3_free(m_errMsg);
+        m_errMsg = nullptr;
+    }
+}
+
+bool Connector::createTableForObject(const QMetaObject &recordClass)
+{
+    if (!ensureOpen())
+        return false;
+    const std::optional<QVariantMap> list = getMapping(KeyValue::plainClassName(recordClass));
+    return list && createTableFromDictionary(*list);
+}
+
+bool Connector::createTableFromDictionary(const QVariantMap &list)
+{
+    const std::optional<MappingList> mapping = MappingList::parse(list);
+    const std::optional<QString> text = mapping ? StatementText::createTable(*mapping) : std::nullopt;
+    const StatementHandle statement = text ? prepareSQLStatement(*text, m_db.get()) : nullptr;
+    return statement &&
+           SqlValues::check(sqlite3_step(statement.get()), SQLITE_DONE, m_db.get(), "create table");
+}
+
+std::unique_ptr<QObject> Connector::get(const QMetaObject &recordClass, qint64 id)
+{
+    if (!ensureOpen())
+        return nullptr;
+    return getObjectFromName(recordClass, KeyValue::plainClassName(recordClass), id);
+}
+
+std::unique_ptr<QObject> Connector::getObjectFromName(const QMetaObject &recordClass, const QString &name,
+                                                      qint64 id)
+{
+    if (!ensureOpen())
+        return nullptr;
+    return RecordReader(*this, m_relationDepth).readById(recordClass, name, id);
+}
+
+int Connector::insert(QObject &record, const QString &name)
+{
+    if (!ensureOpen())
+        return 0;
+    return RecordWriter(*this, m_transactions).insert(record, name);
+}
+
+int Connector::update(QObject &record, const QString &name)
+{
+    if (!ensureOpen())
+        return 0;
+    return RecordWriter(*this, m_transactions).update(record, name);
+}
+
+int Connector::deleteRecord(QObject &record)
+{
+    // A record that was never stored is refused before any project is opened.
+    if (KeyValue::value(record, QStringLiteral("id")).toLongLong() == 0 || !ensureOpen())
+        return 0;
+    return RecordWriter(*this, m_transactions).remove(record);
+}
+
+Connector::Records Connector::freeSQL(const QMetaObject &recordClass, const std::optional<QString> &sql,
+                                      const QVariantList &params, bool absoluteFree)
+{
+    if (!ensureOpen())
+        return {};
+    return freeSQLWithName(recordClass, KeyValue::plainClassName(recordClass), sql, params, absoluteFree);
+}
+
+Connector::Records Connector::freeSQLWithName(const QMetaObject &recordClass, const QString &name,
+                                              const std::optional<QString> &sql, const QVariantList &params,
+                                              bool absoluteFree)
+{
+    return RecordReader(*this, m_relationDepth).select(recordClass, name, sql, params, absoluteFree);
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "SqliteHandles.h"
+#include "TransactionLevels.h"
+
+#include <QMap>
+#include <QMetaObject>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The storage connector: the one door between the program and a project database (an
+// SQLite file). It validates, opens and creates project files, maps record classes to tables
+// through their mapping lists (resources "<ClassName>.plist" found through Bundle), and
+// reads, inserts, updates and deletes records. Reads hand the caller new records it owns;
+// the connector keeps none. Failures are results (0, false, nothing, an empty list).
+class Connector
+{
+public:
+    using Records = std::vector<std::unique_ptr<QObject>>;
+
+    Connector();
+    virtual ~Connector();
+    Connector(const Connector &) = delete;
+    Connector &operator=(const Connector &) = delete;
+
+    static Connector &sharedInstance();
+
+    // Properties.
+    sqlite3 *db() const { return m_db.get(); }
+    void setDb(sqlite3 *db); // adopts the handle; the one held before is closed
+    const char *errMsg() const { return m_errMsg; }
+    QString error() const { return m_error; }
+    void setError(const QString &error) { m_error = error; }
+    qint64 version() const { return m_version; }
+    void setVersion(qint64 version) { m_version = version; }
+    QMap<QString, QVariantMap> mappingDictionaries() const { return m_mappingDictionaries; }
+    void setMappingDictionaries(const QMap<QString, QVariantMap> &lists) { m_mappingDictionaries = lists; }
+
+    virtual std::optional<QVariantMap> getMapping(const QString &name);
+    virtual bool checkDB(const QString &path);
+    virtual bool dbFileExists(const QString &path);
+    virtual bool dbFileHasCorrectFormat(const QString &path);
+    virtual QString getError() const;
+    // The caller owns the statement; null when SQLite rejects the text or the handle is null.
+    virtual StatementHandle prepareSQLStatement(const QString &text, sqlite3 *db);
+    virtual bool createDBWithPath(const QString &path);
+    virtual void close();
+    virtual sqlite3 *getDB() const;
+    // "BEGIN", "COMMIT" and "ROLLBACK" nest: inside an open transaction they open, release or
+    // roll back a savepoint; only the outermost "COMMIT" commits. True when it succeeded.
+    virtual bool execService(const QString &text);
+    virtual std::unique_ptr<QObject> get(const QMetaObject &recordClass, qint64 id);
+    virtual std::unique_ptr<QObject> getObjectFromName(const QMetaObject &recordClass, const QString &name,
+                                                       qint64 id);
+    // 1 when every statement of the call succeeded, otherwise 0.
+    virtual int insert(QObject &record, const QString &name = QString());
+    virtual int update(QObject &record, const QString &name = QString());
+    virtual int deleteRecord(QObject &record);
+    virtual Records freeSQL(const QMetaObject &recordClass, const std::optional<QString> &sql = std::nullopt,
+                            const QVariantList &params = {}, bool absoluteFree = false);
+    virtual Records freeSQLWithName(const QMetaObject &recordClass, const QString &name,
+                                    const std::optional<QString> &sql = std::nullopt,
+                                    const QVariantList &params = {}, bool absoluteFree = false);
+    virtual bool createTableForObject(const QMetaObject &recordClass);
+
+    template <class T> std::unique_ptr<T> get(qint64 id) { return typed<T>(get(T::staticMetaObject, id)); }
+
+    template <class T>
+    std::vector<std::unique_ptr<T>> freeSQL(const std::optional<QString> &sql = std::nullopt,
+                                            const QVariantList &params = {}, bool absoluteFree = false)
+    {
+        std::vector<std::unique_ptr<T>> result;
+        for (std::unique_ptr<QObject> &record : freeSQL(T::staticMetaObject, sql, params, absoluteFree))
+            result.push_back(typed<T>(std::move(record)));
+        return result;
+    }
+
+    // Related records are loaded this many levels deep and no deeper, so a cycle of
+    // relations or of stored ids ends.
+    static constexpr int maxRelationDepth = 8;
+
+private:
+    std::optional<QVariantMap> getMetaDataForObjectOfType(const QString &name);
+    bool createTableFromDictionary(const QVariantMap &list);
+    bool setDB();
+    void clearErrorMessage();
+
+    bool ensureOpen();
+    bool runService(const QString &text);
+    bool beginLevel();
+    bool commitLevel();
+    bool rollBackLevel();
+    void forgetEndedTransaction();
+
+    template <class T> static std::unique_ptr<T> typed(std::unique_ptr<QObject> record)
+    {
+        T *cast = qobject_cast<T *>(record.get());
+        if (cast)
+            record.release();
+        return std::unique_ptr<T>(cast);
+    }
+
+    DatabaseHandle m_db;
+    char *m_errMsg = nullptr;
+    QString m_error = QStringLiteral("OK");
+    qint64 m_version = 0;
+    QMap<QString, QVariantMap> m_mappingDictionaries;
+    TransactionLevels m_transactions;
+    int m_relationDepth = 0;
+};

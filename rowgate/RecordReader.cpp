@@ -1,0 +1,147 @@
+#include "RecordReader.h"
+
+#include "Connector.h"
+#include "KeyValue.h"
+#include "SqlValues.h"
+#include "StatementText.h"
+
+#include <QObject>
+
+#include <sqlite3.h>
+
+namespace {
+
+std::optional<MappingList> mappingFor(Connector &connector, const QString &name)
+{
+    return MappingList::parse(connector.getMapping(name));
+}
+
+bool fill(QObject &record, const QList<FieldEntry> &fields, sqlite3_stmt *statement)
+{
+    if (!KeyValue::setValue(record, QStringLiteral("id"), SqlValues::columnId(statement, 0)))
+        return false;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const FieldEntry &field = fields.at(i);
+        const QVariant value = SqlValues::columnValue(statement, static_cast<int>(i + 1), field.kind);
+        if (!KeyValue::setValue(record, field.name, value))
+            return false;
+    }
+    return true;
+}
+
+// The record's setter adopts what it is given; whatever it did not adopt, the record owns.
+void adopt(QObject &owner, QObject *child)
+{
+    if (child && !child->parent())
+        child->setParent(&owner);
+}
+
+} // namespace
+
+RecordReader::RecordReader(Connector &connector, int &relationDepth)
+    : m_connector(connector), m_relationDepth(relationDepth)
+{}
+
+std::unique_ptr<QObject> RecordReader::readById(const QMetaObject &recordClass, const QString &name,
+                                                qint64 id)
+{
+    const std::optional<MappingList> mapping = mappingFor(m_connector, name);
+    if (!mapping)
+        return nullptr;
+    std::unique_ptr<QObject> record;
+    {
+        const StatementHandle statement =
+            m_connector.prepareSQLStatement(StatementText::selectById(mapping->table), m_connector.getDB());
+        if (!statement || !SqlValues::bindValue(statement.get(), 1, id))
+            return nullptr;
+        if (SqlValues::check(sqlite3_step(statement.get()), SQLITE_ROW, m_connector.getDB(), "read by id"))
+            record = recordFromRow(recordClass, *mapping, statement.get());
+    }
+    if (record && mapping->collecting)
+        loadRelations(*record, *mapping);
+    return record;
+}
+
+std::vector<std::unique_ptr<QObject>> RecordReader::select(const QMetaObject &recordClass,
+                                                           const QString &name,
+                                                           const std::optional<QString> &sql,
+                                                           const QVariantList &params, bool absoluteFree)
+{
+    std::vector<std::unique_ptr<QObject>> records;
+    const std::optional<MappingList> mapping = mappingFor(m_connector, name);
+    if (!mapping)
+        return records;
+    const StatementHandle statement = m_connector.prepareSQLStatement(
+        StatementText::freeSelect(mapping->table, sql, absoluteFree), m_connector.getDB());
+    if (!statement)
+        return records;
+    // A parameter past the last placeholder fails to bind; the read goes on with the rest.
+    for (qsizetype i = 0; i < params.size(); ++i)
+        SqlValues::bindValue(statement.get(), static_cast<int>(i + 1), params.at(i));
+    while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+        std::unique_ptr<QObject> record = recordFromRow(recordClass, *mapping, statement.get());
+        if (!record)
+            return {};
+        if (mapping->collecting)
+            loadRelations(*record, *mapping);
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+std::unique_ptr<QObject> RecordReader::recordFromRow(const QMetaObject &recordClass,
+                                                     const MappingList &mapping, sqlite3_stmt *statement)
+{
+    std::unique_ptr<QObject> record(KeyValue::newInstance(recordClass));
+    if (!record || !fill(*record, mapping.fields, statement))
+        return nullptr;
+    return record;
+}
+
+void RecordReader::loadRelations(QObject &record, const MappingList &mapping)
+{
+    if (m_relationDepth >= Connector::maxRelationDepth)
+        return;
+    ++m_relationDepth;
+    for (const RelationEntry &relation : mapping.relations) {
+        if (relation.array)
+            loadList(record, relation);
+        else
+            loadSingle(record, relation);
+    }
+    --m_relationDepth;
+}
+
+void RecordReader::loadSingle(QObject &record, const RelationEntry &relation)
+{
+    const QObject *placeholder = KeyValue::value(record, relation.setToField).value<QObject *>();
+    const QVariant id = KeyValue::value(record, relation.sourceField);
+    if (!placeholder || !id.isValid())
+        return;
+    const QMetaObject &relatedClass = *placeholder->metaObject();
+    std::unique_ptr<QObject> related =
+        m_connector.getObjectFromName(relatedClass, KeyValue::plainClassName(relatedClass), id.toLongLong());
+    if (!related || !KeyValue::setValue(record, relation.setToField, QVariant::fromValue(related.get())))
+        return;
+    adopt(record, related.release());
+}
+
+void RecordReader::loadList(QObject &record, const RelationEntry &relation)
+{
+    if (!mappingFor(m_connector, relation.name) || relation.destinationField.isEmpty())
+        return;
+    const QObject *prototype = KeyValue::value(record, relation.arrayTypeField).value<QObject *>();
+    const QVariant source = KeyValue::value(record, relation.sourceField);
+    if (!prototype || !source.isValid())
+        return;
+    std::vector<std::unique_ptr<QObject>> rows = m_connector.freeSQLWithName(
+        *prototype->metaObject(), relation.name, StatementText::relationTail(relation.destinationField),
+        {source.toLongLong()});
+    QObjectList list;
+    for (const std::unique_ptr<QObject> &row : rows)
+        list.append(row.get());
+    if (!KeyValue::setValue(record, relation.setToField, QVariant::fromValue(list)))
+        return;
+    for (std::unique_ptr<QObject> &row : rows)
+        adopt(record, row.release());
+}

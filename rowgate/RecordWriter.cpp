@@ -1,0 +1,147 @@
+#include "RecordWriter.h"
+
+#include "Connector.h"
+#include "KeyValue.h"
+#include "SqlValues.h"
+#include "StatementText.h"
+#include "TransactionLevels.h"
+
+#include <QObject>
+
+#include <sqlite3.h>
+
+namespace {
+
+const QString idKey = QStringLiteral("id");
+
+qint64 idOf(const QObject &record)
+{
+    return KeyValue::value(record, idKey).toLongLong();
+}
+
+QString mappingName(const QObject &record, const QString &name)
+{
+    return name.isEmpty() ? KeyValue::plainClassName(*record.metaObject()) : name;
+}
+
+bool bindFields(sqlite3_stmt *statement, const QObject &record, const QList<FieldEntry> &fields)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const QVariant value = KeyValue::value(record, fields.at(i).name);
+        if (!value.isValid())
+            return false;
+        if (!SqlValues::bindValue(statement, static_cast<int>(i + 1),
+                                  SqlValues::forColumn(value, fields.at(i).kind)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+RecordWriter::RecordWriter(Connector &connector, TransactionLevels &transactions)
+    : m_connector(connector), m_transactions(transactions)
+{}
+
+int RecordWriter::insert(QObject &record, const QString &name)
+{
+    const std::optional<MappingList> mapping =
+        MappingList::parse(m_connector.getMapping(mappingName(record, name)));
+    if (!mapping || !writeRow(record, *mapping, true))
+        return 0;
+    return writeRelations(record, *mapping, true) ? 1 : 0;
+}
+
+int RecordWriter::update(QObject &record, const QString &name)
+{
+    const std::optional<MappingList> mapping =
+        MappingList::parse(m_connector.getMapping(mappingName(record, name)));
+    if (!mapping || !writeRow(record, *mapping, false))
+        return 0;
+    return writeRelations(record, *mapping, false) ? 1 : 0;
+}
+
+int RecordWriter::remove(QObject &record)
+{
+    const qint64 id = idOf(record);
+    const std::optional<MappingList> mapping =
+        MappingList::parse(m_connector.getMapping(mappingName(record, {})));
+    if (id == 0 || !mapping)
+        return 0;
+    sqlite3 *db = m_connector.getDB();
+    const StatementHandle statement =
+        m_connector.prepareSQLStatement(StatementText::deleteById(mapping->table), db);
+    if (!statement || !SqlValues::bindValue(statement.get(), 1, id) ||
+        !SqlValues::check(sqlite3_step(statement.get()), SQLITE_DONE, db, "delete"))
+        return 0;
+    changeId(record, 0);
+    return 1;
+}
+
+bool RecordWriter::writeRow(QObject &record, const MappingList &mapping, bool inserting)
+{
+    sqlite3 *db = m_connector.getDB();
+    const QString text = inserting ? StatementText::insert(mapping) : StatementText::update(mapping);
+    const StatementHandle statement = m_connector.prepareSQLStatement(text, db);
+    if (!statement || !bindFields(statement.get(), record, mapping.fields))
+        return false;
+    const int idPosition = static_cast<int>(mapping.fields.size()) + 1;
+    if (!inserting && !SqlValues::bindValue(statement.get(), idPosition, idOf(record)))
+        return false;
+    if (!SqlValues::check(sqlite3_step(statement.get()), SQLITE_DONE, db, inserting ? "insert" : "update"))
+        return false;
+    if (inserting)
+        changeId(record, sqlite3_last_insert_rowid(db));
+    return true;
+}
+
+bool RecordWriter::writeRelations(QObject &record, const MappingList &mapping, bool inserting)
+{
+    if (!mapping.collecting)
+        return true;
+    bool allWritten = true;
+    for (const RelationEntry &relation : mapping.relations) {
+        if (!relation.writable)
+            continue;
+        if (relation.array) {
+            allWritten = writeList(record, relation, inserting) && allWritten;
+            continue;
+        }
+        QObject *related = KeyValue::value(record, relation.setToField).value<QObject *>();
+        allWritten = related && writeRelated(*related, false) && allWritten;
+    }
+    return allWritten;
+}
+
+bool RecordWriter::writeList(QObject &record, const RelationEntry &relation, bool inserting)
+{
+    const QVariant list = KeyValue::value(record, relation.setToField);
+    if (list.metaType() != QMetaType::fromType<QObjectList>())
+        return false;
+    const QVariant link = inserting ? KeyValue::value(record, relation.sourceField) : QVariant();
+    bool allWritten = true;
+    for (QObject *related : list.value<QObjectList>()) {
+        if (!related) {
+            allWritten = false;
+            continue;
+        }
+        if (inserting && !KeyValue::setValue(*related, relation.destinationObjectField, link))
+            allWritten = false;
+        allWritten = writeRelated(*related, inserting) && allWritten;
+    }
+    return allWritten;
+}
+
+bool RecordWriter::writeRelated(QObject &related, bool forceInsert)
+{
+    const QString name = KeyValue::plainClassName(*related.metaObject());
+    if (forceInsert || idOf(related) == 0)
+        return m_connector.insert(related, name) == 1;
+    return m_connector.update(related, name) == 1;
+}
+
+void RecordWriter::changeId(QObject &record, qint64 id)
+{
+    m_transactions.rememberId(record, idOf(record));
+    KeyValue::setValue(record, idKey, id);
+}

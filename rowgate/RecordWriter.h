@@ -1,0 +1,33 @@
+#pragma once
+
+#include "MappingList.h"
+
+#include <QString>
+
+class Connector;
+class QObject;
+class TransactionLevels;
+
+// Writes records for the connector: insert, update and delete by id, with every value bound
+// as a parameter. Related records follow their owner's row, depth first; a write whose
+// statements did not all succeed gives 0. Ids the writer changes are remembered per
+// transaction level so a rollback can give them back.
+class RecordWriter
+{
+public:
+    RecordWriter(Connector &connector, TransactionLevels &transactions);
+
+    int insert(QObject &record, const QString &name);
+    int update(QObject &record, const QString &name);
+    int remove(QObject &record);
+
+private:
+    bool writeRow(QObject &record, const MappingList &mapping, bool inserting);
+    bool writeRelations(QObject &record, const MappingList &mapping, bool inserting);
+    bool writeRelated(QObject &related, bool forceInsert);
+    bool writeList(QObject &record, const RelationEntry &relation, bool inserting);
+    void changeId(QObject &record, qint64 id);
+
+    Connector &m_connector;
+    TransactionLevels &m_transactions;
+};

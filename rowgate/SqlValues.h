@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// How a mapped column is read and written: "INTEGER", "TEXT" and "BOOL" exactly, anything
+// else is a real number.
+enum class ColumnKind { Integer, Text, Bool, Real };
+
+// The typed column reads and parameter binding of the connector, in one place.
+namespace SqlValues {
+
+ColumnKind kindOf(const QString &declaredType);
+
+// The value a record property receives from a column: 64-bit integers, UTF-8 text (empty for
+// NULL or malformed bytes), flags and doubles; NULL reads as 0, "", false or 0.0.
+QVariant columnValue(sqlite3_stmt *statement, int column, ColumnKind kind);
+qint64 columnId(sqlite3_stmt *statement, int column);
+
+// A property value prepared for a column of the given kind.
+QVariant forColumn(const QVariant &value, ColumnKind kind);
+
+// Binds by the value's own type: texts as text (single quotes become grave accents),
+// integers and flags as 64-bit integers, other numbers as doubles, anything else as NULL.
+bool bindValue(sqlite3_stmt *statement, int position, const QVariant &value);
+
+// The text as it is stored: every single quote becomes a grave accent.
+QString storedText(QString text);
+
+// The one check of SQLite results: true when the result is the expected one; otherwise the
+// message is recorded in the "tarvik.rowgate" logging category.
+bool check(int result, int expected, sqlite3 *db, const char *what);
+
+} // namespace SqlValues

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "MappingList.h"
+
+#include <QString>
+
+#include <optional>
+
+// The texts of the connector's statements. Every value travels as a bound parameter ("?");
+// only table and column names from the mapping lists are written into the text.
+namespace StatementText {
+
+// "CREATE TABLE IF NOT EXISTS t (id INTEGER PRIMARY KEY, a TEXT DEFAULT 'x', b INTEGER)";
+// nothing when a field has no column name.
+std::optional<QString> createTable(const MappingList &mapping);
+
+QString selectById(const QString &table);   // SELECT * FROM t WHERE id=?
+QString deleteById(const QString &table);   // DELETE FROM t WHERE id=?
+QString insert(const MappingList &mapping); // INSERT INTO t ( a, b) VALUES (?,?)
+QString update(const MappingList &mapping); // UPDATE t SET a=?, b=? WHERE id=?
+
+// The free selection: all rows, the table's select with a tail, or a whole statement.
+QString freeSelect(const QString &table, const std::optional<QString> &sql, bool absoluteFree);
+
+// The tail that selects a list relation's rows: "WHERE <destinationField>=?".
+QString relationTail(const QString &destinationField);
+
+} // namespace StatementText
