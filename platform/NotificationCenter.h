@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QObject;
+
+// What an observer receives: the posted name, the posting object (may be null) and details.
+struct Notification
+{
+    QString name;
+    QObject *object = nullptr;
+    QVariantMap userInfo;
+};
+
+// Observers by notification name and optionally by sender. A post delivers synchronously on
+// the posting thread, in registration order. Observers may add and remove observers and post
+// while a delivery runs: one removed then is not called any more, one added then is called
+// from the next post on. Used from one thread.
+class NotificationCenter
+{
+public:
+    using Handler = std::function<void(const Notification &)>;
+
+    NotificationCenter();
+    ~NotificationCenter();
+    Q_DISABLE_COPY_MOVE(NotificationCenter)
+
+    // The program's own centre; tests may make centres of their own.
+    static NotificationCenter &defaultCenter();
+
+    // `sender` nullptr: posts of that name from any sender (or none). A destroyed sender's
+    // registrations match nothing any more.
+    void addObserver(const void *observer, const QString &name, const QObject *sender, Handler handler);
+    void removeObserver(const void *observer);
+    void removeObserver(const void *observer, const QString &name);
+
+    void post(const QString &name, QObject *sender = nullptr, const QVariantMap &userInfo = {});
+
+private:
+    struct Registration;
+    void removeWhere(const std::function<bool(const Registration &)> &condition);
+
+    std::vector<std::shared_ptr<Registration>> m_registrations;
+};
