@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// How one run of the service is set up: from the command line, optionally over a JSON
+// configuration file whose member names are the long option names (the command line wins).
+struct ServiceConfig
+{
+    QHostAddress address = QHostAddress::LocalHost;
+    quint16 port = 8765;
+    QString ratesFile = QStringLiteral("rates.json");
+    QString latestVersion = QStringLiteral("1.2");
+    QString crashFolder = QStringLiteral("crash-logs");
+    qint64 crashFolderLimitBytes = 64LL * 1024 * 1024;
+    qint64 crashLogLimitBytes = 1024LL * 1024;
+    QByteArray appKey;
+    bool usesDevelopmentKey = false;
+
+    // The arguments as the program got them, the program's name first. On failure `error`
+    // says why (never with the key in it).
+    static std::optional<ServiceConfig> fromArguments(const QStringList &arguments, QString *error);
+};

@@ -1,0 +1,46 @@
+#include "CrashLogStore.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList storedLogs(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files);
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+} // namespace
+
+TEST(CrashLogStore, StoresEachLogUnderANameOfItsOwn)
+{
+    const QString folder = TestEnvironment::freshFolder() + QStringLiteral("/logs");
+    const CrashLogStore store(folder, 1000, 100);
+    EXPECT_EQ(store.store("Process: x&y=z<br>"), CrashLogStore::Result::Stored);
+    EXPECT_EQ(store.store("Process: x&y=z<br>"), CrashLogStore::Result::Stored);
+    const QStringList logs = storedLogs(folder);
+    ASSERT_EQ(logs.size(), 2);
+    EXPECT_EQ(contentOf(folder + QLatin1Char('/') + logs.first()), QByteArray("Process: x&y=z<br>"));
+}
+
+TEST(CrashLogStore, RefusesWhatPassesEitherLimit)
+{
+    const QString folder = TestEnvironment::freshFolder();
+    const CrashLogStore store(folder, 250, 100);
+    EXPECT_EQ(store.store(QByteArray(101, 'a')), CrashLogStore::Result::TooLarge);
+    EXPECT_EQ(store.store(QByteArray(100, 'a')), CrashLogStore::Result::Stored);
+    EXPECT_EQ(store.store(QByteArray(100, 'b')), CrashLogStore::Result::Stored);
+    EXPECT_EQ(store.store(QByteArray(51, 'c')), CrashLogStore::Result::FolderFull);
+    EXPECT_EQ(store.store(QByteArray(50, 'c')), CrashLogStore::Result::Stored);
+    EXPECT_EQ(storedLogs(folder).size(), 3);
+}
