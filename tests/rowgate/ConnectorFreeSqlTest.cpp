@@ -1,0 +1,111 @@
+#include "ConnectorFixture.h"
+#include "TestRecords.h"
+
+using namespace rowgatetest;
+
+namespace {
+
+class ConnectorFreeSqlTest : public ConnectorFixture
+{
+protected:
+    void SetUp() override
+    {
+        ConnectorFixture::SetUp();
+        openProject();
+        exec(QStringLiteral("INSERT INTO item (id, name, price, date, is_hidden) VALUES "
+                            "(1, 'Nail', 0.5, 100, 0), (2, 'Hammer', 12, 200, 1), (3, 'It`s', 3, 300, 0);"
+                            "INSERT INTO item_row (item_id, amount) VALUES (1, 5), (1, 6), (3, 7)"));
+    }
+
+    static QStringList names(const std::vector<std::unique_ptr<Item>> &items)
+    {
+        QStringList result;
+        for (const std::unique_ptr<Item> &item : items)
+            result.append(item->m_name);
+        return result;
+    }
+};
+
+} // namespace
+
+TEST_F(ConnectorFreeSqlTest, AllRowsWhenNoStatementIsGiven)
+{
+    EXPECT_EQ(names(m_connector.freeSQL<Item>()), (QStringList{"Nail", "Hammer", "It`s"}));
+    EXPECT_EQ(names(m_connector.freeSQL<Item>(std::nullopt, {}, true)),
+              (QStringList{"Nail", "Hammer", "It`s"}));
+}
+
+TEST_F(ConnectorFreeSqlTest, TailWithBoundParameters)
+{
+    const QVariantList noParams;
+    const struct
+    {
+        QString sql;
+        QVariantList params;
+        QStringList expected;
+    } cases[] = {
+        {QStringLiteral("WHERE is_hidden=?"), {0}, {"Nail", "It`s"}},
+        {QStringLiteral("WHERE is_hidden=?"), {false}, {"Nail", "It`s"}},
+        {QStringLiteral("WHERE date>? AND is_hidden=0 ORDER BY date ASC LIMIT 1"), {qint64(100)}, {"It`s"}},
+        {QStringLiteral("WHERE name=?"),
+         {QStringLiteral("It's")},
+         {"It`s"}}, // the quote becomes a grave accent
+        {QStringLiteral("WHERE name=?"), {QStringLiteral("x' OR '1'='1")}, {}},
+        {QStringLiteral("WHERE price>? AND date<?"), {1.0}, {}},            // a missing value stays NULL
+        {QStringLiteral("WHERE price>?"), {1.0, 2, 3}, {"Hammer", "It`s"}}, // extra values are ignored
+        {QStringLiteral(" ORDER BY date DESC"), noParams, {"It`s", "Hammer", "Nail"}},
+        {QStringLiteral("WHERE no_such_column=1"), noParams, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(names(m_connector.freeSQL<Item>(c.sql, c.params)), c.expected) << c.sql.toStdString();
+}
+
+TEST_F(ConnectorFreeSqlTest, WideIntegerParametersKeepEveryDigit)
+{
+    const qint64 wide = (qint64(1) << 53) + 1; // not exact as a double
+    exec(QStringLiteral("INSERT INTO item (id, name) VALUES (%1, 'Wide')").arg(wide));
+    EXPECT_EQ(names(m_connector.freeSQL<Item>(QStringLiteral("WHERE id=?"), {wide})), QStringList{"Wide"});
+}
+
+TEST_F(ConnectorFreeSqlTest, WholeStatementFillsByPosition)
+{
+    const auto rows = m_connector.freeSQL<Item>(
+        QStringLiteral("SELECT i.id, i.name, SUM(r.amount), MAX(r.item_id), NULL, NULL FROM item i "
+                       "LEFT JOIN item_row r ON r.item_id = i.id GROUP BY i.id ORDER BY i.id"),
+        {}, true);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_DOUBLE_EQ(rows.at(0)->m_price, 11.0);
+    EXPECT_EQ(rows.at(0)->m_date, 1);
+    EXPECT_EQ(rows.at(1)->m_price, 0.0); // a sum over no rows is NULL
+    EXPECT_EQ(rows.at(1)->m_date, 0);
+    EXPECT_FALSE(rows.at(1)->m_isHidden);
+    EXPECT_TRUE(m_connector.freeSQL<Item>(QString(""), {}, true).empty());
+}
+
+TEST_F(ConnectorFreeSqlTest, OnlyTheFirstStatementRuns)
+{
+    EXPECT_EQ(
+        m_connector.freeSQL<Item>(QStringLiteral("SELECT * FROM item; DELETE FROM item"), {}, true).size(),
+        3u);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM item")).toLongLong(), 3);
+}
+
+TEST_F(ConnectorFreeSqlTest, ListRelationsAreLoadedForEveryRow)
+{
+    recordStatements();
+    const auto items = m_connector.freeSQL<Item>(QStringLiteral("WHERE id=?"), {1});
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items.at(0)->rows().size(), 2);
+    EXPECT_TRUE(m_statements.contains(QStringLiteral("SELECT * FROM item_row WHERE item_id=?")));
+    EXPECT_TRUE(m_connector.freeSQL<Item>(QStringLiteral("WHERE id=?"), {2}).at(0)->rows().isEmpty());
+}
+
+TEST_F(ConnectorFreeSqlTest, NoListMeansNoStatement)
+{
+    recordStatements();
+    EXPECT_TRUE(m_connector.freeSQL<Unmapped>().empty());
+    EXPECT_TRUE(m_connector.freeSQLWithName(Item::staticMetaObject, QStringLiteral("Nothing")).empty());
+    EXPECT_TRUE(m_statements.isEmpty());
+    Connector closed;
+    EXPECT_TRUE(closed.freeSQLWithName(Item::staticMetaObject, QStringLiteral("Item")).empty());
+}

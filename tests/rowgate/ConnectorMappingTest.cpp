@@ -1,0 +1,104 @@
+#include "Bundle.h"
+#include "ConnectorFixture.h"
+#include "MappingList.h"
+#include "StatementText.h"
+#include "TestRecords.h"
+
+using namespace rowgatetest;
+
+namespace {
+
+MappingList itemList(Connector &connector)
+{
+    return *MappingList::parse(connector.getMapping(QStringLiteral("Item")));
+}
+
+} // namespace
+
+TEST_F(ConnectorFixture, MappingListsAreLoadedOnceAndCached)
+{
+    const std::optional<QVariantMap> first = m_connector.getMapping(QStringLiteral("Item"));
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->value("table").toString(), QStringLiteral("item"));
+    Bundle::setRoot(QStringLiteral(":/nowhere"));
+    EXPECT_EQ(m_connector.getMapping(QStringLiteral("Item")), first);
+    EXPECT_FALSE(m_connector.getMapping(QStringLiteral("Warehouse")).has_value());
+    EXPECT_EQ(m_connector.mappingDictionaries().keys(), QStringList{QStringLiteral("Item")});
+}
+
+TEST_F(ConnectorFixture, MissingOrMalformedListsAreNotCached)
+{
+    EXPECT_FALSE(m_connector.getMapping(QStringLiteral("Unmapped")).has_value());
+    EXPECT_FALSE(m_connector.getMapping(QStringLiteral("NotADictionary")).has_value());
+    EXPECT_TRUE(m_connector.mappingDictionaries().isEmpty());
+}
+
+TEST_F(ConnectorFixture, CreateTableStatementFollowsTheList)
+{
+    ASSERT_TRUE(m_connector.createDBWithPath(path(QStringLiteral("project.pdb"))));
+    recordStatements();
+    ASSERT_TRUE(m_connector.createTableForObject(Defaults::staticMetaObject));
+    ASSERT_TRUE(m_connector.createTableForObject(Bare::staticMetaObject));
+    EXPECT_EQ(m_statements,
+              (QStringList{QStringLiteral(
+                               "CREATE TABLE IF NOT EXISTS defaults (id INTEGER PRIMARY KEY, a TEXT DEFAULT "
+                               "'x', b INTEGER, c REAL DEFAULT 1.5, d BOOL DEFAULT 1, e INTEGER DEFAULT -3)"),
+                           QStringLiteral("CREATE TABLE IF NOT EXISTS bare (id INTEGER PRIMARY KEY)")}));
+}
+
+TEST_F(ConnectorFixture, CreateTableLeavesAnExistingTableAlone)
+{
+    openProject();
+    exec(QStringLiteral("INSERT INTO warehouse (name) VALUES ('Main')"));
+    EXPECT_TRUE(m_connector.createTableForObject(Warehouse::staticMetaObject));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT name FROM warehouse")).toString(), QStringLiteral("Main"));
+}
+
+TEST_F(ConnectorFixture, CreateTableRefusesWhatCannotBeMade)
+{
+    ASSERT_TRUE(m_connector.createDBWithPath(path(QStringLiteral("project.pdb"))));
+    EXPECT_FALSE(m_connector.createTableForObject(Quoted::staticMetaObject)); // an apostrophe in the default
+    EXPECT_FALSE(m_connector.createTableForObject(Unmapped::staticMetaObject));
+    EXPECT_FALSE(scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE name='quoted'")).isValid());
+}
+
+TEST(StatementText, WriteShapesKeepColumnsInListOrderAndBindEveryValue)
+{
+    MappingList list;
+    list.table = QStringLiteral("t");
+    for (const QString &name : {QStringLiteral("a"), QStringLiteral("b")}) {
+        FieldEntry field;
+        field.name = name;
+        field.fieldName = name;
+        list.fields.append(field);
+    }
+    EXPECT_EQ(StatementText::insert(list), QStringLiteral("INSERT INTO t ( a, b) VALUES (?,?)"));
+    EXPECT_EQ(StatementText::update(list), QStringLiteral("UPDATE t SET a=?, b=? WHERE id=?"));
+    EXPECT_EQ(StatementText::selectById(QStringLiteral("product")),
+              QStringLiteral("SELECT * FROM product WHERE id=?"));
+    EXPECT_EQ(StatementText::deleteById(QStringLiteral("product")),
+              QStringLiteral("DELETE FROM product WHERE id=?"));
+}
+
+TEST(StatementText, FreeSelectForms)
+{
+    const QString table = QStringLiteral("item");
+    EXPECT_EQ(StatementText::freeSelect(table, std::nullopt, true), QStringLiteral("SELECT * FROM item"));
+    EXPECT_EQ(StatementText::freeSelect(table, QStringLiteral("WHERE is_hidden=?"), false),
+              QStringLiteral("SELECT * FROM item WHERE is_hidden=?"));
+    EXPECT_EQ(StatementText::freeSelect(table, QStringLiteral(" ORDER BY date"), false),
+              QStringLiteral("SELECT * FROM item  ORDER BY date"));
+    EXPECT_EQ(StatementText::freeSelect(table, QStringLiteral("SELECT 1"), true), QStringLiteral("SELECT 1"));
+}
+
+TEST_F(ConnectorFixture, ParsedListKeepsRelationsInOrder)
+{
+    const MappingList list = itemList(m_connector);
+    ASSERT_EQ(list.fields.size(), 5);
+    EXPECT_EQ(list.fields.at(3).kind, ColumnKind::Bool);
+    EXPECT_EQ(list.fields.at(1).kind, ColumnKind::Real);
+    ASSERT_EQ(list.relations.size(), 2);
+    EXPECT_FALSE(list.relations.at(0).array);
+    EXPECT_EQ(list.relations.at(1).destinationField, QStringLiteral("item_id"));
+    EXPECT_EQ(SqlValues::kindOf(QStringLiteral("integer")), ColumnKind::Real);
+}
