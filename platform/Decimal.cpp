@@ -20,32 +20,33 @@ namespace {
 using u64 = std::uint64_t;
 using u128 = DecimalMantissa;
 
+constexpr int maxChunk = 19; // 10^19 is the largest power of ten in 64 bits
+
+// 10^0 .. 10^38, the powers a mantissa is measured and scaled by.
+constexpr std::array<u128, Decimal::maxDigits + 1> powersOf10 = [] {
+    std::array<u128, Decimal::maxDigits + 1> powers{};
+    u128 value = 1;
+    for (auto &power : powers) {
+        power = value;
+        value *= 10;
+    }
+    return powers;
+}();
+
 constexpr u64 pow10u64(int k)
 {
-    u64 value = 1;
-    for (int i = 0; i < k; ++i)
-        value *= 10;
-    return value;
+    return static_cast<u64>(powersOf10[static_cast<std::size_t>(k)]);
 }
-
-constexpr int maxChunk = 19; // 10^19 is the largest power of ten in 64 bits
 
 constexpr u128 pow10u128(int k)
 {
-    u128 value = 1;
-    for (int i = 0; i < k; ++i)
-        value *= 10;
-    return value;
+    return powersOf10[static_cast<std::size_t>(k)];
 }
-
-constexpr u128 mantissaLimit = pow10u128(Decimal::maxDigits);
 
 int digitCount(u128 value)
 {
-    int digits = 0;
-    for (; value != 0; value /= 10)
-        ++digits;
-    return digits;
+    return static_cast<int>(std::upper_bound(powersOf10.begin(), powersOf10.end(), value) -
+                            powersOf10.begin());
 }
 
 // Unsigned integer of 512 bits; the largest intermediate (a dividend) stays below 10^116.
@@ -114,14 +115,24 @@ public:
     void multiplyByPowerOf10(int k)
     {
         for (; k > 0; k -= maxChunk)
-            *this = product(*this, WideUnsigned(pow10u64(std::min(k, maxChunk))));
+            multiply(pow10u64(std::min(k, maxChunk)));
+    }
+
+    void multiply(u64 factor)
+    {
+        u64 carry = 0;
+        for (u64 &limb : m_limbs) {
+            const u128 t = static_cast<u128>(limb) * factor + carry;
+            limb = static_cast<u64>(t);
+            carry = static_cast<u64>(t >> 64);
+        }
     }
 
     // Divides in place and gives the remainder.
     u64 divide(u64 divisor)
     {
         u64 remainder = 0;
-        for (int i = limbCount - 1; i >= 0; --i) {
+        for (int i = topLimb(); i >= 0; --i) {
             const u128 t = (static_cast<u128>(remainder) << 64) | m_limbs[i];
             m_limbs[i] = static_cast<u64>(t / divisor);
             remainder = static_cast<u64>(t % divisor);
@@ -136,7 +147,7 @@ public:
             return divide(static_cast<u64>(divisor));
         WideUnsigned quotient;
         u128 remainder = 0;
-        for (int bit = limbCount * 64 - 1; bit >= 0; --bit) {
+        for (int bit = topLimb() * 64 + 63; bit >= 0; --bit) {
             remainder = (remainder << 1) | ((m_limbs[bit / 64] >> (bit % 64)) & 1);
             if (remainder >= divisor) {
                 remainder -= divisor;
@@ -149,6 +160,8 @@ public:
 
     int digitCount() const
     {
+        if (topLimb() < 2)
+            return ::digitCount(low128());
         WideUnsigned rest = *this;
         int digits = 0;
         while (rest.m_limbs[0] >= pow10u64(maxChunk) || !rest.fitsOneLimb()) {
@@ -162,6 +175,15 @@ public:
 
 private:
     static constexpr int limbCount = 8;
+
+    // Index of the highest nonzero limb, -1 for zero.
+    int topLimb() const
+    {
+        int top = limbCount - 1;
+        while (top >= 0 && m_limbs[top] == 0)
+            --top;
+        return top;
+    }
 
     bool fitsOneLimb() const
     {
@@ -211,14 +233,15 @@ bool roundsAway(DecimalHandler::Mode mode, bool negative, const Dropped &dropped
     return dropped.digit > 5 || (dropped.digit == 5 && (dropped.rest || lastKeptOdd));
 }
 
+// Below 10^38, so it is two 19-digit halves.
 std::string mantissaText(u128 mantissa)
 {
-    std::string text;
-    do {
-        text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(mantissa % 10)));
-        mantissa /= 10;
-    } while (mantissa != 0);
-    return text;
+    const u64 high = static_cast<u64>(mantissa / pow10u128(maxChunk));
+    const u64 low = static_cast<u64>(mantissa % pow10u128(maxChunk));
+    if (high == 0)
+        return std::to_string(low);
+    const std::string lowDigits = std::to_string(low);
+    return std::to_string(high) + std::string(maxChunk - lowDigits.size(), '0') + lowDigits;
 }
 
 } // namespace
@@ -231,9 +254,16 @@ public:
         Decimal result;
         if (mantissa == 0)
             return result;
-        while (mantissa % 10 == 0) {
+        while (mantissa >> 64 != 0 && mantissa % 10 == 0) {
             mantissa /= 10;
             ++exponent;
+        }
+        // Most values fit 64 bits, where division is far cheaper.
+        if (mantissa >> 64 == 0) {
+            u64 narrow = static_cast<u64>(mantissa);
+            for (; narrow % 10 == 0; narrow /= 10)
+                ++exponent;
+            mantissa = narrow;
         }
         if (exponent < Decimal::minExponent || exponent + digitCount(mantissa) - 1 > Decimal::maxExponent)
             return Decimal::notANumber();
@@ -385,7 +415,7 @@ Decimal parseNumber(const std::string &text)
         anyDigit = true;
         const int digit = c - '0';
         if (kept <= Decimal::maxDigits && (kept > 0 || digit != 0)) {
-            mantissa = WideUnsigned::product(mantissa, WideUnsigned(10));
+            mantissa.multiply(10);
             mantissa.add(WideUnsigned(static_cast<u128>(digit)));
             ++kept;
             exponent -= afterPoint ? 1 : 0;
