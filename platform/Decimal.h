@@ -30,7 +30,8 @@ public:
     static Decimal fromParts(std::int64_t mantissa, int exponent);
     // Through the double's shortest round-trip text, so 2.675 becomes exactly 2.675.
     static Decimal fromDouble(double value);
-    // Plain or scientific text with '.' as the decimal point ("-12.5", "1e-3"); NaN otherwise.
+    // Plain or scientific text with '.' as the decimal point ("-12.5", "1e-3"), blanks around it
+    // ignored; NaN otherwise. More than 38 digits are rounded half to even.
     static Decimal fromString(const QString &text);
     static Decimal notANumber();
     static Decimal zero() { return Decimal(); }
