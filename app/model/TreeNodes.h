@@ -94,6 +94,30 @@ void walkBelow(const Node *root, ChildrenOf childrenOf, Visit visit)
     walk(walk, root);
 }
 
+// setChild: links `node` to `parent` (parent node, link id by `setLinkID(node, id)`) and
+// inserts it among `children` in name order.
+template <class Node, class SetLinkID>
+void attach(Node *parent, Children<Node> &children, Node *node, SetLinkID setLinkID)
+{
+    if (!node)
+        return;
+    node->setParentNode(parent);
+    setLinkID(node, parent->id());
+    children.appendSorted(node);
+}
+
+// removeChildAtIndex: takes the child at `index` out and unlinks it (no parent, link id 0).
+// An index outside the list changes nothing.
+template <class Node, class SetLinkID>
+void detachAt(Children<Node> &children, qsizetype index, SetLinkID setLinkID)
+{
+    Node *removed = children.takeAt(index);
+    if (!removed)
+        return;
+    removed->setParentNode(nullptr);
+    setLinkID(removed, 0);
+}
+
 // The dragging identifier: class name, "_", id in decimal.
 inline QString draggingIdentifier(const QObject &node, qint64 id)
 {

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "Measurement.h"
+#include "ProductModel.h"
+#include "StockRow.h"
+
+// A product of the catalog: units (base unit and pack), pack size, costs, tax rates, the
+// intangible mark and one attached stock level. Costs and the pack amount round half to even
+// at 2 places, the tax rates at 3 (`decimalHandlerForTaxes`). Owns its `measurement`, `pack`
+// and `stockRow` records (never absent: blank placeholders until read or attached).
+class Product : public ProductModel
+{
+    Q_OBJECT
+    Q_PROPERTY(qint64 measurementID READ measurementID WRITE setMeasurementID)
+    Q_PROPERTY(qint64 packID READ packID WRITE setPackID)
+    Q_PROPERTY(bool isIntangible READ isIntangible WRITE setIsIntangible)
+    Q_PROPERTY(double packAmount READ packAmount WRITE setPackAmount)
+    Q_PROPERTY(double baseCost READ baseCost WRITE setBaseCost)
+    Q_PROPERTY(double priceCost READ priceCost WRITE setPriceCost)
+    Q_PROPERTY(double vatRate READ vatRate WRITE setVatRate)
+    Q_PROPERTY(double gstRate READ gstRate WRITE setGstRate)
+    Q_PROPERTY(Decimal innerGSTRate READ innerGSTRate WRITE setInnerGSTRate)
+    Q_PROPERTY(Decimal innerVATRate READ innerVATRate WRITE setInnerVATRate)
+    Q_PROPERTY(Decimal innerPriceCost READ innerPriceCost WRITE setInnerPriceCost)
+    Q_PROPERTY(Decimal innerBaseCost READ innerBaseCost WRITE setInnerBaseCost)
+    Q_PROPERTY(Decimal innerPackAmount READ innerPackAmount WRITE setInnerPackAmount)
+    Q_PROPERTY(Measurement *measurement READ measurement WRITE setMeasurement)
+    Q_PROPERTY(Measurement *pack READ pack WRITE setPack)
+    Q_PROPERTY(StockRow *stockRow READ stockRow WRITE setStockRow)
+    Q_PROPERTY(QString measurementName READ measurementName)
+    Q_PROPERTY(QString packName READ packName)
+
+public:
+    Q_INVOKABLE Product();
+
+    qint64 measurementID() const { return m_measurementID; }
+    void setMeasurementID(qint64 value) { m_measurementID = value; }
+    qint64 packID() const { return m_packID; }
+    void setPackID(qint64 value) { m_packID = value; }
+    bool isIntangible() const { return m_isIntangible; }
+    void setIsIntangible(bool value) { m_isIntangible = value; }
+
+    double packAmount() const { return m_innerPackAmount.toDouble(); }
+    void setPackAmount(double value) { setInnerPackAmount(rounded(value)); }
+    double baseCost() const { return m_innerBaseCost.toDouble(); }
+    void setBaseCost(double value) { setInnerBaseCost(rounded(value)); }
+    double priceCost() const { return m_innerPriceCost.toDouble(); }
+    void setPriceCost(double value) { setInnerPriceCost(rounded(value)); }
+    double vatRate() const { return m_innerVATRate.toDouble(); }
+    void setVatRate(double value) { setInnerVATRate(viewToDecimal(value, decimalHandlerForTaxes())); }
+    double gstRate() const { return m_innerGSTRate.toDouble(); }
+    void setGstRate(double value) { setInnerGSTRate(viewToDecimal(value, decimalHandlerForTaxes())); }
+
+    Decimal innerGSTRate() const { return m_innerGSTRate; }
+    void setInnerGSTRate(const Decimal &value) { m_innerGSTRate = value; }
+    Decimal innerVATRate() const { return m_innerVATRate; }
+    void setInnerVATRate(const Decimal &value) { m_innerVATRate = value; }
+    Decimal innerPriceCost() const { return m_innerPriceCost; }
+    void setInnerPriceCost(const Decimal &value) { m_innerPriceCost = value; }
+    Decimal innerBaseCost() const { return m_innerBaseCost; }
+    void setInnerBaseCost(const Decimal &value) { m_innerBaseCost = value; }
+    Decimal innerPackAmount() const { return m_innerPackAmount; }
+    void setInnerPackAmount(const Decimal &value) { m_innerPackAmount = value; }
+
+    // Each setter adopts the record and deletes the one it replaces; nullptr gives a blank one.
+    Measurement *measurement() const { return m_measurement; }
+    void setMeasurement(Measurement *value) { replaceRelated(m_measurement, value); }
+    Measurement *pack() const { return m_pack; }
+    void setPack(Measurement *value) { replaceRelated(m_pack, value); }
+    StockRow *stockRow() const { return m_stockRow; }
+    void setStockRow(StockRow *value) { replaceRelated(m_stockRow, value); }
+
+    QString measurementName() const { return m_measurement->shorthand(); }
+    QString packName() const { return m_pack->shorthand(); }
+
+    // Bankers' rounding at 3 places: the two tax rates.
+    static constexpr DecimalHandler decimalHandlerForTaxes()
+    {
+        return DecimalHandler(DecimalHandler::Mode::Bankers, 3);
+    }
+
+    // The catalog's columns ("name" … "reserve"); anything else (even "id") the empty text.
+    QVariant valueForIdentifier(const QString &identifier) const override;
+
+private:
+    qint64 m_measurementID = 0;
+    qint64 m_packID = 0;
+    bool m_isIntangible = false;
+    Decimal m_innerGSTRate;
+    Decimal m_innerVATRate;
+    Decimal m_innerPriceCost;
+    Decimal m_innerBaseCost;
+    Decimal m_innerPackAmount;
+    Measurement *m_measurement = nullptr;
+    Measurement *m_pack = nullptr;
+    StockRow *m_stockRow = nullptr;
+};

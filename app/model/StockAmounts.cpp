@@ -1,0 +1,3 @@
+#include "StockAmounts.h"
+
+StockAmounts::StockAmounts() = default;

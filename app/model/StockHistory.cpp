@@ -1,0 +1,3 @@
+#include "StockHistory.h"
+
+StockHistory::StockHistory() = default;

@@ -1,0 +1,3 @@
+#include "StockRow.h"
+
+StockRow::StockRow() = default;
