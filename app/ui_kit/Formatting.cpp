@@ -1,0 +1,100 @@
+#include "Formatting.h"
+
+#include "Decimal.h"
+#include "DecimalHandler.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+QString groupedByThrees(const QString &digits)
+{
+    QString result;
+    const qsizetype length = digits.size();
+    for (qsizetype i = 0; i < length; ++i) {
+        if (i > 0 && (length - i) % 3 == 0)
+            result += QLatin1Char(' ');
+        result += digits.at(i);
+    }
+    return result;
+}
+
+// The decimal rounded half-even to maxFraction digits, written with at least minFraction.
+QString decimalText(const Decimal &value, int minFraction, int maxFraction)
+{
+    const Decimal rounded = value.rounded(DecimalHandler(DecimalHandler::Mode::Bankers, maxFraction));
+    QString plain = rounded.toString();
+    const bool negative = plain.startsWith(QLatin1Char('-'));
+    if (negative)
+        plain.remove(0, 1);
+    QString whole = plain.section(QLatin1Char('.'), 0, 0);
+    QString fraction = plain.section(QLatin1Char('.'), 1, 1);
+    if (whole.isEmpty())
+        whole = QStringLiteral("0");
+    while (fraction.size() < minFraction)
+        fraction += QLatin1Char('0');
+    QString text = groupedByThrees(whole);
+    if (!fraction.isEmpty())
+        text += QLocale().decimalPoint() + fraction;
+    return negative && !rounded.isZero() ? QLatin1Char('-') + text : text;
+}
+
+QString finiteText(double value, int minFraction, int maxFraction)
+{
+    if (!std::isfinite(value))
+        return {};
+    return decimalText(Decimal::fromDouble(value), minFraction, maxFraction);
+}
+
+} // namespace
+
+namespace Formatting {
+
+QString amountText(double value)
+{
+    return finiteText(value, 2, 2);
+}
+
+QString rateText(double value)
+{
+    return finiteText(value, 2, 5);
+}
+
+QString percentText(double value)
+{
+    if (!std::isfinite(value))
+        return {};
+    return decimalText(Decimal::fromDouble(value) * Decimal(100), 2, 2) + QLatin1Char('%');
+}
+
+QString plainNumberText(double value)
+{
+    QString text = QString::asprintf("%.15g", value);
+    static const QRegularExpression whole(QStringLiteral("^-?[0-9]+$"));
+    if (whole.match(text).hasMatch())
+        text += QStringLiteral(".0");
+    return text;
+}
+
+QString shortDateText(const QDateTime &dateTime)
+{
+    return dateTime.isValid() ? QLocale().toString(dateTime.date(), QLocale::ShortFormat) : QString();
+}
+
+QString shortDateTimeText(const QDateTime &dateTime)
+{
+    return dateTime.isValid() ? QLocale().toString(dateTime, QLocale::ShortFormat) : QString();
+}
+
+double numberFromText(const QString &text)
+{
+    static const QRegularExpression leading(
+        QStringLiteral("^\\s*[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?"));
+    const QRegularExpressionMatch match = leading.match(text);
+    return match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
+}
+
+} // namespace Formatting

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// The program's one way of writing numbers and dates, for the screen, table exports and
+// printouts alike. Locale-dependent parts follow the default QLocale (tests set their own).
+// QtCore only.
+namespace Formatting {
+
+// Money and amounts: two decimals rounded half-even, a blank between groups of three digits,
+// the locale's decimal point ("1 234.50"); "" for a value that is not a finite number.
+QString amountText(double value);
+// Exchange rates: as amounts, but with up to five decimals (at least two).
+QString rateText(double value);
+// Percentages of the sales report: the value times 100 as an amount, then "%".
+QString percentText(double value);
+// A plain number: "%.15g", with ".0" added to whole numbers ("12.0", "0.125").
+QString plainNumberText(double value);
+// The locale's short date, and its short date and time; "" for an invalid date.
+QString shortDateText(const QDateTime &dateTime);
+QString shortDateTimeText(const QDateTime &dateTime);
+// The number at the start of the text ("12.5 kg" gives 12.5), else 0.
+double numberFromText(const QString &text);
+
+} // namespace Formatting

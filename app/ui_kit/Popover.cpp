@@ -1,0 +1,74 @@
+#include "Popover.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+Popover::Popover(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Popover::setContent(QWidget *content)
+{
+    if (m_content)
+        layout()->removeWidget(m_content);
+    m_content = content;
+    if (content)
+        layout()->addWidget(content);
+}
+
+void Popover::showUnder(QWidget *anchor)
+{
+    m_anchor = anchor;
+    if (anchor) {
+        // A popover shown from another one stays above it: the anchor's window is its parent.
+        if (!parentWidget())
+            setParent(anchor->window(), windowFlags());
+        adjustSize();
+        move(anchor->mapToGlobal(QPoint(0, anchor->height())));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void Popover::accept()
+{
+    emit accepted();
+    finish();
+}
+
+void Popover::reject()
+{
+    emit rejected();
+    finish();
+}
+
+void Popover::finish()
+{
+    m_closing = true;
+    close();
+    m_closing = false;
+    emit closed();
+}
+
+void Popover::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Popover::closeEvent(QCloseEvent *event)
+{
+    // Only OK, Cancel and Esc close a popover.
+    if (m_closing)
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,74 @@
+#include "PrintRecording.h"
+
+#include <QPainterPath>
+#include <QStringList>
+
+#include <algorithm>
+
+void PrintRecording::addText(const QRectF &box, int alignment, const QString &text, const QFont &font,
+                             const QColor &color)
+{
+    PrintItem item;
+    item.kind = PrintItem::Kind::Text;
+    item.box = box;
+    item.alignment = alignment;
+    item.text = text;
+    item.font = font;
+    item.color = color;
+    m_items.append(item);
+}
+
+void PrintRecording::addLine(const QLineF &line, const QColor &color, qreal lineWidth)
+{
+    PrintItem item;
+    item.kind = PrintItem::Kind::Line;
+    item.line = line;
+    item.box = QRectF(line.p1(), line.p2()).normalized();
+    item.color = color;
+    item.lineWidth = lineWidth;
+    m_items.append(item);
+}
+
+void PrintRecording::addPath(const QPainterPath &path, const QColor &color, qreal lineWidth)
+{
+    for (const QPolygonF &polygon : path.toSubpathPolygons()) {
+        for (qsizetype i = 1; i < polygon.size(); ++i)
+            addLine(QLineF(polygon.at(i - 1), polygon.at(i)), color, lineWidth);
+    }
+}
+
+void PrintRecording::addFill(const QRectF &rect, const QColor &color)
+{
+    PrintItem item;
+    item.kind = PrintItem::Kind::Fill;
+    item.box = rect;
+    item.color = color;
+    m_items.append(item);
+}
+
+void PrintRecording::addImage(const QRectF &rect, const QImage &image)
+{
+    PrintItem item;
+    item.kind = PrintItem::Kind::Image;
+    item.box = rect;
+    item.image = image;
+    m_items.append(item);
+}
+
+qreal PrintRecording::extent() const
+{
+    qreal bottom = 0;
+    for (const PrintItem &item : m_items)
+        bottom = std::max(bottom, item.box.bottom());
+    return bottom;
+}
+
+QStringList PrintRecording::texts() const
+{
+    QStringList result;
+    for (const PrintItem &item : m_items) {
+        if (item.kind == PrintItem::Kind::Text)
+            result.append(item.text);
+    }
+    return result;
+}

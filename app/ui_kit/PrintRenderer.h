@@ -1,0 +1,21 @@
+#pragma once
+
+#include "PrintPager.h"
+
+class PrintRecording;
+class QPainter;
+class QPrinter;
+
+// Draws a recording onto paper, page by page.
+namespace PrintRenderer {
+
+// Draws one page with the painter already set up in layout points (origin at the top left of
+// the printable area); the page's band is clipped to the given width.
+void renderPage(QPainter &painter, const PrintRecording &recording, const PageSlice &page, qreal width);
+
+// Prints every page onto the printer, the layout scaled by scale; false when the printer
+// could not be opened.
+bool renderToPrinter(QPrinter &printer, const PrintRecording &recording, const QList<PageSlice> &pages,
+                     qreal width, qreal scale);
+
+} // namespace PrintRenderer

@@ -1,0 +1,196 @@
+#include "PrintView.h"
+
+#include "AppDelegateLink.h"
+#include "Bundle.h"
+#include "Connector.h"
+#include "FontTextMeasurer.h"
+#include "Params.h"
+#include "PrintRenderer.h"
+#include "PrintRunner.h"
+
+#include <QPainterPath>
+#include <QPrinter>
+#include <QTextStream>
+
+#include <cmath>
+
+namespace {
+// Helvetica is not free: Liberation Sans has the same metrics. Sizes are in points, which are
+// the layout's units, so they are set as pixel sizes of the layout's coordinate system.
+QFont printFont(int points, bool bold = false, bool oblique = false)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::Helvetica);
+    font.setPixelSize(points);
+    font.setBold(bold);
+    font.setStyle(oblique ? QFont::StyleOblique : QFont::StyleNormal);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+constexpr qreal maximumLogoWidth = 200;
+constexpr qreal logoGap = 2.0;
+} // namespace
+
+PrintView::PrintView(const QSizeF &size, QObject *parent)
+    : QObject(parent), m_size(size), m_dataFont(printFont(10)), m_invoiceDataFont(printFont(9)),
+      m_titleFont(printFont(28, true)), m_columnTitleFont(printFont(10, true)), m_colDataFont(printFont(8)),
+      m_colTitleFont(printFont(9, true, true)), m_params(std::make_unique<Params>()),
+      m_measurer(std::make_shared<FontTextMeasurer>()), m_pageLayout(defaultPageLayout())
+{}
+
+PrintView::~PrintView() = default;
+
+QString PrintView::bundleLogoPath()
+{
+    return Bundle::pathForResource(QStringLiteral("logo"), QStringLiteral("png"));
+}
+
+QPageLayout PrintView::defaultPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(36, 45, 36, 45),
+                       QPageLayout::Point);
+}
+
+QObject *PrintView::appDelegate()
+{
+    if (!m_appDelegate)
+        m_appDelegate = AppDelegateLink::sharedAppDelegate();
+    return m_appDelegate.data();
+}
+
+void PrintView::setAppDelegate(QObject *delegate)
+{
+    m_appDelegate = delegate;
+}
+
+void PrintView::setLogo(const QImage &logo)
+{
+    m_logo = logo;
+    m_logoSize = logo.size();
+}
+
+void PrintView::setParams(std::unique_ptr<Params> params)
+{
+    if (params)
+        m_params = std::move(params);
+}
+
+const TextMeasurer &PrintView::measurer() const
+{
+    return *m_measurer;
+}
+
+void PrintView::setTextMeasurer(std::shared_ptr<const TextMeasurer> measurer)
+{
+    if (measurer)
+        m_measurer = std::move(measurer);
+}
+
+void PrintView::setData()
+{
+    setParams(Connector::sharedInstance().get<Params>(1));
+    if (m_params->printCompanyLogo())
+        loadLogo();
+}
+
+void PrintView::loadLogo()
+{
+    const QString path = m_params->pathToLogo();
+    const QImage image(path.isEmpty() ? bundleLogoPath() : path);
+    if (image.isNull()) {
+        // An unreadable logo prints no logo and takes no room.
+        m_logo = QImage();
+        m_logoSize = QSizeF();
+        m_delta = 0.0;
+        return;
+    }
+    setLogo(image);
+    if (m_logoSize.width() > maximumLogoWidth)
+        m_logoSize = QSizeF(maximumLogoWidth, m_logoSize.height() * maximumLogoWidth / m_logoSize.width());
+    m_delta = m_logoSize.height() + logoGap;
+}
+
+void PrintView::printLogo(PrintRecording &recording) const
+{
+    if (m_logo.isNull())
+        return;
+    // One point in from the left; flush with the top so that none of it is cut off.
+    recording.addImage(QRectF(QPointF(1.0, 0.0), m_logoSize), m_logo);
+}
+
+QStringList PrintView::splitRow(const QString &text, qreal width) const
+{
+    QStringList lines;
+    QString current;
+    for (const QString &word : text.split(QLatin1Char(' '))) {
+        const QString piece = word + QLatin1Char(' ');
+        const qreal together =
+            measurer().width(current, m_colDataFont) + measurer().width(piece, m_colDataFont);
+        if (width <= together && !current.isEmpty()) {
+            lines.append(current);
+            current = piece;
+        } else {
+            current += piece;
+        }
+    }
+    lines.append(current);
+    return lines;
+}
+
+void PrintView::addColumnLines(QPainterPath &path, const QList<qreal> &widths, qreal leftX, qreal top,
+                               qreal bottom, qreal totalWidth) const
+{
+    auto rule = [&](qreal x) {
+        path.moveTo(x, top);
+        path.lineTo(x, bottom);
+    };
+    rule(leftX);
+    qreal offset = 1;
+    for (qsizetype i = 0; i + 1 < widths.size(); ++i) {
+        offset += widths.at(i);
+        rule(leftX + offset);
+    }
+    rule(leftX + totalWidth);
+}
+
+qreal PrintView::fitScale() const
+{
+    const qreal printableWidth = m_pageLayout.paintRect(QPageLayout::Point).width();
+    return m_size.width() > printableWidth ? printableWidth / m_size.width() : 1.0;
+}
+
+float PrintView::calculatePrintHeight() const
+{
+    const auto printableHeight = static_cast<float>(m_pageLayout.paintRect(QPageLayout::Point).height());
+    return printableHeight / static_cast<float>(fitScale());
+}
+
+void PrintView::drawContent(PrintRecording &) {}
+
+PrintRecording PrintView::record()
+{
+    PrintRecording recording;
+    drawContent(recording);
+    return recording;
+}
+
+QList<PageSlice> PrintView::pages()
+{
+    return PrintPager::paginate(record(), calculatePrintHeight());
+}
+
+bool PrintView::print(QObject *)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(defaultPageLayout());
+    bool printed = PrintRunner::current().preparePrinter(printer);
+    if (printed) {
+        m_pageLayout = printer.pageLayout();
+        const PrintRecording recording = record();
+        const QList<PageSlice> slices = PrintPager::paginate(recording, calculatePrintHeight());
+        printed = PrintRenderer::renderToPrinter(printer, recording, slices, m_size.width(), fitScale());
+    }
+    QTextStream(stdout) << (printed ? "true" : "false") << Qt::endl;
+    return printed;
+}

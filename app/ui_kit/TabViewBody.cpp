@@ -1,0 +1,101 @@
+#include "TabViewBody.h"
+
+#include "BaseView.h"
+#include "BottomUpGeometry.h"
+#include "TabViewRules.h"
+
+TabViewBody::TabViewBody(QWidget *parent) : QWidget(parent) {}
+
+QList<BaseView *> TabViewBody::pages() const
+{
+    return findChildren<BaseView *>(Qt::FindDirectChildrenOnly);
+}
+
+void TabViewBody::viewDidMoveToSuperview()
+{
+    const QWidget *control = parentWidget();
+    if (!control)
+        return;
+    const QRectF frame(0, 0, control->width(), control->height() - gapBelowStrip);
+    setGeometry(BottomUpGeometry::toTopDown(frame, control->height()).toRect());
+}
+
+void TabViewBody::addPage(BaseView *page)
+{
+    page->setParent(this);
+    const auto position = static_cast<int>(pages().size()) - 1;
+    m_activTab = position;
+    page->setIndex(position);
+    showActivePage();
+}
+
+void TabViewBody::changeActivPage(int position)
+{
+    m_activTab = position;
+    showActivePage();
+}
+
+void TabViewBody::closeTabAtPosition(int position)
+{
+    const QList<BaseView *> all = pages();
+    if (position < 0 || position >= all.size())
+        return;
+    BaseView *page = all.at(position);
+    page->setParent(nullptr);
+    page->setIndex(-1);
+    const auto remaining = static_cast<int>(all.size()) - 1;
+    m_activTab = TabViewRules::activeAfterClose(m_activTab.value_or(0), position, remaining);
+    showActivePage();
+}
+
+void TabViewBody::showActivePage()
+{
+    const QList<BaseView *> all = pages();
+    for (qsizetype i = 0; i < all.size(); ++i)
+        all.at(i)->setVisible(m_activTab && i == *m_activTab);
+}
+
+int TabViewBody::hasViewOfType(const BaseView &probe, qint64 docId) const
+{
+    const QString kind = probe.documentKind();
+    if (kind.isEmpty())
+        return -1;
+    for (const BaseView *page : pages()) {
+        if (page->documentKind() == kind && page->documentId() == docId)
+            return static_cast<int>(page->index());
+    }
+    return -1;
+}
+
+void TabViewBody::printActiveView()
+{
+    for (BaseView *page : pages()) {
+        if (m_activTab && page->index() == *m_activTab)
+            page->print(this);
+    }
+}
+
+void TabViewBody::exportToExcel()
+{
+    if (!activeViewCouldExportToExel())
+        return;
+    for (BaseView *page : pages()) {
+        if (m_activTab && page->index() == *m_activTab)
+            page->exportToExcel();
+    }
+}
+
+bool TabViewBody::activeViewCouldExportToExel() const
+{
+    const QList<BaseView *> all = pages();
+    return std::any_of(all.begin(), all.end(), [](const BaseView *page) { return page->canExportToExcel(); });
+}
+
+void TabViewBody::removeAll()
+{
+    for (BaseView *page : pages()) {
+        page->setIndex(-1);
+        page->setParent(nullptr);
+    }
+    m_activTab = 0;
+}

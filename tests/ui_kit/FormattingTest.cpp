@@ -1,0 +1,83 @@
+#include "Formatting.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+class WithLocale
+{
+public:
+    explicit WithLocale(const QLocale &locale) : m_previous(QLocale()) { QLocale::setDefault(locale); }
+    ~WithLocale() { QLocale::setDefault(m_previous); }
+
+private:
+    QLocale m_previous;
+};
+
+TEST(Formatting, AmountsHaveTwoHalfEvenDecimalsAndBlankGroups)
+{
+    WithLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+    struct Case
+    {
+        double value;
+        const char *text;
+    };
+    for (const Case &c : {Case{1234.5, "1 234.50"}, Case{0, "0.00"}, Case{0.125, "0.12"}, Case{0.135, "0.14"},
+                          Case{2.675, "2.68"}, Case{-1234567.891, "-1 234 567.89"}, Case{999.995, "1 000.00"},
+                          Case{-0.001, "0.00"}, Case{100, "100.00"}}) {
+        EXPECT_EQ(Formatting::amountText(c.value), QString::fromLatin1(c.text)) << c.value;
+    }
+    EXPECT_EQ(Formatting::amountText(std::numeric_limits<double>::quiet_NaN()), QString());
+    EXPECT_EQ(Formatting::amountText(INFINITY), QString());
+}
+
+TEST(Formatting, AmountsUseTheLocalesDecimalPoint)
+{
+    WithLocale german(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(Formatting::amountText(1234.5), QStringLiteral("1 234,50"));
+}
+
+TEST(Formatting, RatesKeepUpToFiveDecimalsAndPercentsTwo)
+{
+    WithLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(Formatting::rateText(64.123456), QStringLiteral("64.12346"));
+    EXPECT_EQ(Formatting::rateText(1), QStringLiteral("1.00"));
+    EXPECT_EQ(Formatting::rateText(0.5), QStringLiteral("0.50"));
+    EXPECT_EQ(Formatting::percentText(0.12345), QStringLiteral("12.34%"));
+}
+
+TEST(Formatting, PlainNumbers)
+{
+    EXPECT_EQ(Formatting::plainNumberText(12), QStringLiteral("12.0"));
+    EXPECT_EQ(Formatting::plainNumberText(-3), QStringLiteral("-3.0"));
+    EXPECT_EQ(Formatting::plainNumberText(0.125), QStringLiteral("0.125"));
+    EXPECT_EQ(Formatting::plainNumberText(0.1 + 0.2), QStringLiteral("0.3"));
+    EXPECT_EQ(Formatting::plainNumberText(1e20), QStringLiteral("1e+20"));
+}
+
+TEST(Formatting, TextToNumberTakesTheLeadingNumber)
+{
+    EXPECT_EQ(Formatting::numberFromText(QStringLiteral("12.5 kg")), 12.5);
+    EXPECT_EQ(Formatting::numberFromText(QStringLiteral("  -3")), -3);
+    EXPECT_EQ(Formatting::numberFromText(QStringLiteral(".5")), 0.5);
+    EXPECT_EQ(Formatting::numberFromText(QStringLiteral("1e3x")), 1000);
+    EXPECT_EQ(Formatting::numberFromText(QStringLiteral("abc")), 0);
+    EXPECT_EQ(Formatting::numberFromText(QString()), 0);
+}
+
+TEST(Formatting, ShortDatesFollowTheLocaleAndInvalidIsEmpty)
+{
+    WithLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QDateTime moment(QDate(2016, 2, 9), QTime(14, 5));
+    EXPECT_EQ(Formatting::shortDateText(moment), QLocale().toString(QDate(2016, 2, 9), QLocale::ShortFormat));
+    EXPECT_EQ(Formatting::shortDateTimeText(moment), QLocale().toString(moment, QLocale::ShortFormat));
+    EXPECT_EQ(Formatting::shortDateText(QDateTime()), QString());
+    EXPECT_EQ(Formatting::shortDateTimeText(QDateTime()), QString());
+}
+
+} // namespace
