@@ -1,0 +1,74 @@
+#include "AccountSteps.h"
+
+#include "Account.h"
+#include "MoneyDocument.h"
+#include "PostingRun.h"
+#include "PostingTexts.h"
+
+using PostingTexts::tr;
+
+namespace {
+
+std::unique_ptr<Account> freshAccount(const PostingRun &run, qint64 id)
+{
+    return id == 0 ? nullptr : run.store().read<Account>(id);
+}
+
+void mirror(Account *held, const Account &stored)
+{
+    if (held && held->id() == stored.id())
+        held->setInnerBalance(stored.innerBalance());
+}
+
+} // namespace
+
+bool AccountSteps::checkAccountBalance(PostingRun &run)
+{
+    const MoneyDocument &document = run.money();
+    const std::unique_ptr<Account> account = freshAccount(run, document.accountFromID());
+    if (!account)
+        return run.fail(tr("Failed to check account balance.\n"));
+    if (account->balance() < document.docSum()) {
+        run.append(tr("Have not enough money on account '") + account->name() + tr("'. Need: ") +
+                   PostingTexts::number(document.docSum()) + tr(" Have: ") +
+                   PostingTexts::number(account->balance()) + "\n");
+        return false;
+    }
+    return true;
+}
+
+bool AccountSteps::minusMoneyFromAccount(PostingRun &run)
+{
+    MoneyDocument &document = run.money();
+    const QString failure = tr("Failed to subtract doc sum from account balance.\n");
+    const std::unique_ptr<Account> account = freshAccount(run, document.accountFromID());
+    if (!account)
+        return run.fail(failure);
+    document.setAccountFromBalance(account->balance());
+    account->setInnerBalance(
+        (account->innerBalance() - document.innerDocSum()).rounded(document.decimalHandler()));
+    if (!run.store().update(*account))
+        return run.fail(failure);
+    mirror(document.accountFrom(), *account);
+    return true;
+}
+
+bool AccountSteps::plusMoneyToAccount(PostingRun &run)
+{
+    MoneyDocument &document = run.money();
+    const QString failure = tr("Failed to add doc sum to account balance.\n");
+    const std::unique_ptr<Account> account = freshAccount(run, document.accountToID());
+    if (!account)
+        return run.fail(failure);
+    document.setAccountToBalance(account->balance());
+    Decimal received = document.innerDocSum();
+    if (run.kind() == DocType::InnerTransaction) {
+        document.setConvertedSum(run.inputs().docSumTo());
+        received = document.innerConvertedSum();
+    }
+    account->setInnerBalance((account->innerBalance() + received).rounded(document.decimalHandler()));
+    if (!run.store().update(*account))
+        return run.fail(failure);
+    mirror(document.accountTo(), *account);
+    return true;
+}

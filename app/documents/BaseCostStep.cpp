@@ -1,0 +1,68 @@
+#include "BaseCostStep.h"
+
+#include "PostingRun.h"
+#include "PostingTexts.h"
+#include "ProductDocument.h"
+#include "StockRow.h"
+
+using PostingTexts::tr;
+
+namespace {
+
+// The shipment factor and each row's share are kept to 9 places.
+constexpr DecimalHandler shareHandler(DecimalHandler::Mode::Bankers, 9);
+
+} // namespace
+
+Decimal BaseCostStep::shipmentFactor(const PostingRun &run, const ProductDocument &document)
+{
+    if (document.shipment() <= 0)
+        return Decimal();
+    Decimal total;
+    for (const ProductDocumentRow *row : document.rows()) {
+        if (!row->product()->isIntangible() && row->includeShipment())
+            total = (total + row->innerPriceCostSum()).rounded(row->decimalHandler());
+    }
+    if (!(total > Decimal()))
+        return Decimal();
+    const Decimal factor = (document.innerShipment() / total).rounded(shareHandler);
+    run.inputs().printLine(PostingTexts::number(factor.toDouble()));
+    return factor;
+}
+
+bool BaseCostStep::changeBaseCosts(PostingRun &run)
+{
+    const ProductDocument &document = run.product();
+    const Decimal factor = shipmentFactor(run, document);
+    for (ProductDocumentRow *row : document.rows()) {
+        if (row->product()->isIntangible())
+            continue;
+        const qint64 productID = row->product()->id();
+        std::unique_ptr<Product> product = productID == 0 ? nullptr : run.store().read<Product>(productID);
+        if (!product)
+            return run.fail(tr("Failed to change product's base cost\n"));
+        const DecimalHandler &money = product->decimalHandler();
+        Decimal cost = row->innerPriceCostSum();
+        if (factor > Decimal() && row->includeShipment()) {
+            cost = (cost + (cost * factor).rounded(shareHandler)).rounded(money);
+            run.inputs().printLine(PostingTexts::number(cost.toDouble()));
+        }
+        Decimal stockValue;
+        Decimal stockAmount;
+        for (const auto &level : run.store().query<StockRow>("WHERE product_id=?", {productID})) {
+            const Decimal held = level->innerAmount() + level->innerAmountReserved();
+            stockValue = (stockValue + (held * product->innerBaseCost()).rounded(money)).rounded(money);
+            stockAmount = (stockAmount + held).rounded(money);
+        }
+        const Decimal newValue = (cost + stockValue).rounded(money);
+        const Decimal newAmount = (row->innerAmount() + stockAmount).rounded(money);
+        // Nothing held and nothing coming in: the average has no value, the old cost stays.
+        if (newAmount.isZero())
+            continue;
+        product->setInnerBaseCost((newValue / newAmount).rounded(money));
+        if (!run.store().update(*product))
+            return run.fail(tr("Failed to change product's base cost\n"));
+        row->product()->setInnerBaseCost(product->innerBaseCost());
+    }
+    return true;
+}

@@ -1,0 +1,67 @@
+#include "DateCheckStep.h"
+
+#include "MoneyDocument.h"
+#include "MonthClosing.h"
+#include "Params.h"
+#include "Period.h"
+#include "PostingRun.h"
+#include "PostingTexts.h"
+#include "ProductDocument.h"
+#include "PropertyDocument.h"
+
+using PostingTexts::tr;
+
+namespace {
+
+bool hasLaterConfirmedDocument(const PostingRun &run)
+{
+    const QString tail = "WHERE date>? AND is_confirmed=1 ORDER BY date ASC LIMIT 1";
+    const QVariantList parameters{run.document().date()};
+    const RecordStore &store = run.store();
+    const bool product = !store.query<ProductDocument>(tail, parameters).empty();
+    const bool money = !store.query<MoneyDocument>(tail, parameters).empty();
+    const bool property = !store.query<PropertyDocument>(tail, parameters).empty();
+    return product || money || property;
+}
+
+QString closingFailedText(PostingFamily family)
+{
+    if (family == PostingFamily::Product)
+        return tr("Last report period must be closed before we can proceed document with date from later "
+                  "period. But we can't close it now for unknown reason!\n");
+    return tr("Last report period must be closed before we can proceed document with date from later period. "
+              "But we can't now close it for unknown reason!\n");
+}
+
+bool refuse(PostingRun &run, const QString &text)
+{
+    run.setAlertMessage(text);
+    return false;
+}
+
+} // namespace
+
+bool DateCheckStep::checkDate(PostingRun &run)
+{
+    const DocumentModel &document = run.document();
+    const PeriodClock &clock = run.clock();
+    if (hasLaterConfirmedDocument(run))
+        return refuse(run, tr("Can't confirm document: already have document with later date!\n"));
+    if (document.date() >= Period::wholeSeconds(clock.now()))
+        return refuse(run, tr("Can't confirm document with date from future!\n"));
+    std::unique_ptr<Params> params = run.store().read<Params>(1);
+    if (!params)
+        return refuse(run, tr("Can't check last report period!\n Can't confirm document!\n"));
+    if (document.date() < Period::timeIntervalFromInt(params->lastPeriodSaved(), clock))
+        return refuse(run, tr("You are trying to confirm document with date from closed period!\n"));
+    if (Period::isLastPeriodSaved(params->lastPeriodSaved(), nullptr, clock))
+        return true;
+    // A document still inside the open last month is posted without closing that month.
+    const QDateTime monthStart = Period::getMonthStartFromDate(clock.now(), clock);
+    if (document.innerDate() < monthStart)
+        return true;
+    MonthClosing closing(run.store(), clock, run.inputs().mainWindowObject());
+    if (!closing.closePeriod(monthStart, *params))
+        return refuse(run, closingFailedText(run.family()));
+    return true;
+}

@@ -1,0 +1,142 @@
+#include "MonthClosing.h"
+
+#include "Constants.h"
+#include "NotificationCenter.h"
+#include "Params.h"
+#include "Period.h"
+#include "PostingTexts.h"
+#include "Property.h"
+#include "StockHistory.h"
+#include "StockRow.h"
+
+using PostingTexts::tr;
+
+MonthClosing::MonthClosing(RecordStore &store, const PeriodClock &clock, QObject *notificationObject)
+    : m_store(store), m_clock(clock), m_notificationObject(notificationObject)
+{}
+
+MonthClosing::Decision MonthClosing::checkPeriod() const
+{
+    Decision decision;
+    decision.params = m_store.read<Params>(1);
+    if (!decision.params)
+        return decision;
+    const QDateTime now = m_clock.now();
+    decision.monthStart = Period::getMonthStartFromDate(now, m_clock);
+    decision.offerClosing = !Period::isLastPeriodSaved(decision.params->lastPeriodSaved(), nullptr, m_clock);
+    const QDateTime lastUpdate = QDateTime::fromSecsSinceEpoch(decision.params->lastCurrencyUpdate());
+    decision.refreshRates = Period::clearDate(lastUpdate, m_clock) != Period::clearDate(now, m_clock);
+    return decision;
+}
+
+bool MonthClosing::answerPrompt(bool proceed, Decision &decision)
+{
+    if (!proceed || !decision.params)
+        return true;
+    return closePeriod(decision.monthStart, *decision.params);
+}
+
+bool MonthClosing::closePeriod(const QDateTime &date, Params &params)
+{
+    std::unique_ptr<Params> stored = m_store.read<Params>(params.id() == 0 ? 1 : params.id());
+    if (!stored)
+        return false;
+    if (Period::isLastPeriodSaved(stored->lastPeriodSaved(), nullptr, m_clock)) {
+        params.setLastPeriodSaved(stored->lastPeriodSaved());
+        return true;
+    }
+    if (!m_store.begin())
+        return false;
+    const bool closed = snapshotStock(date) &&
+                        depreciate(Period::depreciationRounds(stored->lastPeriodSaved(), m_clock)) &&
+                        recordClosedMonth(*stored);
+    if (!closed) {
+        m_store.rollback();
+        return false;
+    }
+    if (!m_store.commit())
+        return false;
+    params.setLastPeriodSaved(stored->lastPeriodSaved());
+    return true;
+}
+
+bool MonthClosing::snapshotStock(const QDateTime &date)
+{
+    const qint64 seconds = Period::wholeSeconds(date);
+    for (const auto &level : m_store.query<StockRow>()) {
+        StockHistory copy;
+        copy.setDate(seconds);
+        copy.setStockID(level->stockID());
+        copy.setProductID(level->productID());
+        copy.setAmount(level->amount());
+        copy.setAmountReserved(level->amountReserved());
+        if (!m_store.insert(copy))
+            return false;
+    }
+    return true;
+}
+
+bool MonthClosing::depreciate(int rounds)
+{
+    for (int round = 0; round < rounds; ++round) {
+        for (const auto &asset : m_store.query<Property>("WHERE sold_date=? AND current_cost>?", {0, 0})) {
+            asset->proceedAmortization();
+            if (!m_store.update(*asset))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool MonthClosing::recordClosedMonth(Params &stored)
+{
+    stored.setLastPeriodSaved(Period::getPeriodToSave(m_clock));
+    if (!m_store.update(stored))
+        return false;
+    NotificationCenter &center = NotificationCenter::defaultCenter();
+    center.post(PropertiesChangedNotification, m_notificationObject);
+    center.post(BalanceChangedNotification, m_notificationObject);
+    return true;
+}
+
+QString MonthClosing::promptMessage()
+{
+    return tr("Need to close last month.");
+}
+
+QString MonthClosing::promptInformativeText()
+{
+    return tr(
+        "Last month doesn't closed. Would you like to close it now?\nIMPORTANT! After this procedure you can "
+        "not confirm any document with date from last month!");
+}
+
+QString MonthClosing::proceedButton()
+{
+    return tr("Proceed");
+}
+
+QString MonthClosing::cancelButton()
+{
+    return tr("Cancel");
+}
+
+QString MonthClosing::failedMessage()
+{
+    return tr("Failed to close month");
+}
+
+QString MonthClosing::failedInformativeText()
+{
+    return tr("For unknown reasons we can not close month. Please try later.");
+}
+
+QString MonthClosing::closeButton()
+{
+    return tr("Close");
+}
+
+QString MonthClosing::upToDateStatus()
+{
+    return tr("All currencies are up to date");
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "PostingInputs.h"
+#include "RecordStore.h"
+
+class DocumentModel;
+class PostingRun;
+
+// Confirming a document: in one transaction its kind's steps run in order, the document is
+// stored as confirmed and the change is announced; the first failing step stops everything,
+// the transaction is rolled back, the records in memory are put back as they were and one
+// alert shows what failed. The editors' confirmDoc: forwards here.
+class PostingEngine
+{
+public:
+    PostingEngine(RecordStore &store, PostingInputs &inputs);
+
+    // True when the document was posted and stored.
+    bool confirmDoc(DocumentModel &document);
+
+private:
+    bool post(PostingRun &run);
+    bool runSteps(PostingRun &run);
+    void copyFormValues(PostingRun &run);
+
+    RecordStore &m_store;
+    PostingInputs &m_inputs;
+};

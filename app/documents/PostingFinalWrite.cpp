@@ -1,0 +1,163 @@
+#include "PostingFinalWrite.h"
+
+#include "Constants.h"
+#include "NotificationCenter.h"
+#include "PostingRun.h"
+#include "PostingTexts.h"
+#include "ProductDocument.h"
+#include "PropertyDocument.h"
+
+namespace {
+
+constexpr qint64 secondsPerDay = 86400;
+
+qint64 dueDate(const PostingRun &run)
+{
+    return run.document().date() + run.inputs().deferment() * secondsPerDay;
+}
+
+QStringList notificationsWithoutObject(const PostingRun &run)
+{
+    switch (run.kind().kind()) {
+    case DocType::MoneyFromContragent:
+    case DocType::MoneyToContragent:
+        return {ContragentBalanceChangedNotification, DocWithContragentChangedNotification};
+    case DocType::MoneyToExpend:
+        return {ExpendDocChangedNotification};
+    case DocType::MoneyFromEmployee:
+    case DocType::MoneyToEmployee:
+        return {ManagerBalanceChangedNotification};
+    case DocType::BuyProduct:
+    case DocType::Return:
+        return {ProductAmountChangedNotification, ContragentBalanceChangedNotification,
+                ProductBaseCostChangedNotification, DocWithContragentChangedNotification};
+    case DocType::SellProduct:
+        return {ProductAmountChangedNotification, ContragentBalanceChangedNotification,
+                DocWithContragentChangedNotification};
+    case DocType::SellIntangibles:
+        return {ContragentBalanceChangedNotification, DocWithContragentChangedNotification};
+    case DocType::MoveProduct:
+    case DocType::AddProduct:
+    case DocType::DeleteProduct:
+        return {ProductAmountChangedNotification};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+bool PostingFinalWrite::write(PostingRun &run)
+{
+    bool written = false;
+    switch (run.family()) {
+    case PostingFamily::Money:
+        written = writeDocument(run);
+        break;
+    case PostingFamily::Product:
+        finalizeProductDocument(run);
+        written = writeDocument(run);
+        break;
+    case PostingFamily::Property:
+        finalizePropertyDocument(run);
+        written = writePropertyDocument(run);
+        break;
+    case PostingFamily::None:
+        break;
+    }
+    if (!written)
+        return false;
+    run.document().setProperty("confirmed", true);
+    run.inputs().refresh();
+    postNotifications(run);
+    return true;
+}
+
+void PostingFinalWrite::finalizeProductDocument(PostingRun &run)
+{
+    ProductDocument &document = run.product();
+    const PostingInputs &inputs = run.inputs();
+    document.setPayToDate(dueDate(run));
+    if (inputs.vatCheck())
+        document.setVatSum(inputs.vatAmount());
+    if (inputs.gstCheck())
+        document.setGstSum(inputs.vatAmount());
+}
+
+void PostingFinalWrite::finalizePropertyDocument(PostingRun &run)
+{
+    PropertyDocument &document = run.propertyDocument();
+    Property &asset = *document.property();
+    document.setPayToDate(dueDate(run));
+    const DocType kind = run.kind();
+    if (kind == DocType::BuyProperty || kind == DocType::AddProperty) {
+        asset.setInnerBaseCost(document.innerDocSum());
+        asset.setInnerCurrentCost(document.innerDocSum());
+        asset.setAmortizationPeriod(run.inputs().amortizationPeriod());
+        asset.setInnerDate(document.innerDate());
+    } else {
+        asset.setInnerSoldDate(document.innerDate());
+        document.setDeleteBasisID(run.inputs().deleteBasisTag());
+    }
+}
+
+bool PostingFinalWrite::writeDocument(PostingRun &run)
+{
+    DocumentModel &document = run.document();
+    if (document.id() == 0 && !run.store().insert(document))
+        return false;
+    document.setConfirmed(true);
+    if (run.store().update(document))
+        return true;
+    document.setConfirmed(false);
+    return false;
+}
+
+bool PostingFinalWrite::writePropertyDocument(PostingRun &run)
+{
+    PropertyDocument &document = run.propertyDocument();
+    Property &asset = *document.property();
+    // A new asset (purchase, addition) is stored; a held one (sale, write-off) must exist.
+    const bool newAsset = run.kind() == DocType::BuyProperty || run.kind() == DocType::AddProperty;
+    const bool assetStored =
+        asset.id() == 0 ? newAsset && run.store().insert(asset) : run.store().update(asset);
+    if (!assetStored)
+        return run.fail(QString());
+    document.setConfirmed(true);
+    document.setPropertyID(asset.id());
+    const bool documentStored =
+        document.id() == 0 ? run.store().insert(document) : run.store().update(document);
+    if (documentStored)
+        return true;
+    document.setConfirmed(false);
+    return run.fail(QString());
+}
+
+void PostingFinalWrite::postNotifications(const PostingRun &run)
+{
+    NotificationCenter &center = NotificationCenter::defaultCenter();
+    QObject *controller = run.inputs().notificationObject();
+    switch (run.family()) {
+    case PostingFamily::Money:
+        center.post(MoneyDocChangedNotification, nullptr);
+        center.post(AccountBalanceChangedNotification, nullptr);
+        center.post(BalanceChangedNotification, controller);
+        break;
+    case PostingFamily::Product:
+        center.post(BalanceChangedNotification, controller);
+        center.post(ProductDocChangedNotification, controller);
+        break;
+    case PostingFamily::Property:
+        center.post(PropertiesChangedNotification, controller);
+        center.post(BalanceChangedNotification, controller);
+        if (run.kind() == DocType::BuyProperty || run.kind() == DocType::SellProperty) {
+            center.post(DocWithContragentChangedNotification, controller);
+            center.post(ContragentBalanceChangedNotification, controller);
+        }
+        return;
+    case PostingFamily::None:
+        return;
+    }
+    for (const QString &name : notificationsWithoutObject(run))
+        center.post(name, nullptr);
+}

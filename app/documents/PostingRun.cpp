@@ -1,0 +1,46 @@
+#include "PostingRun.h"
+
+#include "MoneyDocument.h"
+#include "PostingTexts.h"
+#include "ProductDocument.h"
+#include "PropertyDocument.h"
+
+namespace {
+
+PostingFamily familyOf(const DocumentModel &document)
+{
+    if (qobject_cast<const MoneyDocument *>(&document))
+        return PostingFamily::Money;
+    if (qobject_cast<const ProductDocument *>(&document))
+        return PostingFamily::Product;
+    if (qobject_cast<const PropertyDocument *>(&document))
+        return PostingFamily::Property;
+    return PostingFamily::None;
+}
+
+} // namespace
+
+PostingRun::PostingRun(RecordStore &store, DocumentModel &document, PostingInputs &inputs)
+    : m_store(store), m_document(document), m_inputs(inputs), m_family(familyOf(document))
+{}
+
+MoneyDocument &PostingRun::money() const
+{
+    return *qobject_cast<MoneyDocument *>(&m_document);
+}
+
+ProductDocument &PostingRun::product() const
+{
+    return *qobject_cast<ProductDocument *>(&m_document);
+}
+
+PropertyDocument &PostingRun::propertyDocument() const
+{
+    return *qobject_cast<PropertyDocument *>(&m_document);
+}
+
+bool PostingRun::fail(const QString &line)
+{
+    m_alertMessage += line + PostingTexts::cantConfirm();
+    return false;
+}

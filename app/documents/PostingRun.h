@@ -1,0 +1,44 @@
+#pragma once
+
+#include "DocumentModel.h"
+#include "PostingInputs.h"
+#include "RecordStore.h"
+
+class MoneyDocument;
+class ProductDocument;
+class PropertyDocument;
+
+// The three document families, each with its own kinds, steps, texts and notifications.
+enum class PostingFamily { None, Money, Product, Property };
+
+// One Confirm action: the document, the editor's inputs, the store and the alert text that the
+// failing step fills. Steps read and write only through it.
+class PostingRun
+{
+public:
+    PostingRun(RecordStore &store, DocumentModel &document, PostingInputs &inputs);
+
+    RecordStore &store() const { return m_store; }
+    DocumentModel &document() const { return m_document; }
+    PostingInputs &inputs() const { return m_inputs; }
+    PostingFamily family() const { return m_family; }
+    DocType kind() const { return m_document.docType(); }
+    const PeriodClock &clock() const { return m_inputs.clock(); }
+
+    MoneyDocument &money() const;
+    ProductDocument &product() const;
+    PropertyDocument &propertyDocument() const;
+
+    const QString &alertMessage() const { return m_alertMessage; }
+    void setAlertMessage(const QString &text) { m_alertMessage = text; }
+    void append(const QString &text) { m_alertMessage += text; }
+    // A failed read or write: its own line, then "Can't confirm document.\n"; always false.
+    bool fail(const QString &line);
+
+private:
+    RecordStore &m_store;
+    DocumentModel &m_document;
+    PostingInputs &m_inputs;
+    PostingFamily m_family;
+    QString m_alertMessage;
+};

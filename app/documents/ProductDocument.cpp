@@ -1,0 +1,85 @@
+#include "ProductDocument.h"
+
+ProductDocument::ProductDocument()
+{
+    setStockFrom(new Stock);
+    setStockTo(new Stock);
+    setArrayType(new ProductDocumentRow);
+    m_innerPayToDate = QDateTime::currentDateTime();
+}
+
+void ProductDocument::setDocumentRows(const QObjectList &rows)
+{
+    for (QObject *old : std::as_const(m_documentRows)) {
+        if (!rows.contains(old) && old->parent() == this)
+            delete old;
+    }
+    m_documentRows = rows;
+    for (QObject *row : rows)
+        row->setParent(this);
+}
+
+QList<ProductDocumentRow *> ProductDocument::rows() const
+{
+    QList<ProductDocumentRow *> typed;
+    typed.reserve(m_documentRows.size());
+    for (QObject *object : m_documentRows) {
+        if (auto *row = qobject_cast<ProductDocumentRow *>(object))
+            typed.append(row);
+    }
+    return typed;
+}
+
+void ProductDocument::appendRow(ProductDocumentRow *row)
+{
+    row->setParent(this);
+    m_documentRows.append(row);
+}
+
+qint64 ProductDocument::payToDate() const
+{
+    return secondsFromDate(m_innerPayToDate);
+}
+
+void ProductDocument::setPayToDate(qint64 seconds)
+{
+    m_innerPayToDate = dateFromSeconds(seconds);
+}
+
+Decimal ProductDocument::subtotal() const
+{
+    const DecimalHandler &handler = decimalHandler();
+    const Decimal withoutShipment = (innerDocSum() - m_innerShipment).rounded(handler);
+    if (m_withVAT)
+        return (withoutShipment - m_innerVATSum).rounded(handler);
+    if (m_withGST)
+        return (withoutShipment - m_innerGSTSum).rounded(handler);
+    return withoutShipment;
+}
+
+QString ProductDocument::stockFromName() const
+{
+    return m_stockFrom ? m_stockFrom->name() : QString();
+}
+
+QString ProductDocument::stockToName() const
+{
+    return m_stockTo ? m_stockTo->name() : QString();
+}
+
+void ProductDocument::insertStockFrom(Stock *stock)
+{
+    setStockFrom(stock);
+    m_stockFromID = stock ? stock->id() : 0;
+}
+
+void ProductDocument::insertStockTo(Stock *stock)
+{
+    setStockTo(stock);
+    m_stockToID = stock ? stock->id() : 0;
+}
+
+QVariant ProductDocument::valueForIdentifier(const QString &identifier) const
+{
+    return journalColumn(identifier, stockFromName(), stockToName());
+}

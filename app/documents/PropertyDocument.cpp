@@ -1,0 +1,36 @@
+#include "PropertyDocument.h"
+
+PropertyDocument::PropertyDocument()
+{
+    m_innerPayToDate = QDateTime::currentDateTime();
+    setProperty(new Property);
+    setDeleteBasis(new DeleteBasis);
+}
+
+qint64 PropertyDocument::payToDate() const
+{
+    return secondsFromDate(m_innerPayToDate);
+}
+
+void PropertyDocument::setPayToDate(qint64 seconds)
+{
+    m_innerPayToDate = dateFromSeconds(seconds);
+}
+
+QString PropertyDocument::journalName() const
+{
+    return kindAndNumber(tr("Property Document '")) + " (" + (m_property ? m_property->name() : QString()) +
+           ")";
+}
+
+QString PropertyDocument::name() const
+{
+    return kindAndNumber(tr("Property Document '")) + readOrWrite();
+}
+
+QVariant PropertyDocument::valueForIdentifier(const QString &identifier) const
+{
+    if (identifier == "correction")
+        return false;
+    return journalColumn(identifier, QString(), QString());
+}

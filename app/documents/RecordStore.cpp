@@ -1,0 +1,31 @@
+#include "RecordStore.h"
+
+bool RecordStore::insert(QObject &record) const
+{
+    return m_connector.insert(record) == 1;
+}
+
+bool RecordStore::update(QObject &record) const
+{
+    return m_connector.update(record) == 1;
+}
+
+bool RecordStore::remove(QObject &record) const
+{
+    return m_connector.deleteRecord(record) == 1;
+}
+
+bool RecordStore::begin() const
+{
+    return m_connector.execService("BEGIN");
+}
+
+bool RecordStore::commit() const
+{
+    return m_connector.execService("COMMIT");
+}
+
+bool RecordStore::rollback() const
+{
+    return m_connector.execService("ROLLBACK");
+}

@@ -1,0 +1,239 @@
+#include "PostingFixture.h"
+
+#include "Account.h"
+#include "Contragent.h"
+#include "ContragentGroup.h"
+#include "DeleteBasis.h"
+#include "DocumentNumber.h"
+#include "Expend.h"
+#include "ExpendType.h"
+#include "Function.h"
+#include "Manager.h"
+#include "Measurement.h"
+#include "MoneyDocument.h"
+#include "NotificationCenter.h"
+#include "Params.h"
+#include "PostingEngine.h"
+#include "Product.h"
+#include "ProductDocument.h"
+#include "ProductGroup.h"
+#include "Property.h"
+#include "PropertyDocument.h"
+#include "Stock.h"
+#include "StockHistory.h"
+#include "StockRow.h"
+#include "TestEnvironment.h"
+
+#include <sqlite3.h>
+
+TestInputs::TestInputs(const QDateTime &now) : fixedClock(now, now.timeZone()) {}
+
+NotificationLog::NotificationLog()
+{
+    for (const char *name :
+         {"AccountBalanceChangedNotification", "BalanceChangedNotification",
+          "ContragentBalanceChangedNotification", "DocWithContragentChangedNotification",
+          "ExpendDocChangedNotification", "ManagerBalanceChangedNotification", "MoneyDocChangedNotification",
+          "ProductAmountChangedNotification", "ProductBaseCostChangedNotification",
+          "ProductDocChangedNotification", "PropertiesChangedNotification"}) {
+        NotificationCenter::defaultCenter().addObserver(this, name, nullptr,
+                                                        [this](const Notification &posted) {
+                                                            names.append(posted.name);
+                                                            objects.append(posted.object);
+                                                        });
+    }
+}
+
+NotificationLog::~NotificationLog()
+{
+    NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+QTimeZone PostingFixture::zone()
+{
+    return QTimeZone("Europe/Berlin");
+}
+
+QDateTime PostingFixture::at(int year, int month, int day, int hour, int minute, int second)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), zone());
+}
+
+void PostingFixture::SetUp()
+{
+    ASSERT_TRUE(connector.createDBWithPath(TestEnvironment::freshFolder() + "/project.pdb"));
+    for (const QMetaObject *recordClass :
+         {&Params::staticMetaObject,          &DocumentNumber::staticMetaObject,
+          &Contragent::staticMetaObject,      &ContragentGroup::staticMetaObject,
+          &Manager::staticMetaObject,         &Function::staticMetaObject,
+          &Account::staticMetaObject,         &Expend::staticMetaObject,
+          &ExpendType::staticMetaObject,      &Product::staticMetaObject,
+          &ProductGroup::staticMetaObject,    &Measurement::staticMetaObject,
+          &Stock::staticMetaObject,           &StockRow::staticMetaObject,
+          &StockHistory::staticMetaObject,    &Property::staticMetaObject,
+          &DeleteBasis::staticMetaObject,     &MoneyDocument::staticMetaObject,
+          &ProductDocument::staticMetaObject, &ProductDocumentRow::staticMetaObject,
+          &PropertyDocument::staticMetaObject})
+        ASSERT_TRUE(connector.createTableForObject(*recordClass)) << recordClass->className();
+    Params params;
+    params.setLastPeriodSaved(20262);
+    ASSERT_EQ(connector.insert(params), 1);
+    for (int kind = 1; kind <= 49; ++kind) {
+        DocumentNumber number;
+        number.setDocTypeID(kind);
+        ASSERT_EQ(connector.insert(number), 1);
+    }
+}
+
+qint64 PostingFixture::addContragent(const QString &name, double balance)
+{
+    Contragent contragent;
+    contragent.setName(name);
+    contragent.setBalance(balance);
+    connector.insert(contragent);
+    return contragent.id();
+}
+
+qint64 PostingFixture::addEmployee(const QString &name, double balance)
+{
+    Manager employee;
+    employee.setName(name);
+    employee.setBalance(balance);
+    connector.insert(employee);
+    return employee.id();
+}
+
+qint64 PostingFixture::addAccount(const QString &name, double balance)
+{
+    Account account;
+    account.setName(name);
+    account.setBalance(balance);
+    connector.insert(account);
+    return account.id();
+}
+
+qint64 PostingFixture::addStock(const QString &name)
+{
+    Stock stock;
+    stock.setName(name);
+    connector.insert(stock);
+    return stock.id();
+}
+
+qint64 PostingFixture::addProduct(const QString &name, double baseCost, bool intangible)
+{
+    Product product;
+    product.setName(name);
+    product.setBaseCost(baseCost);
+    product.setIsIntangible(intangible);
+    connector.insert(product);
+    return product.id();
+}
+
+qint64 PostingFixture::setStockLevel(qint64 stockID, qint64 productID, double amount, double reserved)
+{
+    StockRow level;
+    level.setStockID(stockID);
+    level.setProductID(productID);
+    level.setAmount(amount);
+    level.setAmountReserved(reserved);
+    connector.insert(level);
+    return level.id();
+}
+
+void PostingFixture::setLastPeriodSaved(qint64 mark)
+{
+    auto params = connector.get<Params>(1);
+    params->setLastPeriodSaved(mark);
+    connector.update(*params);
+}
+
+double PostingFixture::contragentBalance(qint64 id)
+{
+    return connector.get<Contragent>(id)->balance();
+}
+
+double PostingFixture::employeeBalance(qint64 id)
+{
+    return connector.get<Manager>(id)->balance();
+}
+
+double PostingFixture::accountBalance(qint64 id)
+{
+    return connector.get<Account>(id)->balance();
+}
+
+double PostingFixture::productBaseCost(qint64 id)
+{
+    return connector.get<Product>(id)->baseCost();
+}
+
+double PostingFixture::stockLevel(qint64 stockID, qint64 productID)
+{
+    auto levels =
+        connector.freeSQL<StockRow>(QString("WHERE stock_id=? AND product_id=?"), {stockID, productID});
+    return levels.empty() ? -1 : levels.front()->amount();
+}
+
+qint64 PostingFixture::counter(DocType kind)
+{
+    return connector.freeSQL<DocumentNumber>(QString("WHERE doc_type_id=?"), {kind.rawValue()})
+        .front()
+        ->docNumber();
+}
+
+qint64 PostingFixture::lastPeriodSaved()
+{
+    return connector.get<Params>(1)->lastPeriodSaved();
+}
+
+int PostingFixture::count(const QString &table)
+{
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(connector.db(), qPrintable("SELECT count(*) FROM " + table), -1, &statement, nullptr);
+    sqlite3_step(statement);
+    const int rows = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+std::unique_ptr<MoneyDocument> PostingFixture::moneyDocument(DocType kind, double sum, const QDateTime &date)
+{
+    auto document = std::make_unique<MoneyDocument>();
+    document->setDocTypeAndTypeID(kind);
+    document->setDocSum(sum);
+    document->setInnerDate(date);
+    return document;
+}
+
+std::unique_ptr<ProductDocument> PostingFixture::productDocument(DocType kind, const QDateTime &date)
+{
+    auto document = std::make_unique<ProductDocument>();
+    document->setDocTypeAndTypeID(kind);
+    document->setInnerDate(date);
+    return document;
+}
+
+void PostingFixture::addRow(ProductDocument &document, qint64 productID, double amount, double price)
+{
+    auto *row = new ProductDocumentRow;
+    row->insertProduct(connector.get<Product>(productID).release());
+    row->setAmount(amount);
+    row->setPriceCost(price);
+    row->setDocID(document.id());
+    document.appendRow(row);
+}
+
+std::unique_ptr<PropertyDocument> PostingFixture::propertyDocument(DocType kind, const QDateTime &date)
+{
+    auto document = std::make_unique<PropertyDocument>();
+    document->setDocTypeAndTypeID(kind);
+    document->setInnerDate(date);
+    return document;
+}
+
+bool PostingFixture::confirm(DocumentModel &document)
+{
+    PostingEngine engine(store, inputs);
+    return engine.confirmDoc(document);
+}

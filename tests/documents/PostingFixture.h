@@ -1,0 +1,115 @@
+#pragma once
+
+#include "Connector.h"
+#include "PeriodClock.h"
+#include "PostingInputs.h"
+#include "RecordStore.h"
+
+#include <DocType.h>
+
+#include <QObject>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class MoneyDocument;
+class ProductDocument;
+class PropertyDocument;
+
+// Form values and seams of an editor as plain values; records what posting shows and prints.
+class TestInputs : public PostingInputs
+{
+public:
+    explicit TestInputs(const QDateTime &now);
+
+    double docSumToValue = 0;
+    double balanceDueValue = 0;
+    double discountValue = 0;
+    bool vatOn = false;
+    bool gstOn = false;
+    double vatAmountValue = 0;
+    qint64 defermentDays = 0;
+    double docSumValue = 0;
+    qint64 amortizationMonths = 0;
+    qint64 deleteBasis = 0;
+
+    QStringList alerts;
+    mutable QStringList printed;
+    int progressStarts = 0;
+    int progressStops = 0;
+    int refreshes = 0;
+    QObject controller;
+    QObject mainWindow;
+    FixedPeriodClock fixedClock;
+
+    double docSumTo() const override { return docSumToValue; }
+    double balanceDue() const override { return balanceDueValue; }
+    double contragentDiscount() const override { return discountValue; }
+    bool vatCheck() const override { return vatOn; }
+    bool gstCheck() const override { return gstOn; }
+    double vatAmount() const override { return vatAmountValue; }
+    qint64 deferment() const override { return defermentDays; }
+    double docSum() const override { return docSumValue; }
+    qint64 amortizationPeriod() const override { return amortizationMonths; }
+    qint64 deleteBasisTag() const override { return deleteBasis; }
+    void startProgress() override { ++progressStarts; }
+    void stopProgress() override { ++progressStops; }
+    void showAlert(const QString &text) override { alerts.append(text); }
+    void refresh() override { ++refreshes; }
+    QObject *notificationObject() const override { return const_cast<QObject *>(&controller); }
+    QObject *mainWindowObject() const override { return const_cast<QObject *>(&mainWindow); }
+    void printLine(const QString &line) const override { printed.append(line); }
+    const PeriodClock &clock() const override { return fixedClock; }
+};
+
+// Names and objects of the notifications posted while it lives.
+class NotificationLog
+{
+public:
+    NotificationLog();
+    ~NotificationLog();
+    QStringList names;
+    QList<QObject *> objects;
+};
+
+// A fresh project file with every table, the parameters row (March 2026 is the current month,
+// February closed) and the 49 serial-number counters; helpers that store catalog records.
+class PostingFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+
+    static QDateTime at(int year, int month, int day, int hour = 12, int minute = 0, int second = 0);
+    static QTimeZone zone();
+
+    qint64 addContragent(const QString &name, double balance = 0);
+    qint64 addEmployee(const QString &name, double balance = 0);
+    qint64 addAccount(const QString &name, double balance = 0);
+    qint64 addStock(const QString &name);
+    qint64 addProduct(const QString &name, double baseCost = 0, bool intangible = false);
+    qint64 setStockLevel(qint64 stockID, qint64 productID, double amount, double reserved = 0);
+    void setLastPeriodSaved(qint64 mark);
+
+    double contragentBalance(qint64 id);
+    double employeeBalance(qint64 id);
+    double accountBalance(qint64 id);
+    double productBaseCost(qint64 id);
+    // Amount on a warehouse; -1 when it holds no level for the product.
+    double stockLevel(qint64 stockID, qint64 productID);
+    qint64 counter(DocType kind);
+    qint64 lastPeriodSaved();
+    int count(const QString &table);
+
+    std::unique_ptr<MoneyDocument> moneyDocument(DocType kind, double sum, const QDateTime &date);
+    std::unique_ptr<ProductDocument> productDocument(DocType kind, const QDateTime &date);
+    void addRow(ProductDocument &document, qint64 productID, double amount, double price);
+    std::unique_ptr<PropertyDocument> propertyDocument(DocType kind, const QDateTime &date);
+    // Confirms through the engine with the fixture's inputs.
+    bool confirm(class DocumentModel &document);
+
+    Connector connector;
+    RecordStore store{connector};
+    TestInputs inputs{at(2026, 3, 15)};
+};
