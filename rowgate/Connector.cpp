@@ -53,6 +53,25 @@ void Connector::setDb(sqlite3 *db)
     m_db.reset(db);
 }
 
+void Connector::setMappingDictionaries(const QMap<QString, QVariantMap> &lists)
+{
+    m_mappingDictionaries = lists;
+    m_parsedMappings.clear();
+}
+
+std::shared_ptr<const MappingList> Connector::mappingList(const QString &name)
+{
+    const auto cached = m_parsedMappings.constFind(name);
+    if (cached != m_parsedMappings.constEnd())
+        return *cached;
+    std::optional<MappingList> parsed = MappingList::parse(getMapping(name));
+    if (!parsed)
+        return nullptr;
+    auto shared = std::make_shared<const MappingList>(std::move(*parsed));
+    m_parsedMappings.insert(name, shared);
+    return shared;
+}
+
 std::optional<QVariantMap> Connector::getMapping(const QString &name)
 {
     const auto cached = m_mappingDictionaries.constFind(name);

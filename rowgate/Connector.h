@@ -1,8 +1,10 @@
 #pragma once
 
+#include "MappingList.h"
 #include "SqliteHandles.h"
 #include "TransactionLevels.h"
 
+#include <QHash>
 #include <QMap>
 #include <QMetaObject>
 #include <QObject>
@@ -41,7 +43,7 @@ public:
     qint64 version() const { return m_version; }
     void setVersion(qint64 version) { m_version = version; }
     QMap<QString, QVariantMap> mappingDictionaries() const { return m_mappingDictionaries; }
-    void setMappingDictionaries(const QMap<QString, QVariantMap> &lists) { m_mappingDictionaries = lists; }
+    void setMappingDictionaries(const QMap<QString, QVariantMap> &lists);
 
     virtual std::optional<QVariantMap> getMapping(const QString &name);
     virtual bool checkDB(const QString &path);
@@ -69,6 +71,10 @@ public:
                                     const std::optional<QString> &sql = std::nullopt,
                                     const QVariantList &params = {}, bool absoluteFree = false);
     virtual bool createTableForObject(const QMetaObject &recordClass);
+
+    // The mapping list of getMapping(name) in parsed form, kept beside it; nothing when there
+    // is no list or it is malformed.
+    std::shared_ptr<const MappingList> mappingList(const QString &name);
 
     template <class T> std::unique_ptr<T> get(qint64 id) { return typed<T>(get(T::staticMetaObject, id)); }
 
@@ -112,6 +118,7 @@ private:
     QString m_error = QStringLiteral("OK");
     qint64 m_version = 0;
     QMap<QString, QVariantMap> m_mappingDictionaries;
+    QHash<QString, std::shared_ptr<const MappingList>> m_parsedMappings;
     TransactionLevels m_transactions;
     int m_relationDepth = 0;
 };

@@ -11,11 +11,6 @@
 
 namespace {
 
-std::optional<MappingList> mappingFor(Connector &connector, const QString &name)
-{
-    return MappingList::parse(connector.getMapping(name));
-}
-
 bool fill(QObject &record, const QList<FieldEntry> &fields, sqlite3_stmt *statement)
 {
     if (!KeyValue::setValue(record, QStringLiteral("id"), SqlValues::columnId(statement, 0)))
@@ -45,7 +40,7 @@ RecordReader::RecordReader(Connector &connector, int &relationDepth)
 std::unique_ptr<QObject> RecordReader::readById(const QMetaObject &recordClass, const QString &name,
                                                 qint64 id)
 {
-    const std::optional<MappingList> mapping = mappingFor(m_connector, name);
+    const std::shared_ptr<const MappingList> mapping = m_connector.mappingList(name);
     if (!mapping)
         return nullptr;
     std::unique_ptr<QObject> record;
@@ -68,7 +63,7 @@ std::vector<std::unique_ptr<QObject>> RecordReader::select(const QMetaObject &re
                                                            const QVariantList &params, bool absoluteFree)
 {
     std::vector<std::unique_ptr<QObject>> records;
-    const std::optional<MappingList> mapping = mappingFor(m_connector, name);
+    const std::shared_ptr<const MappingList> mapping = m_connector.mappingList(name);
     if (!mapping)
         return records;
     const StatementHandle statement = m_connector.prepareSQLStatement(
@@ -128,7 +123,7 @@ void RecordReader::loadSingle(QObject &record, const RelationEntry &relation)
 
 void RecordReader::loadList(QObject &record, const RelationEntry &relation)
 {
-    if (!mappingFor(m_connector, relation.name) || relation.destinationField.isEmpty())
+    if (!m_connector.mappingList(relation.name) || relation.destinationField.isEmpty())
         return;
     const QObject *prototype = KeyValue::value(record, relation.arrayTypeField).value<QObject *>();
     const QVariant source = KeyValue::value(record, relation.sourceField);

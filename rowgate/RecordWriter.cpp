@@ -45,27 +45,26 @@ RecordWriter::RecordWriter(Connector &connector, TransactionLevels &transactions
 
 int RecordWriter::insert(QObject &record, const QString &name)
 {
-    const std::optional<MappingList> mapping =
-        MappingList::parse(m_connector.getMapping(mappingName(record, name)));
-    if (!mapping || !writeRow(record, *mapping, true))
-        return 0;
-    return writeRelations(record, *mapping, true) ? 1 : 0;
+    return write(record, name, true);
 }
 
 int RecordWriter::update(QObject &record, const QString &name)
 {
-    const std::optional<MappingList> mapping =
-        MappingList::parse(m_connector.getMapping(mappingName(record, name)));
-    if (!mapping || !writeRow(record, *mapping, false))
+    return write(record, name, false);
+}
+
+int RecordWriter::write(QObject &record, const QString &name, bool inserting)
+{
+    const std::shared_ptr<const MappingList> mapping = m_connector.mappingList(mappingName(record, name));
+    if (!mapping || !writeRow(record, *mapping, inserting))
         return 0;
-    return writeRelations(record, *mapping, false) ? 1 : 0;
+    return writeRelations(record, *mapping, inserting) ? 1 : 0;
 }
 
 int RecordWriter::remove(QObject &record)
 {
     const qint64 id = idOf(record);
-    const std::optional<MappingList> mapping =
-        MappingList::parse(m_connector.getMapping(mappingName(record, {})));
+    const std::shared_ptr<const MappingList> mapping = m_connector.mappingList(mappingName(record, {}));
     if (id == 0 || !mapping)
         return 0;
     sqlite3 *db = m_connector.getDB();

@@ -22,6 +22,7 @@ public:
     int remove(QObject &record);
 
 private:
+    int write(QObject &record, const QString &name, bool inserting);
     bool writeRow(QObject &record, const MappingList &mapping, bool inserting);
     bool writeRelations(QObject &record, const MappingList &mapping, bool inserting);
     bool writeRelated(QObject &related, bool forceInsert);

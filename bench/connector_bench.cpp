@@ -1,0 +1,268 @@
+// The connector's cost over the bare SQLite C API: reading 100,000 rows of a ten-column
+// record through freeSQL, and inserting 100,000 records in one transaction through insert,
+// each beside the same work done with one prepared statement stepped per row.
+#include "Bundle.h"
+#include "Connector.h"
+
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int rowCount = 100000;
+
+class BenchRecord : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(qint64 id MEMBER m_id)
+    Q_PROPERTY(QString name MEMBER m_name)
+    Q_PROPERTY(QString code MEMBER m_code)
+    Q_PROPERTY(double price MEMBER m_price)
+    Q_PROPERTY(double cost MEMBER m_cost)
+    Q_PROPERTY(double amount MEMBER m_amount)
+    Q_PROPERTY(qint64 date MEMBER m_date)
+    Q_PROPERTY(qint64 count MEMBER m_count)
+    Q_PROPERTY(qint64 groupId MEMBER m_groupId)
+    Q_PROPERTY(bool isHidden MEMBER m_isHidden)
+    Q_PROPERTY(QString note MEMBER m_note)
+public:
+    Q_INVOKABLE BenchRecord() = default;
+    qint64 m_id = 0;
+    QString m_name;
+    QString m_code;
+    double m_price = 0;
+    double m_cost = 0;
+    double m_amount = 0;
+    qint64 m_date = 0;
+    qint64 m_count = 0;
+    qint64 m_groupId = 0;
+    bool m_isHidden = false;
+    QString m_note;
+};
+
+// The same row as plain data, for the hand-written side.
+struct PlainRow
+{
+    qint64 id;
+    QString name, code;
+    double price, cost, amount;
+    qint64 date, count, groupId;
+    bool isHidden;
+    QString note;
+};
+
+const char *mappingList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+<key>table</key><string>bench</string>
+<key>collecting</key><false/>
+<key>fields</key><array>
+<dict><key>name</key><string>name</string><key>fieldName</key><string>name</string><key>type</key><string>TEXT</string><key>default</key><false/><key>value</key><string></string></dict>
+<dict><key>name</key><string>code</string><key>fieldName</key><string>code</string><key>type</key><string>TEXT</string><key>default</key><false/><key>value</key><string></string></dict>
+<dict><key>name</key><string>price</string><key>fieldName</key><string>price</string><key>type</key><string>REAL</string><key>default</key><false/><key>value</key><real>0</real></dict>
+<dict><key>name</key><string>cost</string><key>fieldName</key><string>cost</string><key>type</key><string>REAL</string><key>default</key><false/><key>value</key><real>0</real></dict>
+<dict><key>name</key><string>amount</string><key>fieldName</key><string>amount</string><key>type</key><string>REAL</string><key>default</key><false/><key>value</key><real>0</real></dict>
+<dict><key>name</key><string>date</string><key>fieldName</key><string>date</string><key>type</key><string>INTEGER</string><key>default</key><false/><key>value</key><integer>0</integer></dict>
+<dict><key>name</key><string>count</string><key>fieldName</key><string>count</string><key>type</key><string>INTEGER</string><key>default</key><false/><key>value</key><integer>0</integer></dict>
+<dict><key>name</key><string>groupId</string><key>fieldName</key><string>group_id</string><key>type</key><string>INTEGER</string><key>default</key><false/><key>value</key><integer>0</integer></dict>
+<dict><key>name</key><string>isHidden</string><key>fieldName</key><string>is_hidden</string><key>type</key><string>BOOL</string><key>default</key><false/><key>value</key><false/></dict>
+<dict><key>name</key><string>note</string><key>fieldName</key><string>note</string><key>type</key><string>TEXT</string><key>default</key><false/><key>value</key><string></string></dict>
+</array></dict></plist>
+)";
+
+const char *insertText =
+    "INSERT INTO bench ( name, code, price, cost, amount, date, count, group_id, is_hidden, note) "
+    "VALUES (?,?,?,?,?,?,?,?,?,?)";
+
+struct Fixture
+{
+    QTemporaryDir folder;
+    Connector connector;
+
+    Fixture()
+    {
+        QFile list(folder.filePath(QStringLiteral("BenchRecord.plist")));
+        list.open(QIODevice::WriteOnly);
+        list.write(mappingList);
+        list.close();
+        Bundle::setRoot(folder.path());
+        connector.createDBWithPath(folder.filePath(QStringLiteral("bench.pdb")));
+        connector.createTableForObject(BenchRecord::staticMetaObject);
+    }
+    sqlite3 *db() { return connector.getDB(); }
+    void exec(const char *sql) { sqlite3_exec(db(), sql, nullptr, nullptr, nullptr); }
+};
+
+Fixture &fixture()
+{
+    static Fixture instance;
+    return instance;
+}
+
+void bindRow(sqlite3_stmt *statement, int i)
+{
+    const QByteArray name = QStringLiteral("Product %1").arg(i).toUtf8();
+    const QByteArray code = QByteArray::number(100000 + i);
+    sqlite3_bind_text(statement, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, code.constData(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_double(statement, 3, i * 0.5);
+    sqlite3_bind_double(statement, 4, i * 0.25);
+    sqlite3_bind_double(statement, 5, 3.0);
+    sqlite3_bind_int64(statement, 6, 1700000000 + i);
+    sqlite3_bind_int64(statement, 7, i % 17);
+    sqlite3_bind_int64(statement, 8, i % 40);
+    sqlite3_bind_int64(statement, 9, i % 2);
+    sqlite3_bind_text(statement, 10, "a note", -1, SQLITE_STATIC);
+}
+
+void insertRawRows()
+{
+    Fixture &f = fixture();
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(f.db(), insertText, -1, &statement, nullptr);
+    f.exec("BEGIN");
+    for (int i = 0; i < rowCount; ++i) {
+        bindRow(statement, i);
+        sqlite3_step(statement);
+        sqlite3_reset(statement);
+    }
+    f.exec("COMMIT");
+    sqlite3_finalize(statement);
+}
+
+void fillTable()
+{
+    fixture().exec("DELETE FROM bench");
+    insertRawRows();
+}
+
+QString columnText(sqlite3_stmt *statement, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
+                             sqlite3_column_bytes(statement, column));
+}
+
+void ReadRawApi(benchmark::State &state)
+{
+    fillTable();
+    for (auto _ : state) {
+        std::vector<PlainRow> rows;
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(fixture().db(), "SELECT * FROM bench", -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            rows.push_back(PlainRow{sqlite3_column_int64(statement, 0), columnText(statement, 1),
+                                    columnText(statement, 2), sqlite3_column_double(statement, 3),
+                                    sqlite3_column_double(statement, 4), sqlite3_column_double(statement, 5),
+                                    sqlite3_column_int64(statement, 6), sqlite3_column_int64(statement, 7),
+                                    sqlite3_column_int64(statement, 8),
+                                    sqlite3_column_int64(statement, 9) != 0, columnText(statement, 10)});
+        }
+        sqlite3_finalize(statement);
+        if (rows.size() != rowCount)
+            state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+
+void ReadConnector(benchmark::State &state)
+{
+    fillTable();
+    for (auto _ : state) {
+        const auto records = fixture().connector.freeSQL<BenchRecord>();
+        if (records.size() != rowCount)
+            state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(records.data());
+    }
+}
+
+void InsertRawApi(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture().exec("DELETE FROM bench");
+        state.ResumeTiming();
+        insertRawRows();
+    }
+}
+
+void InsertConnector(benchmark::State &state)
+{
+    std::vector<std::unique_ptr<BenchRecord>> records;
+    for (int i = 0; i < rowCount; ++i) {
+        auto record = std::make_unique<BenchRecord>();
+        record->m_name = QStringLiteral("Product %1").arg(i);
+        record->m_code = QString::number(100000 + i);
+        record->m_price = i * 0.5;
+        record->m_cost = i * 0.25;
+        record->m_amount = 3.0;
+        record->m_date = 1700000000 + i;
+        record->m_count = i % 17;
+        record->m_groupId = i % 40;
+        record->m_isHidden = i % 2;
+        record->m_note = QStringLiteral("a note");
+        records.push_back(std::move(record));
+    }
+    Connector &connector = fixture().connector;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture().exec("DELETE FROM bench");
+        for (auto &record : records)
+            record->m_id = 0;
+        state.ResumeTiming();
+        connector.execService(QStringLiteral("BEGIN"));
+        for (auto &record : records)
+            connector.insert(*record);
+        if (!connector.execService(QStringLiteral("COMMIT")))
+            state.SkipWithError("commit failed");
+    }
+}
+
+BENCHMARK(ReadRawApi)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ReadConnector)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(InsertRawApi)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(InsertConnector)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Keeps each benchmark's time per iteration so the ratios can be printed after the run.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            m_millis[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void printRatio(const std::string &connector, const std::string &raw) const
+    {
+        const auto c = m_millis.find(connector);
+        const auto r = m_millis.find(raw);
+        if (c != m_millis.end() && r != m_millis.end() && r->second > 0)
+            std::printf("%s / %s: %.1f ms / %.1f ms = %.2fx\n", connector.c_str(), raw.c_str(), c->second,
+                        r->second, c->second / r->second);
+    }
+
+private:
+    std::map<std::string, double> m_millis;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("ReadConnector/iterations:5", "ReadRawApi/iterations:5");
+    reporter.printRatio("InsertConnector/iterations:5", "InsertRawApi/iterations:5");
+    benchmark::Shutdown();
+    return 0;
+}
+
+#include "connector_bench.moc"
