@@ -62,6 +62,9 @@ QDateTime PostingFixture::at(int year, int month, int day, int hour, int minute,
 void PostingFixture::SetUp()
 {
     ASSERT_TRUE(connector.createDBWithPath(TestEnvironment::freshFolder() + "/project.pdb"));
+    // A test file needs no durability; this keeps each test's writes from waiting on the disk.
+    execSql("PRAGMA synchronous=OFF");
+    execSql("PRAGMA journal_mode=MEMORY");
     for (const QMetaObject *recordClass :
          {&Params::staticMetaObject,          &DocumentNumber::staticMetaObject,
           &Contragent::staticMetaObject,      &ContragentGroup::staticMetaObject,
@@ -185,6 +188,25 @@ qint64 PostingFixture::counter(DocType kind)
 qint64 PostingFixture::lastPeriodSaved()
 {
     return connector.get<Params>(1)->lastPeriodSaved();
+}
+
+void PostingFixture::execSql(const QString &sql)
+{
+    char *error = nullptr;
+    sqlite3_exec(connector.db(), qPrintable(sql), nullptr, nullptr, &error);
+    EXPECT_EQ(error, nullptr) << error;
+    sqlite3_free(error);
+}
+
+void PostingFixture::failWrites(const QString &table, const QString &operation)
+{
+    execSql(QString("CREATE TRIGGER fail_%1_%2 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                .arg(table, operation));
+}
+
+void PostingFixture::allowWrites(const QString &table, const QString &operation)
+{
+    execSql(QString("DROP TRIGGER fail_%1_%2").arg(table, operation));
 }
 
 int PostingFixture::count(const QString &table)

@@ -101,6 +101,10 @@ protected:
     qint64 counter(DocType kind);
     qint64 lastPeriodSaved();
     int count(const QString &table);
+    void execSql(const QString &sql);
+    // Makes every INSERT, UPDATE or DELETE on the table fail until allowed again.
+    void failWrites(const QString &table, const QString &operation);
+    void allowWrites(const QString &table, const QString &operation);
 
     std::unique_ptr<MoneyDocument> moneyDocument(DocType kind, double sum, const QDateTime &date);
     std::unique_ptr<ProductDocument> productDocument(DocType kind, const QDateTime &date);
