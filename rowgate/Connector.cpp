@@ -49,7 +49,7 @@ Connector &Connector::sharedInstance()
 
 void Connector::setDb(sqlite3 *db)
 {
-    m_transactions.commitAll();
+    m_transactions.rollBackAll();
     m_db.reset(db);
 }
 
@@ -162,7 +162,8 @@ bool Connector::createDBWithPath(const QString &path)
 
 void Connector::close()
 {
-    m_transactions.commitAll();
+    // Closing ends an open transaction without storing it.
+    m_transactions.rollBackAll();
     m_db.reset();
 }
 

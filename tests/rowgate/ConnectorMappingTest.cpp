@@ -26,6 +26,15 @@ TEST_F(ConnectorFixture, MappingListsAreLoadedOnceAndCached)
     EXPECT_EQ(m_connector.mappingDictionaries().keys(), QStringList{QStringLiteral("Item")});
 }
 
+TEST_F(ConnectorFixture, ReplacedListsReplaceTheParsedForm)
+{
+    ASSERT_NE(m_connector.mappingList(QStringLiteral("Item")), nullptr);
+    QVariantMap other = *m_connector.getMapping(QStringLiteral("Item"));
+    other.insert(QStringLiteral("table"), QStringLiteral("other_item"));
+    m_connector.setMappingDictionaries({{QStringLiteral("Item"), other}});
+    EXPECT_EQ(m_connector.mappingList(QStringLiteral("Item"))->table, QStringLiteral("other_item"));
+}
+
 TEST_F(ConnectorFixture, MissingOrMalformedListsAreNotCached)
 {
     EXPECT_FALSE(m_connector.getMapping(QStringLiteral("Unmapped")).has_value());

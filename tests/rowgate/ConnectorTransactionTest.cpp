@@ -102,6 +102,17 @@ TEST_F(ConnectorTransactionTest, FailedCommitRollsEverythingBack)
     EXPECT_TRUE(service("COMMIT"));
 }
 
+TEST_F(ConnectorTransactionTest, ClosingInsideATransactionGivesIdsBack)
+{
+    const auto warehouse = named(QStringLiteral("unsaved"));
+    ASSERT_TRUE(service("BEGIN"));
+    ASSERT_EQ(m_connector.insert(*warehouse), 1);
+    m_connector.close();
+    EXPECT_EQ(warehouse->id(), 0);
+    ASSERT_TRUE(m_connector.checkDB(path(QStringLiteral("project.pdb"))));
+    EXPECT_EQ(count(), 0);
+}
+
 TEST_F(ConnectorTransactionTest, OtherServiceStatementsRunAsTheyAre)
 {
     EXPECT_TRUE(service("CREATE TABLE extra (id INTEGER)"));
