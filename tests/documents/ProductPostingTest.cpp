@@ -1,0 +1,242 @@
+#include "PostingFixture.h"
+#include "ProductDocument.h"
+#include "PropertyDocument.h"
+
+namespace {
+
+const QString cantConfirm = "Can't confirm document.\n";
+
+} // namespace
+
+class ProductPosting : public PostingFixture
+{
+protected:
+    void SetUp() override
+    {
+        PostingFixture::SetUp();
+        supplier = addContragent("Supplier");
+        main = addStock("Main");
+        shop = addStock("Shop");
+        nails = addProduct("Nails", 5);
+    }
+
+    std::unique_ptr<ProductDocument> document(DocType kind, qint64 contragent = 0)
+    {
+        auto made = productDocument(kind, at(2026, 3, 10));
+        if (contragent)
+            made->insertContragent(connector.get<Contragent>(contragent).release());
+        made->insertStockFrom(connector.get<Stock>(main).release());
+        made->insertStockTo(connector.get<Stock>(main).release());
+        return made;
+    }
+
+    qint64 supplier = 0;
+    qint64 main = 0;
+    qint64 shop = 0;
+    qint64 nails = 0;
+};
+
+TEST_F(ProductPosting, PurchaseWithShipmentAveragesBaseCostAndPrintsTheFactor)
+{
+    setStockLevel(shop, nails, 6, 4);
+    auto purchase = document(DocType::BuyProduct, supplier);
+    addRow(*purchase, nails, 10, 7);
+    purchase->setShipment(20);
+    inputs.balanceDueValue = 90;
+    NotificationLog log;
+
+    ASSERT_TRUE(confirm(*purchase)) << inputs.alerts.join("").toStdString();
+    EXPECT_EQ(inputs.printed, (QStringList{"0.285714286", "90.0"}));
+    EXPECT_EQ(productBaseCost(nails), 7);
+    EXPECT_EQ(purchase->rows()[0]->product()->baseCost(), 7);
+    EXPECT_EQ(stockLevel(main, nails), 10);
+    EXPECT_EQ(contragentBalance(supplier), 90);
+    EXPECT_EQ(purchase->leftToPay(), 90);
+    EXPECT_EQ(purchase->docSum(), 90);
+    EXPECT_EQ(log.names,
+              (QStringList{"BalanceChangedNotification", "ProductDocChangedNotification",
+                           "ProductAmountChangedNotification", "ContragentBalanceChangedNotification",
+                           "ProductBaseCostChangedNotification", "DocWithContragentChangedNotification"}));
+    EXPECT_EQ(log.objects.mid(0, 2), (QList<QObject *>{&inputs.controller, &inputs.controller}));
+    EXPECT_EQ(log.objects.mid(2), (QList<QObject *>{nullptr, nullptr, nullptr, nullptr}));
+}
+
+TEST_F(ProductPosting, PurchaseWithoutShipmentPrintsNothing)
+{
+    setStockLevel(shop, nails, 10);
+    auto purchase = document(DocType::Return, supplier);
+    addRow(*purchase, nails, 10, 7);
+    inputs.balanceDueValue = 70;
+    ASSERT_TRUE(confirm(*purchase));
+    EXPECT_TRUE(inputs.printed.isEmpty());
+    EXPECT_EQ(productBaseCost(nails), 6);
+    EXPECT_EQ(stockLevel(main, nails), 10);
+}
+
+TEST_F(ProductPosting, BaseCostOfNothingHeldAndNothingComingStaysAsItWas)
+{
+    auto purchase = document(DocType::BuyProduct, supplier);
+    addRow(*purchase, nails, 0, 7);
+    ASSERT_TRUE(confirm(*purchase)) << inputs.alerts.join("").toStdString();
+    EXPECT_EQ(productBaseCost(nails), 5);
+}
+
+TEST_F(ProductPosting, PurchaseIsNettedAgainstOpenSalesOldestFirst)
+{
+    const qint64 customer = addContragent("Customer", -150);
+    auto openSale = [&](DocType kind, double left, int day) {
+        auto sale = productDocument(kind, at(2026, 2, 1));
+        sale->setContragentID(customer);
+        sale->setConfirmed(true);
+        sale->setLeftToPay(left);
+        sale->setPayToDate(at(2026, 3, day).toSecsSinceEpoch());
+        connector.insert(*sale);
+        return sale->id();
+    };
+    auto property = propertyDocument(DocType::SellProperty, at(2026, 2, 1));
+    property->setContragentID(customer);
+    property->setConfirmed(true);
+    property->setLeftToPay(100);
+    property->setPayToDate(at(2026, 3, 1).toSecsSinceEpoch());
+    connector.insert(*property);
+    const qint64 second = openSale(DocType::SellProduct, 80, 5);
+    const qint64 third = openSale(DocType::SellIntangibles, 40, 9);
+
+    auto purchase = document(DocType::BuyProduct, customer);
+    addRow(*purchase, nails, 20, 10);
+    inputs.balanceDueValue = 200;
+    ASSERT_TRUE(confirm(*purchase)) << inputs.alerts.join("").toStdString();
+    EXPECT_EQ(connector.get<PropertyDocument>(property->id())->leftToPay(), 0);
+    EXPECT_EQ(connector.get<ProductDocument>(second)->leftToPay(), 30);
+    EXPECT_EQ(connector.get<ProductDocument>(third)->leftToPay(), 40);
+    EXPECT_EQ(contragentBalance(customer), 50);
+    EXPECT_EQ(purchase->contragentBalance(), -150);
+    EXPECT_EQ(purchase->leftToPay(), 50);
+}
+
+TEST_F(ProductPosting, SaleAndPurchaseLeaveTheRightAmountToPay)
+{
+    struct Case
+    {
+        DocType kind;
+        double before;
+        double after;
+        double leftToPay;
+    };
+    const Case cases[] = {
+        {DocType::SellProduct, 30, -70, 70},    {DocType::SellProduct, 150, 50, 0},
+        {DocType::SellProduct, 100, 0, 0},      {DocType::SellProduct, 0, -100, 100},
+        {DocType::SellProduct, -20, -120, 100}, {DocType::BuyProduct, -30, 70, 70},
+        {DocType::BuyProduct, -100, 0, 0},      {DocType::BuyProduct, -150, -50, 0},
+        {DocType::BuyProduct, 40, 140, 100},    {DocType::Return, 0, 100, 100},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind.name().toStdString() + " from " + std::to_string(c.before));
+        const qint64 party = addContragent("Party", c.before);
+        execSql("DELETE FROM stock_row");
+        setStockLevel(main, nails, 10);
+        auto posted = document(c.kind, party);
+        addRow(*posted, nails, 1, 100);
+        inputs.balanceDueValue = 100;
+        ASSERT_TRUE(confirm(*posted)) << inputs.alerts.join("").toStdString();
+        EXPECT_EQ(contragentBalance(party), c.after);
+        EXPECT_EQ(posted->contragentBalance(), c.before);
+        EXPECT_EQ(posted->leftToPay(), c.leftToPay);
+        EXPECT_EQ(posted->contragent()->balance(), c.after);
+    }
+}
+
+TEST_F(ProductPosting, StockRefusalsListEveryShortRow)
+{
+    const qint64 screws = addProduct("Screws");
+    setStockLevel(main, nails, 10);
+    auto sale = document(DocType::SellProduct, supplier);
+    addRow(*sale, nails, 12, 1);
+    addRow(*sale, screws, 1, 1);
+    EXPECT_FALSE(confirm(*sale));
+    EXPECT_EQ(inputs.alerts,
+              QStringList{"We have not enough 'Nails' on WH: 'Main'. Need: 12.0 Have: 10.0 Reserv: 0.0\n"
+                          "We have not 'Screws' on WH: 'Main'\n"});
+    EXPECT_EQ(stockLevel(main, nails), 10);
+    EXPECT_EQ(counter(DocType::SellProduct), 0);
+    EXPECT_EQ(sale->docNumber(), 0);
+}
+
+TEST_F(ProductPosting, TwoRowsOfOneProductCannotTakeMoreThanIsHeld)
+{
+    setStockLevel(main, nails, 10);
+    auto sale = document(DocType::DeleteProduct);
+    addRow(*sale, nails, 6, 1);
+    addRow(*sale, nails, 6, 1);
+    EXPECT_FALSE(confirm(*sale));
+    EXPECT_EQ(inputs.alerts, QStringList{"Failed to delete products from WH.\n" + cantConfirm});
+    EXPECT_EQ(stockLevel(main, nails), 10);
+}
+
+TEST_F(ProductPosting, MovesTakeFromOneWarehouseAndPutOnTheOther)
+{
+    const qint64 service = addProduct("Delivery", 0, true);
+    setStockLevel(main, nails, 4);
+    setStockLevel(main, service, 1);
+    auto move = document(DocType::MoveProduct);
+    move->insertStockTo(connector.get<Stock>(shop).release());
+    addRow(*move, nails, 4, 1);
+    addRow(*move, service, 1, 1);
+    NotificationLog log;
+    ASSERT_TRUE(confirm(*move)) << inputs.alerts.join("").toStdString();
+    EXPECT_EQ(stockLevel(main, nails), -1);
+    EXPECT_EQ(stockLevel(shop, nails), 4);
+    EXPECT_EQ(stockLevel(main, service), 1);
+    EXPECT_EQ(stockLevel(shop, service), -1);
+    EXPECT_EQ(log.names.last(), "ProductAmountChangedNotification");
+
+    // A failing addition undoes the removal too.
+    setStockLevel(main, nails, 3);
+    failWrites("stock_row", "UPDATE");
+    auto back = document(DocType::MoveProduct);
+    back->insertStockTo(connector.get<Stock>(shop).release());
+    addRow(*back, nails, 1, 1);
+    EXPECT_FALSE(confirm(*back));
+    EXPECT_EQ(stockLevel(main, nails), 3);
+    EXPECT_EQ(stockLevel(shop, nails), 4);
+}
+
+TEST_F(ProductPosting, FinalizingSetsDueDateAndTaxTotals)
+{
+    setStockLevel(main, nails, 10);
+    auto sale = document(DocType::SellProduct, supplier);
+    addRow(*sale, nails, 1, 100);
+    sale->setVatSum(3);
+    sale->setGstSum(4);
+    inputs.balanceDueValue = 100;
+    inputs.defermentDays = 30;
+    inputs.discountValue = 2.5;
+    ASSERT_TRUE(confirm(*sale));
+    EXPECT_EQ(sale->payToDate(), sale->date() + 30 * 86400);
+    EXPECT_EQ(sale->vatSum(), 3);
+    EXPECT_EQ(sale->gstSum(), 4);
+    EXPECT_EQ(sale->contragentDiscount(), 2.5);
+
+    auto taxed = document(DocType::AddProduct);
+    addRow(*taxed, nails, 1, 100);
+    inputs.vatOn = inputs.gstOn = true;
+    inputs.vatAmountValue = 18;
+    inputs.defermentDays = 0;
+    ASSERT_TRUE(confirm(*taxed));
+    EXPECT_EQ(taxed->vatSum(), 18);
+    EXPECT_EQ(taxed->gstSum(), 18);
+    EXPECT_EQ(taxed->payToDate(), taxed->date());
+    EXPECT_EQ(stockLevel(main, nails), 10);
+}
+
+TEST_F(ProductPosting, NeverSavedDocumentIsInsertedOnceAndRowsFollow)
+{
+    auto addition = document(DocType::AddProduct);
+    addRow(*addition, nails, 2, 1);
+    ASSERT_TRUE(confirm(*addition));
+    EXPECT_EQ(count("product_doc"), 1);
+    EXPECT_EQ(count("product_doc_row"), 1);
+    auto stored = connector.get<ProductDocument>(addition->id());
+    EXPECT_TRUE(stored->confirmed());
+    EXPECT_EQ(stored->rows()[0]->docID(), addition->id());
+}
