@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 
 Popover::Popover(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
@@ -71,4 +72,13 @@ void Popover::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
+}
+
+void Popover::paintEvent(QPaintEvent *)
+{
+    // Frameless, so the popover draws its own edge.
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

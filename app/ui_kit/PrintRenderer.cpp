@@ -35,7 +35,9 @@ void renderPage(QPainter &painter, const PrintRecording &recording, const PageSl
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setClipRect(QRectF(0, 0, width, page.height()));
+    // A point of slack around the band, so that a rule lying on a page break shows in full on
+    // both pages; texts and images never cross a break.
+    painter.setClipRect(QRectF(-1, -1, width + 2, page.height() + 2));
     painter.translate(0, -page.top);
     for (const PrintItem &item : recording.items()) {
         if (item.box.bottom() >= page.top && item.box.top() <= page.bottom)
