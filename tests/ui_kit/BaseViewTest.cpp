@@ -1,5 +1,9 @@
 #include "BaseView.h"
+#include "ScriptedPrintRunner.h"
+#include "TestEnvironment.h"
+
 #include "AppDelegateLink.h"
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +55,24 @@ TEST(BaseView, PaintsItsLightGreyBackground)
     page.resize(20, 20);
     const QImage look = page.grab().toImage();
     EXPECT_EQ(look.pixelColor(10, 10).rgb(), BaseView::backgroundColor.rgb());
+}
+
+} // namespace
+
+namespace {
+
+TEST(BaseView, DefaultPrintPrintsThePageAsShown)
+{
+    const QString pdf = TestEnvironment::freshFolder() + QStringLiteral("/page.pdf");
+    ScriptedPrintRunner runner(pdf);
+    BaseView page;
+    page.resize(300, 200);
+    testing::internal::CaptureStdout();
+    page.print(nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "true\n");
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(4) == "%PDF");
 }
 
 } // namespace

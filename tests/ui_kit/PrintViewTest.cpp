@@ -230,4 +230,18 @@ TEST(PrintView, CancelledRunPrintsNothingAndSaysFalse)
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
+TEST(PrintView, LandscapeChosenInThePanelNeedsNoScaling)
+{
+    const QString pdf = TestEnvironment::freshFolder() + QStringLiteral("/wide.pdf");
+    ScriptedPrintRunner runner(pdf);
+    runner.setOrientation(QPageLayout::Landscape);
+    RowsLayout wide(60, QSizeF(752, 523));
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(wide.print());
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(wide.fitScale(), 1.0);
+    EXPECT_EQ(wide.calculatePrintHeight(), 595.0f - 90.0f);
+    EXPECT_EQ(pdfPages(pdf), 2); // 34 + 60 x 14 = 874 points
+}
+
 } // namespace
