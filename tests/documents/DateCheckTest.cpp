@@ -1,0 +1,120 @@
+#include "MoneyDocument.h"
+#include "PostingFixture.h"
+#include "ProductDocument.h"
+#include "PropertyDocument.h"
+#include "StockHistory.h"
+
+class DateCheck : public PostingFixture
+{
+protected:
+    void SetUp() override
+    {
+        PostingFixture::SetUp();
+        cash = addAccount("Cash", 1000);
+    }
+
+    // A money addition dated `date`, posted through the engine.
+    bool post(const QDateTime &date)
+    {
+        inputs.alerts.clear();
+        auto document = moneyDocument(DocType::MoneyAdd, 1, date);
+        document->settAccountTo(connector.get<Account>(cash).release());
+        return confirm(*document);
+    }
+
+    QString alert() const { return inputs.alerts.join(""); }
+
+    qint64 cash = 0;
+};
+
+TEST_F(DateCheck, LaterConfirmedDocumentOfAnyFamilyBlocks)
+{
+    auto later = productDocument(DocType::AddProduct, at(2026, 3, 10, 12, 0, 1));
+    later->setConfirmed(true);
+    connector.insert(*later);
+    EXPECT_FALSE(post(at(2026, 3, 10)));
+    EXPECT_EQ(alert(), "Can't confirm document: already have document with later date!\n");
+    EXPECT_TRUE(post(at(2026, 3, 10, 12, 0, 1)));
+
+    // Now a money document stands later than any fixed-asset document before it.
+    auto asset = propertyDocument(DocType::AddProperty, at(2026, 3, 10, 9));
+    inputs.alerts.clear();
+    EXPECT_FALSE(confirm(*asset));
+    EXPECT_EQ(alert(), "Can't confirm document: already have document with later date!\n");
+
+    // Unconfirmed documents do not count.
+    auto draft = productDocument(DocType::AddProduct, at(2026, 3, 14));
+    connector.insert(*draft);
+    EXPECT_TRUE(post(at(2026, 3, 13)));
+}
+
+TEST_F(DateCheck, FutureAndClosedDatesAreRefused)
+{
+    EXPECT_FALSE(post(at(2026, 3, 15)));
+    EXPECT_EQ(alert(), "Can't confirm document with date from future!\n");
+    EXPECT_TRUE(post(at(2026, 3, 15, 11, 59, 59)));
+
+    setLastPeriodSaved(202512);
+    execSql("DELETE FROM money_doc");
+    EXPECT_FALSE(post(at(2025, 12, 31, 12)));
+    EXPECT_EQ(alert(), "You are trying to confirm document with date from closed period!\n");
+    // The last second of the closed month passes the test itself.
+    setLastPeriodSaved(20262);
+    EXPECT_TRUE(post(at(2026, 2, 28, 23, 59, 59)));
+    execSql("DELETE FROM money_doc");
+    EXPECT_FALSE(post(at(2026, 2, 28, 23, 59, 58)));
+    EXPECT_EQ(alert(), "You are trying to confirm document with date from closed period!\n");
+
+    execSql("DELETE FROM params");
+    EXPECT_FALSE(post(at(2026, 3, 14)));
+    EXPECT_EQ(alert(), "Can't check last report period!\n Can't confirm document!\n");
+}
+
+// The last month is closed first only for documents of the current month; one dated inside the
+// still open last month is posted without closing it.
+TEST_F(DateCheck, OpenLastMonthIsClosedOnlyForCurrentMonthDocuments)
+{
+    setLastPeriodSaved(20261);
+    const qint64 main = addStock("Main");
+    const qint64 nails = addProduct("Nails");
+    setStockLevel(main, nails, 3);
+
+    EXPECT_TRUE(post(at(2026, 2, 20)));
+    EXPECT_EQ(lastPeriodSaved(), 20261);
+    EXPECT_EQ(count("stock_history"), 0);
+
+    NotificationLog log;
+    EXPECT_TRUE(post(at(2026, 3, 2)));
+    EXPECT_EQ(lastPeriodSaved(), 20262);
+    ASSERT_EQ(count("stock_history"), 1);
+    EXPECT_EQ(connector.freeSQL<StockHistory>().front()->date(), at(2026, 3, 1, 0).toSecsSinceEpoch());
+    EXPECT_EQ(log.names.mid(0, 2),
+              (QStringList{"PropertiesChangedNotification", "BalanceChangedNotification"}));
+    EXPECT_EQ(log.objects.mid(0, 2), (QList<QObject *>{&inputs.mainWindow, &inputs.mainWindow}));
+    EXPECT_FALSE(post(at(2026, 2, 27)));
+}
+
+TEST_F(DateCheck, ClosingUndoneWithThePostingThatStartedIt)
+{
+    setLastPeriodSaved(20261);
+    auto spending = moneyDocument(DocType::MoneyToExpend, 5000, at(2026, 3, 2));
+    spending->settAccountFrom(connector.get<Account>(cash).release());
+    EXPECT_FALSE(confirm(*spending));
+    EXPECT_EQ(lastPeriodSaved(), 20261);
+}
+
+TEST_F(DateCheck, FailedClosingShowsTheFamilysText)
+{
+    setLastPeriodSaved(20261);
+    failWrites("params", "UPDATE");
+    EXPECT_FALSE(post(at(2026, 3, 2)));
+    EXPECT_EQ(alert(),
+              "Last report period must be closed before we can proceed document with date from later "
+              "period. But we can't now close it for unknown reason!\n");
+    auto addition = productDocument(DocType::AddProduct, at(2026, 3, 2));
+    inputs.alerts.clear();
+    EXPECT_FALSE(confirm(*addition));
+    EXPECT_EQ(alert(),
+              "Last report period must be closed before we can proceed document with date from later "
+              "period. But we can't close it now for unknown reason!\n");
+}

@@ -1,0 +1,137 @@
+#include "MonthClosing.h"
+#include "Params.h"
+#include "Period.h"
+#include "PostingFixture.h"
+#include "Property.h"
+#include "StockHistory.h"
+
+class MonthClosingFixture : public PostingFixture
+{
+protected:
+    qint64 addAsset(double baseCost, double currentCost, qint64 months, qint64 soldDate = 0)
+    {
+        Property asset;
+        asset.setBaseCost(baseCost);
+        asset.setCurrentCost(currentCost);
+        asset.setAmortizationPeriod(months);
+        asset.setIsAmortized(true);
+        asset.setSoldDate(soldDate);
+        connector.insert(asset);
+        return asset.id();
+    }
+
+    double currentCost(qint64 id) { return connector.get<Property>(id)->currentCost(); }
+
+    bool close(const QDateTime &now)
+    {
+        inputs.fixedClock.setNow(now);
+        MonthClosing closing(store, inputs.fixedClock, &inputs.mainWindow);
+        auto params = connector.get<Params>(1);
+        const bool closed =
+            closing.closePeriod(Period::getMonthStartFromDate(now, inputs.fixedClock), *params);
+        EXPECT_EQ(params->lastPeriodSaved(), lastPeriodSaved());
+        return closed;
+    }
+};
+
+TEST_F(MonthClosingFixture, ClosingSnapshotsStockDepreciatesAndMarksTheMonth)
+{
+    const qint64 main = addStock("Main");
+    const qint64 nails = addProduct("Nails");
+    setStockLevel(main, nails, 7, 2);
+    const qint64 van = addAsset(1200, 1200, 12);
+    const qint64 sold = addAsset(1200, 1200, 12, 1);
+    const qint64 almostDone = addAsset(1200, 150, 12);
+    setLastPeriodSaved(202512);
+    NotificationLog log;
+
+    ASSERT_TRUE(close(at(2026, 3, 15)));
+    EXPECT_EQ(lastPeriodSaved(), 20262);
+    // Two months behind: two rounds.
+    EXPECT_EQ(currentCost(van), 1000);
+    EXPECT_EQ(currentCost(sold), 1200);
+    EXPECT_EQ(currentCost(almostDone), 0);
+    auto history = connector.freeSQL<StockHistory>();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history.front()->date(), at(2026, 3, 1, 0).toSecsSinceEpoch());
+    EXPECT_EQ(history.front()->amount(), 7);
+    EXPECT_EQ(history.front()->amountReserved(), 2);
+    EXPECT_EQ(log.names, (QStringList{"PropertiesChangedNotification", "BalanceChangedNotification"}));
+
+    // Found closed when it comes to it: nothing more happens.
+    ASSERT_TRUE(close(at(2026, 3, 20)));
+    EXPECT_EQ(currentCost(van), 1000);
+    EXPECT_EQ(count("stock_history"), 1);
+}
+
+TEST_F(MonthClosingFixture, NewProjectAndDecemberCloseOneRound)
+{
+    const qint64 van = addAsset(1200, 1200, 12);
+    setLastPeriodSaved(0);
+    ASSERT_TRUE(close(at(2026, 3, 15)));
+    EXPECT_EQ(currentCost(van), 1100);
+
+    // In January the last month is December: the November mark leaves it open.
+    setLastPeriodSaved(202611);
+    ASSERT_TRUE(close(at(2027, 1, 10)));
+    EXPECT_EQ(lastPeriodSaved(), 202612);
+    EXPECT_EQ(currentCost(van), 1000);
+}
+
+TEST_F(MonthClosingFixture, FailedClosingLeavesEverythingAsItWas)
+{
+    const qint64 main = addStock("Main");
+    setStockLevel(main, addProduct("Nails"), 7);
+    const qint64 van = addAsset(1200, 1200, 12);
+    setLastPeriodSaved(20261);
+    failWrites("params", "UPDATE");
+    NotificationLog log;
+    EXPECT_FALSE(close(at(2026, 3, 15)));
+    EXPECT_EQ(lastPeriodSaved(), 20261);
+    EXPECT_EQ(currentCost(van), 1200);
+    EXPECT_EQ(count("stock_history"), 0);
+    EXPECT_TRUE(log.names.isEmpty());
+}
+
+TEST_F(MonthClosingFixture, StartUpDecidesOnTheSheetAndTheRates)
+{
+    struct Case
+    {
+        qint64 mark;
+        QDateTime now;
+        qint64 lastUpdate;
+        bool offer;
+        bool refresh;
+    };
+    const Case cases[] = {
+        {20262, at(2026, 3, 15), 0, false, true},
+        {20261, at(2026, 3, 15), at(2026, 3, 15, 8).toSecsSinceEpoch(), true, false},
+        {202611, at(2027, 1, 1), at(2026, 12, 31, 23).toSecsSinceEpoch(), true, true},
+        {202612, at(2027, 1, 1), 0, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mark);
+        auto params = connector.get<Params>(1);
+        params->setLastPeriodSaved(c.mark);
+        params->setLastCurrencyUpdate(c.lastUpdate);
+        connector.update(*params);
+        inputs.fixedClock.setNow(c.now);
+        MonthClosing closing(store, inputs.fixedClock);
+        MonthClosing::Decision decision = closing.checkPeriod();
+        ASSERT_TRUE(decision.params);
+        EXPECT_EQ(decision.offerClosing, c.offer);
+        EXPECT_EQ(decision.refreshRates, c.refresh);
+        EXPECT_EQ(decision.monthStart, Period::getMonthStartFromDate(c.now, inputs.fixedClock));
+        EXPECT_TRUE(closing.answerPrompt(false, decision));
+        EXPECT_EQ(lastPeriodSaved(), c.mark);
+    }
+    auto decision = MonthClosing(store, inputs.fixedClock).checkPeriod();
+    ASSERT_TRUE(decision.params);
+    setLastPeriodSaved(202611);
+    decision.params->setLastPeriodSaved(202611);
+    EXPECT_TRUE(MonthClosing(store, inputs.fixedClock).answerPrompt(true, decision));
+    EXPECT_EQ(lastPeriodSaved(), 202612);
+
+    execSql("DELETE FROM params");
+    EXPECT_FALSE(MonthClosing(store, inputs.fixedClock).checkPeriod().params);
+}

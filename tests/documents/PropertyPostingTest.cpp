@@ -1,0 +1,77 @@
+#include "PostingFixture.h"
+#include "PropertyDocument.h"
+
+using PropertyPosting = PostingFixture;
+
+TEST_F(PropertyPosting, PurchaseStoresTheAssetWithTheDocument)
+{
+    const qint64 seller = addContragent("Dealer", 0);
+    auto purchase = propertyDocument(DocType::BuyProperty, at(2026, 3, 10));
+    purchase->insertContragent(connector.get<Contragent>(seller).release());
+    purchase->property()->setName("Van");
+    inputs.docSumValue = 12000;
+    inputs.amortizationMonths = 24;
+    inputs.defermentDays = 10;
+    NotificationLog log;
+
+    ASSERT_TRUE(confirm(*purchase)) << inputs.alerts.join("").toStdString();
+    auto asset = connector.get<Property>(purchase->propertyID());
+    ASSERT_TRUE(asset);
+    EXPECT_EQ(asset->name(), "Van");
+    EXPECT_EQ(asset->baseCost(), 12000);
+    EXPECT_EQ(asset->currentCost(), 12000);
+    EXPECT_EQ(asset->amortizationPeriod(), 24);
+    EXPECT_EQ(asset->date(), purchase->date());
+    auto stored = connector.get<PropertyDocument>(purchase->id());
+    EXPECT_TRUE(stored->confirmed());
+    EXPECT_EQ(stored->docNumber(), 1);
+    EXPECT_EQ(stored->payToDate(), purchase->date() + 10 * 86400);
+    EXPECT_EQ(contragentBalance(seller), 12000);
+    EXPECT_EQ(purchase->leftToPay(), 12000);
+    EXPECT_EQ(log.names,
+              (QStringList{"PropertiesChangedNotification", "BalanceChangedNotification",
+                           "DocWithContragentChangedNotification", "ContragentBalanceChangedNotification"}));
+    for (QObject *object : log.objects)
+        EXPECT_EQ(object, &inputs.controller);
+}
+
+TEST_F(PropertyPosting, SaleUpdatesTheHeldAssetAndKeepsTheBasis)
+{
+    const qint64 buyer = addContragent("Buyer", 0);
+    Property van;
+    van.setName("Van");
+    van.setCurrentCost(500);
+    connector.insert(van);
+    auto sale = propertyDocument(DocType::SellProperty, at(2026, 3, 10));
+    sale->insertContragent(connector.get<Contragent>(buyer).release());
+    sale->setProperty(connector.get<Property>(van.id()).release());
+    inputs.docSumValue = 800;
+    inputs.deleteBasis = 1;
+    ASSERT_TRUE(confirm(*sale)) << inputs.alerts.join("").toStdString();
+    EXPECT_EQ(connector.get<Property>(van.id())->soldDate(), sale->date());
+    EXPECT_EQ(count("property"), 1);
+    EXPECT_EQ(connector.get<PropertyDocument>(sale->id())->deleteBasisID(), 1);
+    EXPECT_EQ(contragentBalance(buyer), -800);
+    EXPECT_EQ(sale->leftToPay(), 800);
+}
+
+TEST_F(PropertyPosting, AnAssetThatCannotBeStoredStopsEverything)
+{
+    auto addition = propertyDocument(DocType::AddProperty, at(2026, 3, 10));
+    failWrites("property", "INSERT");
+    NotificationLog log;
+    EXPECT_FALSE(confirm(*addition));
+    EXPECT_EQ(inputs.alerts, QStringList{"Can't confirm document.\n"});
+    EXPECT_EQ(count("property_doc"), 0);
+    EXPECT_EQ(counter(DocType::AddProperty), 0);
+    EXPECT_EQ(addition->property()->id(), 0);
+    EXPECT_TRUE(log.names.isEmpty());
+
+    // A sale or write-off names an asset that is held; without one it is refused the same way.
+    allowWrites("property", "INSERT");
+    auto writeOff = propertyDocument(DocType::DeleteProperty, at(2026, 3, 10));
+    inputs.alerts.clear();
+    EXPECT_FALSE(confirm(*writeOff));
+    EXPECT_EQ(inputs.alerts, QStringList{"Can't confirm document.\n"});
+    EXPECT_EQ(count("property"), 0);
+}
