@@ -1,15 +1,21 @@
+#include <AppDelegate.h>
+#include <CrashHandler.h>
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tarvik"));
     QApplication::setApplicationName(QStringLiteral("Tarvik One"));
+    // Closing the last window does not end the program: the windows decide (chooser, first-time
+    // parameters window) and the menu has Quit.
+    QApplication::setQuitOnLastWindowClosed(false);
+    CrashHandler::install(CrashHandler::crashLogFolder(), QApplication::applicationName());
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tarvik One"));
-    window.resize(1024, 700);
-    window.show();
-    return app.exec();
+    AppDelegate delegate;
+    delegate.applicationDidFinishLaunching();
+    const int result = QApplication::exec();
+    delegate.applicationWillTerminate();
+    return result;
 }

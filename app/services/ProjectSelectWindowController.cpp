@@ -1,0 +1,305 @@
+#include "ProjectSelectWindowController.h"
+
+#include "NewProjectNames.h"
+
+#include <AlertPresenter.h>
+#include <AppDelegateLink.h>
+#include <Connector.h>
+#include <FilePanel.h>
+#include <MoneyDocument.h>
+#include <ProductDocument.h>
+#include <ProductDocumentRow.h>
+#include <ProjectSeed.h>
+#include <PropertyDocument.h>
+#include <UserDefaults.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+const QString businessesKey = QStringLiteral("businesses");
+const QString defaultBusinessKey = QStringLiteral("defaultBusiness");
+const QStringList columnIdentifiers = {QStringLiteral("name"), QStringLiteral("url")};
+} // namespace
+
+ProjectSelectWindowController::ProjectSelectWindowController(QObject *parent)
+    : QObject(parent), m_appDelegate(AppDelegateLink::sharedAppDelegate())
+{}
+
+ProjectSelectWindowController::~ProjectSelectWindowController() = default;
+
+QWidget *ProjectSelectWindowController::window()
+{
+    if (!m_window)
+        buildWindow();
+    return m_window.get();
+}
+
+QTableWidget *ProjectSelectWindowController::tableView()
+{
+    window();
+    return m_tableView;
+}
+
+QPushButton *ProjectSelectWindowController::openButton()
+{
+    window();
+    return m_openButton;
+}
+
+QPushButton *ProjectSelectWindowController::deleteButton()
+{
+    window();
+    return m_deleteButton;
+}
+
+void ProjectSelectWindowController::buildWindow()
+{
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(640, 400);
+    m_window->installEventFilter(this);
+    auto *layout = new QVBoxLayout(m_window.get());
+    layout->addWidget(new QLabel(tr("Choose a project to work with:"), m_window.get()));
+
+    m_tableView = new QTableWidget(0, 2, m_window.get());
+    m_tableView->setHorizontalHeaderLabels({tr("Name"), tr("Path")});
+    m_tableView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_tableView->horizontalHeader()->setStretchLastSection(true);
+    m_tableView->verticalHeader()->hide();
+    m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tableView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(m_tableView, 1);
+    connect(m_tableView, &QTableWidget::itemSelectionChanged, this,
+            &ProjectSelectWindowController::tableViewSelectionDidChange);
+
+    auto *buttons = new QHBoxLayout;
+    auto *create = new QPushButton(tr("Create New…"), m_window.get());
+    auto *addExisting = new QPushButton(tr("Add Existing…"), m_window.get());
+    m_deleteButton = new QPushButton(tr("Remove from List"), m_window.get());
+    m_openButton = new QPushButton(tr("Open"), m_window.get());
+    m_openButton->setDefault(true);
+    m_openButton->setEnabled(false);
+    m_deleteButton->setEnabled(false);
+    buttons->addWidget(create);
+    buttons->addWidget(addExisting);
+    buttons->addStretch(1);
+    buttons->addWidget(m_deleteButton);
+    buttons->addWidget(m_openButton);
+    layout->addLayout(buttons);
+    connect(create, &QPushButton::clicked, this, [this] { createNewBusiness(this); });
+    connect(addExisting, &QPushButton::clicked, this, [this] { openExistingProject(this); });
+    connect(m_deleteButton, &QPushButton::clicked, this, [this] { deleteProject(this); });
+    connect(m_openButton, &QPushButton::clicked, this, [this] { openProject(this); });
+}
+
+bool ProjectSelectWindowController::eventFilter(QObject *watched, QEvent *event)
+{
+    // The user closing the chooser while no project is open ends the application.
+    if (watched == m_window.get() && event->type() == QEvent::Close && event->spontaneous())
+        QApplication::quit();
+    return QObject::eventFilter(watched, event);
+}
+
+void ProjectSelectWindowController::showWindow(QObject *)
+{
+    window()->show();
+    m_window->raise();
+    m_window->activateWindow();
+    m_window->setWindowTitle(tr("Project Management"));
+    initRecentBusinesses();
+    reloadTable();
+}
+
+void ProjectSelectWindowController::initRecentBusinesses()
+{
+    m_businesses.clear();
+    const QVariantMap stored = UserDefaults::standard().dictionaryForKey(businessesKey);
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        if (it.value().metaType().id() != QMetaType::QString) {
+            m_businesses.clear();
+            return;
+        }
+        m_businesses.emplace_back(NewProjectNames::shownName(it.key()), it.value().toString());
+    }
+    std::stable_sort(m_businesses.begin(), m_businesses.end(), [](const Business &a, const Business &b) {
+        return NewProjectNames::nameLess(a.name(), b.name());
+    });
+}
+
+int ProjectSelectWindowController::numberOfRowsInTableView() const
+{
+    return static_cast<int>(m_businesses.size());
+}
+
+QString ProjectSelectWindowController::objectValueForTableColumn(const QString &identifier, int row) const
+{
+    if (row < 0 || row >= numberOfRowsInTableView())
+        return {};
+    return m_businesses[static_cast<size_t>(row)].valueForIdentifier(identifier);
+}
+
+void ProjectSelectWindowController::reloadTable()
+{
+    QTableWidget *table = tableView();
+    table->clearSelection();
+    table->setRowCount(numberOfRowsInTableView());
+    for (int row = 0; row < numberOfRowsInTableView(); ++row) {
+        for (int column = 0; column < columnIdentifiers.size(); ++column)
+            table->setItem(row, column,
+                           new QTableWidgetItem(objectValueForTableColumn(columnIdentifiers[column], row)));
+    }
+    tableViewSelectionDidChange();
+}
+
+int ProjectSelectWindowController::selectedRow() const
+{
+    if (!m_tableView)
+        return -1;
+    const QList<QTableWidgetItem *> selected = m_tableView->selectedItems();
+    return selected.isEmpty() ? -1 : selected.constFirst()->row();
+}
+
+void ProjectSelectWindowController::tableViewSelectionDidChange()
+{
+    const bool selected = selectedRow() >= 0;
+    openButton()->setEnabled(selected);
+    deleteButton()->setEnabled(selected);
+}
+
+void ProjectSelectWindowController::openProject(QObject *)
+{
+    const int row = selectedRow();
+    if (row < 0 || row >= numberOfRowsInTableView())
+        return;
+    const Business &entry = m_businesses[static_cast<size_t>(row)];
+    if (!Connector::sharedInstance().checkDB(entry.url())) {
+        AlertRequest request;
+        request.style = AlertRequest::Style::Informational;
+        request.messageText = tr("Can't find project file!");
+        request.informativeText = tr("Project ") + entry.name() +
+                                  tr(" is not found at specified path. Do you wish to delete useless line?");
+        request.buttons = {tr("Delete"), tr("Cancel")};
+        QPointer<ProjectSelectWindowController> self(this);
+        AlertPresenter::current().beginSheet(request, window(), [self](int answer) {
+            if (self)
+                self->missingFileAnswered(answer);
+        });
+        return;
+    }
+    UserDefaults::standard().setValue(defaultBusinessKey, NewProjectNames::storedName(entry.name()));
+    UserDefaults::standard().synchronize();
+    closeWindowAndContinue();
+}
+
+void ProjectSelectWindowController::missingFileAnswered(int answer)
+{
+    if (answer == AlertRequest::firstButton)
+        deleteProject(this);
+}
+
+void ProjectSelectWindowController::closeWindowAndContinue()
+{
+    window()->hide();
+    QMetaObject::invokeMethod(m_appDelegate, "checkDefaultCurrency");
+}
+
+void ProjectSelectWindowController::openExistingProject(QObject *)
+{
+    FilePanelRequest request;
+    request.title = tr("Open Existing Project");
+    request.nameFieldLabel = tr("Name");
+    request.prompt = tr("Open");
+    request.fileTypes = {QStringLiteral("pdb")};
+    const QStringList chosen = FilePanel::current().runOpenPanel(request);
+    if (chosen.isEmpty() || chosen.constFirst().isEmpty())
+        return;
+    const NewProjectNames::ExistingProject project = NewProjectNames::existingProject(chosen.constFirst());
+    UserDefaults &defaults = UserDefaults::standard();
+    QVariantMap businesses = defaults.dictionaryForKey(businessesKey);
+    if (!Connector::sharedInstance().checkDB(project.path))
+        return;
+    businesses.insert(project.storedName, project.path);
+    defaults.setValue(businessesKey, businesses);
+    defaults.setValue(defaultBusinessKey, project.storedName);
+    defaults.synchronize();
+    initRecentBusinesses();
+    reloadTable();
+    closeWindowAndContinue();
+}
+
+void ProjectSelectWindowController::deleteProject(QObject *)
+{
+    const int row = selectedRow();
+    if (row < 0 || row >= numberOfRowsInTableView())
+        return;
+    const QString stored = NewProjectNames::storedName(m_businesses[static_cast<size_t>(row)].name());
+    m_businesses.erase(m_businesses.begin() + row);
+    UserDefaults &defaults = UserDefaults::standard();
+    QVariantMap businesses = defaults.dictionaryForKey(businessesKey);
+    businesses.remove(stored);
+    defaults.setValue(businessesKey, businesses);
+    defaults.removeObject(defaultBusinessKey);
+    defaults.synchronize();
+    reloadTable();
+}
+
+void ProjectSelectWindowController::createNewBusiness(QObject *)
+{
+    FilePanelRequest request;
+    request.title = tr("Creating new Business");
+    request.nameFieldLabel = tr("Name");
+    request.prompt = tr("Create");
+    const QString chosen = FilePanel::current().runSavePanel(request);
+    if (chosen.isEmpty())
+        return;
+    const QFileInfo location(chosen);
+    const QString typedName = location.fileName();
+    const QString path = NewProjectNames::newProjectPath(location.absolutePath(), typedName);
+    if (!confirmReplacing(path))
+        return;
+    const QString stored = NewProjectNames::storedName(typedName);
+    UserDefaults &defaults = UserDefaults::standard();
+    QVariantMap businesses = defaults.dictionaryForKey(businessesKey);
+    businesses.insert(stored, path);
+    defaults.setValue(defaultBusinessKey, stored);
+    Connector &connector = Connector::sharedInstance();
+    if (!connector.createDBWithPath(path))
+        return;
+    defaults.setValue(businessesKey, businesses);
+    defaults.synchronize();
+    initRecentBusinesses();
+    reloadTable();
+    const ProjectSeed::DocumentRecordClasses documents{
+        &ProductDocument::staticMetaObject, &MoneyDocument::staticMetaObject,
+        &ProductDocumentRow::staticMetaObject, &PropertyDocument::staticMetaObject};
+    if (ProjectSeed::seedNewProject(connector, documents))
+        closeWindowAndContinue();
+}
+
+// A project never starts over the contents of an existing file: the user agrees to replace it,
+// and it is removed before the new one is made.
+bool ProjectSelectWindowController::confirmReplacing(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    AlertRequest request;
+    request.style = AlertRequest::Style::Warning;
+    request.messageText =
+        tr("\"%1\" already exists. Do you want to replace it?").arg(QFileInfo(path).fileName());
+    request.informativeText = tr("A file with the same name already exists in this folder. Replacing it will "
+                                 "overwrite its current contents.");
+    request.buttons = {tr("Replace"), tr("Cancel")};
+    if (AlertPresenter::current().runModal(request) != AlertRequest::firstButton)
+        return false;
+    return QFile::remove(path);
+}

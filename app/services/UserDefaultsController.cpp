@@ -1,0 +1,370 @@
+#include "UserDefaultsController.h"
+
+#include "UserDefaultsControllerForm.h"
+
+#include <AlertPresenter.h>
+#include <AppDelegateLink.h>
+#include <Bundle.h>
+#include <Connector.h>
+#include <Constants.h>
+#include <CurrencyStruct.h>
+#include <FilePanel.h>
+#include <NotificationCenter.h>
+#include <Params.h>
+#include <UserDefaults.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimeZone>
+
+namespace {
+const QString defaultBusinessKey = QStringLiteral("defaultBusiness");
+
+QString bundleLogoPath()
+{
+    return Bundle::pathForResource(QStringLiteral("logo"), QStringLiteral("png"));
+}
+
+// The leading number of a text, as a text field's numeric value reads it; 0 when there is none.
+double leadingNumber(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    for (qsizetype length = trimmed.size(); length > 0; --length) {
+        bool ok = false;
+        const double value = trimmed.left(length).toDouble(&ok);
+        if (ok)
+            return value;
+    }
+    return 0.0;
+}
+
+bool isOn(const QCheckBox *box)
+{
+    return box->checkState() != Qt::Unchecked;
+}
+} // namespace
+
+UserDefaultsController::UserDefaultsController(QObject *parent) : QObject(parent) {}
+
+UserDefaultsController::~UserDefaultsController() = default;
+
+QObject *UserDefaultsController::appDelegate()
+{
+    if (!m_appDelegate)
+        m_appDelegate = AppDelegateLink::sharedAppDelegate();
+    return m_appDelegate;
+}
+
+QWidget *UserDefaultsController::window()
+{
+    if (!m_window)
+        buildWindow();
+    return m_window.get();
+}
+
+UserDefaultsControllerForm &UserDefaultsController::form()
+{
+    window();
+    return *m_form;
+}
+
+void UserDefaultsController::buildWindow()
+{
+    m_window = std::make_unique<QWidget>();
+    m_window->installEventFilter(this);
+    m_form = std::make_unique<UserDefaultsControllerForm>(m_window.get());
+    connectForm();
+}
+
+void UserDefaultsController::connectForm()
+{
+    UserDefaultsControllerForm &f = *m_form;
+    connect(f.applyButton, &QPushButton::clicked, this, [this] { applyChanges(); });
+    connect(f.closeButton, &QPushButton::clicked, this, [this] { closeWindow(); });
+    connect(f.changeProjectButton, &QPushButton::clicked, this, [this] { showProjectSelectWindow(); });
+    connect(f.chooseLogoButton, &QPushButton::clicked, this, [this] { openLogoFile(); });
+    connect(f.removeLogoButton, &QPushButton::clicked, this, [this] { deletePathToImage(); });
+    connect(f.useVATCheck, &QCheckBox::clicked, this, [this] { selectVATUseChanged(m_form->useVATCheck); });
+    connect(f.useGSTCheck, &QCheckBox::clicked, this, [this] { selectGSTUseChanged(m_form->useGSTCheck); });
+    for (QCheckBox *box :
+         {f.showCurrentBalanceCheck, f.printCompanyLogoCheck, f.useVATNoCheck, f.printBankDetailsCheck})
+        connect(box, &QCheckBox::clicked, this, [this] { defaultsChanged(); });
+    connect(f.reportPeriod, &QButtonGroup::idClicked, this, [this] { defaultsChanged(); });
+    connect(f.currencySelect, &QComboBox::activated, this, [this] { defaultsChanged(); });
+    for (QLineEdit *field : f.textFields())
+        connect(field, &QLineEdit::textEdited, this, [this] { controlTextDidEndEditing(); });
+}
+
+bool UserDefaultsController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window.get() && event->type() == QEvent::Close && event->spontaneous()) {
+        // Without a chosen currency no project is open: leaving the first-time window quits.
+        if (m_initial) {
+            QApplication::quit();
+        } else {
+            event->ignore();
+            closeWindow(this);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void UserDefaultsController::showWindow(QObject *)
+{
+    window()->show();
+    m_window->raise();
+    m_window->activateWindow();
+    initCurrencies();
+    setParams();
+    m_window->setWindowTitle(tr("Parameters for ") + m_projectName);
+    // A stored currency is never offered for change again, whatever mode was left behind.
+    const std::unique_ptr<Params> stored = Connector::sharedInstance().get<Params>(1);
+    if (m_initial && stored && stored->defaultCurrency() != 0)
+        m_initial = false;
+    if (m_initial) {
+        m_form->defaultCurrencyWarning->show();
+        m_form->currencySelect->setEnabled(true);
+        m_form->currencySelect->setCurrentIndex(m_form->currencySelect->findData(0));
+    }
+    changeButtonState();
+}
+
+void UserDefaultsController::initCurrencies()
+{
+    QComboBox *select = form().currencySelect;
+    select->clear();
+    select->addItem(QStringLiteral("-----"), qint64(0));
+    for (const CurrencyStruct &currency : CurrencyStruct::all()) {
+        const QString image = Bundle::pathForResource(currency.image(), QStringLiteral("png"));
+        select->addItem(image.isEmpty() ? QIcon() : QIcon(image), currency.shortName(), currency.rawValue());
+    }
+}
+
+void UserDefaultsController::setParams()
+{
+    m_projectName = UserDefaults::standard().stringForKey(defaultBusinessKey);
+    const std::unique_ptr<Params> params = Connector::sharedInstance().get<Params>(1);
+    if (!params)
+        return;
+    UserDefaultsControllerForm &f = form();
+    if (QAbstractButton *period = f.reportPeriod->button(static_cast<int>(params->reportPeriod())))
+        period->setChecked(true);
+    f.showCurrentBalanceCheck->setChecked(params->showCurrentBalance());
+    f.maxDeferment->setText(QString::number(params->maxDeferment()));
+    f.printCompanyLogoCheck->setChecked(params->printCompanyLogo());
+    f.logoPath->setText(params->pathToLogo());
+    showLogo(params->pathToLogo().isEmpty() ? bundleLogoPath() : f.logoPath->text());
+    if (params->defaultCurrency() == 0) {
+        f.currencySelect->setCurrentIndex(-1);
+        f.currencySelect->setEnabled(true);
+    } else {
+        f.currencySelect->setCurrentIndex(f.currencySelect->findData(params->defaultCurrency()));
+        f.currencySelect->setEnabled(false);
+    }
+    f.lastPeriodSaved->setDateTime(dateFromInt(params->lastPeriodSaved()));
+    m_currencyUpdated = params->lastCurrencyUpdate();
+    m_periodSaved = params->lastPeriodSaved();
+    f.useVATCheck->setChecked(params->useVAT());
+    f.useGSTCheck->setChecked(params->useGST());
+    f.useVATNoCheck->setChecked(params->useVATNo());
+    f.vatNo->setText(params->vatNumber());
+    f.vatRate->setText(QString::number(params->vatRate()));
+    f.gstRate->setText(QString::number(params->gstRate()));
+    f.printBankDetailsCheck->setChecked(params->printBankDetails());
+    f.companyName->setText(params->companyName());
+    f.companyAddress->setText(params->companyAddress());
+    f.companyCity->setText(params->companyCity());
+    f.companyPhone->setText(params->companyPhone());
+    f.companyMail->setText(params->companyMail());
+    f.companyDomain->setText(params->companyDomain());
+    f.bankAccountName->setText(params->bankAccountName());
+    f.bankAccountNumber->setText(params->bankAccountNumber());
+    f.bankName->setText(params->bankName());
+    f.bankAddress->setText(params->bankAddress());
+    f.bankIBAN->setText(params->bankIBAN());
+    f.bankSWIFT->setText(params->bankSWIFT());
+}
+
+QDateTime UserDefaultsController::dateFromInt(qint64 value)
+{
+    const QDateTime epoch = QDateTime::fromSecsSinceEpoch(0, QTimeZone::utc());
+    const QString digits = QString::number(value);
+    if (value < 1 || digits.size() < 5)
+        return epoch;
+    const QDate day(digits.left(4).toInt(), digits.mid(4).toInt(), 28);
+    return day.isValid() ? day.startOfDay() : epoch;
+}
+
+void UserDefaultsController::showLogo(const QString &path)
+{
+    const QPixmap image(path);
+    QLabel *view = form().logoImageView;
+    if (image.isNull())
+        view->clear();
+    else
+        view->setPixmap(image.scaled(view->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void UserDefaultsController::defaultsChanged(QObject *)
+{
+    m_changed = true;
+    changeButtonState();
+}
+
+void UserDefaultsController::controlTextDidEndEditing()
+{
+    defaultsChanged();
+}
+
+void UserDefaultsController::changeButtonState()
+{
+    form().applyButton->setEnabled(m_changed);
+}
+
+void UserDefaultsController::selectVATUseChanged(QObject *)
+{
+    if (form().useVATCheck->isChecked())
+        m_form->useGSTCheck->setChecked(false);
+    defaultsChanged();
+}
+
+void UserDefaultsController::selectGSTUseChanged(QObject *)
+{
+    if (form().useGSTCheck->isChecked()) {
+        m_form->useVATCheck->setChecked(false);
+        m_form->useVATNoCheck->setChecked(false);
+    }
+    defaultsChanged();
+}
+
+void UserDefaultsController::openLogoFile(QObject *)
+{
+    FilePanelRequest request;
+    request.nameFieldLabel = tr("Name");
+    request.prompt = tr("Open Logo File");
+    request.fileTypes = {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("tiff"),
+                         QStringLiteral("pdf")};
+    const QStringList chosen = FilePanel::current().runOpenPanel(request);
+    if (chosen.isEmpty() || chosen.constFirst().isEmpty())
+        return;
+    form().logoPath->setText(chosen.constFirst());
+    showLogo(chosen.constFirst());
+    defaultsChanged();
+}
+
+void UserDefaultsController::deletePathToImage(QObject *)
+{
+    form().logoPath->clear();
+    showLogo(bundleLogoPath());
+    defaultsChanged();
+}
+
+void UserDefaultsController::fillParams(Params &params) const
+{
+    const UserDefaultsControllerForm &f = *m_form;
+    params.setReportPeriod(f.reportPeriod->checkedId() > 0 ? f.reportPeriod->checkedId() : 1);
+    params.setShowCurrentBalance(isOn(f.showCurrentBalanceCheck));
+    params.setMaxDeferment(static_cast<qint64>(leadingNumber(f.maxDeferment->text())));
+    params.setPrintCompanyLogo(isOn(f.printCompanyLogoCheck));
+    params.setPathToLogo(f.logoPath->text());
+    params.setDefaultCurrency(
+        f.currencySelect->currentIndex() < 0 ? 0 : f.currencySelect->currentData().toLongLong());
+    params.setUseVAT(isOn(f.useVATCheck));
+    params.setUseGST(isOn(f.useGSTCheck));
+    params.setUseVATNo(isOn(f.useVATNoCheck));
+    params.setVatNumber(f.vatNo->text());
+    params.setVatRate(leadingNumber(f.vatRate->text()));
+    params.setGstRate(leadingNumber(f.gstRate->text()));
+    params.setPrintBankDetails(isOn(f.printBankDetailsCheck));
+    params.setCompanyName(f.companyName->text());
+    params.setCompanyAddress(f.companyAddress->text());
+    params.setCompanyCity(f.companyCity->text());
+    params.setCompanyPhone(f.companyPhone->text());
+    params.setCompanyMail(f.companyMail->text());
+    params.setCompanyDomain(f.companyDomain->text());
+    params.setBankAccountName(f.bankAccountName->text());
+    params.setBankAccountNumber(f.bankAccountNumber->text());
+    params.setBankName(f.bankName->text());
+    params.setBankAddress(f.bankAddress->text());
+    params.setBankIBAN(f.bankIBAN->text());
+    params.setBankSWIFT(f.bankSWIFT->text());
+}
+
+// The fields that month closing, the rate download and creation write (last closed month,
+// last rate update, version) are taken fresh from storage, so an Apply never undoes them.
+void UserDefaultsController::applyChanges(QObject *)
+{
+    Connector &connector = Connector::sharedInstance();
+    std::unique_ptr<Params> params = connector.get<Params>(1);
+    if (!params) {
+        params = std::make_unique<Params>();
+        params->setId(1);
+        params->setLastCurrencyUpdate(m_currencyUpdated);
+        params->setLastPeriodSaved(m_periodSaved);
+    }
+    fillParams(*params);
+    if (connector.update(*params) != 1)
+        return;
+    m_changed = false;
+    changeButtonState();
+    NotificationCenter::defaultCenter().post(DefaultsChangedNotification);
+}
+
+QWidget *UserDefaultsController::mainWindowOf(QObject *delegate)
+{
+    return delegate ? delegate->property("window").value<QWidget *>() : nullptr;
+}
+
+void UserDefaultsController::closeWindow(QObject *)
+{
+    if (!m_initial) {
+        window()->hide();
+        if (QWidget *main = mainWindowOf(appDelegate())) {
+            main->show();
+            main->raise();
+            main->activateWindow();
+        }
+        return;
+    }
+    const QComboBox *select = form().currencySelect;
+    const qint64 tag = select->currentIndex() < 0 ? 0 : select->currentData().toLongLong();
+    if (tag == 0 || m_changed) {
+        AlertRequest request;
+        request.style = AlertRequest::Style::Warning;
+        request.messageText = tr("Default currency doesn't set");
+        request.informativeText = tr("Please select default currency for project and confirm changes!");
+        request.buttons = {tr("Close")};
+        AlertPresenter::current().runModal(request);
+        return;
+    }
+    m_initial = false;
+    m_form->defaultCurrencyWarning->hide();
+    m_form->currencySelect->setEnabled(false);
+    QMetaObject::invokeMethod(appDelegate(), "checkDefaultCurrency");
+    m_window->hide();
+}
+
+void UserDefaultsController::showProjectSelectWindow(QObject *)
+{
+    UserDefaults::standard().removeObject(defaultBusinessKey);
+    UserDefaults::standard().synchronize();
+    Connector::sharedInstance().close();
+    window()->hide();
+    QObject *delegate = appDelegate();
+    if (QWidget *main = mainWindowOf(delegate))
+        main->hide();
+    // The pages of the project just left must not stay open over the next one.
+    QMetaObject::invokeMethod(delegate, "clearMainWindow");
+    if (QObject *chooser =
+            delegate ? delegate->property("startWindowController").value<QObject *>() : nullptr)
+        QMetaObject::invokeMethod(chooser, "showWindow", Q_ARG(QObject *, nullptr));
+}

@@ -1,0 +1,177 @@
+#include "AppDelegate.h"
+
+#include "MainMenuController.h"
+#include "MainViewController.h"
+#include "MainWindow.h"
+
+#include <AlertPresenter.h>
+#include <AppDelegateLink.h>
+#include <Connector.h>
+#include <NewProjectNames.h>
+#include <Params.h>
+#include <ProjectSelectWindowController.h>
+#include <UserDefaults.h>
+#include <UserDefaultsController.h>
+
+namespace {
+const QString defaultBusinessKey = QStringLiteral("defaultBusiness");
+const QString businessesKey = QStringLiteral("businesses");
+
+bool holdsOnlyTexts(const QVariantMap &map)
+{
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        if (it.value().metaType().id() != QMetaType::QString)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+AppDelegate::AppDelegate(QObject *parent)
+    : QObject(parent), m_connector(&Connector::sharedInstance()), m_window(std::make_unique<MainWindow>())
+{
+    AppDelegateLink::setSharedAppDelegate(this);
+}
+
+AppDelegate::~AppDelegate()
+{
+    if (AppDelegateLink::sharedAppDelegate() == this)
+        AppDelegateLink::setSharedAppDelegate(nullptr);
+}
+
+AppDelegate *AppDelegate::shared()
+{
+    return qobject_cast<AppDelegate *>(AppDelegateLink::sharedAppDelegate());
+}
+
+ProjectSelectWindowController *AppDelegate::startWindowController()
+{
+    if (!m_startWindowController)
+        m_startWindowController = std::make_unique<ProjectSelectWindowController>();
+    return m_startWindowController.get();
+}
+
+UserDefaultsController *AppDelegate::preferences()
+{
+    if (!m_preferences)
+        m_preferences = std::make_unique<UserDefaultsController>();
+    return m_preferences.get();
+}
+
+MainMenuController *AppDelegate::mainMenuController() const
+{
+    return m_window->mainMenuController();
+}
+
+MainViewController *AppDelegate::mainWindowController() const
+{
+    return m_window->mainViewController();
+}
+
+QWidget *AppDelegate::windowWidget() const
+{
+    return m_window.get();
+}
+
+QObject *AppDelegate::startWindowControllerObject()
+{
+    return startWindowController();
+}
+
+void AppDelegate::showDefaults(QObject *)
+{
+    preferences()->showWindow(this);
+}
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    UserDefaults::standard().registerDefaults({{QStringLiteral("showUpdateWindow"), true}});
+    openDefaultProject();
+}
+
+void AppDelegate::openDefaultProject()
+{
+    UserDefaults &defaults = UserDefaults::standard();
+    const QVariant stored = defaults.valueForKey(defaultBusinessKey);
+    if (stored.metaType().id() == QMetaType::QString) {
+        const QVariantMap businesses = defaults.dictionaryForKey(businessesKey);
+        const auto entry = businesses.constFind(stored.toString());
+        if (holdsOnlyTexts(businesses) && entry != businesses.cend() &&
+            m_connector->checkDB(entry->toString())) {
+            checkDefaultCurrency();
+            return;
+        }
+    }
+    m_window->orderOut();
+    showProjectChooser(this);
+}
+
+void AppDelegate::showProjectChooser(QObject *sender)
+{
+    startWindowController()->showWindow(sender);
+}
+
+void AppDelegate::checkDefaultCurrency()
+{
+    const std::unique_ptr<Params> params = m_connector->get<Params>(1);
+    if (!params) {
+        closeUnreadableProject();
+        return;
+    }
+    if (params->defaultCurrency() == 0) {
+        m_window->orderOut();
+        preferences()->setInitial(true);
+        preferences()->showWindow(this);
+        return;
+    }
+    prepareMainWindow();
+    m_window->makeKeyAndOrderFront();
+    MainViewController *controller = mainWindowController();
+    controller->checkParams();
+    controller->checkPeriod();
+    controller->checkUpdate();
+}
+
+// A project whose parameters cannot be read is not worked with: the user learns why and
+// chooses again.
+void AppDelegate::closeUnreadableProject()
+{
+    AlertRequest request;
+    request.messageText = tr("Can't read project parameters!");
+    request.informativeText = tr("The project file has no readable parameters. The project is closed.");
+    request.buttons = {tr("Close")};
+    request.style = AlertRequest::Style::Warning;
+    AlertPresenter::current().runModal(request);
+    m_connector->close();
+    m_window->orderOut();
+    showProjectChooser(this);
+}
+
+void AppDelegate::prepareMainWindow()
+{
+    const QString stored = UserDefaults::standard().stringForKey(defaultBusinessKey);
+    m_window->setWindowTitle(NewProjectNames::shownName(stored));
+    mainMenuController()->prepareMainMenu();
+    mainWindowController()->prepareAllData();
+}
+
+void AppDelegate::applicationWillTerminate()
+{
+    m_connector->close();
+}
+
+void AppDelegate::openDocWithID(qint64 documentId, const QString &type)
+{
+    mainWindowController()->addDocumentWithID(documentId, type);
+}
+
+void AppDelegate::addContragentReportWithContragent(QObject *contragent, const QDateTime &start,
+                                                    const QDateTime &finish)
+{
+    mainWindowController()->addContragentReportWithContragent(contragent, start, finish);
+}
+
+void AppDelegate::clearMainWindow()
+{
+    mainWindowController()->clearWindow();
+}

@@ -1,0 +1,93 @@
+#include "ApplicationMenu.h"
+
+#include "AppDelegate.h"
+#include "MainMenuController.h"
+#include "MainViewController.h"
+
+#include <DocType.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace {
+// The sections under each head, in DocType order.
+struct SectionGroup
+{
+    DocType head;
+    qint64 first;
+    qint64 last;
+};
+const SectionGroup sectionGroups[] = {
+    {DocType::Money, DocType::MoneyFromContragent, DocType::MoneyJournal},
+    {DocType::Products, DocType::BuyProduct, DocType::ProductJournal},
+    {DocType::PropertyGroup, DocType::BuyProperty, DocType::Property},
+    {DocType::Reports, DocType::Balance, DocType::Dynamics},
+    {DocType::Organization, DocType::Contragent, DocType::Expend},
+    {DocType::Catalogs, DocType::Function, DocType::DeleteBasis},
+};
+} // namespace
+
+ApplicationMenu::ApplicationMenu(QMainWindow *window, MainViewController *controller,
+                                 MainMenuController *outline)
+    : QObject(window), m_controller(controller), m_outline(outline)
+{
+    buildFileMenu(window->menuBar()->addMenu(tr("&File")));
+    buildSectionMenus(window);
+    buildHelpMenu(window->menuBar()->addMenu(tr("&Help")));
+}
+
+void ApplicationMenu::buildFileMenu(QMenu *menu)
+{
+    QAction *print = menu->addAction(tr("Print…"), this, [this] { m_controller->print(); });
+    print->setShortcut(QKeySequence::Print);
+    menu->addAction(tr("Export to Excel…"), this, [this] { m_controller->exportToExcel(); });
+    menu->addSeparator();
+    menu->addAction(tr("Project Parameters…"), this, [] {
+        if (AppDelegate *delegate = AppDelegate::shared())
+            delegate->showDefaults();
+    });
+    menu->addSeparator();
+    QAction *quit = menu->addAction(tr("Quit"), qApp, &QApplication::quit);
+    quit->setShortcut(QKeySequence::Quit);
+    quit->setMenuRole(QAction::QuitRole);
+}
+
+void ApplicationMenu::buildSectionMenus(QMainWindow *window)
+{
+    QMenu *sections = window->menuBar()->addMenu(tr("&Sections"));
+    for (const SectionGroup &group : sectionGroups) {
+        QMenu *menu = sections->addMenu(tr(group.head.name().toUtf8().constData()));
+        for (qint64 raw = group.first; raw <= group.last; ++raw) {
+            const DocType kind = DocType::typeFromInt(raw);
+            QAction *action = menu->addAction(tr(kind.name().toUtf8().constData()));
+            action->setData(raw);
+            connect(action, &QAction::triggered, this, [this, raw] { m_controller->topMenuAction(raw); });
+            m_sectionActions.append(action);
+        }
+    }
+    sections->addSeparator();
+    sections->addAction(tr("Expand All"), this, [this] { m_outline->expandAll(); });
+    sections->addAction(tr("Collapse All"), this, [this] { m_outline->collapseAll(); });
+    sections->addAction(tr("Show or Hide Sections"), this, [this] { m_controller->toggleLeftView(); });
+}
+
+void ApplicationMenu::buildHelpMenu(QMenu *menu)
+{
+    menu->addAction(tr("Tarvik One Help"), this, [this] { m_controller->showHelp(); });
+    m_updateMenuItem =
+        menu->addAction(tr("Check for Updates…"), this, [this] { m_controller->checkUpdateManually(); });
+    menu->addSeparator();
+    QAction *about = menu->addAction(tr("About Tarvik One"), this, [this] { m_controller->showAbout(); });
+    about->setMenuRole(QAction::AboutRole);
+}
+
+QAction *ApplicationMenu::sectionAction(qint64 tag) const
+{
+    for (QAction *action : m_sectionActions) {
+        if (action->data().toLongLong() == tag)
+            return action;
+    }
+    return nullptr;
+}

@@ -1,0 +1,149 @@
+#include "MainMenuController.h"
+
+#include "AppDelegate.h"
+#include "MainMenuModel.h"
+#include "MainViewController.h"
+
+#include <Connector.h>
+#include <Menu.h>
+
+#include <QCoreApplication>
+#include <QTreeView>
+
+namespace {
+std::vector<std::unique_ptr<Menu>> menuRowsUnder(qint64 parentId)
+{
+    return Connector::sharedInstance().freeSQL<Menu>(QStringLiteral("WHERE parent_id=?"), {parentId});
+}
+
+QString localised(const QString &name)
+{
+    return QCoreApplication::translate("MainMenu", name.toUtf8().constData());
+}
+} // namespace
+
+MainMenuController::MainMenuController(QObject *parent) : QObject(parent), m_model(new MainMenuModel(this)) {}
+
+MainMenuController::~MainMenuController() = default;
+
+const std::vector<std::unique_ptr<MainMenuItem>> &MainMenuController::sourceListItems() const
+{
+    return m_model->sourceListItems();
+}
+
+AppDelegate *MainMenuController::appDelegate()
+{
+    if (!m_appDelegate)
+        m_appDelegate = AppDelegate::shared();
+    return m_appDelegate;
+}
+
+void MainMenuController::setOutlineView(QTreeView *view)
+{
+    m_outlineView = view;
+    m_outlineView->setModel(m_model);
+}
+
+void MainMenuController::awakeFromNib()
+{
+    connect(m_outlineView, &QTreeView::clicked, this, &MainMenuController::menuItemClicked);
+}
+
+void MainMenuController::prepareMainMenu()
+{
+    std::vector<std::unique_ptr<MainMenuItem>> heads;
+    for (const std::unique_ptr<Menu> &row : menuRowsUnder(0)) {
+        if (!row)
+            continue;
+        const DocType kind = DocType::typeFromInt(row->id());
+        const QString category = kind.sectionType();
+        auto head = std::make_unique<MainMenuItem>(kind, localised(row->name()), QStringLiteral("header"),
+                                                   std::optional<QString>());
+        for (const std::unique_ptr<Menu> &section : menuRowsUnder(row->id())) {
+            if (!section)
+                continue;
+            std::optional<QString> subtype;
+            if (!category.isEmpty())
+                subtype = category;
+            head->insertChildren(std::make_unique<MainMenuItem>(DocType::typeFromInt(section->id()),
+                                                                localised(section->name()),
+                                                                QStringLiteral("item"), subtype));
+        }
+        heads.push_back(std::move(head));
+    }
+    m_model->setSourceListItems(std::move(heads));
+}
+
+void MainMenuController::expandAll(QObject *)
+{
+    for (const auto &head : sourceListItems()) {
+        if (head->hasChildren())
+            m_outlineView->expand(m_model->indexOf(head.get()));
+    }
+}
+
+void MainMenuController::collapseAll(QObject *)
+{
+    for (const auto &head : sourceListItems()) {
+        if (head->hasChildren())
+            m_outlineView->collapse(m_model->indexOf(head.get()));
+    }
+}
+
+void MainMenuController::menuItemClicked(const QModelIndex &clicked)
+{
+    const MainMenuItem *item = m_model->itemAt(clicked);
+    if (item && !item->parent() && m_outlineView)
+        m_outlineView->clearSelection(); // heads are never selected
+    if (item && item->identifier() == QLatin1String("item"))
+        openMenuItemOfType(item->type());
+}
+
+void MainMenuController::openMenuItemOfType(DocType kind)
+{
+    if (m_mainViewController)
+        m_mainViewController->showViewForDocType(kind);
+}
+
+std::optional<DocType> MainMenuController::headerTypeForDocType(DocType kind)
+{
+    const qint64 raw = kind.rawValue();
+    if ((raw >= DocType::MoneyFromContragent && raw <= DocType::InnerTransaction) ||
+        raw == DocType::MoneyJournal)
+        return DocType::Money;
+    if (raw >= DocType::BuyProduct && raw <= DocType::ProductJournal)
+        return DocType::Products;
+    if (raw >= DocType::BuyProperty && raw <= DocType::Property)
+        return DocType::PropertyGroup;
+    if (raw >= DocType::Balance && raw <= DocType::ManagerReport)
+        return DocType::Reports;
+    return std::nullopt;
+}
+
+MainMenuItem *MainMenuController::expandHeaderOfType(DocType headerKind)
+{
+    for (const auto &head : sourceListItems()) {
+        if (head->type() == headerKind && head->hasChildren()) {
+            m_outlineView->expand(m_model->indexOf(head.get()));
+            return head.get();
+        }
+    }
+    return nullptr;
+}
+
+void MainMenuController::selectMenuItemForDocType(DocType kind)
+{
+    const std::optional<DocType> headerKind = headerTypeForDocType(kind);
+    if (!headerKind)
+        return;
+    MainMenuItem *head = expandHeaderOfType(*headerKind);
+    if (!head)
+        return;
+    for (const auto &child : head->children()) {
+        if (child->type() == kind) {
+            m_outlineView->selectionModel()->select(m_model->indexOf(child.get()),
+                                                    QItemSelectionModel::ClearAndSelect);
+            return;
+        }
+    }
+}

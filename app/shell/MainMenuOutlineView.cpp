@@ -1,0 +1,13 @@
+#include "MainMenuOutlineView.h"
+
+MainMenuOutlineView::MainMenuOutlineView(QWidget *parent) : QTreeView(parent)
+{
+    setHeaderHidden(true);
+    setRootIsDecorated(true);
+    setIndentation(14);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setIconSize(QSize(16, 16));
+    setUniformRowHeights(false);
+    setFrameShape(QFrame::NoFrame);
+}

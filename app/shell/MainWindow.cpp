@@ -1,0 +1,130 @@
+#include "MainWindow.h"
+
+#include "AppDelegate.h"
+#include "ApplicationMenu.h"
+#include "MainMenuController.h"
+#include "MainMenuOutlineView.h"
+#include "MainViewController.h"
+#include "MainWindowGeometry.h"
+
+#include <Connector.h>
+#include <CustomTabView.h>
+#include <FPanel.h>
+#include <HeaderPanel.h>
+#include <ProjectSelectWindowController.h>
+#include <UserDefaults.h>
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+{
+    m_mainViewController = new MainViewController(this);
+    m_mainMenuController = new MainMenuController(this);
+    m_mainMenuController->setMainViewController(m_mainViewController);
+
+    auto *content = new QWidget(this);
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildHeader());
+    layout->addWidget(buildBody(), 1);
+    layout->addWidget(buildFooter());
+    setCentralWidget(content);
+    resize(1100, 720);
+
+    m_applicationMenu = new ApplicationMenu(this, m_mainViewController, m_mainMenuController);
+    m_mainViewController->setUpdateMenuItem(m_applicationMenu->updateMenuItem());
+    m_mainViewController->awakeFromNib();
+    m_mainMenuController->awakeFromNib();
+}
+
+MainWindow::~MainWindow() = default;
+
+QWidget *MainWindow::buildHeader()
+{
+    auto *header = new HeaderPanel(this);
+    auto *layout = new QHBoxLayout(header);
+    layout->setContentsMargins(12, 6, 12, 6);
+    layout->addStretch(1);
+    auto *balanceLabel = new QLabel(tr("Current balance:"), header);
+    auto *balance = new QLabel(header);
+    QFont font = balance->font();
+    font.setBold(true);
+    font.setPointSize(font.pointSize() + 3);
+    balance->setFont(font);
+    layout->addWidget(balanceLabel);
+    layout->addWidget(balance);
+    m_mainViewController->setHeaderOutlets(header, balance, balanceLabel);
+    return header;
+}
+
+QWidget *MainWindow::buildBody()
+{
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setChildrenCollapsible(false);
+    auto *outline = new MainMenuOutlineView(splitter);
+    auto *tabView = new CustomTabView(splitter);
+    splitter->addWidget(outline);
+    splitter->addWidget(tabView);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({MainWindowGeometry::shownLeftPaneWidth, 850});
+    m_mainMenuController->setOutlineView(outline);
+    m_mainViewController->setBodyOutlets(splitter, tabView);
+    return splitter;
+}
+
+QWidget *MainWindow::buildFooter()
+{
+    auto *footer = new FPanel(this);
+    auto *layout = new QHBoxLayout(footer);
+    layout->setContentsMargins(6, 2, 6, 2);
+    auto *toggle = new QToolButton(footer);
+    toggle->setCheckable(true);
+    toggle->setText(QStringLiteral("◧"));
+    toggle->setToolTip(tr("Show or hide the sections"));
+    auto *state = new QLabel(footer);
+    layout->addWidget(toggle);
+    layout->addWidget(state, 1);
+    m_mainViewController->setFooterOutlets(footer, state, toggle);
+    connect(toggle, &QToolButton::clicked, m_mainViewController,
+            [this] { m_mainViewController->toggleLeftView(); });
+    return footer;
+}
+
+void MainWindow::closeWindow()
+{
+    AppDelegate *delegate = AppDelegate::shared();
+    if (delegate) {
+        delegate->startWindowController()->showWindow(this);
+        delegate->connector().close();
+        delegate->clearMainWindow();
+    }
+    UserDefaults::standard().removeObject(QStringLiteral("defaultBusiness"));
+    UserDefaults::standard().synchronize();
+    orderOut();
+}
+
+void MainWindow::orderOut()
+{
+    hide();
+}
+
+void MainWindow::makeKeyAndOrderFront()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // The window's own close button never closes it the standard way.
+    event->ignore();
+    closeWindow();
+}

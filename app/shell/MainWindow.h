@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QMainWindow>
+
+class ApplicationMenu;
+class MainMenuController;
+class MainViewController;
+
+// The main window: header with the balance figure, the section outline and the tab control
+// side by side, and the footer with the status line. It makes its controllers, as a window
+// layout would, and its close button leads back to the project chooser.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    MainViewController *mainViewController() const { return m_mainViewController; }
+    MainMenuController *mainMenuController() const { return m_mainMenuController; }
+
+    // The close button: back to the chooser, the project closed and forgotten.
+    void closeWindow();
+    // Takes the window off the screen without leaving the project (no closeWindow).
+    void orderOut();
+    void makeKeyAndOrderFront();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *buildHeader();
+    QWidget *buildBody();
+    QWidget *buildFooter();
+
+    MainViewController *m_mainViewController = nullptr;
+    MainMenuController *m_mainMenuController = nullptr;
+    ApplicationMenu *m_applicationMenu = nullptr;
+};

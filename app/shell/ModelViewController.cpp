@@ -1,0 +1,104 @@
+#include "ModelViewController.h"
+
+#include "AppDelegate.h"
+
+#include <BaseView.h>
+#include <Connector.h>
+#include <Params.h>
+#include <Period.h>
+
+#include <QDateTimeEdit>
+#include <QLabel>
+
+namespace {
+void colourCaption(QLabel *label, const QColor &colour)
+{
+    if (!label)
+        return;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+} // namespace
+
+ModelViewController::ModelViewController(QObject *parent) : QObject(parent) {}
+
+ModelViewController::~ModelViewController()
+{
+    // A page that never reached a tab belongs to its controller alone.
+    if (m_mainView && !m_mainView->parent())
+        delete m_mainView.data();
+}
+
+AppDelegate *ModelViewController::appDelegate()
+{
+    if (!m_appDelegate)
+        m_appDelegate = AppDelegate::shared();
+    return m_appDelegate;
+}
+
+void ModelViewController::setAppDelegate(AppDelegate *delegate)
+{
+    m_appDelegate = delegate;
+}
+
+void ModelViewController::setMainView(BaseView *view)
+{
+    m_mainView = view;
+}
+
+void ModelViewController::setPeriodControls(QDateTimeEdit *dateFrom, QDateTimeEdit *dateTo,
+                                            QLabel *dateFromLabel, QLabel *dateToLabel)
+{
+    m_dateFrom = dateFrom;
+    m_dateTo = dateTo;
+    m_dateFromLabel = dateFromLabel;
+    m_dateToLabel = dateToLabel;
+}
+
+QDateTime ModelViewController::getStartPeriodDateFromDate(const QDateTime &date, const Params &params) const
+{
+    return Period::getStartPeriodDateFromDate(date, static_cast<int>(params.reportPeriod()), *m_clock);
+}
+
+QDateTime ModelViewController::getStartPeriodDateFromDate(const QDateTime &date)
+{
+    const std::unique_ptr<Params> params = Connector::sharedInstance().get<Params>(1);
+    if (!params)
+        return Period::getMonthStartFromDate(date, *m_clock);
+    return getStartPeriodDateFromDate(date, *params);
+}
+
+QDateTime ModelViewController::getNormalizedDate(const QDateTime &date, bool isStart) const
+{
+    return Period::getNormalizedDate(date, isStart, *m_clock);
+}
+
+void ModelViewController::setCurrentPeriod(QObject *)
+{
+    const QDateTime now = m_clock->now();
+    if (m_dateFrom)
+        m_dateFrom->setDateTime(getStartPeriodDateFromDate(now));
+    if (m_dateTo)
+        m_dateTo->setDateTime(getNormalizedDate(now, false));
+}
+
+void ModelViewController::setCurrentDate()
+{
+    const QDateTime now = m_clock->now();
+    if (m_dateFrom)
+        m_dateFrom->setDateTime(getNormalizedDate(now, true));
+    if (m_dateTo)
+        m_dateTo->setDateTime(getNormalizedDate(now, false));
+}
+
+void ModelViewController::checkDates(QObject *)
+{
+    if (!m_dateFrom || !m_dateTo)
+        return;
+    const bool reversed =
+        m_dateTo->dateTime().toSecsSinceEpoch() <= m_dateFrom->dateTime().toSecsSinceEpoch();
+    const QColor colour = reversed ? QColor(Qt::red) : QColor::fromRgbF(0.121f, 0.212f, 0.607f, 1.0f);
+    colourCaption(m_dateFromLabel, colour);
+    colourCaption(m_dateToLabel, colour);
+}

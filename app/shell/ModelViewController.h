@@ -1,0 +1,66 @@
+#pragma once
+
+#include <BaseView.h>
+#include <PeriodClock.h>
+
+#include <QDateTime>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QObject>
+#include <QPointer>
+
+class AppDelegate;
+class BaseView;
+class Params;
+
+// Base of the controllers that make their page each time they are opened: the document
+// editors, the journal and the reports. The dispatcher makes one, `loadNib`, then
+// `instantiateMainView`, `prepareData`, and shows `mainView` in a new tab; `clearSelf` runs
+// when that tab is closed. The controller owns its page until the tab control takes it.
+class ModelViewController : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ModelViewController(QObject *parent = nullptr);
+    ~ModelViewController() override;
+
+    AppDelegate *appDelegate();
+    void setAppDelegate(AppDelegate *delegate);
+
+    // Builds the page's form; false when it cannot be made (nothing opens then).
+    virtual bool loadNib() { return true; }
+    virtual void instantiateMainView() {}
+    virtual void prepareData() {}
+    virtual void clearSelf() {}
+    BaseView *mainView() const { return m_mainView; }
+
+    // Report period operations shared by the journal and the reports.
+    QDateTime getStartPeriodDateFromDate(const QDateTime &date, const Params &params) const;
+    // The same with the project parameters read here; the calendar month when they cannot be read.
+    QDateTime getStartPeriodDateFromDate(const QDateTime &date);
+    QDateTime getNormalizedDate(const QDateTime &date, bool isStart) const;
+    void setCurrentPeriod(QObject *sender = nullptr);
+    void setCurrentDate();
+    void checkDates(QObject *sender = nullptr);
+
+    // "Now" and the time zone of the period operations; the system clock unless a test sets one.
+    void setClock(const PeriodClock *clock) { m_clock = clock; }
+    const PeriodClock &clock() const { return *m_clock; }
+
+protected:
+    void setMainView(BaseView *view);
+    // The period pickers and their captions, as the page's form provides them.
+    void setPeriodControls(QDateTimeEdit *dateFrom, QDateTimeEdit *dateTo, QLabel *dateFromLabel = nullptr,
+                           QLabel *dateToLabel = nullptr);
+
+    QPointer<QDateTimeEdit> m_dateFrom;
+    QPointer<QDateTimeEdit> m_dateTo;
+    QPointer<QLabel> m_dateFromLabel;
+    QPointer<QLabel> m_dateToLabel;
+
+private:
+    QPointer<AppDelegate> m_appDelegate;
+    QPointer<BaseView> m_mainView;
+    const PeriodClock *m_clock = &PeriodClock::system();
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <DocType.h>
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class BaseView;
+class DocumentModel;
+class ModelViewController;
+class QObject;
+class QWidget;
+
+// The one place where the pages of the sections plug into the main window, keyed by DocType.
+// A section whose kind has no registration shows "Sorry this menu item not released yet!"
+// in the status line, exactly as a section head does. Each later page only registers itself
+// (see TARVIK_REGISTER_SECTION below); the shell never names page classes.
+class SectionRegistry
+{
+public:
+    // A page that exists once for the life of the main window (catalogs, balance, payment
+    // calendar, dynamics, fixed-asset list): made with the main window, shown again when picked.
+    struct SinglePage
+    {
+        BaseView *view = nullptr;      // a child of viewParent
+        QObject *controller = nullptr; // a child of controllerParent
+        // The controller's start-up load (prepareContragents, prepareBalance, ...); empty when
+        // the page computes only on demand.
+        std::function<void()> prepare;
+    };
+    using SinglePageFactory = std::function<SinglePage(QWidget *viewParent, QObject *controllerParent)>;
+
+    // A journal or report made per opening; `kindText` is the text the dispatcher hands over
+    // ("Money", "Product", "All" for journals, "employee"/"account" for statements), set on the
+    // controller by the factory before its page is loaded.
+    using PageFactory = std::function<std::unique_ptr<ModelViewController>(const QString &kindText)>;
+
+    // A document editor made per opening; the factory hands the document to the new controller
+    // (`setDocument:`). `family` is "Money", "Product" or "Property".
+    using EditorFactory = std::function<std::unique_ptr<ModelViewController>(std::unique_ptr<DocumentModel>)>;
+
+    static SectionRegistry &instance();
+
+    void registerSinglePage(DocType kind, SinglePageFactory factory);
+    void registerPage(DocType kind, PageFactory factory);
+    void registerEditor(DocType kind, EditorFactory factory);
+    // Forgets every registration of the kind (tests).
+    void unregister(DocType kind);
+
+    const SinglePageFactory *singlePage(DocType kind) const;
+    const PageFactory *page(DocType kind) const;
+    const EditorFactory *editor(DocType kind) const;
+
+private:
+    QHash<DocType, SinglePageFactory> m_singlePages;
+    QHash<DocType, PageFactory> m_pages;
+    QHash<DocType, EditorFactory> m_editors;
+};
+
+// Registers at load time from the page's own source file:
+//   TARVIK_REGISTER_SECTION(contragents, [](SectionRegistry &r) { r.registerSinglePage(...); })
+// The layer holding the file must be linked whole-archive into the application (see
+// docs/ARCHITECTURE.md), or the linker drops the registration.
+#define TARVIK_REGISTER_SECTION(tag, registrar)                                                              \
+    namespace {                                                                                              \
+    const bool tarvikSectionRegistered_##tag = [] {                                                          \
+        (registrar)(SectionRegistry::instance());                                                            \
+        return true;                                                                                         \
+    }();                                                                                                     \
+    }
