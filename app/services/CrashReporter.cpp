@@ -8,13 +8,16 @@
 #include <QDirIterator>
 #include <QFile>
 
+#include <optional>
+
 namespace {
 
-QByteArray uploadBody(const QString &signature, const QString &path)
+// Nothing when the log cannot be read: it stays for the next start.
+std::optional<QByteArray> uploadBody(const QString &signature, const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return std::nullopt;
     const QString text = QString::fromUtf8(file.readAll());
     return (QStringLiteral("app_key=") + signature + QStringLiteral("&description=") +
             CrashReporter::description(text))
@@ -60,11 +63,13 @@ void CrashReporter::sendReports(const QStringList &paths, const PeriodClock &clo
     if (url.isEmpty())
         return;
     for (const QString &path : paths) {
-        WebServiceClient::send(url, "POST", uploadBody(call->signature, path),
-                               [path](int status, const QByteArray &) {
-                                   if (status == 200)
-                                       QFile::remove(path);
-                               });
+        const std::optional<QByteArray> body = uploadBody(call->signature, path);
+        if (!body)
+            continue;
+        WebServiceClient::send(url, "POST", *body, [path](int status, const QByteArray &) {
+            if (status == 200)
+                QFile::remove(path);
+        });
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +52,9 @@ TEST(CrashReporter, FindsOnlyRegularFilesNamedAfterTheApplication)
     writeFile(TestEnvironment::freshFolder() + QStringLiteral("/outside"));
     QFile::link(folder + QStringLiteral("/Other_2015-03-01-101010_host.crash"),
                 folder + QStringLiteral("/Shop Ledger_link.crash"));
+    // Reading a pipe would wait for a writer forever.
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder + QStringLiteral("/Shop Ledger_pipe.crash")).constData(), 0600),
+              0);
     EXPECT_EQ(CrashReporter::findReports(folder, prefix),
               (QStringList{folder + QStringLiteral("/Shop Ledger Old/Shop Ledger_2013.crash"),
                            folder + QStringLiteral("/Shop Ledger_2015-03-01-101010_host.crash")}));
