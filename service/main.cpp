@@ -14,8 +14,9 @@ int main(int argc, char **argv)
     const std::optional<ServiceConfig> config =
         ServiceConfig::fromArguments(QCoreApplication::arguments(), &error);
     if (!config) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return error.startsWith(QStringLiteral("Usage:")) ? 0 : 2;
+        const bool help = error.startsWith(QStringLiteral("Usage:"));
+        std::fprintf(help ? stdout : stderr, "%s\n", qPrintable(error));
+        return help ? 0 : 2;
     }
     if (config->usesDevelopmentKey)
         std::fprintf(stderr, "tarvik-service: no --key-file given, using the development key\n");
