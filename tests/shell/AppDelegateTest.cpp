@@ -1,0 +1,130 @@
+#include "ShellFixture.h"
+
+#include <AppDelegate.h>
+#include <Connector.h>
+#include <MainMenuController.h>
+#include <MainViewController.h>
+#include <MainWindow.h>
+#include <ProjectSelectWindowController.h>
+#include <UserDefaults.h>
+#include <UserDefaultsController.h>
+
+#include <QLabel>
+
+using StartUp = ShellFixture;
+
+namespace {
+bool chooserShown(AppDelegate &delegate)
+{
+    return delegate.startWindowController()->window()->isVisible();
+}
+} // namespace
+
+TEST_F(StartUp, FreshUserSeesTheChooser)
+{
+    AppDelegate &delegate = startApplication();
+    EXPECT_TRUE(chooserShown(delegate));
+    EXPECT_FALSE(delegate.window()->isVisible());
+    EXPECT_EQ(delegate.startWindowController()->window()->windowTitle(),
+              QStringLiteral("Project Management"));
+    EXPECT_TRUE(UserDefaults::standard().boolForKey(QStringLiteral("showUpdateWindow")));
+}
+
+TEST_F(StartUp, DefaultProjectOpensTheMainWindowTitledWithBlanks)
+{
+    listProject(QStringLiteral("My_Big_Shop"), makeProject(QStringLiteral("shop.pdb"), 2), true);
+    AppDelegate &delegate = startApplication();
+    EXPECT_TRUE(delegate.window()->isVisible());
+    EXPECT_FALSE(chooserShown(delegate));
+    EXPECT_EQ(delegate.window()->windowTitle(), QStringLiteral("My Big Shop"));
+    EXPECT_EQ(delegate.mainMenuController()->sourceListItems().size(), 6u);
+    EXPECT_EQ(delegate.mainWindowController()->stateField()->text(),
+              QStringLiteral("All currencies are up to date"));
+}
+
+TEST_F(StartUp, UnusableDefaultsShowTheChooserAndKeepTheDefault)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(ShellFixture &, const QString &)> arrange;
+    };
+    const QString valid = makeProject(QStringLiteral("valid.pdb"), 2);
+    for (const Case &c : {
+             Case{"missing file",
+                  [](ShellFixture &f, const QString &) {
+                      f.listProject(QStringLiteral("Gone"), f.m_folder + QStringLiteral("/gone.pdb"), true);
+                  }},
+             Case{"number among the paths",
+                  [](ShellFixture &f, const QString &path) {
+                      f.listProject(QStringLiteral("Shop"), path, true);
+                      QVariantMap businesses =
+                          UserDefaults::standard().dictionaryForKey(QStringLiteral("businesses"));
+                      businesses.insert(QStringLiteral("Other"), 5);
+                      UserDefaults::standard().setValue(QStringLiteral("businesses"), businesses);
+                  }},
+             Case{"default names no line",
+                  [](ShellFixture &f, const QString &path) {
+                      f.listProject(QStringLiteral("Shop"), path, false);
+                      UserDefaults::standard().setValue(QStringLiteral("defaultBusiness"),
+                                                        QStringLiteral("Else"));
+                  }},
+         }) {
+        UserDefaults::useFile(m_folder + QStringLiteral("/") + QString::fromLatin1(c.what) +
+                              QStringLiteral(".ini"));
+        c.arrange(*this, valid);
+        const QString storedDefault =
+            UserDefaults::standard().stringForKey(QStringLiteral("defaultBusiness"));
+        AppDelegate &delegate = startApplication();
+        EXPECT_TRUE(chooserShown(delegate)) << c.what;
+        EXPECT_FALSE(delegate.window()->isVisible()) << c.what;
+        EXPECT_EQ(UserDefaults::standard().stringForKey(QStringLiteral("defaultBusiness")), storedDefault)
+            << c.what;
+        EXPECT_TRUE(m_alerts.shown().isEmpty()) << c.what;
+        m_delegate.reset();
+        Connector::sharedInstance().close();
+    }
+}
+
+TEST_F(StartUp, ProjectWithoutCurrencyOpensTheParametersWindowFirst)
+{
+    listProject(QStringLiteral("New_Shop"), makeProject(QStringLiteral("new.pdb"), 0), true);
+    AppDelegate &delegate = startApplication();
+    EXPECT_FALSE(delegate.window()->isVisible());
+    EXPECT_TRUE(delegate.preferences()->initial());
+    EXPECT_TRUE(delegate.preferences()->window()->isVisible());
+    EXPECT_EQ(delegate.preferences()->window()->windowTitle(), QStringLiteral("Parameters for New_Shop"));
+}
+
+TEST_F(StartUp, UnreadableParametersAlertAndGoBackToTheChooser)
+{
+    const QString path = makeProject(QStringLiteral("broken.pdb"), 2);
+    listProject(QStringLiteral("Broken"), path, true);
+    AppDelegate &delegate = startApplication();
+    ASSERT_TRUE(delegate.window()->isVisible());
+    // The parameters row disappears while the project is open.
+    ASSERT_TRUE(Connector::sharedInstance().execService(QStringLiteral("DELETE FROM params")));
+    delegate.checkDefaultCurrency();
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    EXPECT_EQ(m_alerts.shown().constFirst().request.messageText,
+              QStringLiteral("Can't read project parameters!"));
+    EXPECT_TRUE(chooserShown(delegate));
+    EXPECT_FALSE(delegate.window()->isVisible());
+    EXPECT_EQ(Connector::sharedInstance().db(), nullptr);
+}
+
+TEST_F(StartUp, ClosingTheMainWindowReturnsToTheChooserAndForgetsTheDefault)
+{
+    listProject(QStringLiteral("Shop"), makeProject(QStringLiteral("shop.pdb"), 3), true);
+    AppDelegate &delegate = startApplication();
+    ASSERT_TRUE(delegate.window()->isVisible());
+    delegate.window()->close();
+    EXPECT_FALSE(delegate.window()->isVisible());
+    EXPECT_TRUE(chooserShown(delegate));
+    EXPECT_EQ(Connector::sharedInstance().db(), nullptr);
+    EXPECT_FALSE(UserDefaults::standard().valueForKey(QStringLiteral("defaultBusiness")).isValid());
+    EXPECT_TRUE(delegate.mainWindowController()->openedView().empty());
+    // Quitting now closes nothing twice.
+    delegate.applicationWillTerminate();
+    EXPECT_EQ(Connector::sharedInstance().db(), nullptr);
+}
