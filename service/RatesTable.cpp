@@ -11,23 +11,23 @@ namespace {
 constexpr int firstCurrency = 1;
 constexpr int lastCurrency = 13;
 
-// Listed currencies with a usable price; anything else in the file is left out.
-QMap<int, double> readPrices(const QString &path)
+// Listed currencies with a usable amount per reference unit; anything else in the file is left out.
+QMap<int, double> readPerReference(const QString &path)
 {
-    QMap<int, double> prices;
+    QMap<int, double> perReference;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return prices;
+        return perReference;
     const QJsonObject listed = QJsonDocument::fromJson(file.readAll()).object();
     for (auto it = listed.begin(); it != listed.end(); ++it) {
         bool isNumber = false;
         const int currency = it.key().toInt(&isNumber);
-        const double price = it.value().toDouble(-1);
+        const double amount = it.value().toDouble(-1);
         if (isNumber && currency >= firstCurrency && currency <= lastCurrency && it.value().isDouble() &&
-            std::isfinite(price) && price > 0)
-            prices.insert(currency, price);
+            std::isfinite(amount) && amount > 0)
+            perReference.insert(currency, amount);
     }
-    return prices;
+    return perReference;
 }
 
 } // namespace
@@ -36,14 +36,14 @@ RatesTable::RatesTable(const QString &path) : m_path(path) {}
 
 std::optional<QJsonObject> RatesTable::ratesAgainst(int currency) const
 {
-    const QMap<int, double> prices = readPrices(m_path);
-    if (!prices.contains(currency))
+    const QMap<int, double> perReference = readPerReference(m_path);
+    if (!perReference.contains(currency))
         return std::nullopt;
-    const double requestedPrice = prices.value(currency);
+    const double requestedPerReference = perReference.value(currency);
     QJsonObject rates;
-    for (auto it = prices.begin(); it != prices.end(); ++it) {
+    for (auto it = perReference.begin(); it != perReference.end(); ++it) {
         if (it.key() != currency)
-            rates.insert(QString::number(it.key()), it.value() / requestedPrice);
+            rates.insert(QString::number(it.key()), it.value() / requestedPerReference);
     }
     return rates;
 }

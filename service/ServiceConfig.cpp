@@ -28,7 +28,7 @@ void addOptions(QCommandLineParser &parser)
         {optAddress, QStringLiteral("Address to listen on (default 127.0.0.1)."), QStringLiteral("address")},
         {optPort, QStringLiteral("Port to listen on (default 8765; 0 picks a free one)."),
          QStringLiteral("port")},
-        {optRates, QStringLiteral("JSON file of currency prices (default rates.json)."),
+        {optRates, QStringLiteral("JSON file of exchange rates (default rates.json)."),
          QStringLiteral("file")},
         {optVersion, QStringLiteral("Latest version of the application (default 1.2)."),
          QStringLiteral("text")},

@@ -20,6 +20,7 @@ QString ratesFile(const QByteArray &content)
 
 TEST(RatesTable, GivesEveryOtherCurrencyAgainstTheRequestedOne)
 {
+    // One USD (2) is 1.25 EUR (3) or 0.5 GBP (4); one EUR is then 0.8 USD or 0.4 GBP.
     const RatesTable table(ratesFile(R"({"2": 1, "3": 1.25, "4": 0.5})"));
     const std::optional<QJsonObject> againstUsd = table.ratesAgainst(2);
     ASSERT_TRUE(againstUsd);
@@ -32,14 +33,14 @@ TEST(RatesTable, GivesEveryOtherCurrencyAgainstTheRequestedOne)
     EXPECT_DOUBLE_EQ(againstEur->value(QStringLiteral("4")).toDouble(), 0.4);
 }
 
-TEST(RatesTable, LeavesOutWhatIsNotAUsablePrice)
+TEST(RatesTable, LeavesOutWhatIsNotAUsableRate)
 {
     const RatesTable table(
         ratesFile(R"({"2": 1, "3": "1.1", "4": 0, "5": -2, "6": null, "0": 3, "14": 3, "x": 3, "7": 2})"));
     const std::optional<QJsonObject> rates = table.ratesAgainst(2);
     ASSERT_TRUE(rates);
     EXPECT_EQ(rates->keys(), QStringList{QStringLiteral("7")});
-    EXPECT_FALSE(table.ratesAgainst(4)); // a currency without a usable price is not offered
+    EXPECT_FALSE(table.ratesAgainst(4)); // a currency without a usable rate is not offered
 }
 
 TEST(RatesTable, NothingWithoutAReadableFileOrListedCurrency)
