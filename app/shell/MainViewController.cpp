@@ -30,7 +30,7 @@ const QStringList observedNotifications()
 } // namespace
 
 MainViewController::MainViewController(QObject *parent)
-    : QObject(parent), m_singleControllers(new QObject(this)), m_singleViewHolder(std::make_unique<QWidget>())
+    : QObject(parent), m_singleControllers(new QObject(this))
 {
     makeSinglePages();
 }
@@ -39,6 +39,10 @@ MainViewController::~MainViewController()
 {
     for (const QString &name : observedNotifications())
         NotificationCenter::defaultCenter().removeObserver(this, name);
+    for (const SectionRegistry::SinglePage &page : std::as_const(m_singlePages)) {
+        if (page.view && !page.view->parent())
+            delete page.view;
+    }
 }
 
 AppDelegate *MainViewController::appDelegate()
@@ -82,7 +86,7 @@ void MainViewController::makeSinglePages()
     for (qint64 raw = 0; raw < DocType::count; ++raw) {
         const DocType kind = DocType::typeFromInt(raw);
         if (const SectionRegistry::SinglePageFactory *factory = SectionRegistry::instance().singlePage(kind))
-            m_singlePages.insert(kind, (*factory)(m_singleViewHolder.get(), m_singleControllers));
+            m_singlePages.insert(kind, (*factory)(m_singleControllers));
     }
 }
 

@@ -142,7 +142,6 @@ private:
     std::vector<OpenedEntry> m_openedView;
     QHash<DocType, SectionRegistry::SinglePage> m_singlePages;
     QObject *m_singleControllers = nullptr;
-    std::unique_ptr<QWidget> m_singleViewHolder;
 
     QPointer<QSplitter> m_splitView;
     QPointer<QAbstractButton> m_toggleLeftViewButton;

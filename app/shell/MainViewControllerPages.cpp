@@ -156,14 +156,12 @@ void MainViewController::clearWindow()
     keepSinglePages();
 }
 
-// A page that exists once goes back to the window's keeping when its tab goes.
+// A page that exists once stays off screen, unparented, while its tab is closed.
 void MainViewController::keepSinglePages()
 {
     for (const SectionRegistry::SinglePage &page : std::as_const(m_singlePages)) {
-        if (page.view && !page.view->parent()) {
+        if (page.view && !page.view->parent())
             page.view->hide();
-            page.view->setParent(m_singleViewHolder.get());
-        }
     }
 }
 

@@ -12,7 +12,6 @@ class BaseView;
 class DocumentModel;
 class ModelViewController;
 class QObject;
-class QWidget;
 
 // The one place where the pages of the sections plug into the main window, keyed by DocType.
 // A section whose kind has no registration shows "Sorry this menu item not released yet!"
@@ -25,13 +24,15 @@ public:
     // calendar, dynamics, fixed-asset list): made with the main window, shown again when picked.
     struct SinglePage
     {
-        BaseView *view = nullptr;      // a child of viewParent
+        // Made without a parent: the tab control adopts it while it is shown, the main view
+        // controller deletes it with the window.
+        BaseView *view = nullptr;
         QObject *controller = nullptr; // a child of controllerParent
         // The controller's start-up load (prepareContragents, prepareBalance, ...); empty when
         // the page computes only on demand.
         std::function<void()> prepare;
     };
-    using SinglePageFactory = std::function<SinglePage(QWidget *viewParent, QObject *controllerParent)>;
+    using SinglePageFactory = std::function<SinglePage(QObject *controllerParent)>;
 
     // A journal or report made per opening; `kindText` is the text the dispatcher hands over
     // ("Money", "Product", "All" for journals, "employee"/"account" for statements), set on the

@@ -1,0 +1,213 @@
+#include "FakeSections.h"
+#include "ShellFixture.h"
+
+#include <Connector.h>
+#include <CustomTabView.h>
+#include <MainViewController.h>
+#include <MainWindow.h>
+#include <MoneyDocument.h>
+#include <TabViewBody.h>
+
+#include <QLabel>
+#include <QSplitter>
+
+namespace {
+const QString notReleased = QStringLiteral("Sorry this menu item not released yet!");
+
+class Dispatch : public ShellFixture
+{
+public:
+    void TearDown() override
+    {
+        ShellFixture::TearDown();
+        unregisterFakeSections();
+    }
+
+    MainViewController &open(const QList<DocType> &registered, bool registerAll = true)
+    {
+        if (registerAll)
+            registerFakeSections(m_log, registered);
+        listProject(QStringLiteral("Shop"), makeProject(QStringLiteral("shop.pdb"), 2), true);
+        return *startApplication().mainWindowController();
+    }
+
+    static int tabCount(MainViewController &controller)
+    {
+        return controller.tabView()->body()->pages().size();
+    }
+
+    FakeSectionLog m_log;
+};
+
+struct Expected
+{
+    qint64 raw;
+    const char *made; // what the dispatch made, or nullptr for the status text
+};
+} // namespace
+
+TEST_F(Dispatch, KindsWithoutARegisteredPageShowTheStatusText)
+{
+    MainViewController &controller = open({}, false);
+    for (qint64 raw = -1; raw <= DocType::count; ++raw) {
+        controller.setStateString({});
+        controller.topMenuAction(raw);
+        EXPECT_EQ(controller.stateField()->text(), notReleased) << raw;
+    }
+    EXPECT_EQ(tabCount(controller), 0);
+    EXPECT_TRUE(controller.openedView().empty());
+}
+
+TEST_F(Dispatch, EveryKindOpensItsPageOrShowsTheStatusText)
+{
+    MainViewController &controller = open({});
+    const Expected table[] = {
+        {0, nullptr},
+        {1, nullptr},
+        {2, "editor 2:MoneyDocument:2"},
+        {8, "editor 8:MoneyDocument:8"},
+        {9, "page 9:Money"},
+        {10, nullptr},
+        {11, "editor 11:ProductDocument:11"},
+        {17, "editor 17:ProductDocument:17"},
+        {18, "page 18:Product"},
+        {19, nullptr},
+        {20, "editor 20:PropertyDocument:20"},
+        {23, "editor 23:PropertyDocument:23"},
+        {24, "single"},
+        {25, nullptr},
+        {26, "single"},
+        {27, "single"},
+        {28, "page 28:All"},
+        {29, "page 29:"},
+        {30, "page 30:account"},
+        {31, "page 31:"},
+        {32, "page 32:"},
+        {33, "page 33:"},
+        {34, "page 34:"},
+        {35, "page 35:employee"},
+        {36, "single"},
+        {37, nullptr},
+        {38, "single"},
+        {43, "single"},
+        {44, nullptr},
+        {45, "single"},
+        {49, "single"},
+    };
+    for (const Expected &row : table) {
+        const DocType kind = DocType::typeFromInt(row.raw);
+        const int pagesBefore = m_log.pagesMade.size();
+        const int editorsBefore = m_log.editorsMade.size();
+        const int tabsBefore = tabCount(controller);
+        controller.setStateString({});
+        controller.showViewForDocType(kind);
+        const QString made = row.made ? QString::fromLatin1(row.made) : QString();
+        if (!row.made) {
+            EXPECT_EQ(controller.stateField()->text(), notReleased) << row.raw;
+            EXPECT_EQ(tabCount(controller), tabsBefore) << row.raw;
+        } else if (made == QLatin1String("single")) {
+            EXPECT_EQ(controller.singleView(kind)->index(), tabsBefore) << row.raw;
+            EXPECT_EQ(tabCount(controller), tabsBefore + 1) << row.raw;
+        } else if (made.startsWith(QLatin1String("page "))) {
+            ASSERT_EQ(m_log.pagesMade.size(), pagesBefore + 1) << row.raw;
+            EXPECT_EQ(m_log.pagesMade.constLast(), made.mid(5)) << row.raw;
+        } else {
+            ASSERT_EQ(m_log.editorsMade.size(), editorsBefore + 1) << row.raw;
+            EXPECT_EQ(m_log.editorsMade.constLast(), made.mid(7)) << row.raw;
+        }
+        if (row.made) {
+            EXPECT_EQ(tabCount(controller), tabsBefore + 1) << row.raw;
+        }
+        EXPECT_EQ(static_cast<int>(controller.openedView().size()), tabCount(controller)) << row.raw;
+    }
+}
+
+TEST_F(Dispatch, SinglePagesAreSelectedAgainAndOthersOpenNewTabs)
+{
+    MainViewController &controller = open({DocType::Balance, DocType::PeriodSellReport, DocType::Contragent});
+    controller.showViewForDocType(DocType::Balance);
+    controller.showViewForDocType(DocType::PeriodSellReport);
+    controller.showViewForDocType(DocType::Balance);
+    EXPECT_EQ(tabCount(controller), 2);
+    EXPECT_EQ(controller.tabView()->body()->activTab(), 0);
+    controller.showViewForDocType(DocType::PeriodSellReport);
+    EXPECT_EQ(tabCount(controller), 3);
+    ASSERT_EQ(controller.openedView().size(), 3u);
+
+    // Closing one report clears that controller only; closing a catalog clears nothing and
+    // picking it again adds it anew as the last tab.
+    FakePageController::clearedCount = 0;
+    controller.tabView()->closeTabAtPosition(1);
+    EXPECT_EQ(FakePageController::clearedCount, 1);
+    EXPECT_EQ(controller.openedView().size(), 2u);
+    controller.showViewForDocType(DocType::Contragent);
+    controller.tabView()->closeTabAtPosition(2);
+    EXPECT_EQ(FakePageController::clearedCount, 1);
+    EXPECT_EQ(controller.singleView(DocType::Contragent)->index(), -1);
+    controller.showViewForDocType(DocType::Contragent);
+    EXPECT_EQ(controller.singleView(DocType::Contragent)->index(), 2);
+
+    controller.clearWindow();
+    EXPECT_EQ(tabCount(controller), 0);
+    EXPECT_TRUE(controller.openedView().empty());
+    EXPECT_EQ(FakePageController::clearedCount, 1);
+    controller.showViewForDocType(DocType::Balance);
+    EXPECT_EQ(controller.singleView(DocType::Balance)->index(), 0);
+}
+
+TEST_F(Dispatch, StartUpPreparesTheSinglePagesInOrderAndShowsTheBalance)
+{
+    MainViewController &controller = open({});
+    EXPECT_EQ(m_log.prepared, (QStringList{QStringLiteral("45"), QStringLiteral("46"), QStringLiteral("47"),
+                                           QStringLiteral("43"), QStringLiteral("42"), QStringLiteral("41"),
+                                           QStringLiteral("40"), QStringLiteral("39"), QStringLiteral("38"),
+                                           QStringLiteral("48"), QStringLiteral("49"), QStringLiteral("24"),
+                                           QStringLiteral("26"), QStringLiteral("27")}));
+    // Hidden while the project says so; the figure of the balance page, red below zero.
+    EXPECT_TRUE(controller.balance()->isHidden());
+    controller.updateBalance();
+    EXPECT_EQ(controller.balance()->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+TEST_F(Dispatch, StoredDocumentsOpenOnceAndUnknownKindsAreFixedAssets)
+{
+    MainViewController &controller = open({});
+    MoneyDocument stored;
+    stored.setDocTypeAndTypeID(DocType::MoneyAdd);
+    ASSERT_EQ(Connector::sharedInstance().insert(stored), 1);
+    controller.addDocumentWithID(stored.id(), QStringLiteral("Money"));
+    controller.addDocumentWithID(stored.id(), QStringLiteral("Money"));
+    EXPECT_EQ(tabCount(controller), 1);
+    EXPECT_EQ(m_log.editorsMade, QStringList{QStringLiteral("8:MoneyDocument:8")});
+    // No such stored documents: nothing opens, nothing is said.
+    for (const QString &kind : {QStringLiteral("Property"), QStringLiteral("product"), QString()})
+        controller.addDocumentWithID(stored.id() + 100, kind);
+    controller.addDocumentWithID(stored.id() + 100, QStringLiteral("Money"));
+    EXPECT_EQ(tabCount(controller), 1);
+    EXPECT_TRUE(m_alerts.shown().isEmpty());
+}
+
+TEST_F(Dispatch, ProductEditorsWidenTheWindow)
+{
+    MainViewController &controller = open({});
+    MainWindow *window = controller.appDelegate()->window();
+    window->resize(1000, 700);
+    QSplitter *split = controller.splitView();
+    split->setSizes({250, 700});
+    QWidget *left = split->widget(0);
+    const int divider = split->handleWidth();
+    controller.addMoneyDocumentOfType(DocType::MoneyAdd);
+    EXPECT_EQ(window->width(), 1000);
+    controller.addProductDocumentOfType(DocType::SellProduct);
+    EXPECT_EQ(window->width(), left->width() + divider + divider + 1200);
+    controller.toggleLeftView();
+    EXPECT_TRUE(left->isHidden());
+    EXPECT_TRUE(controller.toggleLeftViewButton()->isChecked());
+    window->resize(900, 700);
+    controller.addProductDocumentOfType(DocType::BuyProduct);
+    EXPECT_EQ(window->width(), divider + 1200);
+    controller.toggleLeftView();
+    EXPECT_FALSE(left->isHidden());
+    EXPECT_FALSE(controller.toggleLeftViewButton()->isChecked());
+    EXPECT_EQ(split->sizes().constFirst(), 250);
+}
