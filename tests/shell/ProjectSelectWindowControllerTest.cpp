@@ -1,0 +1,203 @@
+#include "ShellFixture.h"
+
+#include <Connector.h>
+#include <DeleteBasis.h>
+#include <Menu.h>
+#include <Params.h>
+#include <ProjectSelectWindowController.h>
+#include <UserDefaults.h>
+#include <UserDefaultsController.h>
+
+#include <MainWindow.h>
+
+#include <QFile>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+QVariantMap storedList()
+{
+    return UserDefaults::standard().dictionaryForKey(QStringLiteral("businesses"));
+}
+
+QString storedDefault()
+{
+    return UserDefaults::standard().stringForKey(QStringLiteral("defaultBusiness"));
+}
+
+class Chooser : public ShellFixture
+{
+public:
+    ProjectSelectWindowController &chooser() { return *startApplication().startWindowController(); }
+
+    static void select(ProjectSelectWindowController &chooser, const QString &shownName)
+    {
+        for (int row = 0; row < chooser.numberOfRowsInTableView(); ++row) {
+            if (chooser.objectValueForTableColumn(QStringLiteral("name"), row) == shownName)
+                chooser.tableView()->selectRow(row);
+        }
+    }
+};
+} // namespace
+
+TEST_F(Chooser, ListsShownNamesInOrdinalOrderAndEnablesButtonsBySelection)
+{
+    for (const char *name : {"delta", "Beta", "alpha", "My_Shop"})
+        listProject(QString::fromLatin1(name), QStringLiteral("/p/") + QString::fromLatin1(name), false);
+    ProjectSelectWindowController &c = chooser();
+    QStringList names;
+    for (int row = 0; row < c.numberOfRowsInTableView(); ++row)
+        names.append(c.objectValueForTableColumn(QStringLiteral("name"), row));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Beta"), QStringLiteral("My Shop"), QStringLiteral("alpha"),
+                                  QStringLiteral("delta")}));
+    EXPECT_EQ(c.objectValueForTableColumn(QStringLiteral("url"), 1), QStringLiteral("/p/My_Shop"));
+    EXPECT_EQ(c.objectValueForTableColumn(QStringLiteral("other"), 1), QString());
+    EXPECT_EQ(c.tableView()->item(1, 0)->text(), QStringLiteral("My Shop"));
+    EXPECT_FALSE(c.openButton()->isEnabled());
+    EXPECT_FALSE(c.deleteButton()->isEnabled());
+    c.tableView()->selectRow(2);
+    EXPECT_TRUE(c.openButton()->isEnabled());
+    EXPECT_TRUE(c.deleteButton()->isEnabled());
+}
+
+TEST_F(Chooser, OpeningAListedProjectStoresItsNameAndShowsTheMainWindow)
+{
+    listProject(QStringLiteral("My_Shop"), makeProject(QStringLiteral("shop.pdb"), 2), false);
+    ProjectSelectWindowController &c = chooser();
+    select(c, QStringLiteral("My Shop"));
+    c.openProject();
+    EXPECT_EQ(storedDefault(), QStringLiteral("My_Shop"));
+    EXPECT_FALSE(c.window()->isVisible());
+    EXPECT_TRUE(delegate().window()->isVisible());
+    EXPECT_EQ(delegate().window()->windowTitle(), QStringLiteral("My Shop"));
+}
+
+TEST_F(Chooser, MissingFileSheetCancelsOrForgetsTheLine)
+{
+    const QString valid = makeProject(QStringLiteral("valid.pdb"), 2);
+    listProject(QStringLiteral("Moved"), m_folder + QStringLiteral("/moved.pdb"), false);
+    listProject(QStringLiteral("Kept"), valid, true);
+    ProjectSelectWindowController &c = chooser();
+    // The default project opened at start-up; back to the chooser without forgetting it.
+    UserDefaults::standard().setValue(QStringLiteral("defaultBusiness"), QStringLiteral("Kept"));
+    c.showWindow();
+    select(c, QStringLiteral("Moved"));
+    m_alerts.enqueueAnswer(1001);
+    c.openProject();
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    const AlertRequest sheet = m_alerts.shown().constFirst().request;
+    EXPECT_TRUE(m_alerts.shown().constFirst().asSheet);
+    EXPECT_EQ(sheet.messageText, QStringLiteral("Can't find project file!"));
+    EXPECT_EQ(
+        sheet.informativeText,
+        QStringLiteral("Project Moved is not found at specified path. Do you wish to delete useless line?"));
+    EXPECT_EQ(sheet.buttons, (QStringList{QStringLiteral("Delete"), QStringLiteral("Cancel")}));
+    EXPECT_EQ(storedList().size(), 2);
+    EXPECT_EQ(storedDefault(), QStringLiteral("Kept"));
+
+    m_alerts.enqueueAnswer(1000);
+    c.openProject();
+    EXPECT_EQ(storedList().keys(), QStringList{QStringLiteral("Kept")});
+    EXPECT_FALSE(UserDefaults::standard().valueForKey(QStringLiteral("defaultBusiness")).isValid());
+    EXPECT_EQ(c.numberOfRowsInTableView(), 1);
+    EXPECT_TRUE(QFile::exists(valid));
+}
+
+TEST_F(Chooser, AddingAnExistingFileListsItUnderItsEscapedName)
+{
+    const QString path = makeProject(QStringLiteral("Shop Main.old.pdb"), 2);
+    ProjectSelectWindowController &c = chooser();
+    m_panels.enqueueCancel();
+    c.openExistingProject();
+    EXPECT_TRUE(storedList().isEmpty());
+
+    QFile junk(m_folder + QStringLiteral("/junk.pdb"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a project");
+    junk.close();
+    m_panels.enqueueAnswer({junk.fileName()});
+    c.openExistingProject();
+    EXPECT_TRUE(storedList().isEmpty());
+    EXPECT_TRUE(m_alerts.shown().isEmpty());
+    EXPECT_TRUE(c.window()->isVisible());
+
+    m_panels.enqueueAnswer({path});
+    c.openExistingProject();
+    EXPECT_EQ(storedList().value(QStringLiteral("Shop%20Main.old")).toString(), path);
+    EXPECT_EQ(storedDefault(), QStringLiteral("Shop%20Main.old"));
+    EXPECT_EQ(m_panels.openPanels().constLast().fileTypes, QStringList{QStringLiteral("pdb")});
+    EXPECT_EQ(m_panels.openPanels().constLast().title, QStringLiteral("Open Existing Project"));
+    EXPECT_FALSE(c.window()->isVisible());
+    EXPECT_TRUE(delegate().window()->isVisible());
+}
+
+TEST_F(Chooser, NewProjectIsCreatedSeededAndOpensTheParametersWindow)
+{
+    ProjectSelectWindowController &c = chooser();
+    m_panels.enqueueAnswer({m_folder + QStringLiteral("/My Shop")});
+    c.createNewBusiness();
+    const QString path = m_folder + QStringLiteral("/My_Shop.pdb");
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(storedList().value(QStringLiteral("My_Shop")).toString(), path);
+    EXPECT_EQ(storedDefault(), QStringLiteral("My_Shop"));
+    EXPECT_EQ(m_panels.savePanels().constLast().title, QStringLiteral("Creating new Business"));
+    EXPECT_FALSE(c.window()->isVisible());
+    EXPECT_TRUE(delegate().preferences()->window()->isVisible());
+    EXPECT_TRUE(delegate().preferences()->initial());
+    EXPECT_FALSE(delegate().window()->isVisible());
+
+    Connector &connector = Connector::sharedInstance();
+    const std::unique_ptr<Params> params = connector.get<Params>(1);
+    ASSERT_TRUE(params);
+    EXPECT_EQ(params->version(), QStringLiteral("1.2"));
+    EXPECT_EQ(params->defaultCurrency(), 0);
+    EXPECT_EQ(connector.freeSQL<Menu>().size(), 49u);
+    const auto bases = connector.freeSQL<DeleteBasis>();
+    ASSERT_EQ(bases.size(), 1u);
+    EXPECT_EQ(bases.front()->name(), QStringLiteral("Selling"));
+}
+
+TEST_F(Chooser, NewProjectNeverStartsOverAnExistingFile)
+{
+    const QString path = m_folder + QStringLiteral("/Shop.pdb");
+    QFile existing(path);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("someone's data");
+    existing.close();
+    ProjectSelectWindowController &c = chooser();
+
+    m_panels.enqueueAnswer({m_folder + QStringLiteral("/Shop")});
+    m_alerts.enqueueAnswer(1001);
+    c.createNewBusiness();
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    EXPECT_EQ(m_alerts.shown().constFirst().request.messageText,
+              QStringLiteral("\"Shop.pdb\" already exists. Do you want to replace it?"));
+    EXPECT_TRUE(storedList().isEmpty());
+    EXPECT_FALSE(UserDefaults::standard().valueForKey(QStringLiteral("defaultBusiness")).isValid());
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), QByteArray("someone's data"));
+    existing.close();
+
+    m_panels.enqueueAnswer({m_folder + QStringLiteral("/Shop")});
+    m_alerts.enqueueAnswer(1000);
+    c.createNewBusiness();
+    EXPECT_EQ(storedList().value(QStringLiteral("Shop")).toString(), path);
+    const std::unique_ptr<Params> params = Connector::sharedInstance().get<Params>(1);
+    ASSERT_TRUE(params);
+    EXPECT_EQ(Connector::sharedInstance().freeSQL<Params>().size(), 1u);
+}
+
+TEST_F(Chooser, CancelledOrFailedCreationLeavesTheList)
+{
+    listProject(QStringLiteral("Old"), QStringLiteral("/p/old.pdb"), true);
+    ProjectSelectWindowController &c = chooser();
+    m_panels.enqueueCancel();
+    c.createNewBusiness();
+    EXPECT_EQ(storedDefault(), QStringLiteral("Old"));
+
+    m_panels.enqueueAnswer({m_folder + QStringLiteral("/no such folder/New")});
+    c.createNewBusiness();
+    EXPECT_EQ(storedList().keys(), QStringList{QStringLiteral("Old")});
+    EXPECT_EQ(storedDefault(), QStringLiteral("New"));
+    EXPECT_TRUE(c.window()->isVisible());
+}
