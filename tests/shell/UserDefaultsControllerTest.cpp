@@ -1,0 +1,208 @@
+#include "ShellFixture.h"
+
+#include <Connector.h>
+#include <Constants.h>
+#include <MainMenuController.h>
+#include <MainViewController.h>
+#include <MainWindow.h>
+#include <NotificationCenter.h>
+#include <Params.h>
+#include <ProjectSelectWindowController.h>
+#include <UserDefaults.h>
+#include <UserDefaultsController.h>
+#include <UserDefaultsControllerForm.h>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+class ParametersWindow : public ShellFixture
+{
+public:
+    UserDefaultsController &openFirstTime()
+    {
+        listProject(QStringLiteral("New_Shop"), makeProject(QStringLiteral("new.pdb"), 0), true);
+        return *startApplication().preferences();
+    }
+
+    UserDefaultsController &openWithCurrency(qint64 currency)
+    {
+        listProject(QStringLiteral("Shop"), makeProject(QStringLiteral("shop.pdb"), currency), true);
+        UserDefaultsController &window = *startApplication().preferences();
+        delegate().showDefaults();
+        return window;
+    }
+
+    static std::unique_ptr<Params> stored() { return Connector::sharedInstance().get<Params>(1); }
+
+    int countDefaultsChanged()
+    {
+        NotificationCenter::defaultCenter().addObserver(this, DefaultsChangedNotification, nullptr,
+                                                        [this](const Notification &) { ++m_posts; });
+        return m_posts;
+    }
+    void TearDown() override
+    {
+        NotificationCenter::defaultCenter().removeObserver(this);
+        ShellFixture::TearDown();
+    }
+
+    int m_posts = 0;
+};
+
+void chooseCurrency(UserDefaultsController &window, qint64 tag)
+{
+    QComboBox *select = window.form().currencySelect;
+    select->setCurrentIndex(select->findData(tag));
+    window.defaultsChanged(select);
+}
+} // namespace
+
+TEST_F(ParametersWindow, FirstTimeModeInsistsOnAnAppliedCurrency)
+{
+    UserDefaultsController &window = openFirstTime();
+    countDefaultsChanged();
+    UserDefaultsControllerForm &form = window.form();
+    EXPECT_TRUE(form.defaultCurrencyWarning->isVisibleTo(window.window()));
+    EXPECT_TRUE(form.currencySelect->isEnabled());
+    EXPECT_EQ(form.currencySelect->currentText(), QStringLiteral("-----"));
+    EXPECT_EQ(form.currencySelect->count(), 14);
+    EXPECT_EQ(form.currencySelect->itemText(1), QStringLiteral("RUB"));
+    EXPECT_FALSE(form.applyButton->isEnabled());
+
+    window.closeWindow();
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    EXPECT_EQ(m_alerts.shown().constLast().request.messageText,
+              QStringLiteral("Default currency doesn't set"));
+    EXPECT_TRUE(window.window()->isVisible());
+
+    chooseCurrency(window, 3);
+    EXPECT_TRUE(form.applyButton->isEnabled());
+    window.closeWindow(); // chosen, not applied
+    EXPECT_EQ(m_alerts.shown().size(), 2);
+
+    window.applyChanges();
+    EXPECT_EQ(m_posts, 1);
+    EXPECT_FALSE(form.applyButton->isEnabled());
+    EXPECT_EQ(stored()->defaultCurrency(), 3);
+    window.closeWindow();
+    EXPECT_EQ(m_alerts.shown().size(), 2);
+    EXPECT_FALSE(window.initial());
+    EXPECT_FALSE(window.window()->isVisible());
+    EXPECT_FALSE(form.currencySelect->isEnabled());
+    EXPECT_TRUE(delegate().window()->isVisible());
+    EXPECT_EQ(delegate().window()->windowTitle(), QStringLiteral("New Shop"));
+    EXPECT_EQ(delegate().mainMenuController()->sourceListItems().size(), 6u);
+}
+
+TEST_F(ParametersWindow, ShowsTheStoredRecordAndLocksAStoredCurrency)
+{
+    UserDefaultsController &window = openWithCurrency(13);
+    UserDefaultsControllerForm &form = window.form();
+    EXPECT_EQ(window.window()->windowTitle(), QStringLiteral("Parameters for Shop"));
+    EXPECT_EQ(form.currencySelect->currentText(), QStringLiteral("HKD"));
+    EXPECT_FALSE(form.currencySelect->isEnabled());
+    EXPECT_FALSE(form.defaultCurrencyWarning->isVisibleTo(window.window()));
+    EXPECT_EQ(form.reportPeriod->checkedId(), 1);
+    EXPECT_EQ(form.maxDeferment->text(), QStringLiteral("30"));
+    EXPECT_TRUE(form.printCompanyLogoCheck->isChecked());
+    EXPECT_TRUE(form.logoPath->text().isEmpty());
+}
+
+TEST_F(ParametersWindow, VatAndGstExcludeEachOther)
+{
+    UserDefaultsController &window = openWithCurrency(2);
+    UserDefaultsControllerForm &form = window.form();
+    form.useVATCheck->setChecked(true);
+    form.useVATNoCheck->setChecked(true);
+    form.useGSTCheck->setChecked(true);
+    window.selectGSTUseChanged(form.useGSTCheck);
+    EXPECT_FALSE(form.useVATCheck->isChecked());
+    EXPECT_FALSE(form.useVATNoCheck->isChecked());
+    EXPECT_TRUE(window.changed());
+    form.useVATCheck->setChecked(true);
+    window.selectVATUseChanged(form.useVATCheck);
+    EXPECT_FALSE(form.useGSTCheck->isChecked());
+    form.useVATCheck->setChecked(false);
+    window.selectVATUseChanged(form.useVATCheck);
+    EXPECT_FALSE(form.useGSTCheck->isChecked());
+}
+
+TEST_F(ParametersWindow, ApplyWritesTheFormButKeepsWhatOthersStored)
+{
+    UserDefaultsController &window = openWithCurrency(2);
+    countDefaultsChanged();
+    UserDefaultsControllerForm &form = window.form();
+    form.companyName->setText(QStringLiteral("Acme 'Ltd'"));
+    form.vatRate->setText(QStringLiteral("20.5"));
+    form.maxDeferment->setText(QStringLiteral("45"));
+    form.reportPeriod->button(2)->setChecked(true);
+    form.showCurrentBalanceCheck->setChecked(true);
+    window.controlTextDidEndEditing();
+    // Month closing and the rate download write while the window is open.
+    std::unique_ptr<Params> behind = stored();
+    behind->setLastPeriodSaved(201911);
+    behind->setLastCurrencyUpdate(1234567);
+    ASSERT_EQ(Connector::sharedInstance().update(*behind), 1);
+
+    window.applyChanges();
+    const std::unique_ptr<Params> after = stored();
+    // The store writes a single quote as a grave accent.
+    EXPECT_EQ(after->companyName(), QStringLiteral("Acme `Ltd`"));
+    EXPECT_DOUBLE_EQ(after->vatRate(), 20.5);
+    EXPECT_EQ(after->maxDeferment(), 45);
+    EXPECT_EQ(after->reportPeriod(), 2);
+    EXPECT_TRUE(after->showCurrentBalance());
+    EXPECT_EQ(after->lastPeriodSaved(), 201911);
+    EXPECT_EQ(after->lastCurrencyUpdate(), 1234567);
+    EXPECT_EQ(after->version(), QStringLiteral("1.2"));
+    EXPECT_EQ(after->defaultCurrency(), 2);
+    EXPECT_EQ(m_posts, 1);
+    // The main window shows the balance figure at once.
+    EXPECT_FALSE(delegate().mainWindowController()->balance()->isHidden());
+}
+
+TEST_F(ParametersWindow, LogoIsChosenOrRemoved)
+{
+    UserDefaultsController &window = openWithCurrency(2);
+    UserDefaultsControllerForm &form = window.form();
+    m_panels.enqueueCancel();
+    window.openLogoFile();
+    EXPECT_TRUE(form.logoPath->text().isEmpty());
+    EXPECT_FALSE(window.changed());
+    EXPECT_EQ(m_panels.openPanels().constLast().fileTypes,
+              (QStringList{QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("tiff"),
+                           QStringLiteral("pdf")}));
+
+    m_panels.enqueueAnswer({m_folder + QStringLiteral("/logo.png")});
+    window.openLogoFile();
+    EXPECT_EQ(form.logoPath->text(), m_folder + QStringLiteral("/logo.png"));
+    window.applyChanges();
+    EXPECT_EQ(stored()->pathToLogo(), m_folder + QStringLiteral("/logo.png"));
+    window.deletePathToImage();
+    window.applyChanges();
+    EXPECT_TRUE(stored()->pathToLogo().isEmpty());
+}
+
+TEST_F(ParametersWindow, ChangingProjectLeavesItForTheChooser)
+{
+    UserDefaultsController &window = openWithCurrency(2);
+    window.showProjectSelectWindow();
+    EXPECT_FALSE(UserDefaults::standard().valueForKey(QStringLiteral("defaultBusiness")).isValid());
+    EXPECT_EQ(Connector::sharedInstance().db(), nullptr);
+    EXPECT_FALSE(window.window()->isVisible());
+    EXPECT_FALSE(delegate().window()->isVisible());
+    EXPECT_TRUE(delegate().startWindowController()->window()->isVisible());
+}
+
+TEST_F(ParametersWindow, ClosedMonthShowsAsThe28th)
+{
+    EXPECT_EQ(UserDefaultsController::dateFromInt(20153).date(), QDate(2015, 3, 28));
+    EXPECT_EQ(UserDefaultsController::dateFromInt(201512).date(), QDate(2015, 12, 28));
+    for (qint64 outside : {0, -4, 123, 201513})
+        EXPECT_EQ(UserDefaultsController::dateFromInt(outside).toSecsSinceEpoch(), 0) << outside;
+}
