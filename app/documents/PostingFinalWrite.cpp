@@ -9,11 +9,11 @@
 
 namespace {
 
-constexpr qint64 secondsPerDay = 86400;
-
+// The deferment in calendar days, the time of day kept (a day across a clock change is not 86,400 s).
 qint64 dueDate(const PostingRun &run)
 {
-    return run.document().date() + run.inputs().deferment() * secondsPerDay;
+    const QDateTime date = QDateTime::fromSecsSinceEpoch(run.document().date(), run.clock().timeZone());
+    return date.addDays(run.inputs().deferment()).toSecsSinceEpoch();
 }
 
 QStringList notificationsWithoutObject(const PostingRun &run)

@@ -212,7 +212,8 @@ TEST_F(ProductPosting, FinalizingSetsDueDateAndTaxTotals)
     inputs.defermentDays = 30;
     inputs.discountValue = 2.5;
     ASSERT_TRUE(confirm(*sale));
-    EXPECT_EQ(sale->payToDate(), sale->date() + 30 * 86400);
+    // 30 calendar days, across the clock change of 29 March: the same time of day.
+    EXPECT_EQ(sale->payToDate(), at(2026, 4, 9).toSecsSinceEpoch());
     EXPECT_EQ(sale->vatSum(), 3);
     EXPECT_EQ(sale->gstSum(), 4);
     EXPECT_EQ(sale->contragentDiscount(), 2.5);

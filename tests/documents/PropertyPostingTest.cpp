@@ -25,7 +25,7 @@ TEST_F(PropertyPosting, PurchaseStoresTheAssetWithTheDocument)
     auto stored = connector.get<PropertyDocument>(purchase->id());
     EXPECT_TRUE(stored->confirmed());
     EXPECT_EQ(stored->docNumber(), 1);
-    EXPECT_EQ(stored->payToDate(), purchase->date() + 10 * 86400);
+    EXPECT_EQ(stored->payToDate(), at(2026, 3, 20).toSecsSinceEpoch());
     EXPECT_EQ(contragentBalance(seller), 12000);
     EXPECT_EQ(purchase->leftToPay(), 12000);
     EXPECT_EQ(log.names,
