@@ -1,0 +1,141 @@
+#include "ShellFixture.h"
+
+#include <AboutPanelController.h>
+#include <Connector.h>
+#include <MainMenuController.h>
+#include <MainMenuModel.h>
+#include <MainViewController.h>
+#include <MainWindow.h>
+#include <Params.h>
+#include <Period.h>
+
+#include <QLabel>
+#include <QLocale>
+#include <QTimeZone>
+#include <QTreeView>
+
+namespace {
+class MainView : public ShellFixture
+{
+public:
+    MainViewController &open(bool lastMonthClosed = true)
+    {
+        listProject(QStringLiteral("Shop"), makeProject(QStringLiteral("shop.pdb"), 2, lastMonthClosed),
+                    true);
+        return *startApplication().mainWindowController();
+    }
+};
+
+QDateTime at(int year, int month, int day, int hour = 12)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, 0), QTimeZone::systemTimeZone());
+}
+} // namespace
+
+TEST(MainViewControllerMonths, MonthMarksFollowTheCalendarMonth)
+{
+    MainViewController controller;
+    FixedPeriodClock march2016(at(2016, 3, 15), QTimeZone::systemTimeZone());
+    controller.setClock(&march2016);
+    EXPECT_EQ(controller.getPeriodToSave(), 20162);
+    EXPECT_EQ(controller.getLastComponents(), QDate(2016, 2, 29));
+    int behind = 99;
+    EXPECT_TRUE(controller.isLastPeriodSaved(20162, &behind));
+    EXPECT_EQ(behind, 0);
+    EXPECT_FALSE(controller.isLastPeriodSaved(20161, &behind));
+    EXPECT_EQ(behind, 1);
+    behind = 99;
+    EXPECT_FALSE(controller.isLastPeriodSaved(0, &behind));
+    EXPECT_EQ(behind, 99);
+    EXPECT_EQ(
+        controller.timeIntervalFromInt(20162),
+        QDateTime(QDate(2016, 2, 29), QTime(23, 59, 59), QTimeZone::systemTimeZone()).toSecsSinceEpoch());
+    EXPECT_EQ(controller.timeIntervalFromInt(0), 0);
+    EXPECT_EQ(controller.clearDate(at(2016, 3, 10, 0)), controller.clearDate(at(2016, 3, 10, 23)));
+    Params params;
+    params.setReportPeriod(3);
+    EXPECT_EQ(controller.getStartPeriodDateFromDate(at(2016, 5, 15), params), at(2016, 5, 1, 0));
+
+    FixedPeriodClock january2017(at(2017, 1, 10), QTimeZone::systemTimeZone());
+    controller.setClock(&january2017);
+    EXPECT_EQ(controller.getPeriodToSave(), 201612);
+    // December is month 12 like any other month.
+    EXPECT_TRUE(controller.isLastPeriodSaved(201612, &behind));
+    EXPECT_EQ(behind, 0);
+    EXPECT_FALSE(controller.isLastPeriodSaved(201611, &behind));
+    EXPECT_EQ(behind, 1);
+}
+
+TEST_F(MainView, OpenLastMonthAsksToCloseIt)
+{
+    m_alerts.enqueueAnswer(1001);
+    MainViewController &controller = open(false);
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    const ScriptedAlertPresenter::Shown sheet = m_alerts.shown().constFirst();
+    EXPECT_TRUE(sheet.asSheet);
+    EXPECT_EQ(sheet.request.messageText, QStringLiteral("Need to close last month."));
+    EXPECT_EQ(sheet.request.buttons, (QStringList{QStringLiteral("Proceed"), QStringLiteral("Cancel")}));
+    EXPECT_EQ(Connector::sharedInstance().get<Params>(1)->lastPeriodSaved(), 0);
+
+    controller.checkPeriod(); // answered by "Proceed"
+    EXPECT_EQ(Connector::sharedInstance().get<Params>(1)->lastPeriodSaved(), Period::getPeriodToSave());
+    EXPECT_EQ(m_alerts.shown().size(), 2);
+    controller.checkPeriod();
+    EXPECT_EQ(m_alerts.shown().size(), 2);
+}
+
+TEST_F(MainView, OutlineHasTheSixHeadsAndOpensSectionsOnClick)
+{
+    MainViewController &controller = open();
+    MainMenuController &outline = *delegate().mainMenuController();
+    const auto &heads = outline.sourceListItems();
+    ASSERT_EQ(heads.size(), 6u);
+    QList<qint64> kinds;
+    for (const auto &head : heads)
+        kinds.append(head->type().rawValue());
+    EXPECT_EQ(kinds, (QList<qint64>{1, 10, 19, 25, 37, 44}));
+    EXPECT_EQ(heads[0]->children().size(), 8u);
+    EXPECT_EQ(heads[0]->children()[0]->subtype(), QStringLiteral("money"));
+    EXPECT_EQ(heads[0]->identifier(), QStringLiteral("header"));
+    EXPECT_EQ(heads[0]->subtype(), QStringLiteral("other"));
+    MainMenuModel &model = *outline.model();
+    const QModelIndex money = model.index(0, 0);
+    EXPECT_EQ(model.data(money).toString(), heads[0]->title().toUpper());
+    EXPECT_FALSE(model.flags(money) & Qt::ItemIsSelectable);
+
+    outline.prepareMainMenu();
+    EXPECT_EQ(outline.sourceListItems().size(), 6u);
+    // A click on a head opens nothing; a click on a section reaches the dispatcher.
+    controller.setStateString({});
+    outline.menuItemClicked(model.index(0, 0));
+    EXPECT_TRUE(controller.stateField()->text().isEmpty());
+    outline.menuItemClicked(model.index(0, 0, model.index(4, 0)));
+    EXPECT_EQ(controller.stateField()->text(), QStringLiteral("Sorry this menu item not released yet!"));
+}
+
+TEST_F(MainView, AboutPanelIsMadeOnceAndHelpFollowsTheLocale)
+{
+    MainViewController &controller = open();
+    controller.showAbout();
+    AboutPanelController *about = controller.aboutWindowController();
+    QWidget *window = about->window();
+    controller.showAbout();
+    EXPECT_EQ(controller.aboutWindowController(), about);
+    EXPECT_EQ(about->window(), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(about->version()->text(), QStringLiteral("Version 1.2"));
+    EXPECT_EQ(about->name()->text(), QStringLiteral("Tarvik One"));
+    about->closeWindow();
+    EXPECT_FALSE(window->isVisible());
+
+    const QLocale saved;
+    for (const char *name : {"ru_RU", "en_US", "ru_UA"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        controller.showHelp();
+    }
+    QLocale::setDefault(saved);
+    ASSERT_EQ(m_webPages.opened().size(), 3);
+    for (const QUrl &url : m_webPages.opened())
+        EXPECT_TRUE(url.toString().endsWith(QStringLiteral("/tarvik_one/docs/")))
+            << url.toString().toStdString();
+}
