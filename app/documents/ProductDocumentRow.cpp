@@ -52,6 +52,9 @@ void ProductDocumentRow::insertProduct(Product *product)
 
 Decimal ProductDocumentRow::taxFraction(const Decimal &rate) const
 {
+    // A rate of 0 or below is no tax (and never a division by zero).
+    if (!(rate > Decimal()))
+        return Decimal();
     return (rate / Decimal(100)).rounded(m_taxHandler);
 }
 

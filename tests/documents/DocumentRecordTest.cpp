@@ -144,6 +144,11 @@ TEST(ProductDocumentRow, TaxAmountsInBothModes)
         EXPECT_EQ(row.plusGST().toDouble(), c.plusGst);
         EXPECT_EQ(row.beforeVatValue() + row.vatValue(), row.innerPriceCostSum());
     }
+    ProductDocumentRow negative;
+    negative.setPriceCostSum(50);
+    negative.setVatRate(-100);
+    EXPECT_EQ(negative.beforeVatValue().toDouble(), 50);
+    EXPECT_TRUE(negative.vatValue().isZero());
     ProductDocumentRow row;
     row.setVatRate(18);
     EXPECT_EQ(row.valueForIdentifier("vatRate").toDouble(), 0.18);
