@@ -95,7 +95,7 @@ QVariant MainMenuModel::headerData(const MainMenuItem &item, int role) const
     case Qt::DisplayRole:
         return item.title().toUpper();
     case Qt::FontRole:
-        return systemFont(15, true);
+        return systemFont(15, false);
     case Qt::ToolTipRole:
         return item.title();
     default:

@@ -9,6 +9,7 @@
 #include <Params.h>
 #include <Period.h>
 
+#include <QIcon>
 #include <QLabel>
 #include <QLocale>
 #include <QTimeZone>
@@ -102,6 +103,8 @@ TEST_F(MainView, OutlineHasTheSixHeadsAndOpensSectionsOnClick)
     const QModelIndex money = model.index(0, 0);
     EXPECT_EQ(model.data(money).toString(), heads[0]->title().toUpper());
     EXPECT_FALSE(model.flags(money) & Qt::ItemIsSelectable);
+    EXPECT_FALSE(model.data(model.index(0, 0, money), Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_EQ(model.data(model.index(0, 0, money)).toString(), heads[0]->children()[0]->title());
 
     outline.prepareMainMenu();
     EXPECT_EQ(outline.sourceListItems().size(), 6u);
