@@ -7,6 +7,7 @@
 #include <AlertPresenter.h>
 #include <AppDelegateLink.h>
 #include <Connector.h>
+#include <CrashReporter.h>
 #include <NewProjectNames.h>
 #include <Params.h>
 #include <ProjectSelectWindowController.h>
@@ -85,6 +86,7 @@ void AppDelegate::showDefaults(QObject *)
 
 void AppDelegate::applicationDidFinishLaunching()
 {
+    CrashReporter::sendPendingReports();
     UserDefaults::standard().registerDefaults({{QStringLiteral("showUpdateWindow"), true}});
     openDefaultProject();
 }

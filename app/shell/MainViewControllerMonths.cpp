@@ -8,12 +8,14 @@
 #include <AlertPresenter.h>
 #include <Connector.h>
 #include <Constants.h>
+#include <CurrencyRatesDownload.h>
 #include <MonthClosing.h>
 #include <NotificationCenter.h>
 #include <Params.h>
 #include <Period.h>
 #include <RecordStore.h>
 #include <UserDefaults.h>
+#include <VersionCheck.h>
 #include <WebPageOpener.h>
 
 #include <QAction>
@@ -100,7 +102,10 @@ bool MainViewController::closePeriod(const QDateTime &periodStart, Params &param
     return MonthClosing(store, *m_clock, this).closePeriod(periodStart, params);
 }
 
-void MainViewController::updateCurrencies(const Params &) {}
+void MainViewController::updateCurrencies(const Params &params)
+{
+    CurrencyRatesDownload::updateCurrencies(Connector::sharedInstance(), params, *m_clock);
+}
 
 void MainViewController::currenciesUpdated()
 {
@@ -109,7 +114,10 @@ void MainViewController::currenciesUpdated()
     NotificationCenter::defaultCenter().post(BalanceChangedNotification, this);
 }
 
-void MainViewController::checkUpdate() {}
+void MainViewController::checkUpdate()
+{
+    VersionCheck::checkUpdate(*m_clock);
+}
 
 void MainViewController::readyForUpdate()
 {

@@ -2,12 +2,15 @@
 
 #include <AboutPanelController.h>
 #include <Connector.h>
+#include <Constants.h>
 #include <MainMenuController.h>
 #include <MainMenuModel.h>
 #include <MainViewController.h>
 #include <MainWindow.h>
+#include <NotificationCenter.h>
 #include <Params.h>
 #include <Period.h>
+#include <UserDefaults.h>
 
 #include <QIcon>
 #include <QLabel>
@@ -141,4 +144,34 @@ TEST_F(MainView, AboutPanelIsMadeOnceAndHelpFollowsTheLocale)
     for (const QUrl &url : m_webPages.opened())
         EXPECT_TRUE(url.toString().endsWith(QStringLiteral("/tarvik_one/docs/")))
             << url.toString().toStdString();
+}
+
+TEST_F(MainView, NoticesOfRatesAndVersionsReachTheStatusLineAndTheSheet)
+{
+    MainViewController &controller = open();
+    int balanceChanged = 0;
+    NotificationCenter::defaultCenter().addObserver(
+        this, BalanceChangedNotification, nullptr,
+        [&balanceChanged](const Notification &) { ++balanceChanged; });
+    NotificationCenter::defaultCenter().post(CurrencyUpdatedNotification);
+    EXPECT_TRUE(controller.stateField()->text().startsWith(QStringLiteral("All currencies updated at: ")));
+    EXPECT_EQ(balanceChanged, 1);
+    NotificationCenter::defaultCenter().removeObserver(this);
+
+    UserDefaults::standard().setValue(QStringLiteral("showUpdateWindow"), false);
+    NotificationCenter::defaultCenter().post(HasNewVersionNotification);
+    EXPECT_EQ(controller.stateField()->text(), QStringLiteral("Update available."));
+    EXPECT_TRUE(m_alerts.shown().isEmpty());
+
+    m_alerts.enqueueAnswer(1000);
+    controller.checkUpdateManually();
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    EXPECT_EQ(m_alerts.shown().constFirst().request.buttons,
+              (QStringList{QStringLiteral("Go"), QStringLiteral("Cancel")}));
+    ASSERT_EQ(m_webPages.opened().size(), 1);
+    EXPECT_TRUE(
+        m_webPages.opened().constFirst().toString().endsWith(QStringLiteral("/tarvik_one/download/")));
+    m_alerts.enqueueAnswer(1001);
+    controller.checkUpdateManually();
+    EXPECT_EQ(m_webPages.opened().size(), 1);
 }
