@@ -4,6 +4,7 @@
 #include "ApplicationMenu.h"
 #include "MainMenuController.h"
 #include "MainMenuOutlineView.h"
+#include "MainSplitView.h"
 #include "MainViewController.h"
 #include "MainWindowGeometry.h"
 
@@ -65,7 +66,7 @@ QWidget *MainWindow::buildHeader()
 
 QWidget *MainWindow::buildBody()
 {
-    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    auto *splitter = new MainSplitView(this);
     splitter->setChildrenCollapsible(false);
     auto *outline = new MainMenuOutlineView(splitter);
     auto *tabView = new CustomTabView(splitter);
@@ -124,7 +125,10 @@ void MainWindow::makeKeyAndOrderFront()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // The window's own close button never closes it the standard way.
+    // The window's own close button never closes it the standard way; closes the program
+    // makes itself (quitting) go through.
+    if (!event->spontaneous())
+        return;
     event->ignore();
     closeWindow();
 }

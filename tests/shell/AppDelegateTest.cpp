@@ -113,12 +113,25 @@ TEST_F(StartUp, UnreadableParametersAlertAndGoBackToTheChooser)
     EXPECT_EQ(Connector::sharedInstance().db(), nullptr);
 }
 
+TEST_F(StartUp, QuittingClosesTheMainWindowWithoutLeavingTheProject)
+{
+    listProject(QStringLiteral("Shop"), makeProject(QStringLiteral("shop.pdb"), 3), true);
+    AppDelegate &delegate = startApplication();
+    // Quitting closes every window the ordinary way before the run loop ends.
+    EXPECT_TRUE(delegate.window()->close());
+    EXPECT_FALSE(chooserShown(delegate));
+    EXPECT_EQ(UserDefaults::standard().stringForKey(QStringLiteral("defaultBusiness")),
+              QStringLiteral("Shop"));
+    delegate.applicationWillTerminate();
+    EXPECT_EQ(Connector::sharedInstance().db(), nullptr);
+}
+
 TEST_F(StartUp, ClosingTheMainWindowReturnsToTheChooserAndForgetsTheDefault)
 {
     listProject(QStringLiteral("Shop"), makeProject(QStringLiteral("shop.pdb"), 3), true);
     AppDelegate &delegate = startApplication();
     ASSERT_TRUE(delegate.window()->isVisible());
-    delegate.window()->close();
+    delegate.window()->closeWindow();
     EXPECT_FALSE(delegate.window()->isVisible());
     EXPECT_TRUE(chooserShown(delegate));
     EXPECT_EQ(Connector::sharedInstance().db(), nullptr);

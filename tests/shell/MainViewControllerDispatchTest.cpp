@@ -198,8 +198,9 @@ TEST_F(Dispatch, ProductEditorsWidenTheWindow)
     const int divider = split->handleWidth();
     controller.addMoneyDocumentOfType(DocType::MoneyAdd);
     EXPECT_EQ(window->width(), 1000);
+    const int leftBefore = left->width();
     controller.addProductDocumentOfType(DocType::SellProduct);
-    EXPECT_EQ(window->width(), left->width() + divider + divider + 1200);
+    EXPECT_EQ(window->width(), leftBefore + divider + divider + 1200);
     controller.toggleLeftView();
     EXPECT_TRUE(left->isHidden());
     EXPECT_TRUE(controller.toggleLeftViewButton()->isChecked());
@@ -210,4 +211,22 @@ TEST_F(Dispatch, ProductEditorsWidenTheWindow)
     EXPECT_FALSE(left->isHidden());
     EXPECT_FALSE(controller.toggleLeftViewButton()->isChecked());
     EXPECT_EQ(split->sizes().constFirst(), 250);
+}
+
+TEST_F(Dispatch, ResizingKeepsALeftPaneOutside250To300)
+{
+    MainViewController &controller = open({});
+    MainWindow *window = controller.appDelegate()->window();
+    window->resize(1000, 700);
+    QSplitter *split = controller.splitView();
+    for (const int left : {240, 310, 260}) {
+        split->setSizes({left, 1000});
+        const int before = split->sizes().constFirst();
+        window->resize(window->width() + 200, 700);
+        if (left == 260) {
+            EXPECT_GT(split->sizes().constFirst(), before) << left;
+        } else {
+            EXPECT_EQ(split->sizes().constFirst(), before) << left;
+        }
+    }
 }
