@@ -31,6 +31,16 @@ const std::vector<std::unique_ptr<MainMenuItem>> &MainMenuController::sourceList
     return m_model->sourceListItems();
 }
 
+MainViewController *MainMenuController::mainViewController() const
+{
+    return m_mainViewController;
+}
+
+void MainMenuController::setMainViewController(MainViewController *controller)
+{
+    m_mainViewController = controller;
+}
+
 AppDelegate *MainMenuController::appDelegate()
 {
     if (!m_appDelegate)

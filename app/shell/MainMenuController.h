@@ -29,8 +29,8 @@ public:
     AppDelegate *appDelegate();
     QTreeView *outlineView() const { return m_outlineView; }
     void setOutlineView(QTreeView *view);
-    MainViewController *mainViewController() const { return m_mainViewController; }
-    void setMainViewController(MainViewController *controller) { m_mainViewController = controller; }
+    MainViewController *mainViewController() const;
+    void setMainViewController(MainViewController *controller);
     MainMenuModel *model() const { return m_model; }
 
     void awakeFromNib();

@@ -19,6 +19,7 @@ public:
 
     MainViewController *mainViewController() const { return m_mainViewController; }
     MainMenuController *mainMenuController() const { return m_mainMenuController; }
+    ApplicationMenu *applicationMenu() const { return m_applicationMenu; }
 
     // The close button: back to the chooser, the project closed and forgotten.
     void closeWindow();

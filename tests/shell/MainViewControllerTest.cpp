@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include <AboutPanelController.h>
+#include <ApplicationMenu.h>
 #include <Connector.h>
 #include <Constants.h>
 #include <MainMenuController.h>
@@ -174,4 +175,20 @@ TEST_F(MainView, NoticesOfRatesAndVersionsReachTheStatusLineAndTheSheet)
     m_alerts.enqueueAnswer(1001);
     controller.checkUpdateManually();
     EXPECT_EQ(m_webPages.opened().size(), 1);
+}
+
+TEST_F(MainView, MenuEntriesOpenSectionsByTag)
+{
+    MainViewController &controller = open();
+    ApplicationMenu &menu = *delegate().window()->applicationMenu();
+    EXPECT_EQ(menu.sectionAction(1), nullptr);
+    for (qint64 tag : {2, 12, 26, 38, 49}) {
+        QAction *entry = menu.sectionAction(tag);
+        ASSERT_NE(entry, nullptr) << tag;
+        controller.setStateString({});
+        entry->trigger();
+        EXPECT_EQ(controller.stateField()->text(), QStringLiteral("Sorry this menu item not released yet!"))
+            << tag;
+    }
+    EXPECT_FALSE(menu.updateMenuItem() == nullptr);
 }

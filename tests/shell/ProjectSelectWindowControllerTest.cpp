@@ -2,14 +2,17 @@
 
 #include <Connector.h>
 #include <DeleteBasis.h>
+#include <MainMenuController.h>
 #include <Menu.h>
 #include <Params.h>
 #include <ProjectSelectWindowController.h>
 #include <UserDefaults.h>
 #include <UserDefaultsController.h>
+#include <UserDefaultsControllerForm.h>
 
 #include <MainWindow.h>
 
+#include <QComboBox>
 #include <QFile>
 #include <QPushButton>
 #include <QTableWidget>
@@ -200,4 +203,39 @@ TEST_F(Chooser, CancelledOrFailedCreationLeavesTheList)
     EXPECT_EQ(storedList().keys(), QStringList{QStringLiteral("Old")});
     EXPECT_EQ(storedDefault(), QStringLiteral("New"));
     EXPECT_TRUE(c.window()->isVisible());
+}
+
+TEST_F(Chooser, NewUserCreatesReopensAndForgetsAProject)
+{
+    AppDelegate &app = startApplication();
+    ProjectSelectWindowController &c = *app.startWindowController();
+    ASSERT_TRUE(c.window()->isVisible());
+    m_panels.enqueueAnswer({m_folder + QStringLiteral("/My Shop")});
+    c.createNewBusiness();
+
+    UserDefaultsController &parameters = *app.preferences();
+    QComboBox *currency = parameters.form().currencySelect;
+    currency->setCurrentIndex(currency->findData(2));
+    parameters.defaultsChanged(currency);
+    parameters.applyChanges();
+    m_alerts.enqueueAnswer(1001); // not now
+    parameters.closeWindow();
+    EXPECT_TRUE(app.window()->isVisible());
+    EXPECT_EQ(app.window()->windowTitle(), QStringLiteral("My Shop"));
+    EXPECT_EQ(app.mainMenuController()->sourceListItems().size(), 6u);
+    ASSERT_FALSE(m_alerts.shown().isEmpty());
+    EXPECT_EQ(m_alerts.shown().constLast().request.messageText, QStringLiteral("Need to close last month."));
+
+    app.window()->closeWindow();
+    ASSERT_TRUE(c.window()->isVisible());
+    select(c, QStringLiteral("My Shop"));
+    m_alerts.enqueueAnswer(1001);
+    c.openProject();
+    EXPECT_TRUE(app.window()->isVisible());
+    app.window()->closeWindow();
+    select(c, QStringLiteral("My Shop"));
+    c.deleteProject();
+    EXPECT_EQ(c.numberOfRowsInTableView(), 0);
+    EXPECT_TRUE(storedList().isEmpty());
+    EXPECT_TRUE(QFile::exists(m_folder + QStringLiteral("/My_Shop.pdb")));
 }
