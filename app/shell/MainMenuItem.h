@@ -32,6 +32,7 @@ public:
 
     // Appends one node at the end of the children and adopts it.
     void insertChildren(std::unique_ptr<MainMenuItem> child);
+    // The place among its head's sections; 0 for a head.
     int row() const;
 
 private:

@@ -45,7 +45,20 @@ MainMenuItem *MainMenuModel::itemAt(const QModelIndex &index) const
 
 QModelIndex MainMenuModel::indexOf(const MainMenuItem *item) const
 {
-    return item ? createIndex(item->row(), 0, const_cast<MainMenuItem *>(item)) : QModelIndex();
+    if (!item)
+        return {};
+    return createIndex(rowOf(*item), 0, const_cast<MainMenuItem *>(item));
+}
+
+int MainMenuModel::rowOf(const MainMenuItem &item) const
+{
+    if (item.parent())
+        return item.row();
+    for (size_t row = 0; row < m_items.size(); ++row) {
+        if (m_items[row].get() == &item)
+            return static_cast<int>(row);
+    }
+    return 0;
 }
 
 QModelIndex MainMenuModel::index(int row, int column, const QModelIndex &parent) const
@@ -62,7 +75,7 @@ QModelIndex MainMenuModel::parent(const QModelIndex &child) const
     const MainMenuItem *item = itemAt(child);
     if (!item || !item->parent())
         return {};
-    return createIndex(item->parent()->row(), 0, item->parent());
+    return createIndex(rowOf(*item->parent()), 0, item->parent());
 }
 
 int MainMenuModel::rowCount(const QModelIndex &parent) const

@@ -31,6 +31,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
+    int rowOf(const MainMenuItem &item) const;
     QVariant headerData(const MainMenuItem &item, int role) const;
     QVariant sectionData(const MainMenuItem &item, int role) const;
 

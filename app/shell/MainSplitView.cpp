@@ -10,7 +10,16 @@ void MainSplitView::resizeEvent(QResizeEvent *event)
 {
     const QList<int> before = sizes();
     QSplitter::resizeEvent(event);
-    if (count() != 2 || before.size() != 2 || before[0] + before[1] <= 0)
+    if (count() != 2 || before.size() != 2)
+        return;
+    // The first real size: the outline starts at its shown width.
+    if (!m_laidOut && event->size().width() > MainWindowGeometry::shownLeftPaneWidth) {
+        m_laidOut = true;
+        const int total = event->size().width() - handleWidth();
+        setSizes({MainWindowGeometry::shownLeftPaneWidth, total - MainWindowGeometry::shownLeftPaneWidth});
+        return;
+    }
+    if (before[0] + before[1] <= 0)
         return;
     const QList<int> after = sizes();
     const bool collapsed = widget(0)->isHidden();

@@ -14,4 +14,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+
+private:
+    bool m_laidOut = false;
 };

@@ -110,6 +110,16 @@ TEST_F(MainView, OutlineHasTheSixHeadsAndOpensSectionsOnClick)
     EXPECT_FALSE(model.data(model.index(0, 0, money), Qt::DecorationRole).value<QIcon>().isNull());
     EXPECT_EQ(model.data(model.index(0, 0, money)).toString(), heads[0]->children()[0]->title());
 
+    outline.expandAll();
+    for (int row = 0; row < 6; ++row)
+        EXPECT_TRUE(outline.outlineView()->isExpanded(model.index(row, 0))) << row;
+    for (int row = 0; row < 6; ++row) {
+        const QModelIndex head = model.index(row, 0);
+        EXPECT_EQ(model.parent(model.index(0, 0, head)), head) << row;
+        EXPECT_EQ(model.parent(head), QModelIndex()) << row;
+    }
+    outline.collapseAll();
+    EXPECT_FALSE(outline.outlineView()->isExpanded(money));
     outline.prepareMainMenu();
     EXPECT_EQ(outline.sourceListItems().size(), 6u);
     // A click on a head opens nothing; a click on a section reaches the dispatcher.
