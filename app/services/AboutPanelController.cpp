@@ -17,7 +17,7 @@ void AboutPanelController::loadWindow()
 {
     m_window = std::make_unique<QWidget>(nullptr, Qt::Dialog);
     m_window->setWindowTitle(tr("About Tarvik One"));
-    m_window->setFixedSize(360, 300);
+    m_window->setFixedWidth(360);
     auto *layout = new QVBoxLayout(m_window.get());
     auto *logo = new QLabel(m_window.get());
     const QPixmap image(Bundle::pathForResource(QStringLiteral("logo"), QStringLiteral("png")));
@@ -42,6 +42,7 @@ void AboutPanelController::loadWindow()
     layout->addWidget(m_copyright);
     layout->addStretch(1);
     layout->addWidget(close, 0, Qt::AlignCenter);
+    m_window->adjustSize();
     awakeFromNib();
 }
 
