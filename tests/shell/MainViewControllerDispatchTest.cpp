@@ -2,10 +2,12 @@
 #include "ShellFixture.h"
 
 #include <Connector.h>
+#include <ContragentStatement.h>
 #include <CustomTabView.h>
 #include <MainViewController.h>
 #include <MainWindow.h>
 #include <MoneyDocument.h>
+#include <SectionRegistry.h>
 #include <TabViewBody.h>
 
 #include <QLabel>
@@ -229,4 +231,62 @@ TEST_F(Dispatch, ResizingKeepsALeftPaneOutside250To300)
             EXPECT_EQ(split->sizes().constFirst(), before) << left;
         }
     }
+}
+
+namespace {
+struct StatementLog
+{
+    QStringList calls;
+};
+
+class FakeStatement : public FakePageController, public ContragentStatement
+{
+public:
+    FakeStatement(StatementLog &log, bool withPage)
+        : FakePageController(QStringLiteral("Statement")), m_log(log), m_withPage(withPage)
+    {}
+    void instantiateMainView() override
+    {
+        if (m_withPage)
+            FakePageController::instantiateMainView();
+    }
+    void setPeriodAndContragent(QObject *contragent, const QDateTime &start, const QDateTime &finish) override
+    {
+        m_log.calls.append(QStringLiteral("period %1 %2 %3")
+                               .arg(contragent->objectName(), start.date().toString(Qt::ISODate),
+                                    finish.date().toString(Qt::ISODate)));
+    }
+    void showContragentAndUpdate(QObject *contragent, QObject *) override
+    {
+        m_log.calls.append(QStringLiteral("update ") + contragent->objectName());
+    }
+
+private:
+    StatementLog &m_log;
+    bool m_withPage;
+};
+} // namespace
+
+TEST_F(Dispatch, CounterpartyStatementOpensForTheGivenPeriod)
+{
+    StatementLog log;
+    bool withPage = true;
+    SectionRegistry::instance().registerPage(DocType::ContragentReport, [&log, &withPage](const QString &) {
+        return std::make_unique<FakeStatement>(log, withPage);
+    });
+    MainViewController &controller = open({}, false);
+    QObject contragent;
+    contragent.setObjectName(QStringLiteral("Acme"));
+    delegate().addContragentReportWithContragent(&contragent, QDateTime(QDate(2016, 1, 1), QTime()),
+                                                 QDateTime(QDate(2016, 3, 31), QTime()));
+    EXPECT_EQ(log.calls, (QStringList{QStringLiteral("period Acme 2016-01-01 2016-03-31"),
+                                      QStringLiteral("update Acme")}));
+    EXPECT_EQ(tabCount(controller), 1);
+    // Without a page the statement is still computed, and nothing is kept.
+    withPage = false;
+    delegate().addContragentReportWithContragent(&contragent, QDateTime(QDate(2016, 1, 1), QTime()),
+                                                 QDateTime(QDate(2016, 3, 31), QTime()));
+    EXPECT_EQ(log.calls.size(), 4);
+    EXPECT_EQ(tabCount(controller), 1);
+    EXPECT_EQ(controller.openedView().size(), 1u);
 }

@@ -202,3 +202,17 @@ TEST_F(MainView, MenuEntriesOpenSectionsByTag)
     }
     EXPECT_FALSE(menu.updateMenuItem() == nullptr);
 }
+
+TEST_F(MainView, SelectingTheRowOfASectionExpandsItsHead)
+{
+    open();
+    MainMenuController &outline = *delegate().mainMenuController();
+    EXPECT_EQ(MainMenuController::headerTypeForDocType(DocType::MoneyJournal), DocType(DocType::Money));
+    EXPECT_EQ(MainMenuController::headerTypeForDocType(DocType::Dynamics), std::nullopt);
+    outline.selectMenuItemForDocType(DocType::SellProduct);
+    const QModelIndex products = outline.model()->index(1, 0);
+    EXPECT_TRUE(outline.outlineView()->isExpanded(products));
+    const QModelIndexList selected = outline.outlineView()->selectionModel()->selectedIndexes();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(outline.model()->itemAt(selected.constFirst())->type(), DocType(DocType::SellProduct));
+}
