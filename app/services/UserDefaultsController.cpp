@@ -9,6 +9,7 @@
 #include <Constants.h>
 #include <CurrencyStruct.h>
 #include <FilePanel.h>
+#include <Formatting.h>
 #include <NotificationCenter.h>
 #include <Params.h>
 #include <UserDefaults.h>
@@ -31,19 +32,6 @@ const QString defaultBusinessKey = QStringLiteral("defaultBusiness");
 QString bundleLogoPath()
 {
     return Bundle::pathForResource(QStringLiteral("logo"), QStringLiteral("png"));
-}
-
-// The leading number of a text, as a text field's numeric value reads it; 0 when there is none.
-double leadingNumber(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    for (qsizetype length = trimmed.size(); length > 0; --length) {
-        bool ok = false;
-        const double value = trimmed.left(length).toDouble(&ok);
-        if (ok)
-            return value;
-    }
-    return 0.0;
 }
 
 bool isOn(const QCheckBox *box)
@@ -273,7 +261,7 @@ void UserDefaultsController::fillParams(Params &params) const
     const UserDefaultsControllerForm &f = *m_form;
     params.setReportPeriod(f.reportPeriod->checkedId() > 0 ? f.reportPeriod->checkedId() : 1);
     params.setShowCurrentBalance(isOn(f.showCurrentBalanceCheck));
-    params.setMaxDeferment(static_cast<qint64>(leadingNumber(f.maxDeferment->text())));
+    params.setMaxDeferment(static_cast<qint64>(Formatting::numberFromText(f.maxDeferment->text())));
     params.setPrintCompanyLogo(isOn(f.printCompanyLogoCheck));
     params.setPathToLogo(f.logoPath->text());
     params.setDefaultCurrency(
@@ -282,8 +270,8 @@ void UserDefaultsController::fillParams(Params &params) const
     params.setUseGST(isOn(f.useGSTCheck));
     params.setUseVATNo(isOn(f.useVATNoCheck));
     params.setVatNumber(f.vatNo->text());
-    params.setVatRate(leadingNumber(f.vatRate->text()));
-    params.setGstRate(leadingNumber(f.gstRate->text()));
+    params.setVatRate(Formatting::numberFromText(f.vatRate->text()));
+    params.setGstRate(Formatting::numberFromText(f.gstRate->text()));
     params.setPrintBankDetails(isOn(f.printBankDetailsCheck));
     params.setCompanyName(f.companyName->text());
     params.setCompanyAddress(f.companyAddress->text());

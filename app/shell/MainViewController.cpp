@@ -10,6 +10,7 @@
 #include <Connector.h>
 #include <Constants.h>
 #include <CustomTabView.h>
+#include <Formatting.h>
 #include <NotificationCenter.h>
 #include <Params.h>
 #include <PropertyList.h>
@@ -198,7 +199,7 @@ void MainViewController::updateBalance()
 {
     QObject *controller = singleController(DocType::Balance);
     const double value = controller ? controller->property("balance").toDouble() : 0.0;
-    m_balance->setText(QLocale().toString(value, 'f', 2));
+    m_balance->setText(Formatting::amountText(value));
     QPalette palette = m_balance->palette();
     palette.setColor(QPalette::WindowText,
                      value < 0 ? QColor(Qt::red) : QColor::fromRgbF(0.121f, 0.212f, 0.607f, 1.0f));

@@ -9,6 +9,7 @@
 #include <Connector.h>
 #include <Constants.h>
 #include <CurrencyRatesDownload.h>
+#include <Formatting.h>
 #include <MonthClosing.h>
 #include <NotificationCenter.h>
 #include <Params.h>
@@ -109,8 +110,7 @@ void MainViewController::updateCurrencies(const Params &params)
 
 void MainViewController::currenciesUpdated()
 {
-    const QString stamp = QLocale().toString(m_clock->now(), QLocale::ShortFormat);
-    setStateString(tr("All currencies updated at: ") + stamp);
+    setStateString(tr("All currencies updated at: ") + Formatting::shortDateTimeText(m_clock->now()));
     NotificationCenter::defaultCenter().post(BalanceChangedNotification, this);
 }
 
