@@ -119,8 +119,11 @@ bool PostingFinalWrite::writePropertyDocument(PostingRun &run)
     Property &asset = *document.property();
     // A new asset (purchase, addition) is stored; a held one (sale, write-off) must exist.
     const bool newAsset = run.kind() == DocType::BuyProperty || run.kind() == DocType::AddProperty;
-    const bool assetStored =
-        asset.id() == 0 ? newAsset && run.store().insert(asset) : run.store().update(asset);
+    bool assetStored = false;
+    if (asset.id() == 0)
+        assetStored = newAsset && run.store().insert(asset);
+    else
+        assetStored = newAsset ? run.store().update(asset) : storeSoldDate(run, asset);
     if (!assetStored)
         return run.fail(QString());
     document.setConfirmed(true);
@@ -131,6 +134,20 @@ bool PostingFinalWrite::writePropertyDocument(PostingRun &run)
         return true;
     document.setConfirmed(false);
     return run.fail(QString());
+}
+
+bool PostingFinalWrite::storeSoldDate(PostingRun &run, Property &asset)
+{
+    // The stored asset may have been depreciated since the editor read it (by the month closing
+    // of this very posting, say): only its sale date changes, the rest stays as stored.
+    const std::unique_ptr<Property> stored = run.store().read<Property>(asset.id());
+    if (!stored)
+        return false;
+    stored->setInnerSoldDate(asset.innerSoldDate());
+    if (!run.store().update(*stored))
+        return false;
+    asset.setInnerCurrentCost(stored->innerCurrentCost());
+    return true;
 }
 
 void PostingFinalWrite::postNotifications(const PostingRun &run)

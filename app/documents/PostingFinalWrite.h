@@ -1,6 +1,7 @@
 #pragma once
 
 class PostingRun;
+class Property;
 
 // After every step succeeded: the finishing touches of product and fixed-asset documents, the
 // write of the document as confirmed (a fixed-asset document with its asset), the editor's
@@ -15,5 +16,6 @@ private:
     static void finalizePropertyDocument(PostingRun &run);
     static bool writeDocument(PostingRun &run);
     static bool writePropertyDocument(PostingRun &run);
+    static bool storeSoldDate(PostingRun &run, Property &asset);
     static void postNotifications(const PostingRun &run);
 };

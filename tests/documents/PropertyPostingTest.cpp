@@ -55,6 +55,31 @@ TEST_F(PropertyPosting, SaleUpdatesTheHeldAssetAndKeepsTheBasis)
     EXPECT_EQ(sale->leftToPay(), 800);
 }
 
+// The month closing that the sale's own date check starts depreciates the asset the editor
+// holds; the sale stores its date without undoing that depreciation.
+TEST_F(PropertyPosting, SaleKeepsTheDepreciationOfTheClosingItStarted)
+{
+    setLastPeriodSaved(20261);
+    const qint64 buyer = addContragent("Buyer", 0);
+    Property van;
+    van.setName("Van");
+    van.setBaseCost(1200);
+    van.setCurrentCost(1200);
+    van.setAmortizationPeriod(12);
+    van.setIsAmortized(true);
+    connector.insert(van);
+    auto sale = propertyDocument(DocType::SellProperty, at(2026, 3, 10));
+    sale->insertContragent(connector.get<Contragent>(buyer).release());
+    sale->setProperty(connector.get<Property>(van.id()).release());
+    inputs.docSumValue = 800;
+    ASSERT_TRUE(confirm(*sale)) << inputs.alerts.join("").toStdString();
+    EXPECT_EQ(lastPeriodSaved(), 20262);
+    auto stored = connector.get<Property>(van.id());
+    EXPECT_EQ(stored->currentCost(), 1100);
+    EXPECT_EQ(stored->soldDate(), sale->date());
+    EXPECT_EQ(sale->property()->currentCost(), 1100);
+}
+
 TEST_F(PropertyPosting, AnAssetThatCannotBeStoredStopsEverything)
 {
     auto addition = propertyDocument(DocType::AddProperty, at(2026, 3, 10));
