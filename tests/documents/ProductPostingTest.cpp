@@ -241,3 +241,59 @@ TEST_F(ProductPosting, NeverSavedDocumentIsInsertedOnceAndRowsFollow)
     EXPECT_TRUE(stored->confirmed());
     EXPECT_EQ(stored->rows()[0]->docID(), addition->id());
 }
+
+// A sale to a counterparty the business owes settles its open purchases, returns and asset
+// purchases, oldest due date first, up to that debt; an amount equal to a document's rest ends
+// the settlement there. A refused write stops it and adds no text of its own.
+TEST_F(ProductPosting, SaleSettlesOpenPurchasesUpToTheDebtAndStopsOnARefusedWrite)
+{
+    const qint64 party = addContragent("Party", 100);
+    auto openDocument = [&](DocType kind, double left, int day) -> qint64 {
+        std::unique_ptr<DocumentModel> open;
+        if (kind == DocType::BuyProperty)
+            open = propertyDocument(kind, at(2026, 2, 1));
+        else
+            open = productDocument(kind, at(2026, 2, 1));
+        open->setContragentID(party);
+        open->setConfirmed(true);
+        open->setLeftToPay(left);
+        open->setPayToDate(at(2026, 3, day).toSecsSinceEpoch());
+        connector.insert(*open);
+        return open->id();
+    };
+    const qint64 asset = openDocument(DocType::BuyProperty, 60, 1);
+    const qint64 returned = openDocument(DocType::Return, 40, 3);
+    const qint64 bought = openDocument(DocType::BuyProduct, 30, 5);
+    const qint64 otherParty = addContragent("Other", 0);
+    auto foreign = productDocument(DocType::BuyProduct, at(2026, 2, 1));
+    foreign->setContragentID(otherParty);
+    foreign->setConfirmed(true);
+    foreign->setLeftToPay(50);
+    connector.insert(*foreign);
+
+    auto sale = document(DocType::SellIntangibles, party);
+    inputs.balanceDueValue = 150;
+    ASSERT_TRUE(confirm(*sale)) << inputs.alerts.join("").toStdString();
+    EXPECT_EQ(connector.get<PropertyDocument>(asset)->leftToPay(), 0);
+    EXPECT_EQ(connector.get<ProductDocument>(returned)->leftToPay(), 0);
+    EXPECT_EQ(connector.get<ProductDocument>(bought)->leftToPay(), 30);
+    EXPECT_EQ(connector.get<ProductDocument>(foreign->id())->leftToPay(), 50);
+    EXPECT_EQ(contragentBalance(party), -50);
+    EXPECT_EQ(sale->leftToPay(), 50);
+
+    // Owed 100 again: the first open purchase is settled, the second refuses its write.
+    execSql(QString("UPDATE contragent SET balance=100 WHERE id=%1").arg(party));
+    const qint64 refusing = openDocument(DocType::BuyProduct, 20, 7);
+    const qint64 last = openDocument(DocType::BuyProduct, 20, 9);
+    execSql(QString("CREATE TRIGGER refuse_one BEFORE UPDATE ON product_doc WHEN OLD.id=%1 "
+                    "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                .arg(refusing));
+    inputs.alerts.clear();
+    auto second = document(DocType::SellIntangibles, party);
+    EXPECT_FALSE(confirm(*second));
+    EXPECT_EQ(inputs.alerts, QStringList{QString()});
+    EXPECT_EQ(connector.get<ProductDocument>(bought)->leftToPay(), 30);
+    EXPECT_EQ(connector.get<ProductDocument>(refusing)->leftToPay(), 20);
+    EXPECT_EQ(connector.get<ProductDocument>(last)->leftToPay(), 20);
+    EXPECT_EQ(contragentBalance(party), 100);
+}
