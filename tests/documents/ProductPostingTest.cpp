@@ -297,3 +297,25 @@ TEST_F(ProductPosting, SaleSettlesOpenPurchasesUpToTheDebtAndStopsOnARefusedWrit
     EXPECT_EQ(connector.get<ProductDocument>(last)->leftToPay(), 20);
     EXPECT_EQ(contragentBalance(party), 100);
 }
+
+// The shipment goes to the tangible rows that carry it; a row without shipment is averaged at its
+// plain sum, a product held nowhere takes the incoming price, an intangible row is passed over.
+TEST_F(ProductPosting, ShipmentSpreadsOnlyOverTangibleRowsThatCarryIt)
+{
+    setStockLevel(shop, nails, 6, 4);
+    const qint64 screws = addProduct("Screws", 1);
+    const qint64 service = addProduct("Delivery", 3, true);
+    auto purchase = document(DocType::BuyProduct, supplier);
+    addRow(*purchase, nails, 10, 7);
+    addRow(*purchase, screws, 4, 2.5);
+    purchase->rows()[1]->setIncludeShipment(false);
+    addRow(*purchase, service, 1, 30);
+    purchase->setShipment(20);
+    inputs.balanceDueValue = 120;
+    ASSERT_TRUE(confirm(*purchase)) << inputs.alerts.join("").toStdString();
+    EXPECT_EQ(inputs.printed, (QStringList{"0.285714286", "90.0"}));
+    EXPECT_EQ(productBaseCost(nails), 7);
+    EXPECT_EQ(productBaseCost(screws), 2.5);
+    EXPECT_EQ(productBaseCost(service), 3);
+    EXPECT_EQ(stockLevel(main, service), -1);
+}
