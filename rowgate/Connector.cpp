@@ -115,9 +115,11 @@ bool Connector::dbFileExists(const QString &path)
 
 bool Connector::dbFileHasCorrectFormat(const QString &path)
 {
-    // Read-only, so probing a missing path never creates a file.
+    // Without the create flag, so probing a missing path never creates a file; not read-only,
+    // so the journal a crash left in the middle of a write is rolled back instead of making
+    // the project look malformed.
     int result = SQLITE_OK;
-    const DatabaseHandle probe = openHandle(path, SQLITE_OPEN_READONLY, &result);
+    const DatabaseHandle probe = openHandle(path, SQLITE_OPEN_READWRITE, &result);
     if (!probe) {
         m_error = QStringLiteral("Can't open DB from path: ") + path;
         return false;

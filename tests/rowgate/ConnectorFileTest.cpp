@@ -103,6 +103,29 @@ TEST_F(ConnectorFileTest, CheckOpensAProjectAndKeepsAnOlderErrorText)
     EXPECT_EQ(m_connector.getError(), QStringLiteral("DB doesn't exist"));
 }
 
+TEST_F(ConnectorFileTest, ProjectLeftInTheMiddleOfAWriteOpensAsLastCommitted)
+{
+    openProject();
+    m_connector.close();
+    // A copy taken while a write is half on disk is what a crash leaves: the file and its journal.
+    const QString project = path(QStringLiteral("project.pdb"));
+    const QString crashed = path(QStringLiteral("crashed.pdb"));
+    sqlite3 *raw = nullptr;
+    ASSERT_EQ(sqlite3_open(project.toUtf8().constData(), &raw), SQLITE_OK);
+    const DatabaseHandle writer(raw);
+    ASSERT_EQ(sqlite3_exec(raw, "BEGIN; UPDATE params SET name='Half written'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_db_cacheflush(raw), SQLITE_OK);
+    ASSERT_TRUE(QFile::copy(project, crashed));
+    ASSERT_TRUE(QFile::copy(project + QStringLiteral("-journal"), crashed + QStringLiteral("-journal")));
+    sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+
+    ASSERT_TRUE(m_connector.checkDB(crashed)) << m_connector.getError().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT name FROM params WHERE id=1")).toString(),
+              QStringLiteral("Project"));
+    EXPECT_FALSE(QFile::exists(crashed + QStringLiteral("-journal")));
+}
+
 TEST_F(ConnectorFileTest, FailedCheckKeepsTheOpenConnection)
 {
     openProject();

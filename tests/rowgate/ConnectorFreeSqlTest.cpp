@@ -109,3 +109,36 @@ TEST_F(ConnectorFreeSqlTest, NoListMeansNoStatement)
     Connector closed;
     EXPECT_TRUE(closed.freeSQLWithName(Item::staticMetaObject, QStringLiteral("Item")).empty());
 }
+
+TEST_F(ConnectorFreeSqlTest, RelationsThatCannotLoadKeepWhatTheRecordWasMadeWith)
+{
+    exec(QStringLiteral("INSERT INTO warehouse (id, name) VALUES (5, 'Main');"
+                        "UPDATE item SET warehouse_id=5 WHERE id=1"));
+    const QVariantMap item = *m_connector.getMapping(QStringLiteral("Item"));
+    QVariantList relations = item.value(QStringLiteral("collectingObjects")).toList();
+    QVariantMap rows = relations.at(1).toMap();
+    rows.insert(QStringLiteral("name"), QStringLiteral("NoSuchList"));
+    relations.replace(1, rows);
+    QVariantMap unknownRows = item;
+    unknownRows.insert(QStringLiteral("collectingObjects"), relations);
+    QVariantMap notCollecting = item;
+    notCollecting.insert(QStringLiteral("collecting"), false);
+
+    // A list relation without a list is skipped; the single relation beside it still loads.
+    m_connector.setMappingDictionaries({{QStringLiteral("Item"), unknownRows}});
+    auto read = m_connector.freeSQL<Item>(QStringLiteral("WHERE id=?"), {1});
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_TRUE(read.at(0)->rows().isEmpty());
+    EXPECT_EQ(read.at(0)->warehouse()->m_name, QStringLiteral("Main"));
+
+    // Without "collecting" nothing related is read; a related id of 0 keeps the placeholder.
+    m_connector.setMappingDictionaries({{QStringLiteral("Item"), notCollecting}});
+    EXPECT_TRUE(m_connector.get<Item>(1)->warehouse()->m_name.isEmpty());
+    EXPECT_TRUE(m_connector.get<Item>(1)->rows().isEmpty());
+    m_connector.setMappingDictionaries({{QStringLiteral("Item"), item}});
+    const std::unique_ptr<Item> unrelated = m_connector.get<Item>(3);
+    ASSERT_NE(unrelated, nullptr);
+    ASSERT_NE(unrelated->warehouse(), nullptr);
+    EXPECT_EQ(unrelated->warehouse()->id(), 0);
+    EXPECT_EQ(unrelated->rows().size(), 1);
+}
