@@ -132,7 +132,8 @@ void UserDefaultsController::initCurrencies()
     select->clear();
     select->addItem(QStringLiteral("-----"), qint64(0));
     for (const CurrencyStruct &currency : CurrencyStruct::all()) {
-        const QString image = Bundle::pathForResource(currency.image(), QStringLiteral("png"));
+        // The image name carries its own extension ("usd_flag.png").
+        const QString image = Bundle::pathForResource(currency.image(), QString());
         select->addItem(image.isEmpty() ? QIcon() : QIcon(image), currency.shortName(), currency.rawValue());
     }
 }

@@ -72,6 +72,9 @@ TEST_F(ParametersWindow, FirstTimeModeInsistsOnAnAppliedCurrency)
     EXPECT_EQ(form.currencySelect->currentText(), QStringLiteral("-----"));
     EXPECT_EQ(form.currencySelect->count(), 14);
     EXPECT_EQ(form.currencySelect->itemText(1), QStringLiteral("RUB"));
+    EXPECT_TRUE(form.currencySelect->itemIcon(0).isNull());
+    for (int item = 1; item < form.currencySelect->count(); ++item)
+        EXPECT_FALSE(form.currencySelect->itemIcon(item).isNull()) << item; // each currency's flag
     EXPECT_FALSE(form.applyButton->isEnabled());
 
     window.closeWindow();
