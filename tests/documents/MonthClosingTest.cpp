@@ -135,3 +135,25 @@ TEST_F(MonthClosingFixture, StartUpDecidesOnTheSheetAndTheRates)
     execSql("DELETE FROM params");
     EXPECT_FALSE(MonthClosing(store, inputs.fixedClock).checkPeriod().params);
 }
+
+// A refused snapshot row or asset update fails the closing as a refused mark does.
+TEST_F(MonthClosingFixture, RefusedSnapshotOrDepreciationUndoesTheClosing)
+{
+    const qint64 main = addStock("Main");
+    setStockLevel(main, addProduct("Nails"), 7);
+    setStockLevel(main, addProduct("Screws"), 3);
+    const qint64 van = addAsset(1200, 1200, 12);
+    for (const auto &[table, operation] : {std::pair<QString, QString>{"stock_history", "INSERT"},
+                                           std::pair<QString, QString>{"property", "UPDATE"}}) {
+        SCOPED_TRACE(table.toStdString());
+        setLastPeriodSaved(20261);
+        failWrites(table, operation);
+        NotificationLog log;
+        EXPECT_FALSE(close(at(2026, 3, 15)));
+        allowWrites(table, operation);
+        EXPECT_EQ(lastPeriodSaved(), 20261);
+        EXPECT_EQ(currentCost(van), 1200);
+        EXPECT_EQ(count("stock_history"), 0);
+        EXPECT_TRUE(log.names.isEmpty());
+    }
+}
