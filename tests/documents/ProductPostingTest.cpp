@@ -30,6 +30,22 @@ protected:
         return made;
     }
 
+    // A confirmed document of the counterparty with `left` to pay, due on that day of March.
+    qint64 openDocument(DocType kind, qint64 contragent, double left, int day)
+    {
+        std::unique_ptr<DocumentModel> open;
+        if (kind == DocType::BuyProperty || kind == DocType::SellProperty)
+            open = propertyDocument(kind, at(2026, 2, 1));
+        else
+            open = productDocument(kind, at(2026, 2, 1));
+        open->setContragentID(contragent);
+        open->setConfirmed(true);
+        open->setLeftToPay(left);
+        open->setPayToDate(at(2026, 3, day).toSecsSinceEpoch());
+        connector.insert(*open);
+        return open->id();
+    }
+
     qint64 supplier = 0;
     qint64 main = 0;
     qint64 shop = 0;
@@ -84,29 +100,15 @@ TEST_F(ProductPosting, BaseCostOfNothingHeldAndNothingComingStaysAsItWas)
 TEST_F(ProductPosting, PurchaseIsNettedAgainstOpenSalesOldestFirst)
 {
     const qint64 customer = addContragent("Customer", -150);
-    auto openSale = [&](DocType kind, double left, int day) {
-        auto sale = productDocument(kind, at(2026, 2, 1));
-        sale->setContragentID(customer);
-        sale->setConfirmed(true);
-        sale->setLeftToPay(left);
-        sale->setPayToDate(at(2026, 3, day).toSecsSinceEpoch());
-        connector.insert(*sale);
-        return sale->id();
-    };
-    auto property = propertyDocument(DocType::SellProperty, at(2026, 2, 1));
-    property->setContragentID(customer);
-    property->setConfirmed(true);
-    property->setLeftToPay(100);
-    property->setPayToDate(at(2026, 3, 1).toSecsSinceEpoch());
-    connector.insert(*property);
-    const qint64 second = openSale(DocType::SellProduct, 80, 5);
-    const qint64 third = openSale(DocType::SellIntangibles, 40, 9);
+    const qint64 property = openDocument(DocType::SellProperty, customer, 100, 1);
+    const qint64 second = openDocument(DocType::SellProduct, customer, 80, 5);
+    const qint64 third = openDocument(DocType::SellIntangibles, customer, 40, 9);
 
     auto purchase = document(DocType::BuyProduct, customer);
     addRow(*purchase, nails, 20, 10);
     inputs.balanceDueValue = 200;
     ASSERT_TRUE(confirm(*purchase)) << inputs.alerts.join("").toStdString();
-    EXPECT_EQ(connector.get<PropertyDocument>(property->id())->leftToPay(), 0);
+    EXPECT_EQ(connector.get<PropertyDocument>(property)->leftToPay(), 0);
     EXPECT_EQ(connector.get<ProductDocument>(second)->leftToPay(), 30);
     EXPECT_EQ(connector.get<ProductDocument>(third)->leftToPay(), 40);
     EXPECT_EQ(contragentBalance(customer), 50);
@@ -248,28 +250,11 @@ TEST_F(ProductPosting, NeverSavedDocumentIsInsertedOnceAndRowsFollow)
 TEST_F(ProductPosting, SaleSettlesOpenPurchasesUpToTheDebtAndStopsOnARefusedWrite)
 {
     const qint64 party = addContragent("Party", 100);
-    auto openDocument = [&](DocType kind, double left, int day) -> qint64 {
-        std::unique_ptr<DocumentModel> open;
-        if (kind == DocType::BuyProperty)
-            open = propertyDocument(kind, at(2026, 2, 1));
-        else
-            open = productDocument(kind, at(2026, 2, 1));
-        open->setContragentID(party);
-        open->setConfirmed(true);
-        open->setLeftToPay(left);
-        open->setPayToDate(at(2026, 3, day).toSecsSinceEpoch());
-        connector.insert(*open);
-        return open->id();
-    };
-    const qint64 asset = openDocument(DocType::BuyProperty, 60, 1);
-    const qint64 returned = openDocument(DocType::Return, 40, 3);
-    const qint64 bought = openDocument(DocType::BuyProduct, 30, 5);
+    const qint64 asset = openDocument(DocType::BuyProperty, party, 60, 1);
+    const qint64 returned = openDocument(DocType::Return, party, 40, 3);
+    const qint64 bought = openDocument(DocType::BuyProduct, party, 30, 5);
     const qint64 otherParty = addContragent("Other", 0);
-    auto foreign = productDocument(DocType::BuyProduct, at(2026, 2, 1));
-    foreign->setContragentID(otherParty);
-    foreign->setConfirmed(true);
-    foreign->setLeftToPay(50);
-    connector.insert(*foreign);
+    const qint64 foreign = openDocument(DocType::BuyProduct, otherParty, 50, 1);
 
     auto sale = document(DocType::SellIntangibles, party);
     inputs.balanceDueValue = 150;
@@ -277,14 +262,14 @@ TEST_F(ProductPosting, SaleSettlesOpenPurchasesUpToTheDebtAndStopsOnARefusedWrit
     EXPECT_EQ(connector.get<PropertyDocument>(asset)->leftToPay(), 0);
     EXPECT_EQ(connector.get<ProductDocument>(returned)->leftToPay(), 0);
     EXPECT_EQ(connector.get<ProductDocument>(bought)->leftToPay(), 30);
-    EXPECT_EQ(connector.get<ProductDocument>(foreign->id())->leftToPay(), 50);
+    EXPECT_EQ(connector.get<ProductDocument>(foreign)->leftToPay(), 50);
     EXPECT_EQ(contragentBalance(party), -50);
     EXPECT_EQ(sale->leftToPay(), 50);
 
     // Owed 100 again: the first open purchase is settled, the second refuses its write.
     execSql(QString("UPDATE contragent SET balance=100 WHERE id=%1").arg(party));
-    const qint64 refusing = openDocument(DocType::BuyProduct, 20, 7);
-    const qint64 last = openDocument(DocType::BuyProduct, 20, 9);
+    const qint64 refusing = openDocument(DocType::BuyProduct, party, 20, 7);
+    const qint64 last = openDocument(DocType::BuyProduct, party, 20, 9);
     execSql(QString("CREATE TRIGGER refuse_one BEFORE UPDATE ON product_doc WHEN OLD.id=%1 "
                     "BEGIN SELECT RAISE(ABORT, 'refused'); END")
                 .arg(refusing));
