@@ -1,5 +1,7 @@
 #include "MainMenuOutlineView.h"
 
+#include <OutlineNotifier.h>
+
 MainMenuOutlineView::MainMenuOutlineView(QWidget *parent) : QTreeView(parent)
 {
     setHeaderHidden(true);
@@ -10,4 +12,6 @@ MainMenuOutlineView::MainMenuOutlineView(QWidget *parent) : QTreeView(parent)
     setIconSize(QSize(16, 16));
     setUniformRowHeights(false);
     setFrameShape(QFrame::NoFrame);
+    // The window's header panel redraws when the sections expand or collapse.
+    OutlineNotifier::watch(this);
 }

@@ -54,6 +54,7 @@ public:
     QLabel *stateField() const { return m_stateField; }
     QLabel *balance() const { return m_balance; }
     QLabel *balanceLabel() const { return m_balanceLabel; }
+    QWidget *headerPanel() const { return m_headerPanel; }
     QAbstractButton *toggleLeftViewButton() const { return m_toggleLeftViewButton; }
     // The page that exists once for the kind, or nullptr when none is registered.
     BaseView *singleView(DocType kind) const;

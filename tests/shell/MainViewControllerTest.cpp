@@ -4,6 +4,7 @@
 #include <ApplicationMenu.h>
 #include <Connector.h>
 #include <Constants.h>
+#include <HeaderPanel.h>
 #include <MainMenuController.h>
 #include <MainMenuModel.h>
 #include <MainViewController.h>
@@ -110,7 +111,11 @@ TEST_F(MainView, OutlineHasTheSixHeadsAndOpensSectionsOnClick)
     EXPECT_FALSE(model.data(model.index(0, 0, money), Qt::DecorationRole).value<QIcon>().isNull());
     EXPECT_EQ(model.data(model.index(0, 0, money)).toString(), heads[0]->children()[0]->title());
 
+    auto *header = qobject_cast<HeaderPanel *>(controller.headerPanel());
+    ASSERT_NE(header, nullptr);
+    const int redrawsBefore = header->redrawCount();
     outline.expandAll();
+    EXPECT_EQ(header->redrawCount(), redrawsBefore + 6); // once per head expanded
     for (int row = 0; row < 6; ++row)
         EXPECT_TRUE(outline.outlineView()->isExpanded(model.index(row, 0))) << row;
     for (int row = 0; row < 6; ++row) {
@@ -119,6 +124,7 @@ TEST_F(MainView, OutlineHasTheSixHeadsAndOpensSectionsOnClick)
         EXPECT_EQ(model.parent(head), QModelIndex()) << row;
     }
     outline.collapseAll();
+    EXPECT_EQ(header->redrawCount(), redrawsBefore + 12);
     EXPECT_FALSE(outline.outlineView()->isExpanded(money));
     outline.prepareMainMenu();
     EXPECT_EQ(outline.sourceListItems().size(), 6u);
