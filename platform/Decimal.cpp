@@ -510,8 +510,9 @@ double Decimal::toDouble() const
     if (m_nan)
         return std::numeric_limits<double>::quiet_NaN();
     // No decimal point in the text, so the C locale's point never matters.
-    const std::string text =
-        (m_negative ? "-" : "") + mantissaText(m_mantissa) + "e" + std::to_string(m_exponent);
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on chained std::string +.
+    std::string text = m_negative ? "-" : "";
+    text.append(mantissaText(m_mantissa)).append("e").append(std::to_string(m_exponent));
     return std::strtod(text.c_str(), nullptr);
 }
 
@@ -519,17 +520,17 @@ QString Decimal::toString() const
 {
     if (m_nan)
         return QStringLiteral("NaN");
-    std::string digits = mantissaText(m_mantissa);
+    QString digits = QString::fromLatin1(mantissaText(m_mantissa));
     if (m_exponent >= 0) {
-        digits.append(static_cast<std::size_t>(m_mantissa == 0 ? 0 : m_exponent), '0');
+        digits.append(QString(m_mantissa == 0 ? 0 : m_exponent, u'0'));
     } else {
-        const long long pointAt = static_cast<long long>(digits.size()) + m_exponent;
+        const qsizetype pointAt = digits.size() + m_exponent;
         if (pointAt <= 0)
-            digits = "0." + std::string(static_cast<std::size_t>(-pointAt), '0') + digits;
+            digits.prepend(QStringLiteral("0.") + QString(-pointAt, u'0'));
         else
-            digits.insert(static_cast<std::size_t>(pointAt), ".");
+            digits.insert(pointAt, u'.');
     }
-    return QString::fromLatin1((m_negative ? "-" : "") + digits);
+    return m_negative ? digits.prepend(u'-') : digits;
 }
 
 std::int64_t Decimal::toInt64() const
