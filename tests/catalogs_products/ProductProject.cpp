@@ -1,0 +1,118 @@
+#include "ProductProject.h"
+
+#include <TestEnvironment.h>
+
+#include <QFile>
+
+#include <Connector.h>
+#include <Manager.h>
+#include <Measurement.h>
+#include <MoneyDocument.h>
+#include <Product.h>
+#include <ProductDocument.h>
+#include <ProductDocumentRow.h>
+#include <ProductGroup.h>
+#include <ProjectSeed.h>
+#include <PropertyDocument.h>
+#include <Stock.h>
+#include <StockRow.h>
+
+namespace {
+// Seeding takes a while: it is done once, and every test opens a copy of the seeded file.
+QString seededTemplate()
+{
+    static const QString path = [] {
+        const QString file = TestEnvironment::freshFolder() + QStringLiteral("/seeded.pdb");
+        Connector seeder;
+        const ProjectSeed::DocumentRecordClasses documents{
+            &ProductDocument::staticMetaObject, &MoneyDocument::staticMetaObject,
+            &ProductDocumentRow::staticMetaObject, &PropertyDocument::staticMetaObject};
+        const bool seeded = seeder.createDBWithPath(file) && seeder.execService(QStringLiteral("BEGIN")) &&
+                            ProjectSeed::seedNewProject(seeder, documents) &&
+                            seeder.execService(QStringLiteral("COMMIT"));
+        seeder.close();
+        return seeded ? file : QString();
+    }();
+    return path;
+}
+} // namespace
+
+void ProductProject::SetUp()
+{
+    m_folder = TestEnvironment::freshFolder();
+    const QString path = m_folder + QStringLiteral("/project.pdb");
+    ASSERT_FALSE(seededTemplate().isEmpty());
+    ASSERT_TRUE(QFile::copy(seededTemplate(), path));
+    ASSERT_TRUE(connector().checkDB(path)) << connector().getError().toStdString();
+}
+
+void ProductProject::TearDown()
+{
+    connector().close();
+}
+
+Connector &ProductProject::connector() const
+{
+    return Connector::sharedInstance();
+}
+
+qint64 ProductProject::addGroup(const QString &name, qint64 parentID, bool hidden)
+{
+    ProductGroup group;
+    group.setName(name);
+    group.setParentID(parentID);
+    group.setIsHidden(hidden);
+    EXPECT_EQ(connector().insert(group), 1);
+    return group.id();
+}
+
+qint64 ProductProject::addProduct(const QString &name, qint64 parentID, bool intangible, bool hidden)
+{
+    Product product;
+    product.setName(name);
+    product.setParentID(parentID);
+    product.setIsIntangible(intangible);
+    product.setIsHidden(hidden);
+    EXPECT_EQ(connector().insert(product), 1);
+    return product.id();
+}
+
+qint64 ProductProject::addUnit(const QString &name, const QString &shorthand, bool hidden)
+{
+    Measurement unit;
+    unit.setName(name);
+    unit.setShorthand(shorthand);
+    unit.setIsHidden(hidden);
+    EXPECT_EQ(connector().insert(unit), 1);
+    return unit.id();
+}
+
+qint64 ProductProject::addWarehouse(const QString &name, bool isDefault, bool hidden, qint64 managerID)
+{
+    Stock stock;
+    stock.setName(name);
+    stock.setIsDefault(isDefault);
+    stock.setIsHidden(hidden);
+    stock.setManagerID(managerID);
+    EXPECT_EQ(connector().insert(stock), 1);
+    return stock.id();
+}
+
+qint64 ProductProject::addEmployee(const QString &name)
+{
+    Manager employee;
+    employee.setName(name);
+    EXPECT_EQ(connector().insert(employee), 1);
+    return employee.id();
+}
+
+qint64 ProductProject::addStockRow(qint64 stockID, qint64 productID, double amount, double reserved)
+{
+    StockRow row;
+    row.setStockID(stockID);
+    row.setProductID(productID);
+    row.setAmount(amount);
+    row.setAmountReserved(reserved);
+    EXPECT_EQ(connector().insert(row), 1);
+    return row.id();
+}

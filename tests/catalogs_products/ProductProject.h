@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+class Connector;
+class Measurement;
+class Product;
+class ProductGroup;
+class Stock;
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+// A fresh seeded project on the shared connector, with helpers that store catalog records.
+// Each helper returns the stored id.
+class ProductProject : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Connector &connector() const;
+
+    qint64 addGroup(const QString &name, qint64 parentID = 0, bool hidden = false);
+    qint64 addProduct(const QString &name, qint64 parentID = 0, bool intangible = false, bool hidden = false);
+    qint64 addUnit(const QString &name, const QString &shorthand, bool hidden = false);
+    qint64 addWarehouse(const QString &name, bool isDefault = false, bool hidden = false,
+                        qint64 managerID = 0);
+    qint64 addEmployee(const QString &name);
+    qint64 addStockRow(qint64 stockID, qint64 productID, double amount, double reserved);
+
+    QString m_folder;
+};
