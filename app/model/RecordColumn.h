@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class QObject;
+
+// One column of a record item model. Only `identifier` is required: the cell's value is then
+// what the row's valueForIdentifier gives for it, shown as text.
+struct RecordColumn
+{
+    enum class Kind { Text, CheckBox };
+
+    QString identifier;
+    QString title;
+    Kind kind = Kind::Text;
+    // The cell's raw value; unset: the row's valueForIdentifier(identifier). An invalid
+    // value leaves the cell blank.
+    std::function<QVariant(const QObject &record)> value;
+    // The text shown for the value; unset: the value as text (a check box shows none).
+    std::function<QString(const QObject &record, const QVariant &value)> text;
+    // Qt::ForegroundRole of the cell; unset: none.
+    std::function<QVariant(const QObject &record)> foreground;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // Set: the column is editable. Takes the new value (1/0 for a check box) and answers
+    // whether the record kept it.
+    std::function<bool(QObject &record, const QVariant &value)> setValue;
+
+    static RecordColumn plain(const QString &identifier, const QString &title)
+    {
+        RecordColumn column;
+        column.identifier = identifier;
+        column.title = title;
+        return column;
+    }
+    static RecordColumn checkBox(const QString &identifier, const QString &title)
+    {
+        RecordColumn column = plain(identifier, title);
+        column.kind = Kind::CheckBox;
+        column.alignment = Qt::AlignCenter;
+        return column;
+    }
+};
