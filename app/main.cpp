@@ -1,5 +1,8 @@
+#include "SectionList.h"
+
 #include <AppDelegate.h>
 #include <CrashHandler.h>
+#include <SectionRegistry.h>
 
 #include <QApplication>
 
@@ -13,6 +16,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     CrashHandler::install(CrashHandler::crashLogFolder(), QApplication::applicationName());
 
+    registerAllSections(SectionRegistry::instance());
     AppDelegate delegate;
     delegate.applicationDidFinishLaunching();
     const int result = QApplication::exec();

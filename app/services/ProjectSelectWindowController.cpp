@@ -3,7 +3,6 @@
 #include "NewProjectNames.h"
 
 #include <AlertPresenter.h>
-#include <AppDelegateLink.h>
 #include <Connector.h>
 #include <FilePanel.h>
 #include <MoneyDocument.h>
@@ -11,6 +10,7 @@
 #include <ProductDocumentRow.h>
 #include <ProjectSeed.h>
 #include <PropertyDocument.h>
+#include <ShellActions.h>
 #include <UserDefaults.h>
 
 #include <QApplication>
@@ -31,9 +31,7 @@ const QString defaultBusinessKey = QStringLiteral("defaultBusiness");
 const QStringList columnIdentifiers = {QStringLiteral("name"), QStringLiteral("url")};
 } // namespace
 
-ProjectSelectWindowController::ProjectSelectWindowController(QObject *parent)
-    : QObject(parent), m_appDelegate(AppDelegateLink::sharedAppDelegate())
-{}
+ProjectSelectWindowController::ProjectSelectWindowController(QObject *parent) : QObject(parent) {}
 
 ProjectSelectWindowController::~ProjectSelectWindowController() = default;
 
@@ -210,7 +208,7 @@ void ProjectSelectWindowController::missingFileAnswered(int answer)
 void ProjectSelectWindowController::closeWindowAndContinue()
 {
     window()->hide();
-    QMetaObject::invokeMethod(m_appDelegate, "checkDefaultCurrency");
+    ShellActions::current().checkDefaultCurrency();
 }
 
 void ProjectSelectWindowController::openExistingProject(QObject *)

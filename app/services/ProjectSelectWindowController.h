@@ -26,8 +26,6 @@ public:
 
     const std::vector<Business> &businesses() const { return m_businesses; }
     void setBusinesses(const std::vector<Business> &businesses) { m_businesses = businesses; }
-    // The application delegate, taken at creation.
-    QObject *appDelegate() const { return m_appDelegate; }
     // The chooser's window, made on first use.
     QWidget *window();
     QTableWidget *tableView();
@@ -38,7 +36,7 @@ public:
     void openProject(QObject *sender = nullptr);
     void deleteProject(QObject *sender = nullptr);
     void createNewBusiness(QObject *sender = nullptr);
-    Q_INVOKABLE void showWindow(QObject *sender = nullptr);
+    void showWindow(QObject *sender = nullptr);
     void initRecentBusinesses();
     int numberOfRowsInTableView() const;
     QString objectValueForTableColumn(const QString &identifier, int row) const;
@@ -57,7 +55,6 @@ private:
     bool confirmReplacing(const QString &path);
 
     std::vector<Business> m_businesses;
-    QPointer<QObject> m_appDelegate;
     std::unique_ptr<QWidget> m_window;
     QPointer<QTableWidget> m_tableView;
     QPointer<QPushButton> m_openButton;

@@ -3,7 +3,6 @@
 #include "UserDefaultsControllerForm.h"
 
 #include <AlertPresenter.h>
-#include <AppDelegateLink.h>
 #include <Bundle.h>
 #include <Connector.h>
 #include <Constants.h>
@@ -12,6 +11,7 @@
 #include <Formatting.h>
 #include <NotificationCenter.h>
 #include <Params.h>
+#include <ShellActions.h>
 #include <UserDefaults.h>
 
 #include <QApplication>
@@ -43,13 +43,6 @@ bool isOn(const QCheckBox *box)
 UserDefaultsController::UserDefaultsController(QObject *parent) : QObject(parent) {}
 
 UserDefaultsController::~UserDefaultsController() = default;
-
-QObject *UserDefaultsController::appDelegate()
-{
-    if (!m_appDelegate)
-        m_appDelegate = AppDelegateLink::sharedAppDelegate();
-    return m_appDelegate;
-}
 
 QWidget *UserDefaultsController::window()
 {
@@ -308,16 +301,11 @@ void UserDefaultsController::applyChanges(QObject *)
     NotificationCenter::defaultCenter().post(DefaultsChangedNotification);
 }
 
-QWidget *UserDefaultsController::mainWindowOf(QObject *delegate)
-{
-    return delegate ? delegate->property("window").value<QWidget *>() : nullptr;
-}
-
 void UserDefaultsController::closeWindow(QObject *)
 {
     if (!m_initial) {
         window()->hide();
-        if (QWidget *main = mainWindowOf(appDelegate())) {
+        if (QWidget *main = ShellActions::current().mainWindow()) {
             main->show();
             main->raise();
             main->activateWindow();
@@ -338,7 +326,7 @@ void UserDefaultsController::closeWindow(QObject *)
     m_initial = false;
     m_form->defaultCurrencyWarning->hide();
     m_form->currencySelect->setEnabled(false);
-    QMetaObject::invokeMethod(appDelegate(), "checkDefaultCurrency");
+    ShellActions::current().checkDefaultCurrency();
     m_window->hide();
 }
 
@@ -348,12 +336,10 @@ void UserDefaultsController::showProjectSelectWindow(QObject *)
     UserDefaults::standard().synchronize();
     Connector::sharedInstance().close();
     window()->hide();
-    QObject *delegate = appDelegate();
-    if (QWidget *main = mainWindowOf(delegate))
+    ShellActions &shell = ShellActions::current();
+    if (QWidget *main = shell.mainWindow())
         main->hide();
     // The pages of the project just left must not stay open over the next one.
-    QMetaObject::invokeMethod(delegate, "clearMainWindow");
-    if (QObject *chooser =
-            delegate ? delegate->property("startWindowController").value<QObject *>() : nullptr)
-        QMetaObject::invokeMethod(chooser, "showWindow", Q_ARG(QObject *, nullptr));
+    shell.clearMainWindow();
+    shell.showProjectChooser();
 }

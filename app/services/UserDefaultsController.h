@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
 
 #include <memory>
 
@@ -25,7 +24,6 @@ public:
     void setInitial(bool initial) { m_initial = initial; }
     bool changed() const { return m_changed; }
     QString projectName() const { return m_projectName; }
-    QObject *appDelegate();
     // The window and its controls, made on first use.
     QWidget *window();
     UserDefaultsControllerForm &form();
@@ -38,7 +36,7 @@ public:
     void selectGSTUseChanged(QObject *sender = nullptr);
     void openLogoFile(QObject *sender = nullptr);
     void applyChanges(QObject *sender = nullptr);
-    Q_INVOKABLE void showWindow(QObject *sender = nullptr);
+    void showWindow(QObject *sender = nullptr);
     void setParams();
     static QDateTime dateFromInt(qint64 value);
     void changeButtonState();
@@ -53,12 +51,10 @@ private:
     void connectForm();
     void showLogo(const QString &path);
     void fillParams(Params &params) const;
-    static QWidget *mainWindowOf(QObject *delegate);
 
     bool m_initial = false;
     bool m_changed = false;
     QString m_projectName;
-    QPointer<QObject> m_appDelegate;
     qint64 m_currencyUpdated = 0;
     qint64 m_periodSaved = 0;
     std::unique_ptr<QWidget> m_window;

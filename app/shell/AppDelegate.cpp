@@ -5,7 +5,6 @@
 #include "MainWindow.h"
 
 #include <AlertPresenter.h>
-#include <AppDelegateLink.h>
 #include <Connector.h>
 #include <CrashReporter.h>
 #include <NewProjectNames.h>
@@ -29,21 +28,11 @@ bool holdsOnlyTexts(const QVariantMap &map)
 } // namespace
 
 AppDelegate::AppDelegate(QObject *parent)
-    : QObject(parent), m_connector(&Connector::sharedInstance()), m_window(std::make_unique<MainWindow>())
-{
-    AppDelegateLink::setSharedAppDelegate(this);
-}
+    : QObject(parent), m_installation(this), m_connector(&Connector::sharedInstance()),
+      m_window(std::make_unique<MainWindow>())
+{}
 
-AppDelegate::~AppDelegate()
-{
-    if (AppDelegateLink::sharedAppDelegate() == this)
-        AppDelegateLink::setSharedAppDelegate(nullptr);
-}
-
-AppDelegate *AppDelegate::shared()
-{
-    return qobject_cast<AppDelegate *>(AppDelegateLink::sharedAppDelegate());
-}
+AppDelegate::~AppDelegate() = default;
 
 ProjectSelectWindowController *AppDelegate::startWindowController()
 {
@@ -69,14 +58,9 @@ MainViewController *AppDelegate::mainWindowController() const
     return m_window->mainViewController();
 }
 
-QWidget *AppDelegate::windowWidget() const
+QWidget *AppDelegate::mainWindow()
 {
     return m_window.get();
-}
-
-QObject *AppDelegate::startWindowControllerObject()
-{
-    return startWindowController();
 }
 
 void AppDelegate::showDefaults(QObject *)
@@ -171,6 +155,11 @@ void AppDelegate::addContragentReportWithContragent(QObject *contragent, const Q
                                                     const QDateTime &finish)
 {
     mainWindowController()->addContragentReportWithContragent(contragent, start, finish);
+}
+
+void AppDelegate::setStateString(const QString &text)
+{
+    mainWindowController()->setStateString(text);
 }
 
 void AppDelegate::clearMainWindow()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <Seam.h>
+#include <ShellActions.h>
+
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
@@ -15,45 +18,43 @@ class ProjectSelectWindowController;
 class UserDefaultsController;
 
 // The application delegate: decides which window the user sees first, keeps the one storage
-// connector, and forwards requests of journals and reports to the main view controller.
-// One instance per run; it builds the main window with its controllers when it is created.
-class AppDelegate : public QObject
+// connector, and forwards requests of pages and project windows to the main view controller.
+// One instance per run; it installs itself as the `ShellActions` and builds the main window
+// with its controllers when it is created.
+class AppDelegate : public QObject, public ShellActions
 {
     Q_OBJECT
-    Q_PROPERTY(QWidget *window READ windowWidget)
-    Q_PROPERTY(QObject *startWindowController READ startWindowControllerObject)
 
 public:
     explicit AppDelegate(QObject *parent = nullptr);
     ~AppDelegate() override;
 
-    // The delegate of the running application.
-    static AppDelegate *shared();
-
-    Connector &connector() const { return *m_connector; }
+    Connector &connector() override { return *m_connector; }
     MainWindow *window() const { return m_window.get(); }
+    QWidget *mainWindow() override;
     ProjectSelectWindowController *startWindowController();
     UserDefaultsController *preferences();
     MainMenuController *mainMenuController() const;
     MainViewController *mainWindowController() const;
 
-    Q_INVOKABLE void showDefaults(QObject *sender = nullptr);
+    void showDefaults(QObject *sender = nullptr) override;
     void applicationDidFinishLaunching();
     void openDefaultProject();
     void applicationWillTerminate();
-    Q_INVOKABLE void checkDefaultCurrency();
+    void checkDefaultCurrency() override;
     void prepareMainWindow();
-    void openDocWithID(qint64 documentId, const QString &type);
+    void openDocWithID(qint64 documentId, const QString &type) override;
     void addContragentReportWithContragent(QObject *contragent, const QDateTime &start,
-                                           const QDateTime &finish);
-    Q_INVOKABLE void clearMainWindow();
+                                           const QDateTime &finish) override;
+    void setStateString(const QString &text) override;
+    void clearMainWindow() override;
+    void showProjectChooser(QObject *sender = nullptr) override;
 
 private:
-    QWidget *windowWidget() const;
-    QObject *startWindowControllerObject();
-    void showProjectChooser(QObject *sender);
     void closeUnreadableProject();
 
+    // First of the members: pages made with the main window already find their shell.
+    Seam::InstalledWhileAlive<ShellActions> m_installation;
     Connector *m_connector;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<ProjectSelectWindowController> m_startWindowController;

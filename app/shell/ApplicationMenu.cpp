@@ -1,8 +1,8 @@
 #include "ApplicationMenu.h"
 
-#include "AppDelegate.h"
 #include "MainMenuController.h"
 #include "MainViewController.h"
+#include <ShellActions.h>
 
 #include <DocType.h>
 
@@ -44,10 +44,7 @@ void ApplicationMenu::buildFileMenu(QMenu *menu)
     print->setShortcut(QKeySequence::Print);
     menu->addAction(tr("Export to Excel…"), this, [this] { m_controller->exportToExcel(); });
     menu->addSeparator();
-    menu->addAction(tr("Project Parameters…"), this, [] {
-        if (AppDelegate *delegate = AppDelegate::shared())
-            delegate->showDefaults();
-    });
+    menu->addAction(tr("Project Parameters…"), this, [] { ShellActions::current().showDefaults(); });
     menu->addSeparator();
     QAction *quit = menu->addAction(tr("Quit"), qApp, &QApplication::quit);
     quit->setShortcut(QKeySequence::Quit);

@@ -1,6 +1,5 @@
 #include "MainMenuController.h"
 
-#include "AppDelegate.h"
 #include "MainMenuModel.h"
 #include "MainViewController.h"
 
@@ -39,13 +38,6 @@ MainViewController *MainMenuController::mainViewController() const
 void MainMenuController::setMainViewController(MainViewController *controller)
 {
     m_mainViewController = controller;
-}
-
-AppDelegate *MainMenuController::appDelegate()
-{
-    if (!m_appDelegate)
-        m_appDelegate = AppDelegate::shared();
-    return m_appDelegate;
 }
 
 void MainMenuController::setOutlineView(QTreeView *view)

@@ -10,7 +10,6 @@
 
 #include <optional>
 
-class AppDelegate;
 class MainMenuModel;
 class MainViewController;
 class QModelIndex;
@@ -26,7 +25,6 @@ public:
     ~MainMenuController() override;
 
     const std::vector<std::unique_ptr<MainMenuItem>> &sourceListItems() const;
-    AppDelegate *appDelegate();
     QTreeView *outlineView() const { return m_outlineView; }
     void setOutlineView(QTreeView *view);
     MainViewController *mainViewController() const;
@@ -46,7 +44,6 @@ public:
     static std::optional<DocType> headerTypeForDocType(DocType kind);
 
 private:
-    QPointer<AppDelegate> m_appDelegate;
     QPointer<QTreeView> m_outlineView;
     QPointer<MainViewController> m_mainViewController;
     MainMenuModel *m_model;

@@ -1,8 +1,7 @@
 #include "MainViewController.h"
 
-#include "AppDelegate.h"
 #include "MainWindowGeometry.h"
-#include "ModelViewController.h"
+#include <ModelViewController.h>
 
 #include <AboutPanelController.h>
 #include <BaseView.h>
@@ -44,13 +43,6 @@ MainViewController::~MainViewController()
         if (page.view && !page.view->parent())
             delete page.view;
     }
-}
-
-AppDelegate *MainViewController::appDelegate()
-{
-    if (!m_appDelegate)
-        m_appDelegate = AppDelegate::shared();
-    return m_appDelegate;
 }
 
 AboutPanelController *MainViewController::aboutWindowController()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SectionRegistry.h"
+#include <SectionRegistry.h>
 
 #include <CustomTabView.h>
 #include <CustomTabViewDelegateProtocol.h>
@@ -21,7 +21,6 @@
 #include <variant>
 
 class AboutPanelController;
-class AppDelegate;
 class BaseView;
 class ModelViewController;
 class Params;
@@ -40,7 +39,6 @@ public:
     explicit MainViewController(QObject *parent = nullptr);
     ~MainViewController() override;
 
-    AppDelegate *appDelegate();
     AboutPanelController *aboutWindowController();
     const std::vector<OpenedEntry> &openedView() const { return m_openedView; }
 
@@ -138,7 +136,6 @@ private:
     // The web site's base address from the "Settings" list, Russian or English.
     static QString webSiteBase(bool russian);
 
-    QPointer<AppDelegate> m_appDelegate;
     std::unique_ptr<AboutPanelController> m_aboutWindowController;
     std::vector<OpenedEntry> m_openedView;
     QHash<DocType, SectionRegistry::SinglePage> m_singlePages;

@@ -2,12 +2,11 @@
 // product document editor.
 #include "MainViewController.h"
 
-#include "AppDelegate.h"
-#include "ContragentStatement.h"
 #include "DocumentKindProbe.h"
 #include "MainWindow.h"
 #include "MainWindowGeometry.h"
-#include "ModelViewController.h"
+#include <ContragentStatement.h>
+#include <ModelViewController.h>
 
 #include <BaseView.h>
 #include <Connector.h>

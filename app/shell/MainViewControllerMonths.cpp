@@ -2,9 +2,6 @@
 // notices of rates and versions of MainViewController.
 #include "MainViewController.h"
 
-#include "AppDelegate.h"
-#include "MainWindow.h"
-
 #include <AlertPresenter.h>
 #include <Connector.h>
 #include <Constants.h>
@@ -15,6 +12,7 @@
 #include <Params.h>
 #include <Period.h>
 #include <RecordStore.h>
+#include <ShellActions.h>
 #include <UserDefaults.h>
 #include <VersionCheck.h>
 #include <WebPageOpener.h>
@@ -71,7 +69,7 @@ void MainViewController::checkPeriod()
         request.buttons = {MonthClosing::proceedButton(), MonthClosing::cancelButton()};
         QPointer<MainViewController> self(this);
         const QDateTime monthStart = decision.monthStart;
-        AlertPresenter::current().beginSheet(request, appDelegate() ? appDelegate()->window() : nullptr,
+        AlertPresenter::current().beginSheet(request, ShellActions::current().mainWindow(),
                                              [self, monthStart, params](int answer) {
                                                  if (self)
                                                      self->monthClosingAnswered(answer, monthStart, *params);
@@ -138,11 +136,10 @@ void MainViewController::informUserAboutUpdate(bool showSheet)
     request.informativeText = tr("New version of application is available. Would you like to download it?");
     request.buttons = {tr("Go"), tr("Cancel")};
     QPointer<MainViewController> self(this);
-    AlertPresenter::current().beginSheet(request, appDelegate() ? appDelegate()->window() : nullptr,
-                                         [self](int answer) {
-                                             if (self)
-                                                 self->openDownloadPage(answer);
-                                         });
+    AlertPresenter::current().beginSheet(request, ShellActions::current().mainWindow(), [self](int answer) {
+        if (self)
+            self->openDownloadPage(answer);
+    });
 }
 
 void MainViewController::openDownloadPage(int answer)

@@ -2,10 +2,9 @@
 // and the list of open pages kept in step with the tabs.
 #include "MainViewController.h"
 
-#include "AppDelegate.h"
 #include "MainWindow.h"
 #include "MainWindowGeometry.h"
-#include "ModelViewController.h"
+#include <ModelViewController.h>
 
 #include <BaseView.h>
 #include <Connector.h>

@@ -1,18 +1,17 @@
 #include "MainWindow.h"
 
-#include "AppDelegate.h"
 #include "ApplicationMenu.h"
 #include "MainMenuController.h"
 #include "MainMenuOutlineView.h"
 #include "MainSplitView.h"
 #include "MainViewController.h"
 #include "MainWindowGeometry.h"
+#include <ShellActions.h>
 
 #include <Connector.h>
 #include <CustomTabView.h>
 #include <FPanel.h>
 #include <HeaderPanel.h>
-#include <ProjectSelectWindowController.h>
 #include <UserDefaults.h>
 
 #include <QCloseEvent>
@@ -100,12 +99,10 @@ QWidget *MainWindow::buildFooter()
 
 void MainWindow::closeWindow()
 {
-    AppDelegate *delegate = AppDelegate::shared();
-    if (delegate) {
-        delegate->startWindowController()->showWindow(this);
-        delegate->connector().close();
-        delegate->clearMainWindow();
-    }
+    ShellActions &shell = ShellActions::current();
+    shell.showProjectChooser(this);
+    shell.connector().close();
+    shell.clearMainWindow();
     UserDefaults::standard().removeObject(QStringLiteral("defaultBusiness"));
     UserDefaults::standard().synchronize();
     orderOut();

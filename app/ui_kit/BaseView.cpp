@@ -1,6 +1,5 @@
 #include "BaseView.h"
 
-#include "AppDelegateLink.h"
 #include "BottomUpGeometry.h"
 #include "WidgetPrinter.h"
 
@@ -20,18 +19,6 @@ BaseView::BaseView(QWidget *parent) : QWidget(parent)
 {
     if (parent)
         viewDidMoveToSuperview();
-}
-
-QObject *BaseView::appDelegate()
-{
-    if (!m_appDelegate)
-        m_appDelegate = AppDelegateLink::sharedAppDelegate();
-    return m_appDelegate.data();
-}
-
-void BaseView::setAppDelegate(QObject *delegate)
-{
-    m_appDelegate = delegate;
 }
 
 void BaseView::print(QObject *)

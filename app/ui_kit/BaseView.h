@@ -20,10 +20,6 @@ public:
 
     explicit BaseView(QWidget *parent = nullptr);
 
-    // Resolved on first read from the registered application delegate, then kept.
-    QObject *appDelegate();
-    void setAppDelegate(QObject *delegate);
-
     qint64 index() const { return m_index; }
     void setIndex(qint64 index) { m_index = index; }
     QString name() const { return m_name; }
@@ -58,7 +54,6 @@ protected:
 private:
     void fitToSuperview();
 
-    QPointer<QObject> m_appDelegate;
     QPointer<QWidget> m_watchedParent;
     qint64 m_index = -1;
     QString m_name;

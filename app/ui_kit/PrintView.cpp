@@ -1,6 +1,5 @@
 #include "PrintView.h"
 
-#include "AppDelegateLink.h"
 #include "Bundle.h"
 #include "Connector.h"
 #include "FontTextMeasurer.h"
@@ -50,18 +49,6 @@ QPageLayout PrintView::defaultPageLayout()
 {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(36, 45, 36, 45),
                        QPageLayout::Point);
-}
-
-QObject *PrintView::appDelegate()
-{
-    if (!m_appDelegate)
-        m_appDelegate = AppDelegateLink::sharedAppDelegate();
-    return m_appDelegate.data();
-}
-
-void PrintView::setAppDelegate(QObject *delegate)
-{
-    m_appDelegate = delegate;
 }
 
 void PrintView::setLogo(const QImage &logo)

@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QObject>
 #include <QPageLayout>
-#include <QPointer>
 #include <QSizeF>
 
 #include <memory>
@@ -37,9 +36,6 @@ public:
 
     // The bundle's image, used when the parameters name no logo file.
     static QString bundleLogoPath();
-
-    QObject *appDelegate();
-    void setAppDelegate(QObject *delegate);
 
     QString title() const { return m_title; }
     void setTitle(const QString &title) { m_title = title; }
@@ -102,7 +98,6 @@ private:
     void loadLogo();
     static QPageLayout defaultPageLayout();
 
-    QPointer<QObject> m_appDelegate;
     QSizeF m_size;
     QString m_title;
     QFont m_dataFont;

@@ -192,7 +192,7 @@ TEST_F(Dispatch, StoredDocumentsOpenOnceAndUnknownKindsAreFixedAssets)
 TEST_F(Dispatch, ProductEditorsWidenTheWindow)
 {
     MainViewController &controller = open({});
-    MainWindow *window = controller.appDelegate()->window();
+    MainWindow *window = delegate().window();
     window->resize(1000, 700);
     QSplitter *split = controller.splitView();
     split->setSizes({250, 700});
@@ -218,7 +218,7 @@ TEST_F(Dispatch, ProductEditorsWidenTheWindow)
 TEST_F(Dispatch, ResizingKeepsALeftPaneOutside250To300)
 {
     MainViewController &controller = open({});
-    MainWindow *window = controller.appDelegate()->window();
+    MainWindow *window = delegate().window();
     window->resize(1000, 700);
     QSplitter *split = controller.splitView();
     for (const int left : {240, 310, 260}) {

@@ -2,7 +2,6 @@
 #include "ScriptedPrintRunner.h"
 #include "TestEnvironment.h"
 
-#include "AppDelegateLink.h"
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -35,18 +34,6 @@ TEST(BaseView, FillsTheAreaItIsPlacedIn)
     page.setParent(nullptr);
     area.resize(100, 100);
     EXPECT_EQ(page.size(), QSize(640, 479));
-}
-
-TEST(BaseView, ResolvesTheApplicationDelegateOnceAndKeepsIt)
-{
-    QObject first;
-    QObject second;
-    AppDelegateLink::setSharedAppDelegate(&first);
-    BaseView page;
-    EXPECT_EQ(page.appDelegate(), &first);
-    AppDelegateLink::setSharedAppDelegate(&second);
-    EXPECT_EQ(page.appDelegate(), &first);
-    AppDelegateLink::setSharedAppDelegate(nullptr);
 }
 
 TEST(BaseView, PaintsItsLightGreyBackground)

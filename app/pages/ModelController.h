@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
+#include "ShellActions.h"
 
-class AppDelegate;
+#include <QObject>
 
 // Base of the section controllers that come with their pages from the main window and exist
 // once (catalogs, balance, payment calendar, dynamics, fixed-asset list).
@@ -14,10 +13,6 @@ class ModelController : public QObject
 public:
     explicit ModelController(QObject *parent = nullptr);
 
-    // The application delegate, taken from the shared application on first read and kept.
-    AppDelegate *appDelegate();
-    void setAppDelegate(AppDelegate *delegate);
-
-private:
-    QPointer<AppDelegate> m_appDelegate;
+    // The application shell: the connector, the status line, document and statement openers.
+    ShellActions &shell() const { return ShellActions::current(); }
 };

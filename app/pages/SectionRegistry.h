@@ -15,8 +15,9 @@ class QObject;
 
 // The one place where the pages of the sections plug into the main window, keyed by DocType.
 // A section whose kind has no registration shows "Sorry this menu item not released yet!"
-// in the status line, exactly as a section head does. Each later page only registers itself
-// (see TARVIK_REGISTER_SECTION below); the shell never names page classes.
+// in the status line, exactly as a section head does. Each page layer registers its pages in
+// one function, `register<Layer>Sections(SectionRegistry &)`, which the executable's section
+// list (app/SectionList.cpp) calls at start-up; the shell never names page classes.
 class SectionRegistry
 {
 public:
@@ -43,6 +44,7 @@ public:
     // (`setDocument:`). `family` is "Money", "Product" or "Property".
     using EditorFactory = std::function<std::unique_ptr<ModelViewController>(std::unique_ptr<DocumentModel>)>;
 
+    // The registry the main window reads; the section list fills it before the window is made.
     static SectionRegistry &instance();
 
     void registerSinglePage(DocType kind, SinglePageFactory factory);
@@ -60,15 +62,3 @@ private:
     QHash<DocType, PageFactory> m_pages;
     QHash<DocType, EditorFactory> m_editors;
 };
-
-// Registers at load time from the page's own source file:
-//   TARVIK_REGISTER_SECTION(contragents, [](SectionRegistry &r) { r.registerSinglePage(...); })
-// The layer holding the file must be linked whole-archive into the application (see
-// docs/ARCHITECTURE.md), or the linker drops the registration.
-#define TARVIK_REGISTER_SECTION(tag, registrar)                                                              \
-    namespace {                                                                                              \
-    const bool tarvikSectionRegistered_##tag = [] {                                                          \
-        (registrar)(SectionRegistry::instance());                                                            \
-        return true;                                                                                         \
-    }();                                                                                                     \
-    }

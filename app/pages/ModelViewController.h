@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShellActions.h"
+
 #include <BaseView.h>
 #include <PeriodClock.h>
 
@@ -9,7 +11,6 @@
 #include <QObject>
 #include <QPointer>
 
-class AppDelegate;
 class BaseView;
 class Params;
 
@@ -25,8 +26,8 @@ public:
     explicit ModelViewController(QObject *parent = nullptr);
     ~ModelViewController() override;
 
-    AppDelegate *appDelegate();
-    void setAppDelegate(AppDelegate *delegate);
+    // The application shell: the connector, the status line, document and statement openers.
+    ShellActions &shell() const { return ShellActions::current(); }
 
     // Builds the page's form; false when it cannot be made (nothing opens then).
     virtual bool loadNib() { return true; }
@@ -60,7 +61,6 @@ protected:
     QPointer<QLabel> m_dateToLabel;
 
 private:
-    QPointer<AppDelegate> m_appDelegate;
     QPointer<BaseView> m_mainView;
     const PeriodClock *m_clock = &PeriodClock::system();
 };

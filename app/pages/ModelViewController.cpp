@@ -1,7 +1,5 @@
 #include "ModelViewController.h"
 
-#include "AppDelegate.h"
-
 #include <BaseView.h>
 #include <Connector.h>
 #include <Params.h>
@@ -30,18 +28,6 @@ ModelViewController::~ModelViewController()
         delete m_mainView.data();
 }
 
-AppDelegate *ModelViewController::appDelegate()
-{
-    if (!m_appDelegate)
-        m_appDelegate = AppDelegate::shared();
-    return m_appDelegate;
-}
-
-void ModelViewController::setAppDelegate(AppDelegate *delegate)
-{
-    m_appDelegate = delegate;
-}
-
 void ModelViewController::setMainView(BaseView *view)
 {
     m_mainView = view;
@@ -63,7 +49,7 @@ QDateTime ModelViewController::getStartPeriodDateFromDate(const QDateTime &date,
 
 QDateTime ModelViewController::getStartPeriodDateFromDate(const QDateTime &date)
 {
-    const std::unique_ptr<Params> params = Connector::sharedInstance().get<Params>(1);
+    const std::unique_ptr<Params> params = shell().connector().get<Params>(1);
     if (!params)
         return Period::getMonthStartFromDate(date, *m_clock);
     return getStartPeriodDateFromDate(date, *params);

@@ -6,7 +6,7 @@ class QObject;
 
 // What the statement of one counterparty offers the shell, so that the report over all
 // counterparties can open a statement for a given counterparty and period through
-// AppDelegate::addContragentReportWithContragent. The controller registered for
+// ShellActions::addContragentReportWithContragent. The controller registered for
 // DocType::ContragentReport implements it.
 class ContragentStatement
 {

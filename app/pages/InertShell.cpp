@@ -1,0 +1,8 @@
+#include "InertShell.h"
+
+#include <Connector.h>
+
+Connector &InertShell::connector()
+{
+    return Connector::sharedInstance();
+}

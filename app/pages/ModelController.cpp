@@ -1,0 +1,3 @@
+#include "ModelController.h"
+
+ModelController::ModelController(QObject *parent) : QObject(parent) {}

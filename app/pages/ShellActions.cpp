@@ -1,0 +1,15 @@
+#include "ShellActions.h"
+
+#include "InertShell.h"
+
+#include <Seam.h>
+
+ShellActions &ShellActions::current()
+{
+    return Seam::current<ShellActions, InertShell>();
+}
+
+void ShellActions::install(ShellActions *shell)
+{
+    Seam::installed<ShellActions>() = shell;
+}
