@@ -189,6 +189,13 @@ bool Connector::execService(const QString &text)
     return runService(text);
 }
 
+int Connector::transactionDepth() const
+{
+    if (!m_db || sqlite3_get_autocommit(m_db.get()))
+        return 0;
+    return m_transactions.depth();
+}
+
 bool Connector::runService(const QString &text)
 {
     const int result = sqlite3_exec(m_db.get(), text.toUtf8().constData(), nullptr, nullptr, &m_errMsg);

@@ -58,6 +58,9 @@ public:
     // "BEGIN", "COMMIT" and "ROLLBACK" nest: inside an open transaction they open, release or
     // roll back a savepoint; only the outermost "COMMIT" commits. True when it succeeded.
     virtual bool execService(const QString &text);
+    // The open levels of the transaction (0 outside one); a transaction SQLite ended by itself
+    // counts as none. Write through StoreTransaction rather than pairing the texts by hand.
+    int transactionDepth() const;
     virtual std::unique_ptr<QObject> get(const QMetaObject &recordClass, qint64 id);
     virtual std::unique_ptr<QObject> getObjectFromName(const QMetaObject &recordClass, const QString &name,
                                                        qint64 id);

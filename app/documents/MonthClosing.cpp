@@ -9,6 +9,8 @@
 #include "StockHistory.h"
 #include "StockRow.h"
 
+#include <StoreTransaction.h>
+
 using PostingTexts::tr;
 
 MonthClosing::MonthClosing(RecordStore &store, const PeriodClock &clock, QObject *notificationObject)
@@ -45,16 +47,11 @@ bool MonthClosing::closePeriod(const QDateTime &date, Params &params)
         params.setLastPeriodSaved(stored->lastPeriodSaved());
         return true;
     }
-    if (!m_store.begin())
-        return false;
-    const bool closed = snapshotStock(date) &&
+    StoreTransaction transaction(m_store.connector());
+    const bool closed = transaction.isOpen() && snapshotStock(date) &&
                         depreciate(Period::depreciationRounds(stored->lastPeriodSaved(), m_clock)) &&
                         recordClosedMonth(*stored);
-    if (!closed) {
-        m_store.rollback();
-        return false;
-    }
-    if (!m_store.commit())
+    if (!closed || !transaction.commit())
         return false;
     params.setLastPeriodSaved(stored->lastPeriodSaved());
     return true;

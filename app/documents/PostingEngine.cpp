@@ -7,6 +7,8 @@
 #include "ProductDocument.h"
 #include "RecordSnapshot.h"
 
+#include <StoreTransaction.h>
+
 PostingEngine::PostingEngine(RecordStore &store, PostingInputs &inputs) : m_store(store), m_inputs(inputs) {}
 
 bool PostingEngine::confirmDoc(DocumentModel &document)
@@ -18,10 +20,7 @@ bool PostingEngine::confirmDoc(DocumentModel &document)
         // Posting a confirmed document again would apply every change twice.
         run.append(PostingTexts::cantConfirm());
     } else {
-        const RecordSnapshot before(document);
         posted = post(run);
-        if (!posted)
-            before.restore();
     }
     if (!posted) {
         m_inputs.showAlert(run.alertMessage());
@@ -32,15 +31,16 @@ bool PostingEngine::confirmDoc(DocumentModel &document)
 
 bool PostingEngine::post(PostingRun &run)
 {
-    if (!m_store.begin())
+    // Nothing half-done stays in memory: whenever the write ends unstored (a failed COMMIT
+    // included), the document and the records it holds go back as they were.
+    const RecordSnapshot before(run.document());
+    StoreTransaction transaction(m_store.connector(), [&before] { before.restore(); });
+    if (!transaction.isOpen())
         return false;
     copyFormValues(run);
-    if (!runSteps(run) || !PostingFinalWrite::write(run)) {
-        m_store.rollback();
+    if (!runSteps(run) || !PostingFinalWrite::write(run))
         return false;
-    }
-    // A failed COMMIT has rolled everything back: the posting did not happen.
-    return m_store.commit();
+    return transaction.commit();
 }
 
 bool PostingEngine::runSteps(PostingRun &run)

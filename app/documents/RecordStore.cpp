@@ -14,18 +14,3 @@ bool RecordStore::remove(QObject &record) const
 {
     return m_connector.deleteRecord(record) == 1;
 }
-
-bool RecordStore::begin() const
-{
-    return m_connector.execService("BEGIN");
-}
-
-bool RecordStore::commit() const
-{
-    return m_connector.execService("COMMIT");
-}
-
-bool RecordStore::rollback() const
-{
-    return m_connector.execService("ROLLBACK");
-}

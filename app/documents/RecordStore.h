@@ -9,7 +9,8 @@
 #include <vector>
 
 // The storage calls of posting and month closing, over the project's connector: typed reads,
-// writes judged by their result (1 is stored), and the transaction statements.
+// writes judged by their result (1 is stored). Writes are guarded by a StoreTransaction
+// over connector().
 class RecordStore
 {
 public:
@@ -30,10 +31,6 @@ public:
     bool insert(QObject &record) const;
     bool update(QObject &record) const;
     bool remove(QObject &record) const;
-
-    bool begin() const;
-    bool commit() const;
-    bool rollback() const;
 
 private:
     Connector &m_connector;
