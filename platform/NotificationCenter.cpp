@@ -1,23 +1,8 @@
 #include "NotificationCenter.h"
 
+#include "NotificationRegistration.h"
+
 #include <QObject>
-#include <QPointer>
-
-struct NotificationCenter::Registration
-{
-    const void *observer = nullptr;
-    QString name;
-    bool fromAnySender = true;
-    // Tracked, so that another object later living at the same address is not taken for it.
-    QPointer<const QObject> sender;
-    Handler handler;
-    bool removed = false;
-
-    bool matches(const QString &postedName, const QObject *postedSender) const
-    {
-        return name == postedName && (fromAnySender || (sender && sender.data() == postedSender));
-    }
-};
 
 NotificationCenter::NotificationCenter() = default;
 
@@ -29,18 +14,40 @@ NotificationCenter &NotificationCenter::defaultCenter()
     return center;
 }
 
+Subscription NotificationCenter::observe(const QString &name, Handler handler)
+{
+    return observe(name, nullptr, std::move(handler));
+}
+
+Subscription NotificationCenter::observe(const QString &name, const QObject *sender, Handler handler)
+{
+    std::shared_ptr<Registration> registration = add(nullptr, name, sender, std::move(handler));
+    if (registration)
+        // Its own address as identity: no removeObserver call can reach it.
+        registration->observer = registration.get();
+    return Subscription(registration);
+}
+
 void NotificationCenter::addObserver(const void *observer, const QString &name, const QObject *sender,
                                      Handler handler)
 {
+    add(observer, name, sender, std::move(handler));
+}
+
+std::shared_ptr<NotificationCenter::Registration>
+NotificationCenter::add(const void *observer, const QString &name, const QObject *sender, Handler handler)
+{
     if (!handler)
-        return;
+        return nullptr;
+    dropEnded();
     auto registration = std::make_shared<Registration>();
     registration->observer = observer;
     registration->name = name;
     registration->fromAnySender = sender == nullptr;
     registration->sender = sender;
     registration->handler = std::move(handler);
-    m_registrations.push_back(std::move(registration));
+    m_registrations.push_back(registration);
+    return registration;
 }
 
 void NotificationCenter::removeObserver(const void *observer)
@@ -68,6 +75,7 @@ void NotificationCenter::post(const QString &name, QObject *sender, const QVaria
     const Notification notification{name, sender, userInfo};
     // Delivered from a copy: handlers may change the registrations, and a registration (with
     // the handler running) stays alive until the delivery has finished with it.
+    dropEnded();
     std::vector<std::shared_ptr<Registration>> receivers;
     for (const auto &registration : m_registrations) {
         if (registration->matches(name, sender))
@@ -77,4 +85,10 @@ void NotificationCenter::post(const QString &name, QObject *sender, const QVaria
         if (!registration->removed)
             registration->handler(notification);
     }
+}
+
+void NotificationCenter::dropEnded()
+{
+    // A handle only flags its registration (its handler may be running); they leave the list here.
+    std::erase_if(m_registrations, [](const std::shared_ptr<Registration> &r) { return r->removed; });
 }

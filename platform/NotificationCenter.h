@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Subscription.h"
+
 #include <QString>
 #include <QVariantMap>
 #include <QtGlobal>
@@ -9,6 +11,7 @@
 #include <vector>
 
 class QObject;
+struct NotificationRegistration;
 
 // What an observer receives: the posted name, the posting object (may be null) and details.
 struct Notification
@@ -34,8 +37,13 @@ public:
     // The program's own centre; tests may make centres of their own.
     static NotificationCenter &defaultCenter();
 
-    // `sender` nullptr: posts of that name from any sender (or none). A destroyed sender's
-    // registrations match nothing any more.
+    // Calls `handler` for posts of `name` while the returned handle lives; `sender` nullptr (or
+    // none): from any sender. A destroyed sender's observations match nothing any more.
+    [[nodiscard]] Subscription observe(const QString &name, Handler handler);
+    [[nodiscard]] Subscription observe(const QString &name, const QObject *sender, Handler handler);
+
+    // The older form: registrations by observer identity, ended by removeObserver. New code
+    // observes through handles.
     void addObserver(const void *observer, const QString &name, const QObject *sender, Handler handler);
     void removeObserver(const void *observer);
     void removeObserver(const void *observer, const QString &name);
@@ -43,8 +51,11 @@ public:
     void post(const QString &name, QObject *sender = nullptr, const QVariantMap &userInfo = {});
 
 private:
-    struct Registration;
+    using Registration = NotificationRegistration;
+    std::shared_ptr<Registration> add(const void *observer, const QString &name, const QObject *sender,
+                                      Handler handler);
     void removeWhere(const std::function<bool(const Registration &)> &condition);
+    void dropEnded();
 
     std::vector<std::shared_ptr<Registration>> m_registrations;
 };

@@ -36,17 +36,12 @@ NotificationLog::NotificationLog()
           "ExpendDocChangedNotification", "ManagerBalanceChangedNotification", "MoneyDocChangedNotification",
           "ProductAmountChangedNotification", "ProductBaseCostChangedNotification",
           "ProductDocChangedNotification", "PropertiesChangedNotification"}) {
-        NotificationCenter::defaultCenter().addObserver(this, name, nullptr,
-                                                        [this](const Notification &posted) {
-                                                            names.append(posted.name);
-                                                            objects.append(posted.object);
-                                                        });
+        m_subscriptions.push_back(NotificationCenter::defaultCenter().observe(
+            QString::fromLatin1(name), [this](const Notification &posted) {
+                names.append(posted.name);
+                objects.append(posted.object);
+            }));
     }
-}
-
-NotificationLog::~NotificationLog()
-{
-    NotificationCenter::defaultCenter().removeObserver(this);
 }
 
 QTimeZone PostingFixture::zone()

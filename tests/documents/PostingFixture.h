@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Connector.h"
+#include "NotificationCenter.h"
 #include "PeriodClock.h"
 #include "PostingInputs.h"
 #include "RecordStore.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 class MoneyDocument;
 class ProductDocument;
@@ -69,9 +71,11 @@ class NotificationLog
 {
 public:
     NotificationLog();
-    ~NotificationLog();
     QStringList names;
     QList<QObject *> objects;
+
+private:
+    std::vector<Subscription> m_subscriptions;
 };
 
 // A fresh project file with every table, the parameters row (March 2026 is the current month,

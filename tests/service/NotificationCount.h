@@ -7,11 +7,9 @@ class NotificationCount
 {
 public:
     explicit NotificationCount(const QString &name)
-    {
-        NotificationCenter::defaultCenter().addObserver(this, name, nullptr,
-                                                        [this](const Notification &) { ++m_count; });
-    }
-    ~NotificationCount() { NotificationCenter::defaultCenter().removeObserver(this); }
+        : m_subscription(
+              NotificationCenter::defaultCenter().observe(name, [this](const Notification &) { ++m_count; }))
+    {}
     NotificationCount(const NotificationCount &) = delete;
     NotificationCount &operator=(const NotificationCount &) = delete;
 
@@ -19,4 +17,5 @@ public:
 
 private:
     int m_count = 0;
+    Subscription m_subscription;
 };

@@ -13,11 +13,9 @@ namespace {
 int noticesDuring(const std::function<void()> &action)
 {
     int count = 0;
-    const int observer = 0;
-    NotificationCenter::defaultCenter().addObserver(&observer, HasNewVersionNotification, nullptr,
-                                                    [&count](const Notification &) { ++count; });
+    const Subscription notices = NotificationCenter::defaultCenter().observe(
+        HasNewVersionNotification, [&count](const Notification &) { ++count; });
     action();
-    NotificationCenter::defaultCenter().removeObserver(&observer);
     return count;
 }
 

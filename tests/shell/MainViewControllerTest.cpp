@@ -167,13 +167,12 @@ TEST_F(MainView, NoticesOfRatesAndVersionsReachTheStatusLineAndTheSheet)
 {
     MainViewController &controller = open();
     int balanceChanged = 0;
-    NotificationCenter::defaultCenter().addObserver(
-        this, BalanceChangedNotification, nullptr,
-        [&balanceChanged](const Notification &) { ++balanceChanged; });
+    Subscription balance = NotificationCenter::defaultCenter().observe(
+        BalanceChangedNotification, [&balanceChanged](const Notification &) { ++balanceChanged; });
     NotificationCenter::defaultCenter().post(CurrencyUpdatedNotification);
     EXPECT_TRUE(controller.stateField()->text().startsWith(QStringLiteral("All currencies updated at: ")));
     EXPECT_EQ(balanceChanged, 1);
-    NotificationCenter::defaultCenter().removeObserver(this);
+    balance.cancel();
 
     UserDefaults::standard().setValue(QStringLiteral("showUpdateWindow"), false);
     NotificationCenter::defaultCenter().post(HasNewVersionNotification);

@@ -41,17 +41,13 @@ public:
 
     int countDefaultsChanged()
     {
-        NotificationCenter::defaultCenter().addObserver(this, DefaultsChangedNotification, nullptr,
-                                                        [this](const Notification &) { ++m_posts; });
+        m_defaultsChanged = NotificationCenter::defaultCenter().observe(
+            DefaultsChangedNotification, [this](const Notification &) { ++m_posts; });
         return m_posts;
-    }
-    void TearDown() override
-    {
-        NotificationCenter::defaultCenter().removeObserver(this);
-        ShellFixture::TearDown();
     }
 
     int m_posts = 0;
+    Subscription m_defaultsChanged;
 };
 
 void chooseCurrency(UserDefaultsController &window, qint64 tag)
