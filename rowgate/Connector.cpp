@@ -3,12 +3,12 @@
 #include "Bundle.h"
 #include "KeyValue.h"
 #include "MappingList.h"
+#include "ProjectList.h"
 #include "PropertyList.h"
 #include "RecordReader.h"
 #include "RecordWriter.h"
 #include "SqlValues.h"
 #include "StatementText.h"
-#include "UserDefaults.h"
 
 #include <QFileInfo>
 
@@ -259,14 +259,8 @@ void Connector::forgetEndedTransaction()
 
 bool Connector::setDB()
 {
-    UserDefaults &defaults = UserDefaults::standard();
-    const QVariant name = defaults.valueForKey(QStringLiteral("defaultBusiness"));
-    if (name.metaType().id() != QMetaType::QString)
-        return false;
-    const QVariant path = defaults.dictionaryForKey(QStringLiteral("businesses")).value(name.toString());
-    if (path.metaType().id() != QMetaType::QString)
-        return false;
-    return checkDB(path.toString());
+    const std::optional<QString> path = ProjectList::defaultPath();
+    return path && checkDB(*path);
 }
 
 bool Connector::ensureOpen()

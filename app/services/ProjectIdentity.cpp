@@ -1,7 +1,7 @@
 #include "ProjectIdentity.h"
 
 #include "Connector.h"
-#include "UserDefaults.h"
+#include "ProjectList.h"
 
 namespace ProjectIdentity {
 
@@ -17,12 +17,10 @@ QString fromDefaults()
 {
     if (!Connector::sharedInstance().db())
         return QString();
-    const UserDefaults &defaults = UserDefaults::standard();
-    const QString name = defaults.stringForKey(QStringLiteral("defaultBusiness"));
+    const QString name = ProjectList::defaultName().value_or(QString());
     if (name.isEmpty())
         return QString();
-    return name + QLatin1Char('\n') +
-           defaults.dictionaryForKey(QStringLiteral("businesses")).value(name).toString();
+    return name + QLatin1Char('\n') + ProjectList::pathOf(name).value_or(QString());
 }
 
 } // namespace

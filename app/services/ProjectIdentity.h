@@ -8,7 +8,7 @@
 // switched projects is dropped rather than written into another project. Empty while none is.
 namespace ProjectIdentity {
 
-// The open project's stored name and file ("defaultBusiness" and its entry of "businesses");
+// The open project's stored name and file (the default project of `ProjectList` and its path);
 // empty when the shared connector holds no database.
 QString current();
 

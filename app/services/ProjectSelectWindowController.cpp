@@ -8,10 +8,10 @@
 #include <MoneyDocument.h>
 #include <ProductDocument.h>
 #include <ProductDocumentRow.h>
+#include <ProjectList.h>
 #include <ProjectSeed.h>
 #include <PropertyDocument.h>
 #include <ShellActions.h>
-#include <UserDefaults.h>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,8 +26,6 @@
 #include <algorithm>
 
 namespace {
-const QString businessesKey = QStringLiteral("businesses");
-const QString defaultBusinessKey = QStringLiteral("defaultBusiness");
 const QStringList columnIdentifiers = {QStringLiteral("name"), QStringLiteral("url")};
 } // namespace
 
@@ -121,14 +119,11 @@ void ProjectSelectWindowController::showWindow(QObject *)
 void ProjectSelectWindowController::initRecentBusinesses()
 {
     m_businesses.clear();
-    const QVariantMap stored = UserDefaults::standard().dictionaryForKey(businessesKey);
-    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-        if (it.value().metaType().id() != QMetaType::QString) {
-            m_businesses.clear();
-            return;
-        }
-        m_businesses.emplace_back(NewProjectNames::shownName(it.key()), it.value().toString());
-    }
+    if (!ProjectList::holdsOnlyPaths())
+        return;
+    const QMap<QString, QString> stored = ProjectList::paths();
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        m_businesses.emplace_back(NewProjectNames::shownName(it.key()), it.value());
     std::stable_sort(m_businesses.begin(), m_businesses.end(), [](const Business &a, const Business &b) {
         return NewProjectNames::nameLess(a.name(), b.name());
     });
@@ -194,8 +189,7 @@ void ProjectSelectWindowController::openProject(QObject *)
         });
         return;
     }
-    UserDefaults::standard().setValue(defaultBusinessKey, NewProjectNames::storedName(entry.name()));
-    UserDefaults::standard().synchronize();
+    ProjectList::setDefaultName(NewProjectNames::storedName(entry.name()));
     closeWindowAndContinue();
 }
 
@@ -222,14 +216,10 @@ void ProjectSelectWindowController::openExistingProject(QObject *)
     if (chosen.isEmpty() || chosen.constFirst().isEmpty())
         return;
     const NewProjectNames::ExistingProject project = NewProjectNames::existingProject(chosen.constFirst());
-    UserDefaults &defaults = UserDefaults::standard();
-    QVariantMap businesses = defaults.dictionaryForKey(businessesKey);
     if (!Connector::sharedInstance().checkDB(project.path))
         return;
-    businesses.insert(project.storedName, project.path);
-    defaults.setValue(businessesKey, businesses);
-    defaults.setValue(defaultBusinessKey, project.storedName);
-    defaults.synchronize();
+    ProjectList::addProject(project.storedName, project.path);
+    ProjectList::setDefaultName(project.storedName);
     initRecentBusinesses();
     reloadTable();
     closeWindowAndContinue();
@@ -242,12 +232,8 @@ void ProjectSelectWindowController::deleteProject(QObject *)
         return;
     const QString stored = NewProjectNames::storedName(m_businesses[static_cast<size_t>(row)].name());
     m_businesses.erase(m_businesses.begin() + row);
-    UserDefaults &defaults = UserDefaults::standard();
-    QVariantMap businesses = defaults.dictionaryForKey(businessesKey);
-    businesses.remove(stored);
-    defaults.setValue(businessesKey, businesses);
-    defaults.removeObject(defaultBusinessKey);
-    defaults.synchronize();
+    ProjectList::removeProject(stored);
+    ProjectList::forgetDefault();
     reloadTable();
 }
 
@@ -266,15 +252,11 @@ void ProjectSelectWindowController::createNewBusiness(QObject *)
     if (!confirmReplacing(path))
         return;
     const QString stored = NewProjectNames::storedName(typedName);
-    UserDefaults &defaults = UserDefaults::standard();
-    QVariantMap businesses = defaults.dictionaryForKey(businessesKey);
-    businesses.insert(stored, path);
-    defaults.setValue(defaultBusinessKey, stored);
+    ProjectList::setDefaultName(stored);
     Connector &connector = Connector::sharedInstance();
     if (!connector.createDBWithPath(path))
         return;
-    defaults.setValue(businessesKey, businesses);
-    defaults.synchronize();
+    ProjectList::addProject(stored, path);
     initRecentBusinesses();
     reloadTable();
     const ProjectSeed::DocumentRecordClasses documents{

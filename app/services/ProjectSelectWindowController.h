@@ -12,7 +12,7 @@ class QPushButton;
 class QTableWidget;
 class QWidget;
 
-// The project chooser: lists the projects the user worked with (the "businesses" default,
+// The project chooser: lists the projects the user worked with (`ProjectList`,
 // stored name to file path), opens one, adds an existing project file and opens it, forgets a
 // line, and creates a new project. Shown only while no project is open; closing its window
 // then quits the application.

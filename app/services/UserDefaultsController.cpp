@@ -11,8 +11,8 @@
 #include <Formatting.h>
 #include <NotificationCenter.h>
 #include <Params.h>
+#include <ProjectList.h>
 #include <ShellActions.h>
-#include <UserDefaults.h>
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -27,8 +27,6 @@
 #include <QTimeZone>
 
 namespace {
-const QString defaultBusinessKey = QStringLiteral("defaultBusiness");
-
 QString bundleLogoPath()
 {
     return Bundle::pathForResource(QStringLiteral("logo"), QStringLiteral("png"));
@@ -133,7 +131,7 @@ void UserDefaultsController::initCurrencies()
 
 void UserDefaultsController::setParams()
 {
-    m_projectName = UserDefaults::standard().stringForKey(defaultBusinessKey);
+    m_projectName = ProjectList::defaultName().value_or(QString());
     const std::unique_ptr<Params> params = Connector::sharedInstance().get<Params>(1);
     if (!params)
         return;
@@ -332,8 +330,7 @@ void UserDefaultsController::closeWindow(QObject *)
 
 void UserDefaultsController::showProjectSelectWindow(QObject *)
 {
-    UserDefaults::standard().removeObject(defaultBusinessKey);
-    UserDefaults::standard().synchronize();
+    ProjectList::forgetDefault();
     Connector::sharedInstance().close();
     window()->hide();
     ShellActions &shell = ShellActions::current();

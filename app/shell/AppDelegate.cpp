@@ -9,23 +9,10 @@
 #include <CrashReporter.h>
 #include <NewProjectNames.h>
 #include <Params.h>
+#include <ProjectList.h>
 #include <ProjectSelectWindowController.h>
 #include <UserDefaults.h>
 #include <UserDefaultsController.h>
-
-namespace {
-const QString defaultBusinessKey = QStringLiteral("defaultBusiness");
-const QString businessesKey = QStringLiteral("businesses");
-
-bool holdsOnlyTexts(const QVariantMap &map)
-{
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        if (it.value().metaType().id() != QMetaType::QString)
-            return false;
-    }
-    return true;
-}
-} // namespace
 
 AppDelegate::AppDelegate(QObject *parent)
     : QObject(parent), m_installation(this), m_connector(&Connector::sharedInstance()),
@@ -77,16 +64,10 @@ void AppDelegate::applicationDidFinishLaunching()
 
 void AppDelegate::openDefaultProject()
 {
-    UserDefaults &defaults = UserDefaults::standard();
-    const QVariant stored = defaults.valueForKey(defaultBusinessKey);
-    if (stored.metaType().id() == QMetaType::QString) {
-        const QVariantMap businesses = defaults.dictionaryForKey(businessesKey);
-        const auto entry = businesses.constFind(stored.toString());
-        if (holdsOnlyTexts(businesses) && entry != businesses.cend() &&
-            m_connector->checkDB(entry->toString())) {
-            checkDefaultCurrency();
-            return;
-        }
+    const std::optional<QString> path = ProjectList::defaultPath();
+    if (path && ProjectList::holdsOnlyPaths() && m_connector->checkDB(*path)) {
+        checkDefaultCurrency();
+        return;
     }
     m_window->orderOut();
     showProjectChooser(this);
@@ -135,8 +116,7 @@ void AppDelegate::closeUnreadableProject()
 
 void AppDelegate::prepareMainWindow()
 {
-    const QString stored = UserDefaults::standard().stringForKey(defaultBusinessKey);
-    m_window->setWindowTitle(NewProjectNames::shownName(stored));
+    m_window->setWindowTitle(NewProjectNames::shownName(ProjectList::defaultName().value_or(QString())));
     mainMenuController()->prepareMainMenu();
     mainWindowController()->prepareAllData();
 }

@@ -12,7 +12,7 @@
 #include <CustomTabView.h>
 #include <FPanel.h>
 #include <HeaderPanel.h>
-#include <UserDefaults.h>
+#include <ProjectList.h>
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -103,8 +103,7 @@ void MainWindow::closeWindow()
     shell.showProjectChooser(this);
     shell.connector().close();
     shell.clearMainWindow();
-    UserDefaults::standard().removeObject(QStringLiteral("defaultBusiness"));
-    UserDefaults::standard().synchronize();
+    ProjectList::forgetDefault();
     orderOut();
 }
 

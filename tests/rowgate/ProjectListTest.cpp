@@ -1,0 +1,89 @@
+#include "ProjectList.h"
+#include "TestEnvironment.h"
+#include "UserDefaults.h"
+
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProjectListTest : public testing::Test
+{
+public:
+    void SetUp() override
+    {
+        m_file = TestEnvironment::freshFolder() + QStringLiteral("/defaults.ini");
+        UserDefaults::useFile(m_file);
+    }
+    void TearDown() override { UserDefaults::useFile({}); }
+
+    static void store(const QString &key, const QVariant &value)
+    {
+        UserDefaults::standard().setValue(key, value);
+    }
+
+    QString m_file;
+};
+
+TEST_F(ProjectListTest, ReadsOnlyTextsAsNamesAndPaths)
+{
+    struct Case
+    {
+        const char *what;
+        QVariant businesses;
+        QVariant defaultBusiness;
+        QMap<QString, QString> paths;
+        bool onlyPaths;
+        std::optional<QString> defaultPath;
+    };
+    const QVariantMap shop{{QStringLiteral("Shop"), QStringLiteral("/p/shop.pdb")}};
+    QVariantMap mixed = shop;
+    mixed.insert(QStringLiteral("Other"), 5);
+    const QMap<QString, QString> shopPaths{{QStringLiteral("Shop"), QStringLiteral("/p/shop.pdb")}};
+    for (const Case &c : {
+             Case{"nothing stored", {}, {}, {}, true, std::nullopt},
+             Case{"a default with its line", shop, QStringLiteral("Shop"), shopPaths, true,
+                  QStringLiteral("/p/shop.pdb")},
+             Case{"a number among the paths", mixed, QStringLiteral("Shop"), shopPaths, false,
+                  QStringLiteral("/p/shop.pdb")},
+             Case{"the default is a number", shop, 5, shopPaths, true, std::nullopt},
+             Case{"the default names no line", shop, QStringLiteral("Else"), shopPaths, true, std::nullopt},
+             Case{"the list is no dictionary",
+                  QStringLiteral("Shop"),
+                  QStringLiteral("Shop"),
+                  {},
+                  true,
+                  std::nullopt},
+         }) {
+        UserDefaults &defaults = UserDefaults::standard();
+        defaults.removeObject(QStringLiteral("businesses"));
+        defaults.removeObject(QStringLiteral("defaultBusiness"));
+        if (c.businesses.isValid())
+            store(QStringLiteral("businesses"), c.businesses);
+        if (c.defaultBusiness.isValid())
+            store(QStringLiteral("defaultBusiness"), c.defaultBusiness);
+        EXPECT_EQ(ProjectList::paths(), c.paths) << c.what;
+        EXPECT_EQ(ProjectList::holdsOnlyPaths(), c.onlyPaths) << c.what;
+        EXPECT_EQ(ProjectList::defaultPath(), c.defaultPath) << c.what;
+    }
+}
+
+TEST_F(ProjectListTest, ChangesAreOnDiskAtOnceAndKeepOtherLines)
+{
+    store(QStringLiteral("businesses"), QVariantMap{{QStringLiteral("Odd"), 5}});
+    ProjectList::addProject(QStringLiteral("Shop"), QStringLiteral("/p/shop.pdb"));
+    ProjectList::addProject(QStringLiteral("Cafe"), QStringLiteral("/p/cafe.pdb"));
+    ProjectList::setDefaultName(QStringLiteral("Cafe"));
+    ProjectList::removeProject(QStringLiteral("Shop"));
+    QSettings onDisk(m_file, QSettings::IniFormat);
+    const QVariantMap lines = onDisk.value(QStringLiteral("businesses")).toMap();
+    EXPECT_EQ(lines.keys(), (QStringList{QStringLiteral("Cafe"), QStringLiteral("Odd")}));
+    EXPECT_EQ(onDisk.value(QStringLiteral("defaultBusiness")).toString(), QStringLiteral("Cafe"));
+    EXPECT_EQ(ProjectList::defaultName(), QStringLiteral("Cafe"));
+    ProjectList::forgetDefault();
+    EXPECT_EQ(ProjectList::defaultName(), std::nullopt);
+    EXPECT_FALSE(QSettings(m_file, QSettings::IniFormat).contains(QStringLiteral("defaultBusiness")));
+}
+
+} // namespace
