@@ -10,11 +10,15 @@
 #include "ProductListFilter.h"
 #include "StockRow.h"
 
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
 
-template <class T> void sortByName(QList<T *> &list)
+template <class T> void sortRecordsByName(QList<T *> &list)
 {
     NameOrder::stableSortByName(list, [](const T *record) { return record->name(); });
 }
@@ -53,16 +57,38 @@ void ProductCatalog::prepareProducts()
     for (const auto &record : m_records)
         m_all.append(record.get());
     prepareMeasurements();
+    buildTree();
+    sortRecordsByName(m_products);
+    sortRecordsByName(m_productGroups);
+}
+
+void ProductCatalog::buildTree()
+{
+    // As setChildToParentWithID node by node, but each group's children are sorted once.
+    QHash<qint64, ProductGroup *> groupByID;
     for (ProductModel *node : std::as_const(m_all)) {
-        if (node->parentID() == 0)
-            m_products.append(node);
-        else
-            setChildToParentWithID(node);
-        if (auto *group = qobject_cast<ProductGroup *>(node))
+        if (auto *group = qobject_cast<ProductGroup *>(node)) {
             m_productGroups.append(group);
+            if (!groupByID.contains(group->id()))
+                groupByID.insert(group->id(), group);
+        }
     }
-    sortByName(m_products);
-    sortByName(m_productGroups);
+    QHash<ProductGroup *, QList<ProductModel *>> childrenOf;
+    for (ProductModel *node : std::as_const(m_all)) {
+        if (node->parentID() == 0) {
+            m_products.append(node);
+            continue;
+        }
+        ProductGroup *group = groupByID.value(node->parentID());
+        if (!group || group == node || group->isChildOfObject(node))
+            continue;
+        node->setParentNode(group);
+        childrenOf[group].append(node);
+    }
+    for (auto entry = childrenOf.begin(); entry != childrenOf.end(); ++entry) {
+        sortRecordsByName(entry.value());
+        entry.key()->setChildren(entry.value());
+    }
 }
 
 void ProductCatalog::prepareMeasurements()
@@ -71,7 +97,7 @@ void ProductCatalog::prepareMeasurements()
     m_measurementRecords = m_connector.freeSQL<Measurement>();
     for (const auto &unit : m_measurementRecords)
         m_measurements.append(unit.get());
-    sortByName(m_measurements);
+    sortRecordsByName(m_measurements);
 }
 
 void ProductCatalog::setChildToParentWithID(ProductModel *node)
@@ -163,4 +189,81 @@ std::optional<ProductCatalog::DocumentListLook> ProductCatalog::reload()
     if (!m_document)
         return std::nullopt;
     return prepareStockAmount();
+}
+
+bool ProductCatalog::canMove(const QString &identifier, const ProductModel *target) const
+{
+    const ProductModel *dragged = getItemWithIdentifier(identifier);
+    if (!dragged)
+        return false;
+    if (!target)
+        return true;
+    if (target == dragged || target->isChildOfObject(dragged))
+        return false;
+    return !(qobject_cast<const ProductGroup *>(dragged) && qobject_cast<const Product *>(target));
+}
+
+ProductModel *ProductCatalog::move(const QString &identifier, ProductModel *target)
+{
+    if (!canMove(identifier, target))
+        return nullptr;
+    ProductModel *dragged = getItemWithIdentifier(identifier);
+    if (auto *from = qobject_cast<ProductGroup *>(dragged->parentNode()))
+        from->removeChild(dragged);
+    else
+        m_products.removeOne(dragged);
+    // A product is no group to drop into: dropped on one, the node goes to the top level.
+    if (auto *into = qobject_cast<ProductGroup *>(target)) {
+        into->setChild(dragged);
+    } else {
+        dragged->setParentID(0);
+        if (!m_products.contains(dragged))
+            m_products.append(dragged);
+    }
+    return dragged;
+}
+
+namespace {
+void sortLevel(QList<ProductModel *> &nodes, Qt::SortOrder order, QSet<const ProductModel *> &seen)
+{
+    sortRecordsByName(nodes);
+    if (order == Qt::DescendingOrder)
+        std::reverse(nodes.begin(), nodes.end());
+    for (ProductModel *node : std::as_const(nodes)) {
+        auto *group = qobject_cast<ProductGroup *>(node);
+        if (!group || seen.contains(group))
+            continue;
+        seen.insert(group);
+        QList<ProductModel *> children = group->children();
+        sortLevel(children, order, seen);
+        group->setChildren(children);
+    }
+}
+
+void flattenInto(const QList<ProductModel *> &nodes, QList<ProductModel *> &into,
+                 QSet<const ProductModel *> &seen)
+{
+    for (ProductModel *node : nodes) {
+        if (seen.contains(node))
+            continue;
+        seen.insert(node);
+        into.append(node);
+        if (auto *group = qobject_cast<ProductGroup *>(node))
+            flattenInto(group->children(), into, seen);
+    }
+}
+} // namespace
+
+void ProductCatalog::sortByName(Qt::SortOrder order)
+{
+    QSet<const ProductModel *> seen;
+    sortLevel(m_products, order, seen);
+}
+
+QList<ProductModel *> ProductCatalog::flattened() const
+{
+    QList<ProductModel *> nodes;
+    QSet<const ProductModel *> seen;
+    flattenInto(m_products, nodes, seen);
+    return nodes;
 }

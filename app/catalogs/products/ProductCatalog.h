@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ProductDocument.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <Qt>
 
 #include <memory>
 #include <optional>
@@ -12,7 +15,6 @@
 class Connector;
 class Measurement;
 class Product;
-class ProductDocument;
 class ProductGroup;
 class ProductModel;
 
@@ -72,8 +74,22 @@ public:
     // Gives every product fresh copies of its unit and pack from the units list.
     void relinkMeasurements();
 
+    // Regrouping by dragging. A drop names its node by drag identifier; `target` is the node
+    // dropped on, nullptr for the top level. Refused: text that names no node (also on the
+    // top level), a node onto itself or into its own subtree, a group onto a product.
+    bool canMove(const QString &identifier, const ProductModel *target) const;
+    // Moves the node: into `target` when it is a group (in name order), otherwise to the end
+    // of the top level. Answers the moved node; nullptr when the move is refused.
+    ProductModel *move(const QString &identifier, ProductModel *target);
+
+    // Sorts every level by name in place, the top level and every group's children.
+    void sortByName(Qt::SortOrder order);
+    // The whole tree in display order, each group before its children, collapsed or not.
+    QList<ProductModel *> flattened() const;
+
 private:
     void clearTree();
+    void buildTree();
     void attachStockRows(qint64 stockID);
 
     Connector &m_connector;
