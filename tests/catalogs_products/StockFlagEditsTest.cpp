@@ -1,0 +1,94 @@
+#include "ProductProject.h"
+
+#include <Connector.h>
+#include <Stock.h>
+#include <StockFlagEdits.h>
+
+namespace {
+
+class StockFlagEditsTest : public ProductProject
+{
+protected:
+    void SetUp() override
+    {
+        ProductProject::SetUp();
+        for (const char *name : {"Alpha", "Beta", "Gamma", "Delta", "Hidden"})
+            m_ids.append(addWarehouse(QString::fromLatin1(name), QLatin1String(name) == "Beta",
+                                      QLatin1String(name) == "Hidden"));
+        for (auto &stock : connector().freeSQL<Stock>())
+            m_records.push_back(std::move(stock));
+        for (const auto &stock : m_records)
+            m_stocks.append(stock.get());
+    }
+
+    // Updates of that warehouse fail from now on.
+    void refuseWritesOf(qint64 id)
+    {
+        connector().freeSQL<Stock>(
+            QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON stock WHEN NEW.id = %1 "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                .arg(id),
+            {}, true);
+    }
+
+    // "D" for the default, "H" for hidden, "-" for neither, in id order: on screen and stored.
+    QString marks(bool stored) const
+    {
+        QString text;
+        for (qint64 id : m_ids) {
+            const Stock *stock = nullptr;
+            std::unique_ptr<Stock> read;
+            if (stored) {
+                read = connector().get<Stock>(id);
+                stock = read.get();
+            } else {
+                for (const Stock *shown : m_stocks)
+                    stock = shown->id() == id ? shown : stock;
+            }
+            text += stock->isDefault()  ? QLatin1Char('D')
+                    : stock->isHidden() ? QLatin1Char('H')
+                                        : QLatin1Char('-');
+        }
+        return text;
+    }
+
+    Stock &stock(int index) const { return *m_stocks.at(index); }
+
+    QList<qint64> m_ids;
+    std::vector<std::unique_ptr<Stock>> m_records;
+    QList<Stock *> m_stocks;
+};
+
+TEST_F(StockFlagEditsTest, MarkingTheDefaultShowsItAndClearsEveryOther)
+{
+    ASSERT_EQ(marks(true), QStringLiteral("-D--H"));
+    EXPECT_TRUE(StockFlagEdits::setDefault(connector(), m_stocks, stock(4), true));
+    EXPECT_EQ(marks(false), QStringLiteral("----D"));
+    EXPECT_EQ(marks(true), QStringLiteral("----D"));
+    EXPECT_FALSE(stock(4).isHidden());
+    // Clearing the mark leaves the project without a default.
+    EXPECT_TRUE(StockFlagEdits::setDefault(connector(), m_stocks, stock(4), false));
+    EXPECT_EQ(marks(true), QStringLiteral("-----"));
+}
+
+TEST_F(StockFlagEditsTest, HidingTheDefaultClearsItsMarkOnly)
+{
+    EXPECT_TRUE(StockFlagEdits::setHidden(connector(), stock(1), true));
+    EXPECT_EQ(marks(true), QStringLiteral("-H--H"));
+    EXPECT_TRUE(StockFlagEdits::setHidden(connector(), stock(4), false));
+    EXPECT_EQ(marks(true), QStringLiteral("-H---"));
+}
+
+TEST_F(StockFlagEditsTest, ARefusedWriteStoresNothingAndPutsEveryMarkBack)
+{
+    refuseWritesOf(m_ids.at(3));
+    // The new default is written first; the refusal comes with the fourth warehouse.
+    EXPECT_FALSE(StockFlagEdits::setDefault(connector(), m_stocks, stock(4), true));
+    EXPECT_EQ(marks(false), QStringLiteral("-D--H"));
+    EXPECT_EQ(marks(true), QStringLiteral("-D--H"));
+    // Refused on the warehouse itself.
+    EXPECT_FALSE(StockFlagEdits::setHidden(connector(), stock(3), true));
+    EXPECT_EQ(marks(false), QStringLiteral("-D--H"));
+}
+
+} // namespace
