@@ -1,6 +1,10 @@
 #include "SectionList.h"
 
+#include <ProductSections.h>
 #include <SectionRegistry.h>
 
 // One line per page layer, in the order of the layers.
-void registerAllSections([[maybe_unused]] SectionRegistry &registry) {}
+void registerAllSections(SectionRegistry &registry)
+{
+    registerProductSections(registry);
+}

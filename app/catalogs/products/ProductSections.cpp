@@ -1,0 +1,17 @@
+#include "ProductSections.h"
+
+#include "MeasurementView.h"
+#include "MeasurementViewController.h"
+#include "SectionRegistry.h"
+
+void registerProductSections(SectionRegistry &registry)
+{
+    registry.registerSinglePage(DocType::Measurements, [](QObject *controllerParent) {
+        auto *controller = new MeasurementViewController(controllerParent);
+        auto *view = new MeasurementView;
+        view->setController(controller);
+        controller->setView(view);
+        return SectionRegistry::SinglePage{view, controller,
+                                           [controller] { controller->prepareMeasurements(); }};
+    });
+}

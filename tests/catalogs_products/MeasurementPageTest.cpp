@@ -1,0 +1,178 @@
+#include "ProductProject.h"
+
+#include <Connector.h>
+#include <Constants.h>
+#include <EditorPopover.h>
+#include <Measurement.h>
+#include <MeasurementView.h>
+#include <MeasurementViewController.h>
+#include <NotificationCenter.h>
+#include <RecordListItemModel.h>
+#include <ScriptedFilePanel.h>
+#include <ScriptedPrintRunner.h>
+#include <ScriptedShell.h>
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+// The units page as the main window makes it, with its shell and notification log.
+class MeasurementPageTest : public ProductProject
+{
+protected:
+    void SetUp() override
+    {
+        ProductProject::SetUp();
+        addUnit(QStringLiteral("pieces"), QStringLiteral("pcs"));
+        addUnit(QStringLiteral("Kilogram"), QStringLiteral("kg"), true);
+        m_shell = std::make_unique<ScriptedShell>(connector());
+        m_controller = std::make_unique<MeasurementViewController>();
+        m_view = std::make_unique<MeasurementView>();
+        m_view->setController(m_controller.get());
+        m_controller->setView(m_view.get());
+        m_tester = std::make_unique<QAbstractItemModelTester>(
+            m_view->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        for (const QString &name : {MeasurementsChangedNotification, MeasurementsAddCanceledNotification,
+                                    MeasurementsChangedNotificationForSelf})
+            m_subscriptions.push_back(
+                NotificationCenter::defaultCenter().observe(name, [this](const Notification &n) {
+                    m_posts << n.name + QLatin1Char(' ') +
+                                   n.userInfo.value(QStringLiteral("name")).toString();
+                }));
+        m_controller->prepareMeasurements();
+        m_view->resize(600, 400);
+        m_view->show();
+    }
+
+    QStringList column(int index) const
+    {
+        QStringList cells;
+        for (int row = 0; row < m_view->model()->rowCount(); ++row)
+            cells << m_view->model()->index(row, index).data().toString();
+        return cells;
+    }
+
+    void typeName(const QString &name, const QString &shorthand)
+    {
+        m_controller->measurementName()->setText(name);
+        emit m_controller->measurementName()->editingFinished();
+        m_controller->measurementShortName()->setText(shorthand);
+    }
+
+    std::unique_ptr<ScriptedShell> m_shell;
+    std::unique_ptr<MeasurementViewController> m_controller;
+    std::unique_ptr<MeasurementView> m_view;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
+    std::vector<Subscription> m_subscriptions;
+    QStringList m_posts;
+};
+
+TEST_F(MeasurementPageTest, ShowsEveryUnitInNameOrderAndSortsByShortName)
+{
+    EXPECT_EQ(m_view->name(), QStringLiteral("Units Catalog"));
+    EXPECT_EQ(column(0), (QStringList{QStringLiteral("Kilogram"), QStringLiteral("pieces")}));
+    EXPECT_EQ(m_view->model()->index(0, 2).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    m_view->table()->sortByColumn(1, Qt::DescendingOrder);
+    EXPECT_EQ(column(1), (QStringList{QStringLiteral("pcs"), QStringLiteral("kg")}));
+}
+
+TEST_F(MeasurementPageTest, AddingAUnitStoresItAndTellsItsName)
+{
+    QTest::mouseClick(m_view->addButton(), Qt::LeftButton);
+    EditorPopover *popover = m_controller->measurementPopover();
+    ASSERT_TRUE(popover->isVisible());
+    EXPECT_EQ(popover->title()->text(), QStringLiteral("Add New Unit"));
+    // A new unit has no name: OK waits for one.
+    EXPECT_FALSE(popover->okButton()->isEnabled());
+    typeName(QStringLiteral("box"), QStringLiteral("bx"));
+    EXPECT_TRUE(popover->okButton()->isEnabled());
+    QTest::mouseClick(popover->okButton(), Qt::LeftButton);
+
+    EXPECT_FALSE(popover->isVisible());
+    EXPECT_EQ(column(0),
+              (QStringList{QStringLiteral("Kilogram"), QStringLiteral("box"), QStringLiteral("pieces")}));
+    EXPECT_EQ(m_posts, (QStringList{QStringLiteral("MeasurementsChangedNotification box"),
+                                    QStringLiteral("MeasurementsChangedNotificationForSelf ")}));
+    EXPECT_EQ(connector().freeSQL<Measurement>().size(), 3u);
+}
+
+TEST_F(MeasurementPageTest, AnEmptyNameIsRefusedAndTheEditorStays)
+{
+    m_view->table()->selectRow(1);
+    m_controller->editMeasurement();
+    EditorPopover *popover = m_controller->measurementPopover();
+    EXPECT_EQ(popover->title()->text(), QStringLiteral("Edit Unit"));
+    EXPECT_EQ(m_controller->measurementName()->text(), QStringLiteral("pieces"));
+    typeName(QString(), QStringLiteral("p"));
+    EXPECT_FALSE(popover->okButton()->isEnabled());
+    EXPECT_EQ(popover->warning()->text(), QStringLiteral("Field 'Name' is required!"));
+    m_controller->writeMeasurement();
+    EXPECT_TRUE(popover->isVisible());
+    EXPECT_EQ(connector().get<Measurement>(1)->name(), QStringLiteral("pieces"));
+    // Blanks pass.
+    typeName(QStringLiteral(" "), QStringLiteral("p"));
+    EXPECT_TRUE(popover->okButton()->isEnabled());
+    EXPECT_TRUE(popover->warning()->text().isEmpty());
+    QTest::mouseClick(popover->cancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(popover->isVisible());
+    EXPECT_EQ(column(0), (QStringList{QStringLiteral("Kilogram"), QStringLiteral("pieces")}));
+    EXPECT_EQ(m_posts, QStringList{QStringLiteral("MeasurementsAddCanceledNotification ")});
+}
+
+TEST_F(MeasurementPageTest, ARefusedWriteShowsWhatIsStored)
+{
+    connector().freeSQL<Measurement>(
+        QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE UPDATE ON measurement BEGIN SELECT RAISE(ABORT, 'no'); END"),
+        {}, true);
+    // The hidden box goes back.
+    const QModelIndex hidden = m_view->model()->index(1, 2);
+    EXPECT_FALSE(m_view->model()->setData(hidden, Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(hidden.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    // An edited name that is not stored does not stay on screen.
+    m_view->table()->selectRow(1);
+    m_controller->editMeasurement();
+    typeName(QStringLiteral("parts"), QStringLiteral("pt"));
+    m_controller->writeMeasurement();
+    EXPECT_FALSE(m_controller->measurementPopover()->isVisible());
+    EXPECT_EQ(column(0), (QStringList{QStringLiteral("Kilogram"), QStringLiteral("pieces")}));
+    EXPECT_TRUE(m_posts.isEmpty());
+}
+
+TEST_F(MeasurementPageTest, HiddenBoxIsWrittenAndAnnouncedWithoutName)
+{
+    const QModelIndex hidden = m_view->model()->index(1, 2);
+    EXPECT_TRUE(m_view->model()->setData(hidden, Qt::Checked, Qt::CheckStateRole));
+    EXPECT_TRUE(connector().get<Measurement>(1)->isHidden());
+    EXPECT_EQ(m_posts, QStringList{QStringLiteral("MeasurementsChangedNotification ")});
+}
+
+TEST_F(MeasurementPageTest, ExportsItsRowsAndPrintsTheList)
+{
+    ScriptedFilePanel panel;
+    const QString file = m_folder + QStringLiteral("/units");
+    panel.enqueueAnswer({file});
+    m_view->exportToExcel();
+    QFile exported(file + QStringLiteral(".xls"));
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QByteArray bytes = exported.readAll();
+    const QString html =
+        QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    EXPECT_TRUE(bytes.startsWith("\xff\xfe"));
+    EXPECT_EQ(html, QStringLiteral("<table><tr><td>Name</td><td>Short name</td><td>Hidden</td></tr>"
+                                   "<tr><td>Kilogram</td><td>kg</td><td>yes</td></tr>"
+                                   "<tr><td>pieces</td><td>pcs</td><td>no</td></tr></table>"));
+
+    const QString pdf = m_folder + QStringLiteral("/units.pdf");
+    ScriptedPrintRunner runner(pdf);
+    m_view->print(nullptr);
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
+} // namespace
