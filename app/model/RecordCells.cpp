@@ -74,6 +74,8 @@ QVariant RecordCells::data(const QObject &record, int column, int role) const
     }
     case Qt::ForegroundRole:
         return spec.foreground ? spec.foreground(record) : QVariant();
+    case Qt::DecorationRole:
+        return spec.decoration ? spec.decoration(record) : QVariant();
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(spec.alignment);
     case roleNumber(RecordItemRole::Record):

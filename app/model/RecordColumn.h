@@ -23,6 +23,8 @@ struct RecordColumn
     std::function<QString(const QObject &record, const QVariant &value)> text;
     // Qt::ForegroundRole of the cell; unset: none.
     std::function<QVariant(const QObject &record)> foreground;
+    // Qt::DecorationRole of the cell (an icon or image, such as a currency's flag); unset: none.
+    std::function<QVariant(const QObject &record)> decoration;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     // Set: the column is editable. Takes the new value (1/0 for a check box) and answers
     // whether the record kept it.

@@ -222,3 +222,17 @@ TEST(RecordList, RowsCheckBoxesAndReorderUnderTheModelTester)
     EXPECT_EQ(model.recordAt(c), records[2]);
     EXPECT_EQ(model.indexOf(records[0]).row(), 2);
 }
+
+TEST(RecordList, AColumnMayDecorateItsCells)
+{
+    Contragent record;
+    record.setName(QStringLiteral("a"));
+    RecordColumn flag = RecordColumn::plain(QStringLiteral("currency"), QStringLiteral("Currency"));
+    flag.decoration = [](const QObject &row) {
+        return QVariant(static_cast<const Contragent &>(row).name() + QStringLiteral(".png"));
+    };
+    RecordListItemModel model({RecordColumn::plain(QStringLiteral("name"), QStringLiteral("Name")), flag});
+    model.setRecords({&record});
+    EXPECT_EQ(model.index(0, 1).data(Qt::DecorationRole), QVariant(QStringLiteral("a.png")));
+    EXPECT_FALSE(model.index(0, 0).data(Qt::DecorationRole).isValid());
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+
+class Account;
+class Connector;
+
+// Writes of accounts from the catalog. Posting owns the balance: every write puts back the
+// balance stored now (read inside the write's transaction), so an editor opened before a
+// posting never undoes it, and the record then shows that stored balance. At most one account
+// is the default one; marking it and clearing the others is one transaction.
+class AccountStore
+{
+public:
+    explicit AccountStore(Connector &connector);
+
+    // Inside the caller's transaction, before a stored account is written: takes the balance
+    // as stored now into the record.
+    void keepStoredBalance(Account &account);
+    // Inside the caller's transaction: inserts an account with id 0, updates any other with
+    // its stored balance. True when stored.
+    bool write(Account &account);
+    // updateAccount: `write` in a transaction of its own.
+    bool update(Account &account);
+    // The hidden check box: a hidden account is never the default one. On failure both flags
+    // are as before.
+    bool setHidden(Account &account, bool hidden);
+    // The default check box: the default account is never hidden, and marking it clears the
+    // mark of every other account of `accounts` in the same transaction. On any failure nothing
+    // is stored and every flag of `accounts` (and of `account`) is as before.
+    bool setDefault(const QList<Account *> &accounts, Account &account, bool isDefault);
+
+private:
+    Connector &m_connector;
+};

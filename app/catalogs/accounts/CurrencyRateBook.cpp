@@ -1,0 +1,111 @@
+#include "CurrencyRateBook.h"
+
+#include "Connector.h"
+#include "Formatting.h"
+#include "NameOrder.h"
+#include "Params.h"
+#include "StoreTransaction.h"
+
+#include <CurrencyStruct.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString englishName(const Currency &row)
+{
+    return CurrencyStruct::typeFromInt(row.code()).name();
+}
+
+} // namespace
+
+CurrencyRateBook::CurrencyRateBook(Connector &connector) : m_connector(connector) {}
+
+CurrencyRateBook::~CurrencyRateBook() = default;
+
+void CurrencyRateBook::load()
+{
+    m_rows = m_connector.freeSQL<Currency>();
+}
+
+QList<Currency *> CurrencyRateBook::currencies() const
+{
+    QList<Currency *> rows;
+    for (const std::unique_ptr<Currency> &row : m_rows)
+        rows.append(row.get());
+    return rows;
+}
+
+Currency *CurrencyRateBook::at(int row) const
+{
+    if (row < 0 || row >= count())
+        return nullptr;
+    return m_rows[static_cast<size_t>(row)].get();
+}
+
+std::optional<Decimal> CurrencyRateBook::acceptedRate(const QVariant &value)
+{
+    const bool isText = value.typeId() == QMetaType::QString;
+    bool isNumber = false;
+    const double number = isText ? Formatting::numberFromText(value.toString()) : value.toDouble(&isNumber);
+    if (!isText && !isNumber)
+        return std::nullopt;
+    if (!std::isfinite(number))
+        return std::nullopt;
+    const Decimal rate = Decimal::fromDouble(number).rounded(Currency::decimalHandler());
+    if (rate.isNaN() || !(rate > Decimal()))
+        return std::nullopt;
+    return rate;
+}
+
+bool CurrencyRateBook::setRate(int row, const QVariant &value)
+{
+    Currency *currency = at(row);
+    const std::optional<Decimal> rate = acceptedRate(value);
+    if (!currency || !rate)
+        return false;
+    currency->setInnerRate(*rate);
+    return true;
+}
+
+bool CurrencyRateBook::apply()
+{
+    StoreTransaction transaction(m_connector, [this] { load(); });
+    for (const std::unique_ptr<Currency> &row : m_rows) {
+        if (m_connector.update(*row) != 1) {
+            transaction.rollback();
+            return false;
+        }
+    }
+    return transaction.commit();
+}
+
+QDateTime CurrencyRateBook::lastUpdate() const
+{
+    const std::unique_ptr<Params> params = m_connector.get<Params>(1);
+    return QDateTime::fromSecsSinceEpoch(params ? params->lastCurrencyUpdate() : 0);
+}
+
+void CurrencyRateBook::sort(const QString &key, bool ascending)
+{
+    const bool byRate = key == QLatin1String("rate");
+    std::stable_sort(m_rows.begin(), m_rows.end(), [&](const auto &a, const auto &b) {
+        const bool less =
+            byRate ? a->innerRate() < b->innerRate() : NameOrder::less(englishName(*a), englishName(*b));
+        const bool greater =
+            byRate ? b->innerRate() < a->innerRate() : NameOrder::less(englishName(*b), englishName(*a));
+        return ascending ? less : greater;
+    });
+}
+
+QList<QStringList> CurrencyRateBook::exportRows() const
+{
+    QList<QStringList> rows;
+    for (const std::unique_ptr<Currency> &row : m_rows) {
+        const CurrencyStruct currency = CurrencyStruct::typeFromInt(row->code());
+        rows.append({QString(), currency.name(), currency.shortName(), currency.sign(),
+                     Formatting::rateText(row->rate())});
+    }
+    return rows;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Currency.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Connector;
+
+// The currency rows of the rate page: loaded in storage order, edited in memory one rate at a
+// time, and applied all together in one transaction. A rate is a number above 0 after its
+// rounding to four places; anything else is refused where it is typed and the old rate stays.
+class CurrencyRateBook
+{
+public:
+    explicit CurrencyRateBook(Connector &connector);
+    ~CurrencyRateBook();
+
+    // prepareCurrencies: every stored row, the default currency's included.
+    void load();
+    QList<Currency *> currencies() const;
+    int count() const { return static_cast<int>(m_rows.size()); }
+    Currency *at(int row) const;
+
+    // The rate a typed value stands for (a number, or the number a text begins with), or
+    // nothing when it is not above 0 once rounded to the rate's four places.
+    static std::optional<Decimal> acceptedRate(const QVariant &value);
+    // Takes the typed rate into the row; false, the row unchanged, when it is refused.
+    bool setRate(int row, const QVariant &value);
+    // applyChanges: writes every row in one transaction; when one is refused nothing is stored
+    // and the stored rates are loaded again. True when stored.
+    bool apply();
+
+    // The moment of the last rate download; 1970-01-01 when there was none or no parameters.
+    QDateTime lastUpdate() const;
+
+    // "rate" sorts by rate, any other key by the English currency name.
+    void sort(const QString &key, bool ascending);
+    // Export cells: an empty flag cell, English name, code, sign, rate.
+    QList<QStringList> exportRows() const;
+
+private:
+    Connector &m_connector;
+    std::vector<std::unique_ptr<Currency>> m_rows;
+};
