@@ -1,0 +1,62 @@
+#include "CatalogController.h"
+
+#include <Connector.h>
+#include <NotificationCenter.h>
+#include <StoreTransaction.h>
+
+#include <QCoreApplication>
+
+CatalogController::CatalogController(QObject *parent) : ModelController(parent) {}
+
+Connector &CatalogController::connector() const
+{
+    return shell().connector();
+}
+
+NotificationCenter &CatalogController::notificationCenter() const
+{
+    return NotificationCenter::defaultCenter();
+}
+
+bool CatalogController::hasRequiredName(const QObject &record)
+{
+    const QVariant name = record.property("name");
+    return !name.isValid() || !name.toString().isEmpty();
+}
+
+QString CatalogController::requiredNameText()
+{
+    return QCoreApplication::translate("CatalogEditor", "Field 'Name' is required!");
+}
+
+bool CatalogController::writeRecord(QObject &record, const Write &write)
+{
+    if (!hasRequiredName(record))
+        return false;
+    StoreTransaction transaction(connector(), write.reloadAfterRollback);
+    if (!transaction.isOpen())
+        return false;
+    if (write.beforeWrite && !write.beforeWrite(record))
+        return false;
+    const bool inserted = record.property("id").toLongLong() == 0;
+    const int result = inserted ? connector().insert(record) : connector().update(record);
+    if (result != 1)
+        return false;
+    if (write.stored)
+        write.stored(record, inserted);
+    return transaction.commit();
+}
+
+bool CatalogController::updateRecord(QObject &record, const QString &notification,
+                                     const std::function<void()> &reloadAfterRollback)
+{
+    Write write;
+    write.stored = [this, notification](QObject &, bool) {
+        if (!notification.isEmpty())
+            notificationCenter().post(notification);
+    };
+    write.reloadAfterRollback = reloadAfterRollback;
+    if (record.property("id").toLongLong() == 0)
+        return false;
+    return writeRecord(record, write);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ModelController.h"
+
+#include <QString>
+
+#include <functional>
+
+class Connector;
+class NotificationCenter;
+class QObject;
+
+// Base of the catalog controllers: the connector they read and write, and the one write
+// pattern of every catalog. A write runs in a StoreTransaction: insert (id 0) or update, then,
+// still inside the transaction, the controller's reloads and its change notification, then
+// COMMIT; any failure rolls back and reloads from storage, so the page never shows what was
+// not stored.
+class CatalogController : public ModelController
+{
+    Q_OBJECT
+
+public:
+    struct Write
+    {
+        // Inside the transaction, before the write: puts back what posting owns (a locked
+        // balance re-read as stored). False refuses the write.
+        std::function<bool(QObject &record)> beforeWrite;
+        // After the write, before COMMIT: reloads and the change notification.
+        std::function<void(QObject &record, bool inserted)> stored;
+        // After a ROLLBACK: reads the catalog again from storage.
+        std::function<void()> reloadAfterRollback;
+    };
+
+    explicit CatalogController(QObject *parent = nullptr);
+
+    // The shell's connector.
+    Connector &connector() const;
+    // The centre the controller posts on and observes (the default centre).
+    NotificationCenter &notificationCenter() const;
+
+    // Stores one record by the write pattern. A record whose "name" is "" is refused before
+    // anything is written. True when stored.
+    bool writeRecord(QObject &record, const Write &write);
+    // Stores a record the page changed in place (a hidden mark, a regrouping): update in its
+    // own transaction, `notification` (when given) posted before COMMIT, `reloadAfterRollback`
+    // after a failure.
+    bool updateRecord(QObject &record, const QString &notification,
+                      const std::function<void()> &reloadAfterRollback);
+
+    // False for a record with a "name" property holding "" (blanks pass).
+    static bool hasRequiredName(const QObject &record);
+    static QString requiredNameText();
+};

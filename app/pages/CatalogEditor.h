@@ -1,0 +1,83 @@
+#pragma once
+
+#include <Popover.h>
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Base of the catalog editors shown in a popover: a title, a form with the required name
+// field first, a message line, Cancel and OK. The editor holds its own record while open: a
+// new one, or a fresh read of a stored one. So an editor opened from inside another (a group
+// added from the counterparty editor) never touches the outer editor's record, and a reload
+// of the catalog under an open editor changes nothing in it.
+//
+// The editor lives in its popover (the popover's content); the popover is a child of the
+// widget given on construction, normally the catalog's page, which so owns both.
+//
+// The name is required: OK is enabled only while the name is not "" (checked when the record
+// is bound, when the name field ends editing, and again on OK, which refuses "" with "Field
+// 'Name' is required!" and keeps the editor open). Blanks pass.
+class CatalogEditor : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CatalogEditor(QWidget *popoverParent);
+
+    // Binds the record, checks its name and shows the popover under the anchor.
+    void openFor(std::unique_ptr<QObject> record, const QString &title, QWidget *anchor);
+    // The same, placed under a row of an outline (`rowRect` in `viewport` coordinates).
+    void openForRow(std::unique_ptr<QObject> record, const QString &title, QWidget *viewport,
+                    const QRect &rowRect);
+    bool isOpen() const { return m_record != nullptr; }
+    QObject *record() const { return m_record.get(); }
+    // Clears and closes; the record is dropped.
+    void close();
+
+    Popover *popover() const { return m_popover; }
+    QLabel *titleLabel() const { return m_title; }
+    QLineEdit *nameField() const { return m_name; }
+    QLabel *errorLabel() const { return m_error; }
+    QPushButton *okButton() const { return m_ok; }
+    QPushButton *cancelButton() const { return m_cancel; }
+
+    // The required-name rule on the name field as it stands.
+    void checkName();
+
+signals:
+    // OK with a name: the record holds what the fields say.
+    void okPressed(QObject *record);
+    // Cancel or Esc.
+    void cancelled();
+
+protected:
+    QFormLayout *form() const { return m_form; }
+    // Fields from the record (the name field is the base's).
+    virtual void bindFields(const QObject &record) = 0;
+    // Record from the fields.
+    virtual void backBindFields(QObject &record) = 0;
+    // Back to the closed look (pop-up items enabled, locks open...).
+    virtual void clearFields() {}
+
+private:
+    void bind(std::unique_ptr<QObject> record, const QString &title);
+    void onOk();
+    void onCancel();
+
+    Popover *m_popover;
+    bool m_rejecting = false;
+    std::unique_ptr<QObject> m_record;
+    QLabel *m_title;
+    QFormLayout *m_form;
+    QLineEdit *m_name;
+    QLabel *m_error;
+    QPushButton *m_cancel;
+    QPushButton *m_ok;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QStringList>
+#include <QTreeView>
+
+#include <functional>
+
+class RecordTreeItemModel;
+
+// The outline of a catalog page or picker over a RecordTreeItemModel: the styled header,
+// group rows drawn as such, drags of rows and drops onto rows or the top level, sorting by
+// the header of the columns named sortable (first click ascending, the next one reverses),
+// and a double click that names the record instead of expanding it.
+class CatalogOutline : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    using IsGroup = std::function<bool(const QObject &record)>;
+
+    explicit CatalogOutline(QWidget *parent = nullptr);
+
+    void setTreeModel(RecordTreeItemModel *model);
+    RecordTreeItemModel *treeModel() const { return m_model; }
+    void setSortableColumns(const QStringList &identifiers) { m_sortable = identifiers; }
+    // Rows can be dragged and dropped (the model decides what a drop may do).
+    void enableDragAndDrop();
+
+    // The ids of the expanded groups, descending only into expanded ones.
+    QList<qint64> expandedGroupIds(const IsGroup &isGroup) const;
+    // Expands the groups whose ids are given, descending only into those it expanded.
+    void expandGroups(const QList<qint64> &ids, const IsGroup &isGroup);
+    // The record of the row at a point of the viewport; nullptr below the last row.
+    QObject *recordAt(const QPoint &viewportPoint) const;
+
+signals:
+    // A double click on a row: its record and the row's rectangle in viewport coordinates.
+    void recordDoubleClicked(QObject *record, const QRect &rowRect);
+
+protected:
+    void drawRow(QPainter *painter, const QStyleOptionViewItem &option,
+                 const QModelIndex &index) const override;
+
+private:
+    void onHeaderClicked(int section);
+    void collectExpanded(const QModelIndex &parent, const IsGroup &isGroup, QList<qint64> &ids) const;
+    void expandBelow(const QModelIndex &parent, const QList<qint64> &ids, const IsGroup &isGroup);
+
+    RecordTreeItemModel *m_model = nullptr;
+    QStringList m_sortable;
+    int m_sortSection = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+};

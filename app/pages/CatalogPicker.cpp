@@ -1,0 +1,139 @@
+#include "CatalogPicker.h"
+
+#include "CatalogOutline.h"
+
+#include <Popover.h>
+#include <RecordTreeItemModel.h>
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString selectedColumn = QStringLiteral("selected");
+
+qint64 idOf(const QObject &record)
+{
+    return record.property("id").toLongLong();
+}
+} // namespace
+
+CatalogPicker::CatalogPicker(Family family, QList<RecordColumn> columns, QWidget *popoverParent)
+    : m_family(std::move(family)), m_popover(new Popover(popoverParent)), m_outline(new CatalogOutline(this)),
+      m_ok(new QPushButton(tr("OK"), this))
+{
+    RecordColumn tick = RecordColumn::checkBox(selectedColumn, QString());
+    tick.value = [](const QObject &record) { return record.property("selected"); };
+    tick.setValue = [this](QObject &record, const QVariant &value) {
+        m_family.insertSelected(record, value.toInt() == 1);
+        updateSelections();
+        reloadOutline();
+        return true;
+    };
+    columns.prepend(RecordColumn::plain(QStringLiteral("name"), tr("Name")));
+    columns.prepend(tick);
+    m_model = new RecordTreeItemModel(columns, m_family.childrenOf, this);
+    m_model->setGroupRowTest([this](const QObject &record) {
+        return m_family.isGroup(record) || !m_family.childrenOf(record).isEmpty();
+    });
+    m_outline->setTreeModel(m_model);
+    m_outline->header()->setSectionResizeMode(0, QHeaderView::Fixed);
+    m_outline->setColumnWidth(0, 28);
+    m_outline->setColumnWidth(1, 260);
+    connect(m_outline, &CatalogOutline::recordDoubleClicked, this,
+            [this](QObject *record, const QRect &) { onDoubleClick(record); });
+
+    auto *cancel = new QPushButton(tr("Cancel"), this);
+    connect(cancel, &QPushButton::clicked, this, &CatalogPicker::cancelPopover);
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        if (sendIDs())
+            m_popover->accept();
+    });
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cancel);
+    buttons->addWidget(m_ok);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_outline, 1);
+    layout->addLayout(buttons);
+    setMinimumSize(420, 360);
+    m_popover->setContent(this);
+    m_ok->hide();
+    hideColumn(true);
+}
+
+void CatalogPicker::setRecords(const QList<QObject *> &roots, const QList<QObject *> &all)
+{
+    m_all = all;
+    m_model->setRoots(roots);
+}
+
+QList<QObject *> CatalogPicker::roots() const
+{
+    return m_model->roots();
+}
+
+void CatalogPicker::updateSelections()
+{
+    m_memberIDs.clear();
+    m_groupIDs.clear();
+    for (const QObject *record : std::as_const(m_all)) {
+        if (!record->property("selected").toBool())
+            continue;
+        (m_family.isGroup(*record) ? m_groupIDs : m_memberIDs).append(idOf(*record));
+    }
+}
+
+void CatalogPicker::backUpdateSelections()
+{
+    for (QObject *record : std::as_const(m_all)) {
+        const QList<qint64> &ids = m_family.isGroup(*record) ? m_groupIDs : m_memberIDs;
+        record->setProperty("selected", ids.contains(idOf(*record)));
+    }
+}
+
+void CatalogPicker::selectAll()
+{
+    for (QObject *record : std::as_const(m_all))
+        record->setProperty("selected", true);
+}
+
+void CatalogPicker::reloadOutline()
+{
+    m_model->refresh();
+    m_outline->viewport()->update();
+}
+
+void CatalogPicker::hideColumn(bool hide)
+{
+    m_outline->setColumnHidden(0, hide);
+}
+
+void CatalogPicker::showUnder(QWidget *anchor, bool multiple)
+{
+    hideColumn(!multiple);
+    m_ok->setVisible(multiple);
+    m_popover->showUnder(anchor);
+}
+
+void CatalogPicker::cancelPopover()
+{
+    m_popover->reject();
+}
+
+void CatalogPicker::onDoubleClick(QObject *record)
+{
+    if (!record || m_family.isGroup(*record))
+        return;
+    pickRecord(record);
+    m_popover->accept();
+}
+
+QString CatalogPicker::countCaption(qsizetype count)
+{
+    if (count == 0)
+        return tr("all");
+    return QString::number(count) + QLatin1Char(' ') + tr("selected");
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <NameOrder.h>
+
+#include <QHash>
+#include <QList>
+
+#include <optional>
+
+// Builds a catalog's tree from its flat list of records in one pass, every level in name
+// order (equal names keep the order of `all`). Shared by the catalog controllers and the
+// pickers' openers.
+namespace CatalogTree {
+
+// Where `placeOf(node)` puts a node: at the top level (nullptr), under a parent, or nowhere
+// (std::nullopt: its parent is not among the records, so the tree does not show it).
+template <class Node> using Place = std::optional<Node *>;
+
+// Links every placed node to its parent (`setParentNode`) and hands each parent its children
+// at once (`setChildren(parent, children)`); gives the top level. The children already carry
+// their parent's id (that is how they were placed), so nothing else is written.
+template <class Node, class PlaceOf, class SetChildren>
+QList<Node *> build(const QList<Node *> &all, PlaceOf placeOf, SetChildren setChildren)
+{
+    QList<Node *> ordered = all;
+    NameOrder::stableSortByName(ordered, [](Node *node) { return node->name(); });
+    QList<Node *> roots;
+    QHash<Node *, QList<Node *>> childrenOf;
+    QList<Node *> parents;
+    for (Node *node : ordered) {
+        const Place<Node> place = placeOf(node);
+        if (!place)
+            continue;
+        Node *parent = *place;
+        node->setParentNode(parent);
+        if (!parent) {
+            roots.append(node);
+            continue;
+        }
+        auto found = childrenOf.find(parent);
+        if (found == childrenOf.end()) {
+            parents.append(parent);
+            found = childrenOf.insert(parent, {});
+        }
+        found->append(node);
+    }
+    for (Node *parent : parents)
+        setChildren(parent, childrenOf.value(parent));
+    return roots;
+}
+
+// The first record of `all` by id among those `accept` takes: the parent a stored id names.
+template <class Node, class Accept> QHash<qint64, Node *> firstById(const QList<Node *> &all, Accept accept)
+{
+    QHash<qint64, Node *> byId;
+    byId.reserve(all.size());
+    for (Node *node : all) {
+        if (accept(node) && !byId.contains(node->id()))
+            byId.insert(node->id(), node);
+    }
+    return byId;
+}
+
+} // namespace CatalogTree

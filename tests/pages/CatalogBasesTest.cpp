@@ -1,0 +1,339 @@
+#include <CatalogEditor.h>
+#include <CatalogOutline.h>
+#include <CatalogPicker.h>
+#include <CatalogTree.h>
+#include <Expend.h>
+#include <ExpendType.h>
+#include <LockedAmountField.h>
+#include <Popover.h>
+#include <RecordTreeItemModel.h>
+#include <ScriptedAlertPresenter.h>
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A spending tree: the base works on any catalog family.
+class SpendingRecords
+{
+public:
+    template <class T> T *make(const char *name, qint64 id, qint64 parentID = 0)
+    {
+        auto record = std::make_unique<T>();
+        record->setName(QString::fromUtf8(name));
+        record->setId(id);
+        record->setParentID(parentID);
+        T *raw = record.get();
+        all.append(raw);
+        m_owned.push_back(std::move(record));
+        return raw;
+    }
+
+    QList<ExpendModel *> build()
+    {
+        auto types =
+            CatalogTree::firstById(all, [](ExpendModel *node) { return qobject_cast<ExpendType *>(node); });
+        return CatalogTree::build(
+            all,
+            [&](ExpendModel *node) -> CatalogTree::Place<ExpendModel> {
+                if (node->parentID() == 0)
+                    return CatalogTree::Place<ExpendModel>(nullptr);
+                ExpendModel *parent = types.value(node->parentID());
+                return parent ? CatalogTree::Place<ExpendModel>(parent) : std::nullopt;
+            },
+            [](ExpendModel *parent, const QList<ExpendModel *> &children) {
+                static_cast<ExpendType *>(parent)->setChildren(children);
+            });
+    }
+
+    QList<ExpendModel *> all;
+
+private:
+    std::vector<std::unique_ptr<ExpendModel>> m_owned;
+};
+
+QStringList namesOf(const QList<ExpendModel *> &nodes)
+{
+    QStringList names;
+    for (const ExpendModel *node : nodes)
+        names << node->name();
+    return names;
+}
+
+QList<QObject *> spendingChildren(const QObject &record)
+{
+    QList<QObject *> children;
+    if (const auto *type = qobject_cast<const ExpendType *>(&record)) {
+        for (ExpendModel *child : type->children())
+            children.append(child);
+    }
+    return children;
+}
+
+} // namespace
+
+TEST(CatalogTree, BuildsEveryLevelInNameOrderAndLeavesOrphansOut)
+{
+    SpendingRecords records;
+    auto *office = records.make<ExpendType>("office", 1);
+    auto *rent = records.make<ExpendType>("Rent", 2);
+    records.make<Expend>("paper", 10, 1);
+    records.make<Expend>("Zeta pens", 11, 1);
+    records.make<Expend>("paper", 12, 1);
+    auto *lost = records.make<Expend>("lost", 13, 99);
+    auto *nested = records.make<ExpendType>("Inner", 3, 1);
+    records.make<Expend>("top", 14);
+    const QList<ExpendModel *> roots = records.build();
+    EXPECT_EQ(namesOf(roots), (QStringList{"Rent", "office", "top"}));
+    EXPECT_EQ(namesOf(office->children()), (QStringList{"Inner", "Zeta pens", "paper", "paper"}));
+    // Equal names keep the order of the flat list.
+    EXPECT_EQ(office->children()[2]->id(), 10);
+    EXPECT_EQ(nested->parentNode(), office);
+    EXPECT_TRUE(rent->children().isEmpty());
+    EXPECT_EQ(lost->parentNode(), nullptr);
+    EXPECT_FALSE(roots.contains(lost));
+}
+
+namespace {
+
+// The smallest editor: a name and a description.
+class NoteEditor : public CatalogEditor
+{
+public:
+    NoteEditor() : CatalogEditor(nullptr), description(new QLineEdit(this))
+    {
+        form()->addRow(QStringLiteral("Description:"), description);
+    }
+    ~NoteEditor() override { popover()->setContent(nullptr); }
+
+    QLineEdit *description;
+    int cleared = 0;
+
+protected:
+    void bindFields(const QObject &record) override
+    {
+        description->setText(record.property("descriptionString").toString());
+    }
+    void backBindFields(QObject &record) override
+    {
+        record.setProperty("descriptionString", description->text());
+    }
+    void clearFields() override { ++cleared; }
+};
+
+void endEditing(QLineEdit *field, const QString &text)
+{
+    field->setText(text);
+    emit field->editingFinished();
+}
+
+} // namespace
+
+TEST(CatalogEditor, OkNeedsANameAndHandsBackTheEditorsOwnRecord)
+{
+    QWidget anchor;
+    NoteEditor editor;
+    QList<QObject *> written;
+    QObject::connect(&editor, &CatalogEditor::okPressed, [&](QObject *record) { written << record; });
+    auto record = std::make_unique<Expend>();
+    record->setDescriptionString(QStringLiteral("old"));
+    Expend *held = record.get();
+    editor.openFor(std::move(record), QStringLiteral("Add"), &anchor);
+    EXPECT_TRUE(editor.popover()->isVisible());
+    EXPECT_EQ(editor.titleLabel()->text(), QStringLiteral("Add"));
+    EXPECT_FALSE(editor.okButton()->isEnabled());
+    EXPECT_EQ(editor.errorLabel()->text(), QStringLiteral("Field 'Name' is required!"));
+
+    endEditing(editor.nameField(), QStringLiteral("  "));
+    EXPECT_TRUE(editor.okButton()->isEnabled());
+    EXPECT_EQ(editor.errorLabel()->text(), QString());
+
+    // A name emptied without ending the editing is still refused by OK; the editor stays open.
+    editor.nameField()->setText(QString());
+    editor.okButton()->click();
+    EXPECT_TRUE(written.isEmpty());
+    EXPECT_TRUE(editor.isOpen());
+    EXPECT_EQ(editor.errorLabel()->text(), QStringLiteral("Field 'Name' is required!"));
+
+    endEditing(editor.nameField(), QStringLiteral("Paper"));
+    editor.description->setText(QStringLiteral("new"));
+    editor.okButton()->click();
+    ASSERT_EQ(written, QList<QObject *>{held});
+    EXPECT_EQ(held->name(), QStringLiteral("Paper"));
+    EXPECT_EQ(held->descriptionString(), QStringLiteral("new"));
+    editor.close();
+    EXPECT_FALSE(editor.isOpen());
+    EXPECT_FALSE(editor.popover()->isVisible());
+    EXPECT_EQ(editor.cleared, 1);
+}
+
+TEST(CatalogEditor, EscCancelsAndDropsTheRecord)
+{
+    QWidget anchor;
+    NoteEditor editor;
+    int cancelled = 0;
+    QObject::connect(&editor, &CatalogEditor::cancelled, [&] { ++cancelled; });
+    editor.openFor(std::make_unique<Expend>(), QStringLiteral("Add"), &anchor);
+    QTest::keyClick(editor.popover(), Qt::Key_Escape);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_FALSE(editor.isOpen());
+    EXPECT_FALSE(editor.popover()->isVisible());
+}
+
+TEST(LockedAmountField, UnlocksOnlyThroughProceedAndLocksAgainWithoutASheet)
+{
+    ScriptedAlertPresenter alerts;
+    LockedAmountField field(QStringLiteral("Enable balance"), QStringLiteral("Sure?"));
+    field.setLocked();
+    EXPECT_FALSE(field.field()->isEnabled());
+    EXPECT_TRUE(field.lockButton()->isChecked());
+
+    alerts.enqueueAnswer(AlertRequest::secondButton);
+    field.lockButton()->click();
+    ASSERT_EQ(alerts.shown().size(), 1);
+    EXPECT_TRUE(alerts.shown()[0].asSheet);
+    EXPECT_EQ(alerts.shown()[0].request.messageText, QStringLiteral("Enable balance"));
+    EXPECT_EQ(alerts.shown()[0].request.buttons, (QStringList{"Proceed", "Cancel"}));
+    EXPECT_TRUE(field.isLocked());
+    EXPECT_TRUE(field.lockButton()->isChecked());
+    EXPECT_FALSE(field.field()->isEnabled());
+
+    alerts.enqueueAnswer(AlertRequest::firstButton);
+    field.lockButton()->click();
+    EXPECT_EQ(field.state(), LockedAmountField::State::Unlocked);
+    EXPECT_TRUE(field.field()->isEnabled());
+
+    field.lockButton()->click();
+    EXPECT_TRUE(field.isLocked());
+    EXPECT_EQ(alerts.shown().size(), 2);
+
+    field.setOpen();
+    EXPECT_TRUE(field.field()->isEnabled());
+    EXPECT_FALSE(field.lockButton()->isEnabled());
+    endEditing(field.field(), QString());
+    EXPECT_EQ(field.value(), 0.0);
+    endEditing(field.field(), QStringLiteral("12.5 EUR"));
+    EXPECT_EQ(field.value(), 12.5);
+}
+
+namespace {
+
+class SpendingPicker : public CatalogPicker
+{
+public:
+    SpendingPicker() : CatalogPicker(family(), {}, nullptr) {}
+    ~SpendingPicker() override { selectPopover()->setContent(nullptr); }
+
+    QList<QObject *> picked;
+    int sent = 0;
+    bool acceptIDs = true;
+
+protected:
+    void pickRecord(QObject *record) override { picked << record; }
+    bool sendIDs() override
+    {
+        ++sent;
+        return acceptIDs;
+    }
+
+private:
+    static Family family()
+    {
+        Family family;
+        family.childrenOf = spendingChildren;
+        family.isGroup = [](const QObject &record) {
+            return qobject_cast<const ExpendType *>(&record) != nullptr;
+        };
+        family.insertSelected = [](QObject &record, bool on) {
+            static_cast<ExpendModel &>(record).insertSelected(on);
+        };
+        return family;
+    }
+};
+
+QList<QObject *> objects(const QList<ExpendModel *> &nodes)
+{
+    return {nodes.begin(), nodes.end()};
+}
+
+} // namespace
+
+TEST(CatalogPicker, TicksPassDownAndFillTheIdListsInTheOrderOfAll)
+{
+    SpendingRecords records;
+    auto *office = records.make<ExpendType>("office", 1);
+    records.make<Expend>("paper", 10, 1);
+    auto *pens = records.make<Expend>("pens", 11, 1);
+    records.make<Expend>("top", 12);
+    const QList<ExpendModel *> roots = records.build();
+    SpendingPicker picker;
+    picker.setRecords(objects(roots), objects(records.all));
+    EXPECT_TRUE(picker.outlineView()->isColumnHidden(0));
+    RecordTreeItemModel *model = picker.treeModel();
+
+    model->setData(model->indexOf(office, 0), Qt::Unchecked, Qt::CheckStateRole);
+    EXPECT_FALSE(pens->selected());
+    EXPECT_EQ(picker.groupIDs(), QList<qint64>{});
+    EXPECT_EQ(picker.memberIDs(), QList<qint64>{12});
+    model->setData(model->indexOf(pens, 0), Qt::Checked, Qt::CheckStateRole);
+    EXPECT_EQ(picker.memberIDs(), (QList<qint64>{11, 12}));
+    EXPECT_EQ(model->indexOf(pens, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+
+    picker.setMemberIDs({10});
+    picker.setGroupIDs({1});
+    picker.backUpdateSelections();
+    EXPECT_TRUE(office->selected());
+    EXPECT_FALSE(pens->selected());
+    picker.selectAll();
+    EXPECT_TRUE(pens->selected());
+    EXPECT_EQ(picker.memberIDs(), QList<qint64>{10});
+
+    EXPECT_EQ(CatalogPicker::countCaption(0), QStringLiteral("all"));
+    EXPECT_EQ(CatalogPicker::countCaption(3), QStringLiteral("3 selected"));
+}
+
+TEST(CatalogPicker, DoubleClickPicksMembersOnlyAndOkClosesWhenTheOpenerTookTheIds)
+{
+    SpendingRecords records;
+    records.make<ExpendType>("office", 1);
+    auto *top = records.make<Expend>("top", 12);
+    const QList<ExpendModel *> roots = records.build();
+    QWidget anchor;
+    SpendingPicker picker;
+    picker.setRecords(objects(roots), objects(records.all));
+    picker.showUnder(&anchor, false);
+    EXPECT_FALSE(picker.okButton()->isVisible());
+    CatalogOutline *outline = picker.outlineView();
+    auto doubleClickRow = [&](int row) {
+        const QRect rect = outline->visualRect(outline->model()->index(row, 1));
+        QTest::mouseClick(outline->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(outline->viewport(), Qt::LeftButton, {}, rect.center());
+    };
+    doubleClickRow(0);
+    EXPECT_TRUE(picker.picked.isEmpty());
+    EXPECT_TRUE(picker.selectPopover()->isVisible());
+    doubleClickRow(1);
+    EXPECT_EQ(picker.picked, QList<QObject *>{top});
+    EXPECT_FALSE(picker.selectPopover()->isVisible());
+
+    picker.showUnder(&anchor, true);
+    EXPECT_FALSE(outline->isColumnHidden(0));
+    EXPECT_TRUE(picker.okButton()->isVisible());
+    picker.acceptIDs = false;
+    picker.okButton()->click();
+    EXPECT_TRUE(picker.selectPopover()->isVisible());
+    picker.acceptIDs = true;
+    picker.okButton()->click();
+    EXPECT_EQ(picker.sent, 2);
+    EXPECT_FALSE(picker.selectPopover()->isVisible());
+}
