@@ -1,0 +1,72 @@
+#pragma once
+
+#include <BaseView.h>
+#include <DocumentModel.h>
+
+#include <QPointer>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QVBoxLayout;
+
+// Base of the document editor pages: the title line on top, the form of the subclass below
+// it and the bar of Delete, Close, Save and Confirm with the busy indicator at the bottom. The
+// page names its document family and the edited document's id, so the tab control finds an
+// open editor again. The editor's controller wires the buttons; the page never writes.
+class DocumentEditorView : public BaseView
+{
+    Q_OBJECT
+
+public:
+    explicit DocumentEditorView(QWidget *parent = nullptr);
+
+    // The document shown (owned by the controller) and its family: "Money", "Product", "Property".
+    void setEditedDocument(DocumentModel *document, const QString &family);
+    DocumentModel *editedDocument() const { return m_document; }
+
+    QString documentKind() const override { return m_family; }
+    qint64 documentId() const override;
+
+    QLabel *documentTitle() const { return m_documentTitle; }
+    QPushButton *saveButton() const { return m_saveButton; }
+    QPushButton *deleteButton() const { return m_deleteButton; }
+    QPushButton *closeButton() const { return m_closeButton; }
+    QPushButton *confirmButton() const { return m_confirmButton; }
+    QProgressBar *progress() const { return m_progress; }
+
+    // A confirmed document is shown read-only: Save, Delete and Confirm are off; Close (and
+    // Print where a page has it) stay on. Subclasses also lock their inputs.
+    virtual void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return m_readOnly; }
+
+    // Shows or hides the busy indicator.
+    void setBusy(bool busy);
+
+    // The hook a page may be sent when it leaves its tab; the controller clears itself then.
+    void didRemoveFromSuperView() override { emit removedFromSuperView(); }
+
+    // Colours a caption or a value (required-field marks, balances, the title line).
+    static void colourText(QWidget *widget, const QColor &colour);
+
+signals:
+    void removedFromSuperView();
+
+protected:
+    // Where the subclass puts its form, between the title line and the button bar.
+    QVBoxLayout *formLayout() const { return m_formLayout; }
+
+private:
+    void buildButtonBar(QVBoxLayout *pageLayout);
+
+    QPointer<DocumentModel> m_document;
+    QString m_family;
+    bool m_readOnly = false;
+    QLabel *m_documentTitle = nullptr;
+    QVBoxLayout *m_formLayout = nullptr;
+    QPushButton *m_saveButton = nullptr;
+    QPushButton *m_deleteButton = nullptr;
+    QPushButton *m_closeButton = nullptr;
+    QPushButton *m_confirmButton = nullptr;
+    QProgressBar *m_progress = nullptr;
+};
