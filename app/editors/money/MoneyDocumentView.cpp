@@ -366,10 +366,15 @@ void MoneyDocumentView::showParties()
 
 void MoneyDocumentView::takePendingEdits()
 {
-    if (MoneyDocument *doc = document())
-        doc->setComment(m_comment->text());
+    MoneyDocument *doc = document();
+    if (!doc)
+        return;
+    doc->setComment(m_comment->text());
     m_docSum->takePendingEdit();
     m_docSumTo->takePendingEdit();
+    // Stored with a draft too: a transfer saved, reopened and confirmed must move what was entered.
+    if (doc->docType() == DocType::InnerTransaction)
+        doc->setConvertedSum(m_docSumTo->value());
 }
 
 void MoneyDocumentView::setReadOnly(bool readOnly)

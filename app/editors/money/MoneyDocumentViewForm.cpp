@@ -92,6 +92,7 @@ void MoneyDocumentView::buildForm()
     m_docSumTo = numberField(QStringLiteral("accountToSum"), NumberField::Style::Amount, this);
     m_comment = new QLineEdit(this);
     m_comment->setObjectName(QStringLiteral("comment"));
+    m_comment->setMinimumWidth(420);
     m_accountFromBalance = balanceField(QStringLiteral("accountFromBalance"), this);
     m_accountToBalance = balanceField(QStringLiteral("accountToBalance"), this);
     m_contragentBalance = balanceField(QStringLiteral("contragentBalance"), this);

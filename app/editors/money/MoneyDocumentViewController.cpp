@@ -1,0 +1,253 @@
+#include "MoneyDocumentViewController.h"
+
+#include "MoneyChoiceLists.h"
+#include "MoneyDocumentView.h"
+#include "MoneyKindRules.h"
+
+#include <Constants.h>
+#include <Contragent.h>
+#include <Expend.h>
+#include <Formatting.h>
+#include <MoneyDocument.h>
+#include <NotificationCenter.h>
+#include <NumberField.h>
+#include <RecordColors.h>
+#include <RecordCopy.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+MoneyDocumentViewController::MoneyDocumentViewController(std::unique_ptr<DocumentModel> document,
+                                                         QObject *parent)
+    : DocumentEditorController(QStringLiteral("Money"), std::move(document), parent)
+{}
+
+MoneyDocumentViewController::~MoneyDocumentViewController()
+{
+    NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+MoneyDocument *MoneyDocumentViewController::moneyDocument() const
+{
+    return qobject_cast<MoneyDocument *>(document());
+}
+
+MoneyDocumentView *MoneyDocumentViewController::view() const
+{
+    return qobject_cast<MoneyDocumentView *>(mainView());
+}
+
+qint64 MoneyDocumentViewController::kind() const
+{
+    return document() ? document()->docTypeID() : 0;
+}
+
+bool MoneyDocumentViewController::accountFromEnabled() const
+{
+    return MoneyKindRules::accountFromEnabled(kind());
+}
+
+bool MoneyDocumentViewController::accountToEnabled() const
+{
+    return MoneyKindRules::accountToEnabled(kind());
+}
+
+bool MoneyDocumentViewController::contragentEnabled() const
+{
+    return MoneyKindRules::contragentEnabled(kind());
+}
+
+bool MoneyDocumentViewController::employeeEnabled() const
+{
+    return MoneyKindRules::employeeEnabled(kind());
+}
+
+bool MoneyDocumentViewController::expendEnabled() const
+{
+    return MoneyKindRules::expendEnabled(kind());
+}
+
+bool MoneyDocumentViewController::sumToEnabled() const
+{
+    return MoneyKindRules::sumToEnabled(kind());
+}
+
+void MoneyDocumentViewController::instantiateMainView()
+{
+    auto *page = new MoneyDocumentView;
+    attachView(page);
+    connect(page->selectContragentButton(), &QPushButton::clicked, this,
+            [this, page] { selectContragent(page->selectContragentButton()); });
+    connect(page->clearContragentButton(), &QPushButton::clicked, this,
+            [this, page] { clearContragent(page->clearContragentButton()); });
+    connect(page->selectExpendButton(), &QPushButton::clicked, this,
+            [this, page] { selectExpend(page->selectExpendButton()); });
+    connect(page->clearExpendButton(), &QPushButton::clicked, this,
+            [this, page] { clearExpend(page->clearExpendButton()); });
+    observeCatalogs();
+}
+
+// Each list reloads whatever the kind; the form's defaults and marks are not run again.
+void MoneyDocumentViewController::observeCatalogs()
+{
+    NotificationCenter &center = NotificationCenter::defaultCenter();
+    center.addObserver(this, ContragentChangedNotification, nullptr,
+                       [this](const auto &) { prepareContragents(); });
+    center.addObserver(this, AccountChangedNotification, nullptr,
+                       [this](const auto &) { prepareAccounts(); });
+    center.addObserver(this, ManagerChangedNotification, nullptr,
+                       [this](const auto &) { prepareEmployees(); });
+    center.addObserver(this, ExpendChangedNotification, nullptr, [this](const auto &) { prepareExpends(); });
+    center.addObserver(this, CurrencyChangedNotification, nullptr,
+                       [this](const auto &) { prepareCurrencies(); });
+}
+
+void MoneyDocumentViewController::prepareData()
+{
+    MoneyDocumentView *page = view();
+    if (!page || !moneyDocument())
+        return;
+    prepareTitle();
+    page->applyKindRules();
+    prepareAccounts();
+    switch (moneyDocument()->docType().kind()) {
+    case DocType::MoneyFromContragent:
+    case DocType::MoneyToContragent:
+        prepareContragents();
+        break;
+    case DocType::MoneyToExpend:
+        prepareExpends();
+        break;
+    case DocType::MoneyFromEmployee:
+    case DocType::MoneyToEmployee:
+        prepareEmployees();
+        break;
+    case DocType::InnerTransaction:
+        prepareCurrencies();
+        break;
+    default:
+        break;
+    }
+    page->setDefaults();
+    page->showDocument(moneyDocument()->id() != 0);
+    page->checkControlls(this);
+}
+
+void MoneyDocumentViewController::prepareCurrencies()
+{
+    if (MoneyDocumentView *page = view())
+        page->setCurrencies(MoneyChoiceLists::currencies(connector()));
+}
+
+void MoneyDocumentViewController::prepareAccounts()
+{
+    if (MoneyDocumentView *page = view()) {
+        page->setAccounts(MoneyChoiceLists::accounts(connector(), kind()));
+        page->prepareAccountSelects();
+    }
+}
+
+void MoneyDocumentViewController::prepareEmployees()
+{
+    if (MoneyDocumentView *page = view()) {
+        page->setEmployees(MoneyChoiceLists::employees(connector()));
+        page->prepareEmployeeSelect();
+    }
+}
+
+void MoneyDocumentViewController::prepareContragents()
+{
+    m_contragents = PartyTrees::contragents(connector());
+}
+
+void MoneyDocumentViewController::prepareExpends()
+{
+    m_expends = PartyTrees::expends(connector());
+}
+
+void MoneyDocumentViewController::selectContragent(QWidget *sender)
+{
+    Q_UNUSED(sender);
+}
+
+void MoneyDocumentViewController::clearContragent(QObject *sender)
+{
+    MoneyDocument *doc = moneyDocument();
+    doc->setContragent(new Contragent);
+    doc->setContragentID(0);
+    view()->showParties();
+    view()->checkControlls(sender);
+}
+
+void MoneyDocumentViewController::setNewContragent(const Contragent &contragent)
+{
+    MoneyDocument *doc = moneyDocument();
+    doc->setContragent(RecordCopy::copyOf(contragent).release());
+    doc->setContragentID(contragent.id());
+    view()->showParties();
+    view()->checkControlls(this);
+}
+
+void MoneyDocumentViewController::selectExpend(QWidget *sender)
+{
+    Q_UNUSED(sender);
+}
+
+void MoneyDocumentViewController::clearExpend(QObject *sender)
+{
+    MoneyDocument *doc = moneyDocument();
+    doc->setExpend(new Expend);
+    doc->setExpendID(0);
+    view()->showParties();
+    view()->checkControlls(sender);
+}
+
+void MoneyDocumentViewController::setNewExpend(const Expend &expend)
+{
+    MoneyDocument *doc = moneyDocument();
+    doc->setExpend(RecordCopy::copyOf(expend).release());
+    doc->setVariable(!expend.isConstant());
+    doc->setExpendID(expend.id());
+    view()->showParties();
+    view()->checkControlls(this);
+}
+
+void MoneyDocumentViewController::confirmDoc()
+{
+    setJustConfirmed(true);
+    DocumentEditorController::confirmDoc();
+}
+
+double MoneyDocumentViewController::docSumTo() const
+{
+    return view() ? view()->docSumToValue() : 0;
+}
+
+QString MoneyDocumentViewController::changedNotification() const
+{
+    return MoneyDocChangedNotification;
+}
+
+void MoneyDocumentViewController::takePendingEdits()
+{
+    if (MoneyDocumentView *page = view())
+        page->takePendingEdits();
+}
+
+void MoneyDocumentViewController::refreshParties()
+{
+    MoneyDocumentView *page = view();
+    const MoneyDocument *doc = moneyDocument();
+    if (doc->contragentID() != 0) {
+        DocumentEditorView::colourText(page->contragentBalance(), doc->contragent()->balanceFontColor());
+        page->contragentBalance()->setText(Formatting::amountText(doc->contragent()->balance()));
+    }
+    if (doc->accountFromID() != 0)
+        page->accountFromBalance()->setText(Formatting::amountText(doc->accountFrom()->balance()));
+    if (doc->accountToID() != 0)
+        page->accountToBalance()->setText(Formatting::amountText(doc->accountTo()->balance()));
+    if (doc->employeeID() != 0) {
+        DocumentEditorView::colourText(page->employeeBalance(), doc->employee()->balanceFontColor());
+        page->employeeBalance()->setText(Formatting::amountText(doc->employee()->balance()));
+    }
+}

@@ -1,0 +1,213 @@
+#include "DocumentEditorController.h"
+
+#include "DocumentEditorView.h"
+
+#include <AlertPresenter.h>
+#include <Connector.h>
+#include <CustomTabView.h>
+#include <NotificationCenter.h>
+#include <PostingEngine.h>
+#include <RecordColors.h>
+#include <RecordStore.h>
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+DocumentEditorController::DocumentEditorController(const QString &family,
+                                                   std::unique_ptr<DocumentModel> document, QObject *parent)
+    : ModelViewController(parent), m_family(family), m_document(std::move(document))
+{}
+
+DocumentEditorController::~DocumentEditorController()
+{
+    // The page may still be delivering the click that closed it: delete it once that is over.
+    if (BaseView *view = mainView(); view && !view->parent()) {
+        setMainView(nullptr);
+        view->hide();
+        view->deleteLater();
+    }
+}
+
+Connector &DocumentEditorController::connector() const
+{
+    return m_connector ? *m_connector : Connector::sharedInstance();
+}
+
+DocumentEditorView *DocumentEditorController::editorView() const
+{
+    return qobject_cast<DocumentEditorView *>(mainView());
+}
+
+void DocumentEditorController::attachView(DocumentEditorView *view)
+{
+    setMainView(view);
+    view->setEditedDocument(m_document.get(), m_family);
+    connect(view->saveButton(), &QPushButton::clicked, this, &DocumentEditorController::writeDoc);
+    connect(view->deleteButton(), &QPushButton::clicked, this, &DocumentEditorController::deleteDoc);
+    connect(view->closeButton(), &QPushButton::clicked, this, &DocumentEditorController::closeDoc);
+    connect(view->confirmButton(), &QPushButton::clicked, this, &DocumentEditorController::confirmDoc);
+    connect(view, &DocumentEditorView::removedFromSuperView, this, &ModelViewController::clearSelf);
+}
+
+void DocumentEditorController::prepareTitle()
+{
+    DocumentEditorView *view = editorView();
+    if (!view || !m_document)
+        return;
+    const bool confirmed = m_document->confirmed();
+    view->setName(m_document->name());
+    view->setTip(m_document->name());
+    view->setTitleColor(confirmed ? RecordColors::calmBlue() : RecordColors::alertRed());
+    view->documentTitle()->setText(m_document->name());
+    DocumentEditorView::colourText(view->documentTitle(), m_document->titleFontColor());
+    if (confirmed)
+        view->setReadOnly(true);
+}
+
+bool DocumentEditorController::storeDocument(RecordStore &store)
+{
+    return m_document->id() == 0 ? store.insert(*m_document) : store.update(*m_document);
+}
+
+bool DocumentEditorController::removeDocument(RecordStore &store)
+{
+    return store.remove(*m_document);
+}
+
+void DocumentEditorController::writeDoc()
+{
+    if (!m_document || m_document->confirmed())
+        return;
+    takePendingEdits();
+    RecordStore store(connector());
+    if (!store.begin())
+        return;
+    if (!storeDocument(store)) {
+        store.rollback();
+        return;
+    }
+    // A failed COMMIT has rolled everything back: nothing was saved.
+    if (!store.commit())
+        return;
+    if (DocumentEditorView *view = editorView()) {
+        view->saveButton()->setEnabled(false);
+        view->deleteButton()->setEnabled(true);
+    }
+    NotificationCenter::defaultCenter().post(changedNotification());
+}
+
+void DocumentEditorController::deleteDoc()
+{
+    if (!m_document || m_document->confirmed() || m_document->id() == 0)
+        return;
+    RecordStore store(connector());
+    if (!store.begin())
+        return;
+    if (!removeDocument(store)) {
+        store.rollback();
+        return;
+    }
+    if (!store.commit())
+        return;
+    const QString notification = changedNotification();
+    closeDoc();
+    NotificationCenter::defaultCenter().post(notification);
+}
+
+// The page lies in the tab control's page area, which lies in the tab control.
+CustomTabView *DocumentEditorController::tabView() const
+{
+    BaseView *view = mainView();
+    QWidget *body = view ? view->parentWidget() : nullptr;
+    return qobject_cast<CustomTabView *>(body ? body->parentWidget() : nullptr);
+}
+
+void DocumentEditorController::closeDoc()
+{
+    if (CustomTabView *tabs = tabView())
+        tabs->sendCloseToHeaderTab(static_cast<int>(mainView()->index()));
+}
+
+void DocumentEditorController::confirmDoc()
+{
+    if (!m_document)
+        return;
+    takePendingEdits();
+    m_refreshed = false;
+    RecordStore store(connector());
+    PostingEngine engine(store, *this);
+    const bool posted = engine.confirmDoc(*m_document);
+    m_alertMessage.clear();
+    // A COMMIT that failed after the refresh: the document is back as it was, and so is the page.
+    if (!posted && m_refreshed)
+        updateInterface();
+    if (posted) {
+        if (DocumentEditorView *view = editorView())
+            view->setReadOnly(true);
+    }
+}
+
+void DocumentEditorController::updateInterface()
+{
+    DocumentEditorView *view = editorView();
+    if (!view || !m_document)
+        return;
+    view->documentTitle()->setText(m_document->name());
+    DocumentEditorView::colourText(view->documentTitle(), m_document->titleFontColor());
+    view->setTitleColor(m_document->confirmed() ? RecordColors::calmBlue() : RecordColors::alertRed());
+    retitleTab();
+    refreshParties();
+    view->update();
+    stopProgress();
+}
+
+void DocumentEditorController::retitleTab()
+{
+    CustomTabView *tabs = tabView();
+    if (!tabs)
+        return;
+    BaseView *view = mainView();
+    tabs->updateTitleAtHeaderTabAtIndex(static_cast<int>(view->index()), m_document->name(),
+                                        view->titleColor());
+    tabs->update();
+}
+
+void DocumentEditorController::showAlert()
+{
+    AlertRequest request;
+    request.messageText = tr("Ups! Something goes wrong!");
+    request.informativeText = m_alertMessage;
+    request.buttons = {tr("Close")};
+    request.style = AlertRequest::Style::Warning;
+    AlertPresenter::current().runModal(request);
+}
+
+void DocumentEditorController::startProgress()
+{
+    if (DocumentEditorView *view = editorView())
+        view->setBusy(true);
+}
+
+void DocumentEditorController::stopProgress()
+{
+    if (DocumentEditorView *view = editorView())
+        view->setBusy(false);
+}
+
+void DocumentEditorController::showAlert(const QString &text)
+{
+    m_alertMessage = text;
+    showAlert();
+}
+
+void DocumentEditorController::refresh()
+{
+    m_refreshed = true;
+    updateInterface();
+}
+
+QObject *DocumentEditorController::notificationObject() const
+{
+    return const_cast<DocumentEditorController *>(this);
+}

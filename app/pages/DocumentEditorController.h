@@ -1,0 +1,95 @@
+#pragma once
+
+#include "ModelViewController.h"
+
+#include <DocumentModel.h>
+#include <PostingInputs.h>
+
+#include <memory>
+
+class Connector;
+class CustomTabView;
+class DocumentEditorView;
+class RecordStore;
+
+// Base of the document editor controllers (money, product, fixed asset): one per open editor
+// tab, owning the edited document. It saves and deletes drafts under one transaction each,
+// closes its tab, hosts the posting (it is the engine's PostingInputs) with the refresh and
+// the alert that end it, and shows a confirmed document read-only.
+//
+// A subclass makes its page in instantiateMainView() and hands it to attachView(); it names
+// its change notification and may take pending field edits, store extra records and refresh
+// its parties' balances through the hooks below.
+class DocumentEditorController : public ModelViewController, public PostingInputs
+{
+    Q_OBJECT
+    Q_PROPERTY(QString alertMessage READ alertMessage)
+    Q_PROPERTY(bool justConfirmed READ justConfirmed WRITE setJustConfirmed)
+
+public:
+    // `family` is "Money", "Product" or "Property"; the document comes new (kind set) or read.
+    DocumentEditorController(const QString &family, std::unique_ptr<DocumentModel> document,
+                             QObject *parent = nullptr);
+    ~DocumentEditorController() override;
+
+    DocumentModel *document() const { return m_document.get(); }
+    QString family() const { return m_family; }
+    QString alertMessage() const { return m_alertMessage; }
+    bool justConfirmed() const { return m_justConfirmed; }
+    void setJustConfirmed(bool value) { m_justConfirmed = value; }
+
+    // The project's connector (tests hand in their own).
+    Connector &connector() const;
+    void setConnector(Connector *connector) { m_connector = connector; }
+
+    // Save: a draft is inserted or updated in one transaction; a confirmed one is refused.
+    void writeDoc();
+    // Delete: a stored draft is deleted in one transaction, then the tab closes.
+    void deleteDoc();
+    // Close: the tab closes as its own close button would; nothing is saved or asked.
+    // The controller may be gone when this returns.
+    void closeDoc();
+    // Confirm: the posting engine posts the document; updateInterface or showAlert end it.
+    virtual void confirmDoc();
+    // After a successful posting: title line, page and tab titles, balances, busy indicator.
+    virtual void updateInterface();
+    // "Ups! Something goes wrong!" with the posting's lines and one button "Close".
+    void showAlert();
+
+    // What the posting engine asks of the editor.
+    void startProgress() override;
+    void stopProgress() override;
+    void showAlert(const QString &text) override;
+    void refresh() override;
+    QObject *notificationObject() const override;
+    const PeriodClock &clock() const override { return ModelViewController::clock(); }
+
+protected:
+    DocumentEditorView *editorView() const;
+    // Makes the view this controller's page, shows the document in it and wires its buttons.
+    void attachView(DocumentEditorView *view);
+    // The page's name, tip, title colour and title line from the document; a confirmed
+    // document's page goes read-only.
+    void prepareTitle();
+
+    // The notification a save or delete posts (no object).
+    virtual QString changedNotification() const = 0;
+    // Field edits not taken into the document yet (a comment, a sum being typed).
+    virtual void takePendingEdits() {}
+    // Writes of Save and Delete inside the transaction; true when everything was written.
+    virtual bool storeDocument(RecordStore &store);
+    virtual bool removeDocument(RecordStore &store);
+    // The balances of the document's parties after a posting.
+    virtual void refreshParties() {}
+
+private:
+    CustomTabView *tabView() const;
+    void retitleTab();
+
+    QString m_family;
+    std::unique_ptr<DocumentModel> m_document;
+    QString m_alertMessage;
+    bool m_justConfirmed = false;
+    bool m_refreshed = false;
+    Connector *m_connector = nullptr;
+};

@@ -1,0 +1,208 @@
+#include "MoneyEditorFixture.h"
+
+#include "MoneyDocumentView.h"
+#include "MoneyDocumentViewController.h"
+
+#include <Account.h>
+#include <Contragent.h>
+#include <ContragentGroup.h>
+#include <Currency.h>
+#include <Expend.h>
+#include <ExpendType.h>
+#include <Manager.h>
+#include <MoneyDocument.h>
+#include <NumberField.h>
+#include <Params.h>
+#include <ProductDocument.h>
+#include <ProjectSeed.h>
+#include <PropertyDocument.h>
+#include <TaggedPopUpButton.h>
+#include <TestEnvironment.h>
+
+#include <QLabel>
+
+EditorTabs::EditorTabs()
+{
+    tabView.resize(900, 700);
+    tabView.setDelegate(this);
+}
+
+EditorTabs::~EditorTabs()
+{
+    tabView.setDelegate(nullptr);
+    tabView.removeAll();
+}
+
+void EditorTabs::open(std::unique_ptr<MoneyDocumentViewController> controller)
+{
+    ASSERT_TRUE(controller->loadNib());
+    controller->instantiateMainView();
+    controller->prepareData();
+    BaseView *view = controller->mainView();
+    ASSERT_NE(view, nullptr);
+    tabView.addPageWithView(view, view->name(), view->tip());
+    controllers.push_back(std::move(controller));
+}
+
+void EditorTabs::removedPageAtIndex(int position)
+{
+    std::unique_ptr<MoneyDocumentViewController> closed =
+        std::move(controllers.at(static_cast<size_t>(position)));
+    controllers.erase(controllers.begin() + position);
+    closed->clearSelf();
+    ++cleared;
+}
+
+void MoneyEditorFixture::SetUp()
+{
+    ASSERT_TRUE(connector.createDBWithPath(TestEnvironment::freshFolder() + "/project.pdb"));
+    // A test file needs no durability; this keeps each test's writes from waiting on the disk.
+    connector.execService("PRAGMA synchronous=OFF");
+    ASSERT_TRUE(ProjectSeed::seedNewProject(
+        connector, {&ProductDocument::staticMetaObject, &MoneyDocument::staticMetaObject,
+                    &ProductDocumentRow::staticMetaObject, &PropertyDocument::staticMetaObject}));
+    std::unique_ptr<Params> params = connector.get<Params>(1);
+    ASSERT_TRUE(params);
+    params->setLastPeriodSaved(20262);
+    params->setDefaultCurrency(2);
+    ASSERT_EQ(connector.update(*params), 1);
+    tabs = std::make_unique<EditorTabs>();
+}
+
+void MoneyEditorFixture::TearDown()
+{
+    tabs.reset();
+}
+
+QDateTime MoneyEditorFixture::at(int year, int month, int day, int hour)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, 0), QTimeZone("Europe/Berlin"));
+}
+
+qint64 MoneyEditorFixture::addAccount(const QString &name, qint64 currency, double balance, bool isDefault)
+{
+    Account account;
+    account.setName(name);
+    account.setCurrencyID(currency);
+    account.setBalance(balance);
+    account.setIsDefault(isDefault);
+    EXPECT_EQ(connector.insert(account), 1);
+    return account.id();
+}
+
+qint64 MoneyEditorFixture::addContragent(const QString &name, double balance, qint64 groupID, qint64 ownerID)
+{
+    Contragent contragent;
+    contragent.setName(name);
+    contragent.setBalance(balance);
+    contragent.setParentID(groupID);
+    contragent.setParentContragentID(ownerID);
+    EXPECT_EQ(connector.insert(contragent), 1);
+    return contragent.id();
+}
+
+qint64 MoneyEditorFixture::addGroup(const QString &name, qint64 parentID)
+{
+    ContragentGroup group;
+    group.setName(name);
+    group.setParentID(parentID);
+    EXPECT_EQ(connector.insert(group), 1);
+    return group.id();
+}
+
+qint64 MoneyEditorFixture::addEmployee(const QString &name, double balance, bool hidden)
+{
+    Manager employee;
+    employee.setName(name);
+    employee.setBalance(balance);
+    employee.setIsHidden(hidden);
+    EXPECT_EQ(connector.insert(employee), 1);
+    return employee.id();
+}
+
+qint64 MoneyEditorFixture::addExpend(const QString &name, bool isConstant, qint64 typeID)
+{
+    Expend expend;
+    expend.setName(name);
+    expend.setIsConstant(isConstant);
+    expend.setParentID(typeID);
+    EXPECT_EQ(connector.insert(expend), 1);
+    return expend.id();
+}
+
+qint64 MoneyEditorFixture::addExpendType(const QString &name, qint64 parentID)
+{
+    ExpendType type;
+    type.setName(name);
+    type.setParentID(parentID);
+    EXPECT_EQ(connector.insert(type), 1);
+    return type.id();
+}
+
+void MoneyEditorFixture::setRate(qint64 currency, double rate)
+{
+    std::unique_ptr<Currency> stored = connector.get<Currency>(currency);
+    ASSERT_TRUE(stored);
+    stored->setRate(rate);
+    ASSERT_EQ(connector.update(*stored), 1);
+}
+
+double MoneyEditorFixture::accountBalance(qint64 id)
+{
+    std::unique_ptr<Account> account = connector.get<Account>(id);
+    return account ? account->balance() : -1;
+}
+
+int MoneyEditorFixture::storedDocuments()
+{
+    return static_cast<int>(connector.freeSQL<MoneyDocument>(std::nullopt).size());
+}
+
+MoneyDocumentViewController *MoneyEditorFixture::openNew(DocType kind)
+{
+    auto document = std::make_unique<MoneyDocument>();
+    document->setDocTypeAndTypeID(kind);
+    document->setInnerDate(at(2026, 3, 10));
+    return open(std::move(document));
+}
+
+MoneyDocumentViewController *MoneyEditorFixture::openStored(qint64 id)
+{
+    std::unique_ptr<MoneyDocument> document = connector.get<MoneyDocument>(id);
+    if (!document)
+        return nullptr;
+    document->setDocTypeFromTypeID();
+    return open(std::move(document));
+}
+
+MoneyDocumentViewController *MoneyEditorFixture::open(std::unique_ptr<MoneyDocument> document)
+{
+    auto controller = std::make_unique<MoneyDocumentViewController>(std::move(document));
+    controller->setConnector(&connector);
+    controller->setClock(&clock);
+    MoneyDocumentViewController *opened = controller.get();
+    tabs->open(std::move(controller));
+    return opened;
+}
+
+void MoneyEditorFixture::choose(TaggedPopUpButton *popUp, qint64 tag)
+{
+    int index = 0;
+    while (index < popUp->count() && popUp->tagAt(index) != tag)
+        ++index;
+    ASSERT_LT(index, popUp->count()) << "no entry with tag " << tag;
+    popUp->setCurrentIndex(index);
+    emit popUp->activated(index);
+}
+
+void MoneyEditorFixture::type(NumberField *field, const QString &text)
+{
+    field->selectAll();
+    field->insert(text);
+    emit field->editingFinished();
+}
+
+QColor MoneyEditorFixture::colourOf(const QLabel *label)
+{
+    return label->palette().color(QPalette::WindowText);
+}

@@ -1,0 +1,465 @@
+#include "MoneyDocumentView.h"
+#include "MoneyDocumentViewController.h"
+#include "MoneyEditorFixture.h"
+
+#include <Account.h>
+#include <Constants.h>
+#include <Contragent.h>
+#include <Expend.h>
+#include <ExpendType.h>
+#include <Manager.h>
+#include <MoneyDocument.h>
+#include <NotificationCenter.h>
+#include <NumberField.h>
+#include <RecordColors.h>
+#include <TabViewHeader.h>
+#include <TabViewHeaderTab.h>
+#include <TaggedPopUpButton.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <functional>
+
+namespace {
+
+const QColor blue = RecordColors::calmBlue();
+const QColor red = RecordColors::alertRed();
+
+template <class Node> Node *nodeNamed(const QList<Node *> &nodes, const QString &name)
+{
+    for (Node *node : nodes) {
+        if (node->name() == name)
+            return node;
+    }
+    return nullptr;
+}
+
+QStringList namesOf(const QList<ContragentModel *> &nodes)
+{
+    QStringList names;
+    for (const ContragentModel *node : nodes)
+        names.append(node->name());
+    return names;
+}
+
+// Names and count of the notifications posted while it lives.
+struct PostedNames
+{
+    PostedNames()
+    {
+        NotificationCenter::defaultCenter().addObserver(
+            this, MoneyDocChangedNotification, nullptr,
+            [this](const Notification &) { names.append("MoneyDoc"); });
+    }
+    ~PostedNames() { NotificationCenter::defaultCenter().removeObserver(this); }
+    QStringList names;
+};
+
+} // namespace
+
+class MoneyEditor : public MoneyEditorFixture
+{
+protected:
+    void SetUp() override
+    {
+        MoneyEditorFixture::SetUp();
+        cash = addAccount("Cash", 2, 500, true);
+        bank = addAccount("Bank", 2, 80);
+        euro = addAccount("Euro", 3, 10);
+    }
+    qint64 cash = 0, bank = 0, euro = 0;
+};
+
+TEST_F(MoneyEditor, NewDocumentOfEachKindShowsItsFieldsAndTakesTheDefaultAccount)
+{
+    struct Case
+    {
+        DocType::Kind kind;
+        bool from, to, contragent, employee, expend, sumTo;
+        int accountsOffered;
+    };
+    const Case cases[] = {
+        {DocType::MoneyFromContragent, false, true, true, false, false, false, 3},
+        {DocType::MoneyToContragent, true, false, true, false, false, false, 3},
+        {DocType::MoneyToExpend, true, false, false, false, true, false, 3},
+        {DocType::MoneyFromEmployee, false, true, false, true, false, false, 3},
+        {DocType::MoneyToEmployee, true, false, false, true, false, false, 3},
+        {DocType::InnerTransaction, true, true, false, false, false, true, 4},
+        {DocType::MoneyAdd, false, true, false, false, false, false, 4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(DocType(c.kind).name().toStdString());
+        MoneyDocumentViewController *editor = openNew(c.kind);
+        MoneyDocumentView *form = editor->view();
+        EXPECT_EQ(!form->accountFromSelect()->isHidden(), c.from);
+        EXPECT_EQ(!form->accountToSelect()->isHidden(), c.to);
+        EXPECT_EQ(!form->contragent()->isHidden(), c.contragent);
+        EXPECT_EQ(!form->employeeSelect()->isHidden(), c.employee);
+        EXPECT_EQ(!form->expend()->isHidden(), c.expend);
+        EXPECT_EQ(!form->docSumTo()->isHidden(), c.sumTo);
+        EXPECT_EQ(editor->property("sumToEnabled").toBool(), c.sumTo);
+        // Blank first, then by name; the other currency only for transfers and money added.
+        EXPECT_EQ(form->accountFromSelect()->count(), c.accountsOffered);
+        EXPECT_EQ(form->accountFromSelect()->itemText(1), "Bank");
+        // The default account on the side the money leaves or enters, the other side blank.
+        const MoneyDocument *document = editor->moneyDocument();
+        EXPECT_EQ(document->accountFromID(), c.kind == DocType::MoneyFromContragent ||
+                                                     c.kind == DocType::MoneyFromEmployee ||
+                                                     c.kind == DocType::MoneyAdd
+                                                 ? 0
+                                                 : cash);
+        EXPECT_EQ(form->accountFromSelect()->selectedTag(), document->accountFromID());
+        EXPECT_EQ(form->accountToSelect()->selectedTag(), document->accountToID());
+        EXPECT_EQ(document->accountToID() == 0, c.from);
+        // A draft: Save at once, nothing to delete, Confirm waits for the sum.
+        EXPECT_TRUE(form->saveButton()->isEnabled());
+        EXPECT_FALSE(form->deleteButton()->isEnabled());
+        EXPECT_FALSE(form->confirmButton()->isEnabled());
+        EXPECT_EQ(form->titleColor(), red);
+        EXPECT_TRUE(form->name().endsWith("#0 (write)"));
+        editor->closeDoc();
+    }
+    EXPECT_TRUE(tabs->controllers.empty());
+    EXPECT_EQ(tabs->cleared, 7);
+}
+
+TEST_F(MoneyEditor, DocumentOfEachKindIsFilledSavedReopenedAndConfirmed)
+{
+    const qint64 buyer = addContragent("Buyer", 30);
+    const qint64 clerk = addEmployee("Clerk", 5);
+    const qint64 rent = addExpend("Rent", false);
+    struct Case
+    {
+        DocType::Kind kind;
+        std::function<void(MoneyDocumentViewController *)> fill;
+        qint64 account;
+        double accountAfter;
+    };
+    auto pickBuyer = [&](MoneyDocumentViewController *editor) {
+        editor->setNewContragent(
+            *static_cast<Contragent *>(nodeNamed(editor->contragents().topLevel, "Buyer")));
+    };
+    auto pickClerk = [&](MoneyDocumentViewController *editor) {
+        choose(editor->view()->employeeSelect(), clerk);
+    };
+    const Case cases[] = {
+        // One project for the whole table: the cash balance carries from case to case.
+        {DocType::MoneyFromContragent, pickBuyer, cash, 540},
+        {DocType::MoneyToContragent, pickBuyer, cash, 500},
+        {DocType::MoneyToExpend,
+         [&](MoneyDocumentViewController *editor) {
+             editor->setNewExpend(*static_cast<Expend *>(nodeNamed(editor->expends().topLevel, "Rent")));
+         },
+         cash, 460},
+        {DocType::MoneyFromEmployee, pickClerk, cash, 500},
+        {DocType::MoneyToEmployee, pickClerk, cash, 460},
+        {DocType::InnerTransaction,
+         [&](MoneyDocumentViewController *editor) { choose(editor->view()->accountToSelect(), bank); }, bank,
+         120},
+        {DocType::MoneyAdd, [](MoneyDocumentViewController *) {}, cash, 460},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(DocType(c.kind).name().toStdString());
+        MoneyDocumentViewController *editor = openNew(c.kind);
+        c.fill(editor);
+        EXPECT_FALSE(editor->view()->confirmButton()->isEnabled());
+        type(editor->view()->docSum(), "40");
+        EXPECT_TRUE(editor->view()->confirmButton()->isEnabled());
+        EXPECT_EQ(colourOf(editor->view()->docSumLabel()), blue);
+
+        const int storedBefore = storedDocuments();
+        editor->view()->saveButton()->click();
+        EXPECT_EQ(storedDocuments(), storedBefore + 1);
+        const qint64 id = editor->moneyDocument()->id();
+        ASSERT_NE(id, 0);
+        EXPECT_FALSE(editor->view()->saveButton()->isEnabled());
+        EXPECT_TRUE(editor->view()->deleteButton()->isEnabled());
+        editor->view()->closeButton()->click();
+        ASSERT_TRUE(tabs->controllers.empty());
+
+        MoneyDocumentViewController *reopened = openStored(id);
+        ASSERT_NE(reopened, nullptr);
+        MoneyDocumentView *form = reopened->view();
+        EXPECT_EQ(form->docSum()->value(), 40);
+        // A transfer's converted sum is saved with the draft, so the reopened one still moves it.
+        if (c.kind == DocType::InnerTransaction) {
+            EXPECT_EQ(form->docSumTo()->value(), 40);
+        }
+        EXPECT_EQ(reopened->moneyDocument()->contragentID(),
+                  c.kind == DocType::MoneyFromContragent || c.kind == DocType::MoneyToContragent ? buyer : 0);
+        EXPECT_EQ(form->contragent()->text(), reopened->moneyDocument()->contragentID() ? "Buyer" : "");
+        EXPECT_EQ(reopened->moneyDocument()->expendID(), c.kind == DocType::MoneyToExpend ? rent : 0);
+        EXPECT_TRUE(form->deleteButton()->isEnabled());
+        ASSERT_TRUE(form->confirmButton()->isEnabled());
+
+        form->confirmButton()->click();
+        EXPECT_TRUE(alerts.shown().isEmpty());
+        EXPECT_TRUE(reopened->moneyDocument()->confirmed());
+        EXPECT_EQ(accountBalance(c.account), c.accountAfter);
+        EXPECT_TRUE(form->documentTitle()->text().endsWith("(read)"));
+        EXPECT_EQ(colourOf(form->documentTitle()), blue);
+        EXPECT_EQ(form->titleColor(), blue);
+        EXPECT_TRUE(tabs->tabView.header()->tabs().at(0)->toolTip().endsWith("(read)"));
+        EXPECT_FALSE(form->progress()->isVisible());
+        // Read-only: only Close is left.
+        EXPECT_FALSE(form->saveButton()->isEnabled());
+        EXPECT_FALSE(form->confirmButton()->isEnabled());
+        EXPECT_FALSE(form->deleteButton()->isEnabled());
+        EXPECT_TRUE(form->closeButton()->isEnabled());
+        EXPECT_TRUE(form->docSum()->isReadOnly());
+        form->closeButton()->click();
+        ASSERT_TRUE(tabs->controllers.empty());
+    }
+}
+
+TEST_F(MoneyEditor, ConfirmedDocumentOpensReadOnlyAndRefusesSaveAndConfirm)
+{
+    MoneyDocumentViewController *editor = openNew(DocType::MoneyAdd);
+    type(editor->view()->docSum(), "15");
+    editor->view()->confirmButton()->click();
+    const qint64 id = editor->moneyDocument()->id();
+    ASSERT_TRUE(editor->moneyDocument()->confirmed());
+    editor->closeDoc();
+
+    MoneyDocumentViewController *reopened = openStored(id);
+    MoneyDocumentView *form = reopened->view();
+    EXPECT_EQ(form->titleColor(), blue);
+    EXPECT_FALSE(form->saveButton()->isEnabled());
+    EXPECT_FALSE(form->confirmButton()->isEnabled());
+    EXPECT_FALSE(form->deleteButton()->isEnabled());
+    EXPECT_FALSE(form->accountToSelect()->isEnabled());
+    // Called anyway: nothing is written or posted twice.
+    reopened->writeDoc();
+    reopened->deleteDoc();
+    reopened->confirmDoc();
+    EXPECT_EQ(accountBalance(cash), 515);
+    EXPECT_EQ(storedDocuments(), 1);
+    ASSERT_EQ(alerts.shown().size(), 1);
+    EXPECT_EQ(alerts.shown().at(0).request.informativeText, "Can't confirm document.\n");
+}
+
+TEST_F(MoneyEditor, RefusedPostingShowsOnlyItsOwnLinesAndLeavesADraft)
+{
+    addExpend("Rent");
+    MoneyDocumentViewController *editor = openNew(DocType::MoneyToExpend);
+    editor->setNewExpend(*static_cast<Expend *>(editor->expends().topLevel.at(0)));
+    type(editor->view()->docSum(), "900");
+    const QString titleBefore = editor->view()->documentTitle()->text();
+    editor->view()->confirmButton()->click();
+    editor->view()->confirmButton()->click();
+
+    ASSERT_EQ(alerts.shown().size(), 2);
+    for (const ScriptedAlertPresenter::Shown &shown : alerts.shown()) {
+        EXPECT_EQ(shown.request.messageText, "Ups! Something goes wrong!");
+        EXPECT_EQ(shown.request.informativeText,
+                  "Have not enough money on account 'Cash'. Need: 900.0 Have: 500.0\n");
+        EXPECT_EQ(shown.request.buttons, QStringList{"Close"});
+        EXPECT_FALSE(shown.asSheet);
+    }
+    EXPECT_EQ(editor->alertMessage(), "");
+    EXPECT_FALSE(editor->moneyDocument()->confirmed());
+    EXPECT_EQ(editor->moneyDocument()->id(), 0);
+    EXPECT_EQ(editor->view()->documentTitle()->text(), titleBefore);
+    EXPECT_TRUE(editor->view()->confirmButton()->isEnabled());
+    EXPECT_TRUE(editor->view()->saveButton()->isEnabled());
+    EXPECT_FALSE(editor->view()->progress()->isVisible());
+    EXPECT_EQ(accountBalance(cash), 500);
+}
+
+TEST_F(MoneyEditor, DeleteRemovesAStoredDraftClosesItsTabAndAnnouncesItOnce)
+{
+    MoneyDocumentViewController *editor = openNew(DocType::MoneyAdd);
+    PostedNames posted;
+    // Never saved: nothing to delete.
+    editor->deleteDoc();
+    EXPECT_EQ(tabs->controllers.size(), 1u);
+    EXPECT_TRUE(posted.names.isEmpty());
+
+    type(editor->view()->docSum(), "7");
+    editor->view()->saveButton()->click();
+    editor->view()->saveButton()->setEnabled(true);
+    editor->view()->saveButton()->click();
+    EXPECT_EQ(storedDocuments(), 1);
+    EXPECT_EQ(posted.names.size(), 2);
+
+    editor->view()->deleteButton()->click();
+    EXPECT_EQ(storedDocuments(), 0);
+    EXPECT_TRUE(tabs->controllers.empty());
+    EXPECT_EQ(posted.names.size(), 3);
+}
+
+TEST_F(MoneyEditor, TransferBetweenTwoCurrenciesProposesTheRateAndConvertsWithItsRounding)
+{
+    setRate(2, 2);
+    setRate(3, 5);
+    MoneyDocumentViewController *editor = openNew(DocType::InnerTransaction);
+    MoneyDocumentView *form = editor->view();
+    MoneyDocument *document = editor->moneyDocument();
+    type(form->docSum(), "100");
+    // Converted with the document's rate (1) until the second account is picked.
+    EXPECT_EQ(form->docSumTo()->value(), 100);
+    choose(form->accountToSelect(), euro);
+    EXPECT_EQ(form->currencyRate()->value(), 2.5);
+    EXPECT_EQ(document->innerExchangeRate(), Decimal::fromString("2.5"));
+    EXPECT_EQ(form->docSumTo()->value(), 250);
+
+    // The converted sum typed sets the rate, half-even at 4 places; the next sum uses it.
+    type(form->docSum(), "32");
+    type(form->docSumTo(), "3");
+    EXPECT_EQ(document->innerExchangeRate(), Decimal::fromString("0.0938"));
+    EXPECT_EQ(form->currencyRate()->text(), "0.0938");
+    type(form->docSum(), "0.125");
+    EXPECT_EQ(form->docSumTo()->value(), 0.01);
+    // Emptying the converted sum leaves the rate.
+    type(form->docSumTo(), "");
+    EXPECT_EQ(document->innerExchangeRate(), Decimal::fromString("0.0938"));
+
+    type(form->docSum(), "100");
+    type(form->docSumTo(), "250");
+    ASSERT_TRUE(form->confirmButton()->isEnabled());
+    form->confirmButton()->click();
+    EXPECT_TRUE(alerts.shown().isEmpty());
+    EXPECT_EQ(accountBalance(cash), 400);
+    EXPECT_EQ(accountBalance(euro), 260);
+    EXPECT_EQ(document->convertedSum(), 250);
+    EXPECT_EQ(form->accountFromBalance()->text(), "400.00");
+    EXPECT_EQ(form->accountToBalance()->text(), "260.00");
+}
+
+TEST_F(MoneyEditor, TransferWithinOneCurrencyRoundsHalfEvenAndNeedsTwoAccounts)
+{
+    MoneyDocumentViewController *editor = openNew(DocType::InnerTransaction);
+    MoneyDocumentView *form = editor->view();
+    choose(form->accountToSelect(), bank);
+    EXPECT_EQ(form->currencyRate()->value(), 1);
+    for (const auto &[typed, converted] : {std::pair<QString, double>{"0.125", 0.12}, {"0.375", 0.38}}) {
+        type(form->docSum(), typed);
+        EXPECT_EQ(form->docSumTo()->value(), converted) << typed.toStdString();
+    }
+    EXPECT_TRUE(form->confirmButton()->isEnabled());
+    // The same account on both sides: both captions red, no Confirm.
+    choose(form->accountToSelect(), cash);
+    EXPECT_FALSE(form->confirmButton()->isEnabled());
+    EXPECT_EQ(colourOf(form->accountFromLabel()), red);
+    EXPECT_EQ(colourOf(form->accountToLabel()), red);
+    // The blank entry puts the blank account into the document.
+    choose(form->accountToSelect(), 0);
+    EXPECT_EQ(editor->moneyDocument()->accountToID(), 0);
+    EXPECT_EQ(editor->moneyDocument()->accountTo()->name(), "");
+}
+
+TEST_F(MoneyEditor, ExchangeWithARateOfZeroChangesNothing)
+{
+    setRate(3, 0);
+    MoneyDocumentViewController *editor = openNew(DocType::InnerTransaction);
+    MoneyDocumentView *form = editor->view();
+    type(form->docSum(), "100");
+    choose(form->accountToSelect(), euro);
+    EXPECT_TRUE(form->currencyRate()->text().isEmpty());
+    EXPECT_EQ(form->docSumTo()->value(), 100);
+    EXPECT_EQ(editor->moneyDocument()->innerExchangeRate(), Decimal::one());
+}
+
+TEST_F(MoneyEditor, PendingSumAndCommentReachTheDocumentBeforeSave)
+{
+    MoneyDocumentViewController *editor = openNew(DocType::MoneyAdd);
+    MoneyDocumentView *form = editor->view();
+    form->docSum()->selectAll();
+    form->docSum()->insert("12.5");
+    form->comment()->setText("typed, not left");
+    form->saveButton()->click();
+    std::unique_ptr<MoneyDocument> stored = connector.get<MoneyDocument>(editor->moneyDocument()->id());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->docSum(), 12.5);
+    EXPECT_EQ(stored->comment(), "typed, not left");
+}
+
+TEST_F(MoneyEditor, HiddenEmployeeHeldByTheDocumentShowsBlankAndIsKept)
+{
+    const qint64 gone = addEmployee("Gone");
+    addEmployee("Ann");
+    MoneyDocument document;
+    document.setDocTypeAndTypeID(DocType::MoneyToEmployee);
+    document.setInnerDate(at(2026, 3, 10));
+    document.settEmployee(connector.get<Manager>(gone).release());
+    document.settAccountFrom(connector.get<Account>(cash).release());
+    ASSERT_EQ(connector.insert(document), 1);
+    std::unique_ptr<Manager> hidden = connector.get<Manager>(gone);
+    hidden->setIsHidden(true);
+    ASSERT_EQ(connector.update(*hidden), 1);
+
+    MoneyDocumentViewController *editor = openStored(document.id());
+    MoneyDocumentView *form = editor->view();
+    EXPECT_EQ(form->employeeSelect()->count(), 2);
+    EXPECT_EQ(form->employeeSelect()->currentIndex(), 0);
+    EXPECT_EQ(colourOf(form->employeeLabel()), red);
+    EXPECT_EQ(editor->moneyDocument()->employeeID(), gone);
+}
+
+TEST_F(MoneyEditor, PickerTreesHangNodesUnderTheirParentsSortedByName)
+{
+    const qint64 group = addGroup("Wholesale");
+    addGroup("Inner", group);
+    addContragent("beta");
+    const qint64 owner = addContragent("Alpha");
+    addContragent("Branch", 0, 0, owner);
+    addContragent("Member", 0, group);
+    addContragent("Lost", 0, 99);
+    MoneyDocumentViewController *editor = openNew(DocType::MoneyToContragent);
+    const QList<ContragentModel *> top = editor->contragents().topLevel;
+    EXPECT_EQ(namesOf(top), (QStringList{"Alpha", "Wholesale", "beta"}));
+    EXPECT_EQ(namesOf(top.at(0)->children()), QStringList{"Branch"});
+    EXPECT_EQ(namesOf(top.at(1)->children()), (QStringList{"Inner", "Member"}));
+
+    // Clearing the counterparty marks it missing again.
+    editor->setNewContragent(*static_cast<Contragent *>(top.at(0)));
+    EXPECT_EQ(editor->view()->contragent()->text(), "Alpha");
+    editor->view()->clearContragentButton()->click();
+    EXPECT_EQ(editor->moneyDocument()->contragentID(), 0);
+    EXPECT_EQ(editor->view()->contragent()->text(), "");
+    EXPECT_EQ(colourOf(editor->view()->contragentLabel()), red);
+}
+
+TEST_F(MoneyEditor, SpendingPickSetsTheVariableMarkAndClearingKeepsIt)
+{
+    const qint64 type = addExpendType("Office");
+    addExpend("Paper", false, type);
+    addExpend("Rent", true);
+    MoneyDocumentViewController *editor = openNew(DocType::MoneyToExpend);
+    const QList<ExpendModel *> top = editor->expends().topLevel;
+    ASSERT_EQ(top.size(), 2);
+    EXPECT_EQ(top.at(0)->name(), "Office");
+    EXPECT_EQ(top.at(1)->name(), "Rent");
+    const QList<ExpendModel *> office = static_cast<ExpendType *>(top.at(0))->children();
+    ASSERT_EQ(office.size(), 1);
+    editor->setNewExpend(*static_cast<Expend *>(office.at(0)));
+    EXPECT_TRUE(editor->moneyDocument()->variable());
+    EXPECT_TRUE(editor->view()->variableCheck()->isChecked());
+    EXPECT_EQ(editor->view()->expend()->text(), "Paper");
+    editor->view()->clearExpendButton()->click();
+    EXPECT_EQ(editor->moneyDocument()->expendID(), 0);
+    EXPECT_TRUE(editor->moneyDocument()->variable());
+    editor->setNewExpend(*static_cast<Expend *>(top.at(1)));
+    EXPECT_FALSE(editor->moneyDocument()->variable());
+    EXPECT_FALSE(editor->view()->variableCheck()->isChecked());
+}
+
+TEST_F(MoneyEditor, CatalogChangesReloadTheListsAndKeepTheChoice)
+{
+    MoneyDocumentViewController *editor = openNew(DocType::MoneyAdd);
+    MoneyDocumentView *form = editor->view();
+    choose(form->accountToSelect(), bank);
+    const qint64 extra = addAccount("Another", 3);
+    NotificationCenter::defaultCenter().post(AccountChangedNotification);
+    EXPECT_EQ(form->accountToSelect()->count(), 5);
+    EXPECT_EQ(form->accountToSelect()->selectedTag(), bank);
+    EXPECT_EQ(form->accountToSelect()->tagAt(1), extra);
+    // Every list reloads whatever the kind.
+    addContragent("Late");
+    NotificationCenter::defaultCenter().post(ContragentChangedNotification);
+    EXPECT_EQ(editor->contragents().topLevel.size(), 1);
+}
