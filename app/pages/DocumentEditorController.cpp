@@ -21,6 +21,7 @@ DocumentEditorController::DocumentEditorController(const QString &family,
 
 DocumentEditorController::~DocumentEditorController()
 {
+    NotificationCenter::defaultCenter().removeObserver(this);
     // The page may still be delivering the click that closed it: delete it once that is over.
     if (BaseView *view = mainView(); view && !view->parent()) {
         setMainView(nullptr);
@@ -48,6 +49,17 @@ void DocumentEditorController::attachView(DocumentEditorView *view)
     connect(view->closeButton(), &QPushButton::clicked, this, &DocumentEditorController::closeDoc);
     connect(view->confirmButton(), &QPushButton::clicked, this, &DocumentEditorController::confirmDoc);
     connect(view, &DocumentEditorView::removedFromSuperView, this, &ModelViewController::clearSelf);
+    NotificationCenter::defaultCenter().addObserver(this, changedNotification(), nullptr,
+                                                    [this](const Notification &) { closeWhenDeleted(); });
+}
+
+// A stored document deleted elsewhere (from the journal) takes its editor's tab with it.
+void DocumentEditorController::closeWhenDeleted()
+{
+    if (!m_document || m_document->id() == 0)
+        return;
+    if (!connector().get(*m_document->metaObject(), m_document->id()))
+        closeDoc();
 }
 
 void DocumentEditorController::prepareTitle()

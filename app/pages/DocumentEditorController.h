@@ -85,6 +85,7 @@ protected:
 private:
     CustomTabView *tabView() const;
     void retitleTab();
+    void closeWhenDeleted();
 
     QString m_family;
     std::unique_ptr<DocumentModel> m_document;

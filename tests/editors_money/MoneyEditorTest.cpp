@@ -463,3 +463,18 @@ TEST_F(MoneyEditor, CatalogChangesReloadTheListsAndKeepTheChoice)
     NotificationCenter::defaultCenter().post(ContragentChangedNotification);
     EXPECT_EQ(editor->contragents().topLevel.size(), 1);
 }
+
+TEST_F(MoneyEditor, DocumentDeletedElsewhereClosesItsEditor)
+{
+    MoneyDocumentViewController *kept = openNew(DocType::MoneyAdd);
+    MoneyDocumentViewController *editor = openNew(DocType::MoneyAdd);
+    kept->writeDoc();
+    editor->writeDoc();
+    EXPECT_EQ(tabs->controllers.size(), 2u);
+    MoneyDocument deleted;
+    deleted.setId(editor->moneyDocument()->id());
+    ASSERT_EQ(connector.deleteRecord(deleted), 1);
+    NotificationCenter::defaultCenter().post(MoneyDocChangedNotification);
+    ASSERT_EQ(tabs->controllers.size(), 1u);
+    EXPECT_EQ(tabs->controllers.at(0).get(), kept);
+}
