@@ -19,6 +19,7 @@
 #include <TaggedPopUpButton.h>
 #include <TestEnvironment.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 
 EditorTabs::EditorTabs()
@@ -72,6 +73,8 @@ void MoneyEditorFixture::SetUp()
 void MoneyEditorFixture::TearDown()
 {
     tabs.reset();
+    // Pages of closed editors are deleted once their click is over.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QDateTime MoneyEditorFixture::at(int year, int month, int day, int hour)

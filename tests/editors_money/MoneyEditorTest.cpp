@@ -16,8 +16,10 @@
 #include <TabViewHeaderTab.h>
 #include <TaggedPopUpButton.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -286,10 +288,23 @@ TEST_F(MoneyEditor, DeleteRemovesAStoredDraftClosesItsTabAndAnnouncesItOnce)
     EXPECT_EQ(storedDocuments(), 1);
     EXPECT_EQ(posted.names.size(), 2);
 
-    editor->view()->deleteButton()->click();
+    QPointer<MoneyDocumentView> page = editor->view();
+    page->deleteButton()->click();
     EXPECT_EQ(storedDocuments(), 0);
     EXPECT_TRUE(tabs->controllers.empty());
     EXPECT_EQ(posted.names.size(), 3);
+    // The page outlives the click that closed it, and goes once that is over.
+    ASSERT_TRUE(page);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(page);
+
+    // The tab's own close button lets the editor go the same way; the removal hook may follow.
+    MoneyDocumentViewController *another = openNew(DocType::MoneyAdd);
+    page = another->view();
+    tabs->tabView.header()->tabs().at(0)->closeButton()->click();
+    EXPECT_TRUE(tabs->controllers.empty());
+    ASSERT_TRUE(page);
+    page->didRemoveFromSuperView();
 }
 
 TEST_F(MoneyEditor, TransferBetweenTwoCurrenciesProposesTheRateAndConvertsWithItsRounding)
