@@ -22,6 +22,15 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+bool TestConnector::execService(const QString &text)
+{
+    if (failCommit && text == QLatin1String("COMMIT")) {
+        Connector::execService(QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    return Connector::execService(text);
+}
+
 EditorTabs::EditorTabs()
 {
     tabView.resize(900, 700);

@@ -21,6 +21,14 @@ class NumberField;
 class QLabel;
 class TaggedPopUpButton;
 
+// The project's connector, whose outermost COMMIT can be made to fail (it then rolls back).
+class TestConnector : public Connector
+{
+public:
+    bool execService(const QString &text) override;
+    bool failCommit = false;
+};
+
 // Plays the main window for the editors: a tab control that keeps each editor's controller
 // while its tab is open and lets it go when the tab closes.
 class EditorTabs : public CustomTabViewDelegateProtocol
@@ -67,7 +75,7 @@ protected:
     static void type(NumberField *field, const QString &text);
     static QColor colourOf(const QLabel *label);
 
-    Connector connector;
+    TestConnector connector;
     FixedPeriodClock clock{at(2026, 3, 15), QTimeZone("Europe/Berlin")};
     std::unique_ptr<EditorTabs> tabs;
     ScriptedAlertPresenter alerts;

@@ -493,3 +493,35 @@ TEST_F(MoneyEditor, DocumentDeletedElsewhereClosesItsEditor)
     ASSERT_EQ(tabs->controllers.size(), 1u);
     EXPECT_EQ(tabs->controllers.at(0).get(), kept);
 }
+
+TEST_F(MoneyEditor, FailedCommitLeavesNothingStoredAndThePageAsItWas)
+{
+    MoneyDocumentViewController *editor = openNew(DocType::MoneyAdd);
+    MoneyDocumentView *form = editor->view();
+    type(form->docSum(), "25");
+    PostedNames posted;
+    connector.failCommit = true;
+
+    form->saveButton()->click();
+    EXPECT_EQ(storedDocuments(), 0);
+    EXPECT_EQ(editor->moneyDocument()->id(), 0);
+    EXPECT_TRUE(form->saveButton()->isEnabled());
+    EXPECT_FALSE(form->deleteButton()->isEnabled());
+    EXPECT_TRUE(posted.names.isEmpty());
+    EXPECT_TRUE(alerts.shown().isEmpty());
+
+    // The posting refreshed the page before its COMMIT failed: the page follows the document back.
+    form->confirmButton()->click();
+    EXPECT_FALSE(editor->moneyDocument()->confirmed());
+    EXPECT_EQ(editor->moneyDocument()->docNumber(), 0);
+    EXPECT_EQ(accountBalance(cash), 500);
+    EXPECT_TRUE(form->documentTitle()->text().endsWith("#0 (write)"));
+    EXPECT_EQ(form->titleColor(), red);
+    EXPECT_TRUE(form->confirmButton()->isEnabled());
+    EXPECT_EQ(form->accountToBalance()->text(), "500.00");
+
+    connector.failCommit = false;
+    form->confirmButton()->click();
+    EXPECT_TRUE(editor->moneyDocument()->confirmed());
+    EXPECT_EQ(accountBalance(cash), 525);
+}
