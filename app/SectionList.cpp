@@ -1,5 +1,6 @@
 #include "SectionList.h"
 
+#include <MoneyEditorSections.h>
 #include <ProductSections.h>
 #include <SectionRegistry.h>
 
@@ -7,4 +8,5 @@
 void registerAllSections(SectionRegistry &registry)
 {
     registerProductSections(registry);
+    registerMoneyEditorSections(registry);
 }

@@ -9,6 +9,7 @@
 #include <PostingEngine.h>
 #include <RecordColors.h>
 #include <RecordStore.h>
+#include <StoreTransaction.h>
 
 #include <QLabel>
 #include <QPointer>
@@ -21,7 +22,6 @@ DocumentEditorController::DocumentEditorController(const QString &family,
 
 DocumentEditorController::~DocumentEditorController()
 {
-    NotificationCenter::defaultCenter().removeObserver(this);
     // The page may still be delivering the click that closed it: delete it once that is over.
     if (BaseView *view = mainView(); view && !view->parent()) {
         setMainView(nullptr);
@@ -32,7 +32,7 @@ DocumentEditorController::~DocumentEditorController()
 
 Connector &DocumentEditorController::connector() const
 {
-    return m_connector ? *m_connector : Connector::sharedInstance();
+    return m_connector ? *m_connector : shell().connector();
 }
 
 DocumentEditorView *DocumentEditorController::editorView() const
@@ -49,8 +49,8 @@ void DocumentEditorController::attachView(DocumentEditorView *view)
     connect(view->closeButton(), &QPushButton::clicked, this, &DocumentEditorController::closeDoc);
     connect(view->confirmButton(), &QPushButton::clicked, this, &DocumentEditorController::confirmDoc);
     connect(view, &DocumentEditorView::removedFromSuperView, this, &ModelViewController::clearSelf);
-    NotificationCenter::defaultCenter().addObserver(this, changedNotification(), nullptr,
-                                                    [this](const Notification &) { closeWhenDeleted(); });
+    m_documentChanged = NotificationCenter::defaultCenter().observe(
+        changedNotification(), [this](const Notification &) { closeWhenDeleted(); });
 }
 
 // A stored document deleted elsewhere (from the journal) takes its editor's tab with it.
@@ -93,14 +93,9 @@ void DocumentEditorController::writeDoc()
         return;
     takePendingEdits();
     RecordStore store(connector());
-    if (!store.begin())
-        return;
-    if (!storeDocument(store)) {
-        store.rollback();
-        return;
-    }
-    // A failed COMMIT has rolled everything back: nothing was saved.
-    if (!store.commit())
+    StoreTransaction transaction(connector());
+    // A failed write or COMMIT leaves nothing stored; the ids are the connector's to put back.
+    if (!storeDocument(store) || !transaction.commit())
         return;
     if (DocumentEditorView *view = editorView()) {
         view->saveButton()->setEnabled(false);
@@ -113,15 +108,12 @@ void DocumentEditorController::deleteDoc()
 {
     if (!m_document || m_document->confirmed() || m_document->id() == 0)
         return;
-    RecordStore store(connector());
-    if (!store.begin())
-        return;
-    if (!removeDocument(store)) {
-        store.rollback();
-        return;
+    {
+        RecordStore store(connector());
+        StoreTransaction transaction(connector());
+        if (!removeDocument(store) || !transaction.commit())
+            return;
     }
-    if (!store.commit())
-        return;
     const QString notification = changedNotification();
     closeDoc();
     NotificationCenter::defaultCenter().post(notification);

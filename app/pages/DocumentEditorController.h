@@ -4,6 +4,7 @@
 
 #include <DocumentModel.h>
 #include <PostingInputs.h>
+#include <Subscription.h>
 
 #include <memory>
 
@@ -38,7 +39,7 @@ public:
     bool justConfirmed() const { return m_justConfirmed; }
     void setJustConfirmed(bool value) { m_justConfirmed = value; }
 
-    // The project's connector (tests hand in their own).
+    // The shell's connector unless one is handed in (tests).
     Connector &connector() const;
     void setConnector(Connector *connector) { m_connector = connector; }
 
@@ -93,4 +94,5 @@ private:
     bool m_justConfirmed = false;
     bool m_refreshed = false;
     Connector *m_connector = nullptr;
+    Subscription m_documentChanged;
 };

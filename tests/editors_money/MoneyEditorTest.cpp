@@ -1,6 +1,7 @@
 #include "MoneyDocumentView.h"
 #include "MoneyDocumentViewController.h"
 #include "MoneyEditorFixture.h"
+#include "MoneyEditorSections.h"
 
 #include <Account.h>
 #include <Constants.h>
@@ -12,6 +13,7 @@
 #include <NotificationCenter.h>
 #include <NumberField.h>
 #include <RecordColors.h>
+#include <SectionRegistry.h>
 #include <TabViewHeader.h>
 #include <TabViewHeaderTab.h>
 #include <TaggedPopUpButton.h>
@@ -524,4 +526,24 @@ TEST_F(MoneyEditor, FailedCommitLeavesNothingStoredAndThePageAsItWas)
     form->confirmButton()->click();
     EXPECT_TRUE(editor->moneyDocument()->confirmed());
     EXPECT_EQ(accountBalance(cash), 525);
+}
+
+TEST(MoneyEditorSections, RegistersTheEditorForEveryMoneyKindOnly)
+{
+    SectionRegistry registry;
+    registerMoneyEditorSections(registry);
+    for (qint64 raw = 1; raw <= 49; ++raw) {
+        const DocType kind = DocType::typeFromInt(raw);
+        const bool money = raw >= 2 && raw <= 8;
+        ASSERT_EQ(registry.editor(kind) != nullptr, money) << raw;
+        if (!money)
+            continue;
+        auto document = std::make_unique<MoneyDocument>();
+        document->setDocTypeAndTypeID(kind);
+        std::unique_ptr<ModelViewController> editor = (*registry.editor(kind))(std::move(document));
+        auto *moneyEditor = qobject_cast<MoneyDocumentViewController *>(editor.get());
+        ASSERT_NE(moneyEditor, nullptr);
+        EXPECT_EQ(moneyEditor->moneyDocument()->docTypeID(), raw);
+        EXPECT_EQ(moneyEditor->family(), "Money");
+    }
 }

@@ -22,10 +22,7 @@ MoneyDocumentViewController::MoneyDocumentViewController(std::unique_ptr<Documen
     : DocumentEditorController(QStringLiteral("Money"), std::move(document), parent)
 {}
 
-MoneyDocumentViewController::~MoneyDocumentViewController()
-{
-    NotificationCenter::defaultCenter().removeObserver(this);
-}
+MoneyDocumentViewController::~MoneyDocumentViewController() = default;
 
 MoneyDocument *MoneyDocumentViewController::moneyDocument() const
 {
@@ -91,15 +88,16 @@ void MoneyDocumentViewController::instantiateMainView()
 void MoneyDocumentViewController::observeCatalogs()
 {
     NotificationCenter &center = NotificationCenter::defaultCenter();
-    center.addObserver(this, ContragentChangedNotification, nullptr,
-                       [this](const auto &) { prepareContragents(); });
-    center.addObserver(this, AccountChangedNotification, nullptr,
-                       [this](const auto &) { prepareAccounts(); });
-    center.addObserver(this, ManagerChangedNotification, nullptr,
-                       [this](const auto &) { prepareEmployees(); });
-    center.addObserver(this, ExpendChangedNotification, nullptr, [this](const auto &) { prepareExpends(); });
-    center.addObserver(this, CurrencyChangedNotification, nullptr,
-                       [this](const auto &) { prepareCurrencies(); });
+    const std::pair<QString, void (MoneyDocumentViewController::*)()> reloads[] = {
+        {ContragentChangedNotification, &MoneyDocumentViewController::prepareContragents},
+        {AccountChangedNotification, &MoneyDocumentViewController::prepareAccounts},
+        {ManagerChangedNotification, &MoneyDocumentViewController::prepareEmployees},
+        {ExpendChangedNotification, &MoneyDocumentViewController::prepareExpends},
+        {CurrencyChangedNotification, &MoneyDocumentViewController::prepareCurrencies},
+    };
+    for (const auto &[name, reload] : reloads)
+        m_catalogChanges.push_back(
+            center.observe(name, [this, reload](const Notification &) { (this->*reload)(); }));
 }
 
 void MoneyDocumentViewController::prepareData()

@@ -3,6 +3,9 @@
 #include "PartyTrees.h"
 
 #include <DocumentEditorController.h>
+#include <Subscription.h>
+
+#include <vector>
 
 class Contragent;
 class Expend;
@@ -72,4 +75,5 @@ private:
 
     LoadedTree<ContragentModel> m_contragents;
     LoadedTree<ExpendModel> m_expends;
+    std::vector<Subscription> m_catalogChanges;
 };
