@@ -1,18 +1,17 @@
 #include "MainViewController.h"
 
 #include "MainWindowGeometry.h"
-#include <ModelViewController.h>
+#include "WebSite.h"
 
 #include <AboutPanelController.h>
 #include <BaseView.h>
-#include <Bundle.h>
 #include <Connector.h>
 #include <Constants.h>
 #include <CustomTabView.h>
 #include <Formatting.h>
 #include <NotificationCenter.h>
 #include <Params.h>
-#include <PropertyList.h>
+#include <Period.h>
 #include <WebPageOpener.h>
 
 #include <QAbstractButton>
@@ -21,29 +20,16 @@
 #include <QSplitter>
 #include <QUrl>
 
-namespace {
-const QStringList observedNotifications()
+MainViewController::MainViewController(QObject *parent) : QObject(parent)
 {
-    return {BalanceCalculatedNotification, DefaultsChangedNotification, CurrencyUpdatedNotification,
-            HasNewVersionNotification};
-}
-} // namespace
-
-MainViewController::MainViewController(QObject *parent)
-    : QObject(parent), m_singleControllers(new QObject(this))
-{
-    makeSinglePages();
+    const auto statusLine = [this](const QString &text) { setStateString(text); };
+    m_pages = new PageDispatcher(statusLine, this);
+    m_notices = new UpdateNotices(statusLine, this, this);
+    m_monthClosing = new MonthClosingPrompt(
+        statusLine, [this](const Params &params) { updateCurrencies(params); }, this, this);
 }
 
-MainViewController::~MainViewController()
-{
-    for (const QString &name : observedNotifications())
-        NotificationCenter::defaultCenter().removeObserver(this, name);
-    for (const SectionRegistry::SinglePage &page : std::as_const(m_singlePages)) {
-        if (page.view && !page.view->parent())
-            delete page.view;
-    }
-}
+MainViewController::~MainViewController() = default;
 
 AboutPanelController *MainViewController::aboutWindowController()
 {
@@ -63,6 +49,7 @@ void MainViewController::setBodyOutlets(QSplitter *splitView, CustomTabView *tab
 {
     m_splitView = splitView;
     m_tabView = tabView;
+    m_pages->setOutlets(splitView, tabView);
 }
 
 void MainViewController::setFooterOutlets(QWidget *footer, QLabel *stateField,
@@ -73,24 +60,11 @@ void MainViewController::setFooterOutlets(QWidget *footer, QLabel *stateField,
     m_toggleLeftViewButton = toggleLeftViewButton;
 }
 
-// The pages that exist once are made with the window, as its layout would make them.
-void MainViewController::makeSinglePages()
+void MainViewController::setClock(const PeriodClock *clock)
 {
-    for (qint64 raw = 0; raw < DocType::count; ++raw) {
-        const DocType kind = DocType::typeFromInt(raw);
-        if (const SectionRegistry::SinglePageFactory *factory = SectionRegistry::instance().singlePage(kind))
-            m_singlePages.insert(kind, (*factory)(m_singleControllers));
-    }
-}
-
-BaseView *MainViewController::singleView(DocType kind) const
-{
-    return m_singlePages.value(kind).view;
-}
-
-QObject *MainViewController::singleController(DocType kind) const
-{
-    return m_singlePages.value(kind).controller;
+    m_clock = clock;
+    m_notices->setClock(clock);
+    m_monthClosing->setClock(clock);
 }
 
 void MainViewController::showAbout(QObject *sender)
@@ -120,17 +94,9 @@ void MainViewController::checkUpdateManually(QObject *)
 
 void MainViewController::showHelp(QObject *)
 {
-    const QString base = webSiteBase(QLocale().name() == QLatin1String("ru_RU"));
+    const QString base = WebSite::base(QLocale().name() == QLatin1String("ru_RU"));
     if (!base.isEmpty())
         WebPageOpener::current().openUrl(QUrl(base + QStringLiteral("/tarvik_one/docs/")));
-}
-
-QString MainViewController::webSiteBase(bool russian)
-{
-    const QVariantMap settings =
-        PropertyList::readFile(Bundle::pathForResource(QStringLiteral("Settings"), QStringLiteral("plist")))
-            .toMap();
-    return settings.value(russian ? QStringLiteral("domain_ru") : QStringLiteral("domain_en")).toString();
 }
 
 void MainViewController::toggleLeftView(QObject *)
@@ -167,14 +133,11 @@ void MainViewController::awakeFromNib()
     m_tabView->setDelegate(this);
     checkParams();
     NotificationCenter &center = NotificationCenter::defaultCenter();
-    center.addObserver(this, BalanceCalculatedNotification, nullptr,
-                       [this](const Notification &) { updateBalance(); });
-    center.addObserver(this, DefaultsChangedNotification, nullptr,
-                       [this](const Notification &) { updateDefaults(); });
-    center.addObserver(this, CurrencyUpdatedNotification, nullptr,
-                       [this](const Notification &) { currenciesUpdated(); });
-    center.addObserver(this, HasNewVersionNotification, nullptr,
-                       [this](const Notification &) { readyForUpdate(); });
+    m_balanceCalculated =
+        center.observe(BalanceCalculatedNotification, [this](const Notification &) { updateBalance(); });
+    m_defaultsChanged =
+        center.observe(DefaultsChangedNotification, [this](const Notification &) { updateDefaults(); });
+    m_notices->startListening();
 }
 
 void MainViewController::checkParams()
@@ -210,8 +173,44 @@ void MainViewController::setStateString(const QString &text)
     redisplay(m_footer);
 }
 
+void MainViewController::showViewForDocType(DocType kind)
+{
+    m_pages->showViewForDocType(kind);
+    redisplay(m_footer);
+}
+
 void MainViewController::redisplay(QWidget *widget)
 {
     if (widget)
         widget->repaint();
+}
+
+QDateTime MainViewController::getStartPeriodDateFromDate(const QDateTime &date, const Params &) const
+{
+    return Period::getMonthStartFromDate(date, *m_clock);
+}
+
+double MainViewController::clearDate(const QDateTime &date) const
+{
+    return Period::clearDate(date, *m_clock);
+}
+
+QDate MainViewController::getLastComponents() const
+{
+    return Period::getLastComponents(*m_clock);
+}
+
+qint64 MainViewController::getPeriodToSave() const
+{
+    return Period::getPeriodToSave(*m_clock);
+}
+
+bool MainViewController::isLastPeriodSaved(qint64 mark, int *monthsBehind) const
+{
+    return Period::isLastPeriodSaved(mark, monthsBehind, *m_clock);
+}
+
+qint64 MainViewController::timeIntervalFromInt(qint64 mark) const
+{
+    return Period::timeIntervalFromInt(mark, *m_clock);
 }

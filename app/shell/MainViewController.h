@@ -1,52 +1,53 @@
 #pragma once
 
-#include <SectionRegistry.h>
+#include "MonthClosingPrompt.h"
+#include "PageDispatcher.h"
+#include "UpdateNotices.h"
 
 #include <CustomTabView.h>
 #include <CustomTabViewDelegateProtocol.h>
 #include <DocType.h>
 #include <PeriodClock.h>
+#include <Subscription.h>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QDateTime>
-#include <QHash>
 #include <QLabel>
-#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSplitter>
 
 #include <memory>
-#include <variant>
 
 class AboutPanelController;
 class BaseView;
-class ModelViewController;
 class Params;
 
-// The controller of the main window's content: the section dispatcher, the open pages, the
-// status line, the balance figure, month closing at start-up and the window's actions.
+// The controller of the main window's content: its outlets, the window's actions, the status
+// line and the balance figure. Opening pages is the `PageDispatcher`'s, the month closing at
+// start-up the `MonthClosingPrompt`'s, rate and version notices the `UpdateNotices`'; their
+// operations are also offered here under their usual names.
 class MainViewController : public QObject, public CustomTabViewDelegateProtocol
 {
     Q_OBJECT
 
 public:
-    // One entry per open tab: a page that exists once, or the controller of a page made per opening.
-    using OpenedEntry = std::variant<BaseView *, std::unique_ptr<ModelViewController>>;
-    static constexpr const char *notReleasedText = "Sorry this menu item not released yet!";
+    using OpenedEntry = PageDispatcher::OpenedEntry;
+    static constexpr const char *notReleasedText = PageDispatcher::notReleasedText;
 
     explicit MainViewController(QObject *parent = nullptr);
     ~MainViewController() override;
 
     AboutPanelController *aboutWindowController();
-    const std::vector<OpenedEntry> &openedView() const { return m_openedView; }
+    PageDispatcher &pages() { return *m_pages; }
+    const std::vector<OpenedEntry> &openedView() const { return m_pages->openedView(); }
 
     // Outlets, set by the main window as it builds itself.
     void setHeaderOutlets(QWidget *headerPanel, QLabel *balance, QLabel *balanceLabel);
     void setBodyOutlets(QSplitter *splitView, CustomTabView *tabView);
     void setFooterOutlets(QWidget *footer, QLabel *stateField, QAbstractButton *toggleLeftViewButton);
-    void setUpdateMenuItem(QAction *item) { m_updateMenuItem = item; }
+    void setUpdateMenuItem(QAction *item) { m_notices->setUpdateMenuItem(item); }
     QSplitter *splitView() const { return m_splitView; }
     CustomTabView *tabView() const { return m_tabView; }
     QLabel *stateField() const { return m_stateField; }
@@ -55,8 +56,8 @@ public:
     QWidget *headerPanel() const { return m_headerPanel; }
     QAbstractButton *toggleLeftViewButton() const { return m_toggleLeftViewButton; }
     // The page that exists once for the kind, or nullptr when none is registered.
-    BaseView *singleView(DocType kind) const;
-    QObject *singleController(DocType kind) const;
+    BaseView *singleView(DocType kind) const { return m_pages->singleView(kind); }
+    QObject *singleController(DocType kind) const { return m_pages->singleController(kind); }
 
     // Window actions.
     void showAbout(QObject *sender = nullptr);
@@ -69,77 +70,82 @@ public:
     void collapseLeftView();
     void showLeftView();
 
-    // Dispatcher and open pages.
     void awakeFromNib();
     void checkParams();
-    void showViewForDocType(DocType kind);
-    void addBaseView(BaseView *view);
-    void removedPageAtIndex(int position) override;
-    void clearWindow();
-    void prepareAllData();
     void updateBalance();
     void updateDefaults();
+    void setStateString(const QString &text);
 
-    // Report and journal openers.
-    void addJournalOfType(const QString &types);
-    void addProductsOnStockReport();
-    void addEmployeeAccountReportOfType(const QString &type);
-    void addContragentReport();
-    void addContragentsReport();
-    void addPeriodSellReport();
-    void addExpendReport();
+    // Forwards to the page dispatcher.
+    void showViewForDocType(DocType kind);
+    void addBaseView(BaseView *view) { m_pages->addBaseView(view); }
+    void removedPageAtIndex(int position) override { m_pages->removedPageAtIndex(position); }
+    void clearWindow() { m_pages->clearWindow(); }
+    void prepareAllData() { m_pages->prepareAllData(); }
+    void addJournalOfType(const QString &types) { m_pages->addJournalOfType(types); }
+    void addProductsOnStockReport() { m_pages->addProductsOnStockReport(); }
+    void addEmployeeAccountReportOfType(const QString &type)
+    {
+        m_pages->addEmployeeAccountReportOfType(type);
+    }
+    void addContragentReport() { m_pages->addContragentReport(); }
+    void addContragentsReport() { m_pages->addContragentsReport(); }
+    void addPeriodSellReport() { m_pages->addPeriodSellReport(); }
+    void addExpendReport() { m_pages->addExpendReport(); }
     void addContragentReportWithContragent(QObject *contragent, const QDateTime &start,
-                                           const QDateTime &finish);
+                                           const QDateTime &finish)
+    {
+        m_pages->addContragentReportWithContragent(contragent, start, finish);
+    }
+    void addProductDocumentOfType(DocType kind) { m_pages->addProductDocumentOfType(kind); }
+    void addMoneyDocumentOfType(DocType kind) { m_pages->addMoneyDocumentOfType(kind); }
+    void addPropertyDocumentOfType(DocType kind) { m_pages->addPropertyDocumentOfType(kind); }
+    void addDocumentWithID(qint64 documentId, const QString &type)
+    {
+        m_pages->addDocumentWithID(documentId, type);
+    }
+    void addProductDocumentViewWithDocID(qint64 id) { m_pages->addProductDocumentViewWithDocID(id); }
+    void addMoneyDocumentViewWithDocID(qint64 id) { m_pages->addMoneyDocumentViewWithDocID(id); }
+    void addPropertyDocumentViewWithDocID(qint64 id) { m_pages->addPropertyDocumentViewWithDocID(id); }
+    void adjustWindowWidthForProductDocument(int width)
+    {
+        m_pages->adjustWindowWidthForProductDocument(width);
+    }
 
-    // Document editor openers.
-    void addProductDocumentOfType(DocType kind);
-    void addMoneyDocumentOfType(DocType kind);
-    void addPropertyDocumentOfType(DocType kind);
-    void addDocumentWithID(qint64 documentId, const QString &type);
-    void addProductDocumentViewWithDocID(qint64 documentId);
-    void addMoneyDocumentViewWithDocID(qint64 documentId);
-    void addPropertyDocumentViewWithDocID(qint64 documentId);
-    void adjustWindowWidthForProductDocument(int width);
-
-    // Month marks, dates and the status line.
-    void checkPeriod();
-    bool closePeriod(const QDateTime &periodStart, Params &params);
-    void monthClosingAnswered(int answer, const QDateTime &periodStart, Params &params);
+    // Forwards to the month-closing prompt, and the month marks of the clock.
+    void checkPeriod() { m_monthClosing->checkPeriod(); }
+    bool closePeriod(const QDateTime &periodStart, Params &params)
+    {
+        return m_monthClosing->closePeriod(periodStart, params);
+    }
+    void monthClosingAnswered(int answer, const QDateTime &periodStart, Params &params)
+    {
+        m_monthClosing->monthClosingAnswered(answer, periodStart, params);
+    }
     QDateTime getStartPeriodDateFromDate(const QDateTime &date, const Params &params) const;
     double clearDate(const QDateTime &date) const;
-    void setStateString(const QString &text);
     QDate getLastComponents() const;
     qint64 getPeriodToSave() const;
     bool isLastPeriodSaved(qint64 mark, int *monthsBehind = nullptr) const;
     qint64 timeIntervalFromInt(qint64 mark) const;
-    void setClock(const PeriodClock *clock) { m_clock = clock; }
+    void setClock(const PeriodClock *clock);
     const PeriodClock &clock() const { return *m_clock; }
 
-    // Rates and version notices.
-    void updateCurrencies(const Params &params);
-    void currenciesUpdated();
-    void checkUpdate();
-    void readyForUpdate();
-    void informUserAboutUpdate(bool showSheet);
-    void openDownloadPage(int answer);
+    // Forwards to the rate and version notices.
+    void updateCurrencies(const Params &params) { m_notices->updateCurrencies(params); }
+    void currenciesUpdated() { m_notices->currenciesUpdated(); }
+    void checkUpdate() { m_notices->checkUpdate(); }
+    void readyForUpdate() { m_notices->readyForUpdate(); }
+    void informUserAboutUpdate(bool showSheet) { m_notices->informUserAboutUpdate(showSheet); }
+    void openDownloadPage(int answer) { m_notices->openDownloadPage(answer); }
 
 private:
-    void makeSinglePages();
-    void keepSinglePages();
-    void showStatusNotReleased();
-    // The common road of a page made per opening; false when nothing was shown.
-    bool openPage(std::unique_ptr<ModelViewController> controller);
-    void openPageOfKind(DocType kind, const QString &kindText);
-    void addNewDocument(DocType kind, const QMetaObject &recordClass);
-    void addStoredDocument(qint64 documentId, const QMetaObject &recordClass);
     void redisplay(QWidget *widget);
-    // The web site's base address from the "Settings" list, Russian or English.
-    static QString webSiteBase(bool russian);
 
     std::unique_ptr<AboutPanelController> m_aboutWindowController;
-    std::vector<OpenedEntry> m_openedView;
-    QHash<DocType, SectionRegistry::SinglePage> m_singlePages;
-    QObject *m_singleControllers = nullptr;
+    PageDispatcher *m_pages;
+    UpdateNotices *m_notices;
+    MonthClosingPrompt *m_monthClosing;
 
     QPointer<QSplitter> m_splitView;
     QPointer<QAbstractButton> m_toggleLeftViewButton;
@@ -149,7 +155,7 @@ private:
     QPointer<QLabel> m_balance;
     QPointer<QLabel> m_balanceLabel;
     QPointer<QWidget> m_headerPanel;
-    QPointer<QWidget> m_updateInfoAccessoryView;
-    QPointer<QAction> m_updateMenuItem;
     const PeriodClock *m_clock = &PeriodClock::system();
+    Subscription m_balanceCalculated;
+    Subscription m_defaultsChanged;
 };

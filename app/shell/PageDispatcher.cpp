@@ -1,0 +1,376 @@
+#include "PageDispatcher.h"
+
+#include "DocumentKindProbe.h"
+#include "MainWindowGeometry.h"
+
+#include <BaseView.h>
+#include <Connector.h>
+#include <ContragentStatement.h>
+#include <CustomTabView.h>
+#include <DocumentModel.h>
+#include <KeyValue.h>
+#include <ModelViewController.h>
+#include <MoneyDocument.h>
+#include <ProductDocument.h>
+#include <PropertyDocument.h>
+#include <ShellActions.h>
+
+#include <QSplitter>
+
+#include <algorithm>
+
+namespace {
+const int productEditorWidth = 1200;
+const int confirmedProductEditorWidth = 745;
+
+// The kinds first..last open through `open`; every other kind has no page.
+struct Route
+{
+    DocType::Kind first;
+    DocType::Kind last;
+    void (*open)(PageDispatcher &pages, DocType kind);
+};
+
+void openSingle(PageDispatcher &pages, DocType kind)
+{
+    pages.showSinglePage(kind);
+}
+
+const Route routes[] = {
+    {DocType::MoneyFromContragent, DocType::MoneyAdd,
+     [](PageDispatcher &p, DocType kind) { p.addMoneyDocumentOfType(kind); }},
+    {DocType::MoneyJournal, DocType::MoneyJournal,
+     [](PageDispatcher &p, DocType) { p.addJournalOfType(QStringLiteral("Money")); }},
+    {DocType::BuyProduct, DocType::Return,
+     [](PageDispatcher &p, DocType kind) { p.addProductDocumentOfType(kind); }},
+    {DocType::ProductJournal, DocType::ProductJournal,
+     [](PageDispatcher &p, DocType) { p.addJournalOfType(QStringLiteral("Product")); }},
+    {DocType::BuyProperty, DocType::DeleteProperty,
+     [](PageDispatcher &p, DocType kind) { p.addPropertyDocumentOfType(kind); }},
+    {DocType::Property, DocType::Property, openSingle},
+    {DocType::Balance, DocType::PaymentCalendar, openSingle},
+    {DocType::MainJournal, DocType::MainJournal,
+     [](PageDispatcher &p, DocType) { p.addJournalOfType(QStringLiteral("All")); }},
+    {DocType::MainStocksReport, DocType::MainStocksReport,
+     [](PageDispatcher &p, DocType) { p.addProductsOnStockReport(); }},
+    {DocType::AccountReport, DocType::AccountReport,
+     [](PageDispatcher &p, DocType) { p.addEmployeeAccountReportOfType(QStringLiteral("account")); }},
+    {DocType::ContragentReport, DocType::ContragentReport,
+     [](PageDispatcher &p, DocType) { p.addContragentReport(); }},
+    {DocType::ContragentsReport, DocType::ContragentsReport,
+     [](PageDispatcher &p, DocType) { p.addContragentsReport(); }},
+    {DocType::PeriodSellReport, DocType::PeriodSellReport,
+     [](PageDispatcher &p, DocType) { p.addPeriodSellReport(); }},
+    {DocType::ExpendsReport, DocType::ExpendsReport, [](PageDispatcher &p, DocType) { p.addExpendReport(); }},
+    {DocType::ManagerReport, DocType::ManagerReport,
+     [](PageDispatcher &p, DocType) { p.addEmployeeAccountReportOfType(QStringLiteral("employee")); }},
+    {DocType::Dynamics, DocType::Dynamics, openSingle},
+    {DocType::Contragent, DocType::Expend, openSingle},
+    {DocType::Function, DocType::DeleteBasis, openSingle},
+};
+
+const Route *routeFor(DocType kind)
+{
+    const qint64 raw = kind.rawValue();
+    const auto found = std::find_if(std::begin(routes), std::end(routes), [raw](const Route &route) {
+        return raw >= route.first && raw <= route.last;
+    });
+    return found == std::end(routes) ? nullptr : found;
+}
+
+std::unique_ptr<DocumentModel> newDocument(const QMetaObject &recordClass)
+{
+    return std::unique_ptr<DocumentModel>(qobject_cast<DocumentModel *>(KeyValue::newInstance(recordClass)));
+}
+} // namespace
+
+PageDispatcher::PageDispatcher(StatusLine statusLine, QObject *parent)
+    : QObject(parent), m_statusLine(std::move(statusLine)), m_singleControllers(new QObject(this))
+{
+    makeSinglePages();
+}
+
+PageDispatcher::~PageDispatcher()
+{
+    for (const SectionRegistry::SinglePage &page : std::as_const(m_singlePages)) {
+        if (page.view && !page.view->parent())
+            delete page.view;
+    }
+}
+
+void PageDispatcher::setOutlets(QSplitter *splitView, CustomTabView *tabView)
+{
+    m_splitView = splitView;
+    m_tabView = tabView;
+}
+
+// The pages that exist once are made with the window, as its layout would make them.
+void PageDispatcher::makeSinglePages()
+{
+    for (qint64 raw = 0; raw < DocType::count; ++raw) {
+        const DocType kind = DocType::typeFromInt(raw);
+        if (const SectionRegistry::SinglePageFactory *factory = SectionRegistry::instance().singlePage(kind))
+            m_singlePages.insert(kind, (*factory)(m_singleControllers));
+    }
+}
+
+BaseView *PageDispatcher::singleView(DocType kind) const
+{
+    return m_singlePages.value(kind).view;
+}
+
+QObject *PageDispatcher::singleController(DocType kind) const
+{
+    return m_singlePages.value(kind).controller;
+}
+
+void PageDispatcher::showViewForDocType(DocType kind)
+{
+    if (const Route *route = routeFor(kind))
+        route->open(*this, kind);
+    else
+        showStatusNotReleased();
+}
+
+void PageDispatcher::showSinglePage(DocType kind)
+{
+    if (BaseView *view = singleView(kind))
+        addBaseView(view);
+    else
+        showStatusNotReleased();
+}
+
+void PageDispatcher::showStatusNotReleased()
+{
+    m_statusLine(QString::fromLatin1(notReleasedText));
+}
+
+void PageDispatcher::addBaseView(BaseView *view)
+{
+    if (view->index() == -1) {
+        m_tabView->addPageWithView(view, view->name(), view->tip());
+        m_openedView.emplace_back(view);
+    } else {
+        m_tabView->openExistingTab(static_cast<int>(view->index()));
+    }
+}
+
+void PageDispatcher::removedPageAtIndex(int position)
+{
+    if (position < 0 || position >= static_cast<int>(m_openedView.size()))
+        return;
+    OpenedEntry entry = std::move(m_openedView[static_cast<size_t>(position)]);
+    m_openedView.erase(m_openedView.begin() + position);
+    if (auto *controller = std::get_if<std::unique_ptr<ModelViewController>>(&entry))
+        (*controller)->clearSelf();
+    else
+        keepSinglePages();
+}
+
+void PageDispatcher::clearWindow()
+{
+    m_tabView->removeAll();
+    m_openedView.clear();
+    keepSinglePages();
+}
+
+// A page that exists once stays off screen, unparented, while its tab is closed.
+void PageDispatcher::keepSinglePages()
+{
+    for (const SectionRegistry::SinglePage &page : std::as_const(m_singlePages)) {
+        if (page.view && !page.view->parent())
+            page.view->hide();
+    }
+}
+
+void PageDispatcher::prepareAllData()
+{
+    static const DocType order[] = {DocType::Function,     DocType::AccountType,     DocType::Currency,
+                                    DocType::Expend,       DocType::Employee,        DocType::Stock,
+                                    DocType::Account,      DocType::ProductsCatalog, DocType::Contragent,
+                                    DocType::Measurements, DocType::DeleteBasis,     DocType::Property,
+                                    DocType::Balance,      DocType::PaymentCalendar};
+    for (const DocType kind : order) {
+        const auto found = m_singlePages.constFind(kind);
+        if (found != m_singlePages.constEnd() && found->prepare)
+            found->prepare();
+    }
+}
+
+bool PageDispatcher::openPage(std::unique_ptr<ModelViewController> controller)
+{
+    if (!controller || !controller->loadNib())
+        return false;
+    controller->instantiateMainView();
+    controller->prepareData();
+    if (!controller->mainView())
+        return false;
+    addTab(std::move(controller));
+    return true;
+}
+
+void PageDispatcher::addTab(std::unique_ptr<ModelViewController> controller)
+{
+    BaseView *view = controller->mainView();
+    m_tabView->addPageWithView(view, view->name(), view->tip());
+    m_openedView.emplace_back(std::move(controller));
+}
+
+void PageDispatcher::openPageOfKind(DocType kind, const QString &kindText)
+{
+    if (const SectionRegistry::PageFactory *factory = SectionRegistry::instance().page(kind))
+        openPage((*factory)(kindText));
+    else
+        showStatusNotReleased();
+}
+
+void PageDispatcher::addJournalOfType(const QString &types)
+{
+    const DocType kind = types == QLatin1String("Money")     ? DocType::MoneyJournal
+                         : types == QLatin1String("Product") ? DocType::ProductJournal
+                                                             : DocType::MainJournal;
+    openPageOfKind(kind, types);
+}
+
+void PageDispatcher::addProductsOnStockReport()
+{
+    openPageOfKind(DocType::MainStocksReport, {});
+}
+
+void PageDispatcher::addEmployeeAccountReportOfType(const QString &type)
+{
+    openPageOfKind(type == QLatin1String("employee") ? DocType::ManagerReport : DocType::AccountReport, type);
+}
+
+void PageDispatcher::addContragentReport()
+{
+    openPageOfKind(DocType::ContragentReport, {});
+}
+
+void PageDispatcher::addContragentsReport()
+{
+    openPageOfKind(DocType::ContragentsReport, {});
+}
+
+void PageDispatcher::addPeriodSellReport()
+{
+    openPageOfKind(DocType::PeriodSellReport, {});
+}
+
+void PageDispatcher::addExpendReport()
+{
+    openPageOfKind(DocType::ExpendsReport, {});
+}
+
+void PageDispatcher::addContragentReportWithContragent(QObject *contragent, const QDateTime &start,
+                                                       const QDateTime &finish)
+{
+    const SectionRegistry::PageFactory *factory = SectionRegistry::instance().page(DocType::ContragentReport);
+    if (!factory)
+        return;
+    std::unique_ptr<ModelViewController> controller = (*factory)({});
+    auto *statement = dynamic_cast<ContragentStatement *>(controller.get());
+    if (!controller || !statement || !controller->loadNib())
+        return;
+    controller->instantiateMainView();
+    controller->prepareData();
+    statement->setPeriodAndContragent(contragent, start, finish);
+    if (controller->mainView())
+        addTab(std::move(controller));
+    // Also without a tab; such a statement ends with this call.
+    statement->showContragentAndUpdate(contragent, parent());
+}
+
+void PageDispatcher::addProductDocumentOfType(DocType kind)
+{
+    if (!SectionRegistry::instance().editor(kind)) {
+        showStatusNotReleased();
+        return;
+    }
+    adjustWindowWidthForProductDocument(productEditorWidth);
+    addNewDocument(kind, ProductDocument::staticMetaObject);
+}
+
+void PageDispatcher::addMoneyDocumentOfType(DocType kind)
+{
+    addNewDocument(kind, MoneyDocument::staticMetaObject);
+}
+
+void PageDispatcher::addPropertyDocumentOfType(DocType kind)
+{
+    addNewDocument(kind, PropertyDocument::staticMetaObject);
+}
+
+void PageDispatcher::addNewDocument(DocType kind, const QMetaObject &recordClass)
+{
+    const SectionRegistry::EditorFactory *factory = SectionRegistry::instance().editor(kind);
+    if (!factory) {
+        showStatusNotReleased();
+        return;
+    }
+    std::unique_ptr<DocumentModel> document = newDocument(recordClass);
+    if (!document)
+        return;
+    document->setDocTypeAndTypeID(kind);
+    openPage((*factory)(std::move(document)));
+}
+
+void PageDispatcher::addDocumentWithID(qint64 documentId, const QString &type)
+{
+    const QString family = type == QLatin1String("Product") || type == QLatin1String("Money")
+                               ? type
+                               : QStringLiteral("Property");
+    const int open = m_tabView->hasViewOfType(DocumentKindProbe(family), documentId);
+    if (open != -1) {
+        m_tabView->openExistingTab(open);
+        return;
+    }
+    if (family == QLatin1String("Product"))
+        addProductDocumentViewWithDocID(documentId);
+    else if (family == QLatin1String("Money"))
+        addMoneyDocumentViewWithDocID(documentId);
+    else
+        addPropertyDocumentViewWithDocID(documentId);
+}
+
+void PageDispatcher::addProductDocumentViewWithDocID(qint64 documentId)
+{
+    addStoredDocument(documentId, ProductDocument::staticMetaObject);
+}
+
+void PageDispatcher::addMoneyDocumentViewWithDocID(qint64 documentId)
+{
+    addStoredDocument(documentId, MoneyDocument::staticMetaObject);
+}
+
+void PageDispatcher::addPropertyDocumentViewWithDocID(qint64 documentId)
+{
+    addStoredDocument(documentId, PropertyDocument::staticMetaObject);
+}
+
+void PageDispatcher::addStoredDocument(qint64 documentId, const QMetaObject &recordClass)
+{
+    std::unique_ptr<QObject> record = Connector::sharedInstance().get(recordClass, documentId);
+    std::unique_ptr<DocumentModel> document(qobject_cast<DocumentModel *>(record.release()));
+    if (!document)
+        return;
+    document->setDocTypeFromTypeID();
+    const SectionRegistry::EditorFactory *factory = SectionRegistry::instance().editor(document->docType());
+    if (!factory)
+        return;
+    if (&recordClass == &ProductDocument::staticMetaObject)
+        adjustWindowWidthForProductDocument(document->confirmed() ? confirmedProductEditorWidth
+                                                                  : productEditorWidth);
+    openPage((*factory)(std::move(document)));
+}
+
+void PageDispatcher::adjustWindowWidthForProductDocument(int width)
+{
+    QWidget *left = m_splitView->widget(0);
+    QWidget *right = m_splitView->widget(1);
+    const std::optional<int> windowWidth = MainWindowGeometry::widenedWindowWidth(
+        right->width(), width, m_splitView->handleWidth(), left->isHidden(), left->width());
+    QWidget *window = m_splitView->window();
+    if (windowWidth && window)
+        window->resize(*windowWidth, window->height());
+}

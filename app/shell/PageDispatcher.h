@@ -1,0 +1,87 @@
+#pragma once
+
+#include <DocType.h>
+#include <SectionRegistry.h>
+
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <variant>
+#include <vector>
+
+class BaseView;
+class CustomTabView;
+class ModelViewController;
+class QSplitter;
+
+// Which page a section opens, and the open pages kept in step with the tabs. One table takes
+// a kind to its opener; the pages themselves come from the SectionRegistry. A kind without a
+// page (or whose page is not registered) writes the "not released" text to the status line.
+class PageDispatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    // One entry per open tab: a page that exists once, or the controller of a page made per opening.
+    using OpenedEntry = std::variant<BaseView *, std::unique_ptr<ModelViewController>>;
+    using StatusLine = std::function<void(const QString &)>;
+    static constexpr const char *notReleasedText = "Sorry this menu item not released yet!";
+
+    // Makes the pages that exist once, as the registry has them now.
+    PageDispatcher(StatusLine statusLine, QObject *parent = nullptr);
+    ~PageDispatcher() override;
+
+    void setOutlets(QSplitter *splitView, CustomTabView *tabView);
+    const std::vector<OpenedEntry> &openedView() const { return m_openedView; }
+    BaseView *singleView(DocType kind) const;
+    QObject *singleController(DocType kind) const;
+
+    void showViewForDocType(DocType kind);
+    // The page that exists once for the kind, in its tab.
+    void showSinglePage(DocType kind);
+    void addBaseView(BaseView *view);
+    void removedPageAtIndex(int position);
+    void clearWindow();
+    void prepareAllData();
+
+    void addJournalOfType(const QString &types);
+    void addProductsOnStockReport();
+    void addEmployeeAccountReportOfType(const QString &type);
+    void addContragentReport();
+    void addContragentsReport();
+    void addPeriodSellReport();
+    void addExpendReport();
+    void addContragentReportWithContragent(QObject *contragent, const QDateTime &start,
+                                           const QDateTime &finish);
+
+    void addProductDocumentOfType(DocType kind);
+    void addMoneyDocumentOfType(DocType kind);
+    void addPropertyDocumentOfType(DocType kind);
+    void addDocumentWithID(qint64 documentId, const QString &type);
+    void addProductDocumentViewWithDocID(qint64 documentId);
+    void addMoneyDocumentViewWithDocID(qint64 documentId);
+    void addPropertyDocumentViewWithDocID(qint64 documentId);
+    void adjustWindowWidthForProductDocument(int width);
+
+private:
+    void makeSinglePages();
+    void keepSinglePages();
+    void showStatusNotReleased();
+    // The common road of a page made per opening; false when nothing was shown.
+    bool openPage(std::unique_ptr<ModelViewController> controller);
+    void addTab(std::unique_ptr<ModelViewController> controller);
+    void openPageOfKind(DocType kind, const QString &kindText);
+    void addNewDocument(DocType kind, const QMetaObject &recordClass);
+    void addStoredDocument(qint64 documentId, const QMetaObject &recordClass);
+
+    StatusLine m_statusLine;
+    std::vector<OpenedEntry> m_openedView;
+    QHash<DocType, SectionRegistry::SinglePage> m_singlePages;
+    QObject *m_singleControllers;
+    QPointer<QSplitter> m_splitView;
+    QPointer<CustomTabView> m_tabView;
+};
