@@ -1,5 +1,6 @@
 #include "SectionList.h"
 
+#include <ContragentSections.h>
 #include <MoneyEditorSections.h>
 #include <ProductSections.h>
 #include <SectionRegistry.h>
@@ -7,6 +8,7 @@
 // One line per page layer, in the order of the layers.
 void registerAllSections(SectionRegistry &registry)
 {
+    registerContragentSections(registry);
     registerProductSections(registry);
     registerMoneyEditorSections(registry);
 }

@@ -49,6 +49,10 @@ void RecordTreeItemModel::build(const QList<QObject *> &roots)
     }
     m_root = std::move(root);
     m_nodes = std::move(nodes);
+    m_live.clear();
+    m_live.reserve(m_nodes.size());
+    for (Node *node : std::as_const(m_nodes))
+        m_live.insert(node);
 }
 
 void RecordTreeItemModel::setRoots(const QList<QObject *> &roots)
@@ -95,7 +99,10 @@ RecordTreeItemModel::Node *RecordTreeItemModel::nodeAt(const QModelIndex &index)
 {
     if (!index.isValid() || index.model() != this)
         return nullptr;
-    return static_cast<Node *>(index.internalPointer());
+    // A view may still hold an index from before a reset that an edit of its own caused (a
+    // refused store reloads the catalog): such an index names no node any more.
+    auto *node = static_cast<Node *>(index.internalPointer());
+    return m_live.contains(node) ? node : nullptr;
 }
 
 RecordTreeItemModel::Node *RecordTreeItemModel::nodeOrRoot(const QModelIndex &index) const

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QHash>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -87,6 +88,7 @@ private:
     ChildrenOf m_childrenOf;
     std::unique_ptr<Node> m_root;
     QHash<const QObject *, Node *> m_nodes;
+    QSet<const Node *> m_live;
     std::function<bool(const QObject &)> m_isGroupRow;
     std::function<QString(const QObject &)> m_identifierOf;
     DropCheck m_dropCheck;

@@ -61,4 +61,18 @@ template <class Node, class Accept> QHash<qint64, Node *> firstById(const QList<
     return byId;
 }
 
+// The drop rule of the catalog outlines: a record the dragged text names (nullptr: none, so
+// refused) goes to the top level (target nullptr) or onto another record, never onto itself or
+// below itself, and a group only into a group.
+template <class Node, class IsGroup> bool canMove(const Node *dragged, const Node *target, IsGroup isGroup)
+{
+    if (!dragged)
+        return false;
+    if (!target)
+        return true;
+    if (target == dragged || target->isChildOfObject(dragged))
+        return false;
+    return !isGroup(*dragged) || isGroup(*target);
+}
+
 } // namespace CatalogTree

@@ -1,0 +1,16 @@
+#include "ContragentSections.h"
+
+#include "ContragentView.h"
+#include "ContragentViewController.h"
+
+#include <SectionRegistry.h>
+
+void registerContragentSections(SectionRegistry &registry)
+{
+    registry.registerSinglePage(DocType::Contragent, [](QObject *controllerParent) {
+        auto *view = new ContragentView;
+        auto *controller = new ContragentViewController(view, controllerParent);
+        return SectionRegistry::SinglePage{view, controller,
+                                           [controller] { controller->prepareContragents(); }};
+    });
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ContragentTree.h"
+
+#include <CatalogController.h>
+#include <Subscription.h>
+
+#include <QPointer>
+#include <QRect>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Contragent;
+class ContragentEditor;
+class ContragentGroupEditor;
+class ContragentModel;
+class ContragentView;
+class Manager;
+class QWidget;
+
+// The counterparty catalog's controller: loads groups, counterparties and employees into the
+// page's tree and pop-ups, keeps expanded groups expanded over reloads, stores what the page
+// changes in place and what its two editors (counterparty, group) give, and reloads when
+// posting changes balances or employees change.
+class ContragentViewController : public CatalogController
+{
+    Q_OBJECT
+
+public:
+    explicit ContragentViewController(ContragentView *view, QObject *parent = nullptr);
+    ~ContragentViewController() override;
+
+    ContragentView *view() const;
+    const ContragentTree &tree() const { return m_tree; }
+    const QList<Manager *> &managers() const { return m_managerList; }
+
+    void prepareContragents();
+    void prepareManagers();
+    // A copy of the listed employee with that id, or a new empty one.
+    std::unique_ptr<Manager> getManagerWithID(qint64 id) const;
+    QString getNameOfManagerWithID(qint64 id) const;
+    ContragentModel *getItemWithIdentifier(const QString &identifier) const;
+    // Stores a node the page changed (hidden mark, regrouping) in its own transaction and posts
+    // ContragentChangedNotification; a failure reloads the catalog from storage.
+    bool updateContragent(ContragentModel *node);
+
+    // The editors: a new record under the anchor, or a stored one at its row.
+    void addContragent(QWidget *anchor);
+    void addContragentGroup(QWidget *anchor);
+    void editContragent(ContragentModel *node, const QRect &rowRect);
+    // A group or an employee added from inside the counterparty editor.
+    void addContragentGroupFromPopover(QWidget *anchor);
+    void addManager(QWidget *anchor);
+    // Opens the employee editor for a new employee under the anchor (the employee catalog's).
+    void setManagerAdder(std::function<void(QWidget *anchor)> adder);
+
+    ContragentEditor *contragentEditor() const;
+    ContragentGroupEditor *groupEditor() const;
+    bool isAddingFromPopover() const { return m_addingFromPopover; }
+    bool isAddingNewManager() const { return m_addNewManager; }
+
+private:
+    void writeFromEditor(QObject *record, bool fromGroupEditor);
+    void updateManagers(const QString &newName);
+    void updateDefaults();
+    void fillEditors();
+
+    QPointer<ContragentView> m_view;
+    ContragentTree m_tree;
+    std::vector<std::unique_ptr<Manager>> m_managers;
+    QList<Manager *> m_managerList;
+    QList<qint64> m_expanded;
+    QPointer<ContragentEditor> m_contragentEditor;
+    QPointer<ContragentGroupEditor> m_groupEditor;
+    std::function<void(QWidget *)> m_managerAdder;
+    bool m_addingFromPopover = false;
+    bool m_addNewManager = false;
+    std::vector<Subscription> m_subscriptions;
+};
