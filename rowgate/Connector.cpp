@@ -10,6 +10,8 @@
 #include "SqlValues.h"
 #include "StatementText.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -31,6 +33,16 @@ DatabaseHandle openHandle(const QString &path, int flags, int *result)
 
 constexpr int defaultOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 
+// Every connection waits for another's lock instead of failing at once. The project keeps its
+// rollback journal (one file between writes); EXTRA also syncs the folder after the journal
+// is removed, so a document whose COMMIT returned survives a power loss.
+void configure(sqlite3 *db, int busyTimeout)
+{
+    sqlite3_busy_timeout(db, busyTimeout);
+    const int result = sqlite3_exec(db, "PRAGMA synchronous=EXTRA", nullptr, nullptr, nullptr);
+    SqlValues::check(result, SQLITE_OK, db, "synchronous");
+}
+
 } // namespace
 
 Connector::Connector() = default;
@@ -50,13 +62,42 @@ Connector &Connector::sharedInstance()
 void Connector::setDb(sqlite3 *db)
 {
     m_transactions.rollBackAll();
+    m_statements.clear();
     m_db.reset(db);
+}
+
+void Connector::adopt(DatabaseHandle handle)
+{
+    m_statements.clear();
+    m_db = std::move(handle);
+    if (m_db)
+        configure(m_db.get(), m_busyTimeout);
 }
 
 void Connector::setMappingDictionaries(const QMap<QString, QVariantMap> &lists)
 {
     m_mappingDictionaries = lists;
     m_parsedMappings.clear();
+    m_columns.clear();
+}
+
+std::shared_ptr<const RecordColumns> Connector::columns(const QMetaObject &recordClass, const QString &name)
+{
+    const QPair<const QMetaObject *, QString> key(&recordClass, name);
+    const auto cached = m_columns.constFind(key);
+    if (cached != m_columns.constEnd())
+        return *cached;
+    const std::shared_ptr<const MappingList> mapping = mappingList(name);
+    if (!mapping)
+        return nullptr;
+    auto resolved = std::make_shared<const RecordColumns>(recordClass, *mapping);
+    m_columns.insert(key, resolved);
+    return resolved;
+}
+
+StatementCache::Lease Connector::statement(const QString &text)
+{
+    return m_statements.acquire(m_db.get(), text);
 }
 
 std::shared_ptr<const MappingList> Connector::mappingList(const QString &name)
@@ -100,8 +141,19 @@ bool Connector::checkDB(const QString &path)
         return false;
     close();
     int result = SQLITE_OK;
-    m_db = openHandle(path, defaultOpenFlags, &result);
-    return SqlValues::check(result, SQLITE_OK, nullptr, "open");
+    adopt(openHandle(path, defaultOpenFlags, &result));
+    if (!SqlValues::check(result, SQLITE_OK, nullptr, "open"))
+        return false;
+    runOpeningStatements();
+    return true;
+}
+
+void Connector::runOpeningStatements()
+{
+    for (const QString &text : std::as_const(m_openingStatements)) {
+        const int result = sqlite3_exec(m_db.get(), text.toUtf8().constData(), nullptr, nullptr, nullptr);
+        SqlValues::check(result, SQLITE_OK, m_db.get(), "opening statement");
+    }
 }
 
 bool Connector::dbFileExists(const QString &path)
@@ -124,6 +176,7 @@ bool Connector::dbFileHasCorrectFormat(const QString &path)
         m_error = QStringLiteral("Can't open DB from path: ") + path;
         return false;
     }
+    sqlite3_busy_timeout(probe.get(), m_busyTimeout);
     const StatementHandle statement = prepareSQLStatement(probeStatement, probe.get());
     if (statement && SqlValues::check(sqlite3_step(statement.get()), SQLITE_ROW, probe.get(), "probe")) {
         m_version = SqlValues::columnId(statement.get(), 0);
@@ -140,22 +193,14 @@ QString Connector::getError() const
 
 StatementHandle Connector::prepareSQLStatement(const QString &text, sqlite3 *db)
 {
-    if (!db)
-        return nullptr;
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_stmt *raw = nullptr;
-    const int result = sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), &raw, nullptr);
-    StatementHandle statement(raw);
-    if (!SqlValues::check(result, SQLITE_OK, db, "prepare"))
-        statement.reset();
-    return statement;
+    return db ? StatementCache::prepare(db, text) : nullptr;
 }
 
 bool Connector::createDBWithPath(const QString &path)
 {
     close();
     int result = SQLITE_OK;
-    m_db = openHandle(path, defaultOpenFlags, &result);
+    adopt(openHandle(path, defaultOpenFlags, &result));
     if (m_db)
         return true;
     m_error = QStringLiteral("Can't create DB from path: ") + path;
@@ -166,7 +211,28 @@ void Connector::close()
 {
     // Closing ends an open transaction without storing it.
     m_transactions.rollBackAll();
+    m_statements.clear();
     m_db.reset();
+}
+
+bool Connector::removeProjectFile(const QString &path)
+{
+    // The file goes first: a journal removed beside a file that stays would leave it torn.
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        return false;
+    bool allGone = true;
+    for (const char *suffix : {"-journal", "-wal", "-shm"}) {
+        const QString companion = path + QLatin1String(suffix);
+        if (QFileInfo::exists(companion))
+            allGone = QFile::remove(companion) && allGone;
+    }
+    return allGone;
+}
+
+QString Connector::writeFailureText() const
+{
+    return QCoreApplication::translate("Connector", "The project file is busy or cannot be written: ") +
+           m_serviceFailure;
 }
 
 sqlite3 *Connector::getDB() const
@@ -200,6 +266,8 @@ bool Connector::runService(const QString &text)
 {
     const int result = sqlite3_exec(m_db.get(), text.toUtf8().constData(), nullptr, nullptr, &m_errMsg);
     const bool ok = SqlValues::check(result, SQLITE_OK, m_db.get(), "service statement");
+    if (!ok)
+        m_serviceFailure = QString::fromUtf8(m_errMsg ? m_errMsg : sqlite3_errstr(result));
     clearErrorMessage();
     return ok;
 }
@@ -207,7 +275,9 @@ bool Connector::runService(const QString &text)
 bool Connector::beginLevel()
 {
     const int level = m_transactions.depth() + 1;
-    const QString text = level == 1 ? QStringLiteral("BEGIN")
+    // The outermost level takes the write lock at once: a writer that reads first then waits
+    // under the busy timeout here instead of failing later when it starts to write.
+    const QString text = level == 1 ? QStringLiteral("BEGIN IMMEDIATE")
                                     : QStringLiteral("SAVEPOINT ") + TransactionLevels::savepointName(level);
     if (!runService(text))
         return false;
@@ -343,4 +413,20 @@ Connector::Records Connector::freeSQLWithName(const QMetaObject &recordClass, co
                                               bool absoluteFree)
 {
     return RecordReader(*this, m_relationDepth).select(recordClass, name, sql, params, absoluteFree);
+}
+
+int Connector::updateFields(QObject &record, const QStringList &properties)
+{
+    if (!ensureOpen())
+        return 0;
+    return RecordWriter(*this, m_transactions).updateFields(record, properties);
+}
+
+Connector::Records Connector::freeSQLRowsOnly(const QMetaObject &recordClass,
+                                              const std::optional<QString> &sql, const QVariantList &params)
+{
+    if (!ensureOpen())
+        return {};
+    return RecordReader(*this, m_relationDepth)
+        .select(recordClass, KeyValue::plainClassName(recordClass), sql, params, false, false);
 }

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "MappingList.h"
+#include "RecordColumns.h"
 #include "SqliteHandles.h"
+#include "StatementCache.h"
 #include "TransactionLevels.h"
 
 #include <QHash>
 #include <QMap>
 #include <QMetaObject>
 #include <QObject>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -75,9 +79,40 @@ public:
                                     const QVariantList &params = {}, bool absoluteFree = false);
     virtual bool createTableForObject(const QMetaObject &recordClass);
 
+    // Rewrites only the columns of the named properties in the record's row; 1 when a row was
+    // changed, 0 otherwise. For writers that change one value of a large record.
+    int updateFields(QObject &record, const QStringList &properties);
+    // freeSQL filling each record from its own row only: related records are not loaded.
+    Records freeSQLRowsOnly(const QMetaObject &recordClass, const std::optional<QString> &sql = std::nullopt,
+                            const QVariantList &params = {});
+
     // The mapping list of getMapping(name) in parsed form, kept beside it; nothing when there
     // is no list or it is malformed.
     std::shared_ptr<const MappingList> mappingList(const QString &name);
+    // That list's columns resolved to the properties of one record class, kept per class.
+    std::shared_ptr<const RecordColumns> columns(const QMetaObject &recordClass, const QString &name);
+    // The open connection's prepared statement for the text, kept for the next call; nothing
+    // when no connection is open or SQLite rejects the text.
+    StatementCache::Lease statement(const QString &text);
+
+    // Statements run on every project file that checkDB opens (the project's indexes, say);
+    // one that fails is passed over, so a read-only file still opens.
+    void setOpeningStatements(const QStringList &statements) { m_openingStatements = statements; }
+    QStringList openingStatements() const { return m_openingStatements; }
+    // SQLite's message for the last failed service statement ("BEGIN", "COMMIT", ...).
+    QString serviceFailure() const { return m_serviceFailure; }
+    // What a writer shows when its transaction could not begin or commit.
+    QString writeFailureText() const;
+
+    // Removes a project file together with the journal beside it, so a file made later under
+    // the same name is never rolled back with the old file's journal. True when nothing is left.
+    static bool removeProjectFile(const QString &path);
+
+    // How long a statement waits for another connection's lock before it gives up; applies to
+    // connections opened afterwards.
+    static constexpr int defaultBusyTimeout = 5000;
+    int busyTimeout() const { return m_busyTimeout; }
+    void setBusyTimeout(int milliseconds) { m_busyTimeout = milliseconds; }
 
     template <class T> std::unique_ptr<T> get(qint64 id) { return typed<T>(get(T::staticMetaObject, id)); }
 
@@ -87,6 +122,16 @@ public:
     {
         std::vector<std::unique_ptr<T>> result;
         for (std::unique_ptr<QObject> &record : freeSQL(T::staticMetaObject, sql, params, absoluteFree))
+            result.push_back(typed<T>(std::move(record)));
+        return result;
+    }
+
+    template <class T>
+    std::vector<std::unique_ptr<T>> freeSQLRowsOnly(const std::optional<QString> &sql,
+                                                    const QVariantList &params = {})
+    {
+        std::vector<std::unique_ptr<T>> result;
+        for (std::unique_ptr<QObject> &record : freeSQLRowsOnly(T::staticMetaObject, sql, params))
             result.push_back(typed<T>(std::move(record)));
         return result;
     }
@@ -102,6 +147,8 @@ private:
     void clearErrorMessage();
 
     bool ensureOpen();
+    void adopt(DatabaseHandle handle);
+    void runOpeningStatements();
     bool runService(const QString &text);
     bool beginLevel();
     bool commitLevel();
@@ -122,6 +169,11 @@ private:
     qint64 m_version = 0;
     QMap<QString, QVariantMap> m_mappingDictionaries;
     QHash<QString, std::shared_ptr<const MappingList>> m_parsedMappings;
+    QHash<QPair<const QMetaObject *, QString>, std::shared_ptr<const RecordColumns>> m_columns;
+    StatementCache m_statements;
+    QStringList m_openingStatements;
+    QString m_serviceFailure;
+    int m_busyTimeout = defaultBusyTimeout;
     TransactionLevels m_transactions;
     int m_relationDepth = 0;
 };

@@ -11,19 +11,6 @@
 
 namespace {
 
-bool fill(QObject &record, const QList<FieldEntry> &fields, sqlite3_stmt *statement)
-{
-    if (!KeyValue::setValue(record, QStringLiteral("id"), SqlValues::columnId(statement, 0)))
-        return false;
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        const FieldEntry &field = fields.at(i);
-        const QVariant value = SqlValues::columnValue(statement, static_cast<int>(i + 1), field.kind);
-        if (!KeyValue::setValue(record, field.name, value))
-            return false;
-    }
-    return true;
-}
-
 // The record's setter adopts what it is given; whatever it did not adopt, the record owns.
 void adopt(QObject &owner, QObject *child)
 {
@@ -41,43 +28,44 @@ std::unique_ptr<QObject> RecordReader::readById(const QMetaObject &recordClass, 
                                                 qint64 id)
 {
     const std::shared_ptr<const MappingList> mapping = m_connector.mappingList(name);
-    if (!mapping)
+    const std::shared_ptr<const RecordColumns> columns = m_connector.columns(recordClass, name);
+    if (!mapping || !columns)
         return nullptr;
     std::unique_ptr<QObject> record;
     {
-        const StatementHandle statement =
-            m_connector.prepareSQLStatement(StatementText::selectById(mapping->table), m_connector.getDB());
+        const StatementCache::Lease statement =
+            m_connector.statement(StatementText::selectById(mapping->table));
         if (!statement || !SqlValues::bindValue(statement.get(), 1, id))
             return nullptr;
         if (SqlValues::check(sqlite3_step(statement.get()), SQLITE_ROW, m_connector.getDB(), "read by id"))
-            record = recordFromRow(recordClass, *mapping, statement.get());
+            record = recordFromRow(recordClass, *columns, statement.get());
     }
     if (record && mapping->collecting)
         loadRelations(*record, *mapping);
     return record;
 }
 
-std::vector<std::unique_ptr<QObject>> RecordReader::select(const QMetaObject &recordClass,
-                                                           const QString &name,
-                                                           const std::optional<QString> &sql,
-                                                           const QVariantList &params, bool absoluteFree)
+std::vector<std::unique_ptr<QObject>>
+RecordReader::select(const QMetaObject &recordClass, const QString &name, const std::optional<QString> &sql,
+                     const QVariantList &params, bool absoluteFree, bool withRelations)
 {
     std::vector<std::unique_ptr<QObject>> records;
     const std::shared_ptr<const MappingList> mapping = m_connector.mappingList(name);
-    if (!mapping)
+    const std::shared_ptr<const RecordColumns> columns = m_connector.columns(recordClass, name);
+    if (!mapping || !columns)
         return records;
-    const StatementHandle statement = m_connector.prepareSQLStatement(
-        StatementText::freeSelect(mapping->table, sql, absoluteFree), m_connector.getDB());
+    const StatementCache::Lease statement =
+        m_connector.statement(StatementText::freeSelect(mapping->table, sql, absoluteFree));
     if (!statement)
         return records;
     // A parameter past the last placeholder fails to bind; the read goes on with the rest.
     for (qsizetype i = 0; i < params.size(); ++i)
         SqlValues::bindValue(statement.get(), static_cast<int>(i + 1), params.at(i));
     while (sqlite3_step(statement.get()) == SQLITE_ROW) {
-        std::unique_ptr<QObject> record = recordFromRow(recordClass, *mapping, statement.get());
+        std::unique_ptr<QObject> record = recordFromRow(recordClass, *columns, statement.get());
         if (!record)
             return {};
-        if (mapping->collecting)
+        if (withRelations && mapping->collecting)
             loadRelations(*record, *mapping);
         records.push_back(std::move(record));
     }
@@ -85,10 +73,10 @@ std::vector<std::unique_ptr<QObject>> RecordReader::select(const QMetaObject &re
 }
 
 std::unique_ptr<QObject> RecordReader::recordFromRow(const QMetaObject &recordClass,
-                                                     const MappingList &mapping, sqlite3_stmt *statement)
+                                                     const RecordColumns &columns, sqlite3_stmt *statement)
 {
     std::unique_ptr<QObject> record(KeyValue::newInstance(recordClass));
-    if (!record || !fill(*record, mapping.fields, statement))
+    if (!record || !columns.fill(*record, statement))
         return nullptr;
     return record;
 }

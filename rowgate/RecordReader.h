@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MappingList.h"
+#include "RecordColumns.h"
 
 #include <QMetaObject>
 #include <QString>
@@ -25,10 +26,11 @@ public:
     std::unique_ptr<QObject> readById(const QMetaObject &recordClass, const QString &name, qint64 id);
     std::vector<std::unique_ptr<QObject>> select(const QMetaObject &recordClass, const QString &name,
                                                  const std::optional<QString> &sql,
-                                                 const QVariantList &params, bool absoluteFree);
+                                                 const QVariantList &params, bool absoluteFree,
+                                                 bool withRelations = true);
 
 private:
-    std::unique_ptr<QObject> recordFromRow(const QMetaObject &recordClass, const MappingList &mapping,
+    std::unique_ptr<QObject> recordFromRow(const QMetaObject &recordClass, const RecordColumns &columns,
                                            sqlite3_stmt *statement);
     void loadRelations(QObject &record, const MappingList &mapping);
     void loadSingle(QObject &record, const RelationEntry &relation);

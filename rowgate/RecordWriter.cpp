@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 namespace {
@@ -22,19 +24,6 @@ qint64 idOf(const QObject &record)
 QString mappingName(const QObject &record, const QString &name)
 {
     return name.isEmpty() ? KeyValue::plainClassName(*record.metaObject()) : name;
-}
-
-bool bindFields(sqlite3_stmt *statement, const QObject &record, const QList<FieldEntry> &fields)
-{
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        const QVariant value = KeyValue::value(record, fields.at(i).name);
-        if (!value.isValid())
-            return false;
-        if (!SqlValues::bindValue(statement, static_cast<int>(i + 1),
-                                  SqlValues::forColumn(value, fields.at(i).kind)))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -56,7 +45,7 @@ int RecordWriter::update(QObject &record, const QString &name)
 int RecordWriter::write(QObject &record, const QString &name, bool inserting)
 {
     const std::shared_ptr<const MappingList> mapping = m_connector.mappingList(mappingName(record, name));
-    if (!mapping || !writeRow(record, *mapping, inserting))
+    if (!mapping || !writeRow(record, mappingName(record, name), *mapping, inserting))
         return 0;
     return writeRelations(record, *mapping, inserting) ? 1 : 0;
 }
@@ -68,8 +57,7 @@ int RecordWriter::remove(QObject &record)
     if (id == 0 || !mapping)
         return 0;
     sqlite3 *db = m_connector.getDB();
-    const StatementHandle statement =
-        m_connector.prepareSQLStatement(StatementText::deleteById(mapping->table), db);
+    const StatementCache::Lease statement = m_connector.statement(StatementText::deleteById(mapping->table));
     if (!statement || !SqlValues::bindValue(statement.get(), 1, id) ||
         !SqlValues::check(sqlite3_step(statement.get()), SQLITE_DONE, db, "delete"))
         return 0;
@@ -77,21 +65,54 @@ int RecordWriter::remove(QObject &record)
     return 1;
 }
 
-bool RecordWriter::writeRow(QObject &record, const MappingList &mapping, bool inserting)
+bool RecordWriter::writeRow(QObject &record, const QString &name, const MappingList &mapping, bool inserting)
 {
     sqlite3 *db = m_connector.getDB();
+    const std::shared_ptr<const RecordColumns> columns = m_connector.columns(*record.metaObject(), name);
     const QString text = inserting ? StatementText::insert(mapping) : StatementText::update(mapping);
-    const StatementHandle statement = m_connector.prepareSQLStatement(text, db);
-    if (!statement || !bindFields(statement.get(), record, mapping.fields))
+    const StatementCache::Lease statement = m_connector.statement(text);
+    if (!columns || !statement || !columns->bind(statement.get(), record))
         return false;
     const int idPosition = static_cast<int>(mapping.fields.size()) + 1;
-    if (!inserting && !SqlValues::bindValue(statement.get(), idPosition, idOf(record)))
+    if (!inserting && !SqlValues::bindValue(statement.get(), idPosition, columns->id(record)))
         return false;
     if (!SqlValues::check(sqlite3_step(statement.get()), SQLITE_DONE, db, inserting ? "insert" : "update"))
         return false;
     if (inserting)
         changeId(record, sqlite3_last_insert_rowid(db));
-    return true;
+    // An update that found no row stored nothing.
+    return inserting || sqlite3_changes(db) > 0;
+}
+
+int RecordWriter::updateFields(QObject &record, const QStringList &properties)
+{
+    const qint64 id = idOf(record);
+    const std::shared_ptr<const MappingList> mapping = m_connector.mappingList(mappingName(record, {}));
+    if (id == 0 || !mapping || properties.isEmpty())
+        return 0;
+    MappingList chosen;
+    chosen.table = mapping->table;
+    for (const QString &property : properties) {
+        const auto field = std::find_if(mapping->fields.cbegin(), mapping->fields.cend(),
+                                        [&](const FieldEntry &entry) { return entry.name == property; });
+        if (field == mapping->fields.cend())
+            return 0;
+        chosen.fields.append(*field);
+    }
+    sqlite3 *db = m_connector.getDB();
+    const StatementCache::Lease statement = m_connector.statement(StatementText::update(chosen));
+    if (!statement)
+        return 0;
+    for (qsizetype i = 0; i < chosen.fields.size(); ++i) {
+        const QVariant value = KeyValue::value(record, chosen.fields.at(i).name);
+        if (!value.isValid() || !SqlValues::bindValue(statement.get(), static_cast<int>(i + 1),
+                                                      SqlValues::forColumn(value, chosen.fields.at(i).kind)))
+            return 0;
+    }
+    if (!SqlValues::bindValue(statement.get(), static_cast<int>(chosen.fields.size()) + 1, id) ||
+        !SqlValues::check(sqlite3_step(statement.get()), SQLITE_DONE, db, "update fields"))
+        return 0;
+    return sqlite3_changes(db) > 0 ? 1 : 0;
 }
 
 bool RecordWriter::writeRelations(QObject &record, const MappingList &mapping, bool inserting)

@@ -3,6 +3,7 @@
 #include "MappingList.h"
 
 #include <QString>
+#include <QStringList>
 
 class Connector;
 class QObject;
@@ -20,10 +21,12 @@ public:
     int insert(QObject &record, const QString &name);
     int update(QObject &record, const QString &name);
     int remove(QObject &record);
+    // Rewrites only the named properties' columns of the record's row (its class's own list).
+    int updateFields(QObject &record, const QStringList &properties);
 
 private:
     int write(QObject &record, const QString &name, bool inserting);
-    bool writeRow(QObject &record, const MappingList &mapping, bool inserting);
+    bool writeRow(QObject &record, const QString &name, const MappingList &mapping, bool inserting);
     bool writeRelations(QObject &record, const MappingList &mapping, bool inserting);
     bool writeRelated(QObject &related, bool forceInsert);
     bool writeList(QObject &record, const RelationEntry &relation, bool inserting);

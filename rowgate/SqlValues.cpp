@@ -75,6 +75,11 @@ qint64 columnId(sqlite3_stmt *statement, int column)
     return sqlite3_column_int64(statement, column);
 }
 
+QString columnText(sqlite3_stmt *statement, int column)
+{
+    return decodedText(statement, column);
+}
+
 QVariant forColumn(const QVariant &value, ColumnKind kind)
 {
     if (!value.isValid())

@@ -19,6 +19,8 @@ ColumnKind kindOf(const QString &declaredType);
 // NULL or malformed bytes), flags and doubles; NULL reads as 0, "", false or 0.0.
 QVariant columnValue(sqlite3_stmt *statement, int column, ColumnKind kind);
 qint64 columnId(sqlite3_stmt *statement, int column);
+// The column as UTF-8 text; empty for NULL or malformed bytes.
+QString columnText(sqlite3_stmt *statement, int column);
 
 // A property value prepared for a column of the given kind.
 QVariant forColumn(const QVariant &value, ColumnKind kind);

@@ -18,9 +18,9 @@ bool hasLaterConfirmedDocument(const PostingRun &run)
     const QString tail = "WHERE date>? AND is_confirmed=1 ORDER BY date ASC LIMIT 1";
     const QVariantList parameters{run.document().date()};
     const RecordStore &store = run.store();
-    const bool product = !store.query<ProductDocument>(tail, parameters).empty();
-    const bool money = !store.query<MoneyDocument>(tail, parameters).empty();
-    const bool property = !store.query<PropertyDocument>(tail, parameters).empty();
+    const bool product = !store.queryRowsOnly<ProductDocument>(tail, parameters).empty();
+    const bool money = !store.queryRowsOnly<MoneyDocument>(tail, parameters).empty();
+    const bool property = !store.queryRowsOnly<PropertyDocument>(tail, parameters).empty();
     return product || money || property;
 }
 

@@ -57,10 +57,11 @@ bool DebtSettlementStep::checkProductDocs(PostingRun &run)
     if (!plan)
         return true;
     const qint64 contragentID = run.document().contragentID();
-    auto products = run.store().query<ProductDocument>(
+    // Headers only: settlement changes what is left to pay, never a document's rows.
+    auto products = run.store().queryRowsOnly<ProductDocument>(
         "WHERE (doc_type_id=? OR doc_type_id=?) AND contragent_id=? AND left_to_pay>0 AND is_confirmed=1",
         {plan->productKinds[0].rawValue(), plan->productKinds[1].rawValue(), contragentID});
-    auto properties = run.store().query<PropertyDocument>(
+    auto properties = run.store().queryRowsOnly<PropertyDocument>(
         "WHERE doc_type_id=? AND contragent_id=? AND left_to_pay>0 AND is_confirmed=1",
         {plan->propertyKind.rawValue(), contragentID});
     std::vector<DocumentModel *> open;
@@ -88,7 +89,7 @@ bool DebtSettlementStep::checkProductDocs(PostingRun &run)
                 (document->innerLeftToPay() - remaining).rounded(document->decimalHandler()));
             remaining = Decimal();
         }
-        if (!run.store().update(*document))
+        if (!run.store().updateFields(*document, {QStringLiteral("leftToPay")}))
             return false;
         if (remaining.toDouble() == 0)
             break;

@@ -35,12 +35,17 @@ bool PostingEngine::post(PostingRun &run)
     // included), the document and the records it holds go back as they were.
     const RecordSnapshot before(run.document());
     StoreTransaction transaction(m_store.connector(), [&before] { before.restore(); });
-    if (!transaction.isOpen())
+    if (!transaction.isOpen()) {
+        run.setAlertMessage(m_store.connector().writeFailureText());
         return false;
+    }
     copyFormValues(run);
     if (!runSteps(run) || !PostingFinalWrite::write(run))
         return false;
-    return transaction.commit();
+    if (transaction.commit())
+        return true;
+    run.setAlertMessage(m_store.connector().writeFailureText());
+    return false;
 }
 
 bool PostingEngine::runSteps(PostingRun &run)

@@ -3,6 +3,7 @@
 #include <Connector.h>
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <memory>
@@ -28,9 +29,19 @@ public:
                                                parameters);
     }
 
+    // As query, each record filled from its own row only (no related records loaded).
+    template <class T>
+    std::vector<std::unique_ptr<T>> queryRowsOnly(const QString &tail,
+                                                  const QVariantList &parameters = {}) const
+    {
+        return m_connector.template freeSQLRowsOnly<T>(tail, parameters);
+    }
+
     bool insert(QObject &record) const;
     bool update(QObject &record) const;
     bool remove(QObject &record) const;
+    // Writes only the named properties of a stored record.
+    bool updateFields(QObject &record, const QStringList &properties) const;
 
 private:
     Connector &m_connector;

@@ -1,5 +1,7 @@
 #include "ProjectSeed.h"
 
+#include "ProjectIndexes.h"
+
 #include "Account.h"
 #include "AccountType.h"
 #include "Constants.h"
@@ -146,6 +148,9 @@ bool seedNewProject(Connector &connector, const DocumentRecordClasses &documents
         return false;
     complete = insertCounters(connector, outline.size()) && complete;
     complete = insertDeleteBasis(connector) && complete;
+    // Indexes only speed things up (and are made again on every opening); a table left out
+    // simply gets none.
+    ProjectIndexes::create(connector);
     return complete;
 }
 

@@ -281,5 +281,5 @@ bool ProjectSelectWindowController::confirmReplacing(const QString &path)
     request.buttons = {tr("Replace"), tr("Cancel")};
     if (AlertPresenter::current().runModal(request) != AlertRequest::firstButton)
         return false;
-    return QFile::remove(path);
+    return Connector::removeProjectFile(path);
 }

@@ -10,6 +10,7 @@
 #include <NewProjectNames.h>
 #include <Params.h>
 #include <ProjectList.h>
+#include <ProjectIndexes.h>
 #include <ProjectSelectWindowController.h>
 #include <UserDefaults.h>
 #include <UserDefaultsController.h>
@@ -17,7 +18,9 @@
 AppDelegate::AppDelegate(QObject *parent)
     : QObject(parent), m_installation(this), m_connector(&Connector::sharedInstance()),
       m_window(std::make_unique<MainWindow>())
-{}
+{
+    m_connector->setOpeningStatements(ProjectIndexes::statements());
+}
 
 AppDelegate::~AppDelegate() = default;
 

@@ -180,11 +180,11 @@ TEST_F(ConnectorWriteTest, WritesWithoutMappingOrTableGiveZeroAndKeepTheId)
     EXPECT_EQ(warehouse.id(), 0);
 }
 
-TEST_F(ConnectorWriteTest, UpdateOfAMissingRowSucceedsAndChangesNothing)
+TEST_F(ConnectorWriteTest, UpdateOfAMissingRowReportsNothingStored)
 {
     const std::unique_ptr<Item> item = newItem(QStringLiteral("Ghost"));
     item->setId(77);
-    EXPECT_EQ(m_connector.update(*item), 1);
+    EXPECT_EQ(m_connector.update(*item), 0);
     EXPECT_EQ(item->id(), 77);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM item")).toLongLong(), 0);
 }

@@ -1,0 +1,57 @@
+#include "ProjectIndexes.h"
+
+#include <Connector.h>
+
+namespace {
+
+struct Index
+{
+    const char *name;
+    const char *table;
+    const char *columns;
+};
+
+constexpr Index indexes[] = {
+    {"product_doc_row_doc", "product_doc_row", "doc_id"},
+    {"product_doc_row_product", "product_doc_row", "product_id"},
+    {"product_doc_date", "product_doc", "date"},
+    {"money_doc_date", "money_doc", "date"},
+    {"property_doc_date", "property_doc", "date"},
+    // Open debts of a counterparty: left_to_pay>0 is a range inside the counterparty.
+    {"product_doc_contragent", "product_doc", "contragent_id, left_to_pay"},
+    {"property_doc_contragent", "property_doc", "contragent_id, left_to_pay"},
+    {"money_doc_contragent", "money_doc", "contragent_id"},
+    {"product_doc_stock_from", "product_doc", "stock_from_id"},
+    {"product_doc_stock_to", "product_doc", "stock_to_id"},
+    {"money_doc_account_from", "money_doc", "account_from_id"},
+    {"money_doc_account_to", "money_doc", "account_to_id"},
+    {"money_doc_employee", "money_doc", "employee_id"},
+    {"money_doc_expend", "money_doc", "expend_id"},
+    {"stock_row_stock_product", "stock_row", "stock_id, product_id"},
+    {"stock_row_product", "stock_row", "product_id"},
+    {"stock_history_date", "stock_history", "date, stock_id, product_id"},
+};
+
+} // namespace
+
+namespace ProjectIndexes {
+
+QStringList statements()
+{
+    QStringList texts;
+    for (const Index &index : indexes)
+        texts.append(
+            QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)")
+                .arg(QLatin1String(index.name), QLatin1String(index.table), QLatin1String(index.columns)));
+    return texts;
+}
+
+bool create(Connector &connector)
+{
+    bool all = true;
+    for (const QString &text : statements())
+        all = connector.execService(text) && all;
+    return all;
+}
+
+} // namespace ProjectIndexes

@@ -1,0 +1,355 @@
+#include "TenYearProject.h"
+
+#include "Account.h"
+#include "Connector.h"
+#include "Contragent.h"
+#include "Manager.h"
+#include "MoneyDocument.h"
+#include "Params.h"
+#include "Period.h"
+#include "PostingEngine.h"
+#include "Product.h"
+#include "ProductDocument.h"
+#include "ProjectSeed.h"
+#include "Property.h"
+#include "PropertyDocument.h"
+#include "RecordStore.h"
+#include "Stock.h"
+#include "StockRow.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+
+// The form values of the document being confirmed, and the clock that walks with the dates.
+class TenYearProject::Inputs : public PostingInputs
+{
+public:
+    explicit Inputs(const PeriodClock &clock) : m_clock(clock) {}
+
+    double balanceDueValue = 0;
+    double docSumValue = 0;
+    QString alert;
+
+    double balanceDue() const override { return balanceDueValue; }
+    double docSum() const override { return docSumValue; }
+    qint64 amortizationPeriod() const override { return 36; }
+    qint64 deferment() const override { return 30; }
+    void showAlert(const QString &text) override { alert = text; }
+    void printLine(const QString &) const override {}
+    const PeriodClock &clock() const override { return m_clock; }
+
+private:
+    const PeriodClock &m_clock;
+};
+
+namespace {
+
+const QStringList catalogTables{"product", "contragent", "manager", "account", "stock"};
+
+// Two decimals, rounded down, so a payment never exceeds what it is taken from.
+double cents(double value)
+{
+    return std::floor(value * 100.0) / 100.0;
+}
+
+template <class Record, class Configure>
+bool addNamed(Connector &connector, int count, const QString &name, const Configure &configure)
+{
+    bool stored = true;
+    for (int i = 0; i < count; ++i) {
+        Record record;
+        record.setName(name.arg(i + 1));
+        configure(record, i);
+        stored = connector.insert(record) == 1 && stored;
+    }
+    return stored;
+}
+
+} // namespace
+
+TenYearProject::TenYearProject(Connector &connector, const Settings &settings)
+    : m_connector(connector), m_settings(settings),
+      m_clock(std::make_unique<FixedPeriodClock>(settings.end, QTimeZone::utc())),
+      m_inputs(std::make_unique<Inputs>(*m_clock)), m_store(std::make_unique<RecordStore>(connector)),
+      m_engine(std::make_unique<PostingEngine>(*m_store, *m_inputs))
+{}
+
+TenYearProject::~TenYearProject() = default;
+
+bool TenYearProject::create(const QString &path)
+{
+    if (!m_connector.createDBWithPath(path))
+        return false;
+    const ProjectSeed::DocumentRecordClasses documents{
+        &ProductDocument::staticMetaObject, &MoneyDocument::staticMetaObject,
+        &ProductDocumentRow::staticMetaObject, &PropertyDocument::staticMetaObject};
+    if (!ProjectSeed::seedNewProject(m_connector, documents) || !addCatalogs())
+        return false;
+    // Every month of the ten years is still open: the first document closes the month before.
+    const QDate before = nextDate().date().addMonths(-1);
+    std::unique_ptr<Params> params = m_connector.get<Params>(1);
+    if (!params)
+        return false;
+    params->setLastPeriodSaved(Period::markOf({before.year(), before.month()}));
+    m_posted = 0;
+    return m_connector.update(*params) == 1;
+}
+
+bool TenYearProject::open(const QString &path)
+{
+    if (!m_connector.checkDB(path))
+        return false;
+    m_posted = documentCount();
+    return true;
+}
+
+bool TenYearProject::addCatalogs()
+{
+    if (!m_connector.execService(QStringLiteral("BEGIN")))
+        return false;
+    const auto plain = [](auto &, int) {};
+    bool stored = addNamed<Product>(m_connector, m_settings.products, QStringLiteral("Product %1"),
+                                    [](Product &product, int i) { product.setBaseCost(1 + i % 50); });
+    stored =
+        addNamed<Contragent>(m_connector, m_settings.contragents, QStringLiteral("Counterparty %1"), plain) &&
+        stored;
+    stored =
+        addNamed<Manager>(m_connector, m_settings.employees, QStringLiteral("Employee %1"), plain) && stored;
+    stored = addNamed<Account>(m_connector, m_settings.accounts, QStringLiteral("Account %1"),
+                               [](Account &account, int i) { account.setCurrencyID(1 + i % 3); }) &&
+             stored;
+    stored =
+        addNamed<Stock>(m_connector, m_settings.warehouses, QStringLiteral("Warehouse %1"), plain) && stored;
+    if (!stored) {
+        m_connector.execService(QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    return m_connector.execService(QStringLiteral("COMMIT"));
+}
+
+int TenYearProject::documentCount() const
+{
+    return static_cast<int>(
+        count(QStringLiteral("SELECT (SELECT COUNT(*) FROM product_doc WHERE is_confirmed=1) "
+                             "+ (SELECT COUNT(*) FROM money_doc WHERE is_confirmed=1) + "
+                             "(SELECT COUNT(*) FROM property_doc WHERE is_confirmed=1)")));
+}
+
+QString TenYearProject::lastAlert() const
+{
+    return m_inputs->alert;
+}
+
+QDateTime TenYearProject::nextDate() const
+{
+    const QDateTime start = m_settings.end.addYears(-m_settings.years);
+    const qint64 span = start.secsTo(m_settings.end);
+    return start.addSecs(span * m_posted / std::max(1, m_settings.documents));
+}
+
+qint64 TenYearProject::postNext()
+{
+    std::unique_ptr<DocumentModel> document = nextDocument(m_posted);
+    return confirm(*document) ? document->id() : 0;
+}
+
+void TenYearProject::dateNext(DocumentModel &document)
+{
+    const QDateTime date = nextDate();
+    m_clock->setNow(date.addSecs(60));
+    document.setInnerDate(date);
+}
+
+bool TenYearProject::confirm(DocumentModel &document)
+{
+    dateNext(document);
+    m_inputs->alert.clear();
+    if (!m_engine->confirmDoc(document))
+        return false;
+    ++m_posted;
+    return true;
+}
+
+std::unique_ptr<DocumentModel> TenYearProject::preparePurchase()
+{
+    return purchase(m_posted);
+}
+
+std::unique_ptr<DocumentModel> TenYearProject::prepareSettlingSale()
+{
+    auto owed =
+        m_connector.freeSQLRowsOnly<Contragent>(QStringLiteral("WHERE balance>100 ORDER BY id LIMIT 1"), {});
+    return owed.empty() ? nullptr : sale(m_posted, owed.front()->id());
+}
+
+bool TenYearProject::fill(const std::function<void(int)> &progress)
+{
+    while (m_posted < m_settings.documents) {
+        if (postNext() == 0)
+            return false;
+        if (progress && m_posted % 1000 == 0)
+            progress(m_posted);
+    }
+    return true;
+}
+
+qint64 TenYearProject::idAt(const char *table, int index) const
+{
+    const qint64 rows = count(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table));
+    return rows == 0 ? 0
+                     : count(QStringLiteral("SELECT id FROM %1 ORDER BY id LIMIT 1 OFFSET %2")
+                                 .arg(QLatin1String(table))
+                                 .arg(index % rows));
+}
+
+qint64 TenYearProject::count(const QString &sql) const
+{
+    const StatementHandle statement = m_connector.prepareSQLStatement(sql, m_connector.getDB());
+    return statement && sqlite3_step(statement.get()) == SQLITE_ROW ? sqlite3_column_int64(statement.get(), 0)
+                                                                    : 0;
+}
+
+std::unique_ptr<DocumentModel> TenYearProject::nextDocument(int index)
+{
+    std::unique_ptr<DocumentModel> document;
+    switch (index % 10) {
+    case 1:
+    case 3:
+    case 5:
+        document = sale(index);
+        break;
+    case 6:
+    case 8:
+        document = receipt(index);
+        break;
+    case 7:
+        document = payment(index);
+        break;
+    case 9:
+        document = index % 50 == 9 ? assetPurchase(index) : salary(index);
+        break;
+    default:
+        break;
+    }
+    return document ? std::move(document) : purchase(index);
+}
+
+std::unique_ptr<DocumentModel> TenYearProject::purchase(int index)
+{
+    auto document = std::make_unique<ProductDocument>();
+    document->setDocTypeAndTypeID(DocType::BuyProduct);
+    document->setContragentID(idAt("contragent", index / 3));
+    document->setManagerID(idAt("manager", index));
+    document->setStockToID(idAt("stock", index / 10));
+    double total = 0;
+    for (int r = 0; r < m_settings.rowsPerDocument; ++r) {
+        auto *row = new ProductDocumentRow;
+        auto product = std::make_unique<Product>();
+        product->setId(idAt("product", index / 10 * m_settings.rowsPerDocument + r));
+        row->insertProduct(product.release());
+        row->setAmount(10);
+        row->setPriceCost(4 + r);
+        total += row->priceCostSum();
+        document->appendRow(row);
+    }
+    m_inputs->balanceDueValue = total;
+    return document;
+}
+
+std::unique_ptr<DocumentModel> TenYearProject::sale(int index, qint64 contragent)
+{
+    const qint64 stock = idAt("stock", index / 10 + 1);
+    const qint64 from = idAt("product", index * 7);
+    auto levels = m_connector.freeSQLRowsOnly<StockRow>(
+        QStringLiteral("WHERE stock_id=? AND product_id>=? ORDER BY product_id LIMIT %1")
+            .arg(m_settings.rowsPerDocument),
+        {stock, from});
+    if (levels.empty())
+        levels = m_connector.freeSQLRowsOnly<StockRow>(
+            QStringLiteral("WHERE stock_id=? ORDER BY product_id LIMIT %1").arg(m_settings.rowsPerDocument),
+            {stock});
+    if (levels.empty())
+        return nullptr;
+    auto document = std::make_unique<ProductDocument>();
+    document->setDocTypeAndTypeID(DocType::SellProduct);
+    document->setContragentID(contragent != 0 ? contragent : idAt("contragent", index / 2 + 1));
+    document->setManagerID(idAt("manager", index));
+    document->setStockFromID(stock);
+    double total = 0;
+    for (const auto &level : levels) {
+        auto *row = new ProductDocumentRow;
+        auto product = std::make_unique<Product>();
+        product->setId(level->productID());
+        row->insertProduct(product.release());
+        row->setAmount(std::min(5.0, level->amount()));
+        row->setPriceCost(9);
+        total += row->priceCostSum();
+        document->appendRow(row);
+    }
+    m_inputs->balanceDueValue = total;
+    return document;
+}
+
+std::unique_ptr<DocumentModel> TenYearProject::receipt(int index)
+{
+    const qint64 from = idAt("contragent", index);
+    auto owing = m_connector.freeSQLRowsOnly<Contragent>(
+        QStringLiteral("WHERE balance<-1 AND id>=? ORDER BY id LIMIT 1"), {from});
+    if (owing.empty())
+        owing = m_connector.freeSQLRowsOnly<Contragent>(
+            QStringLiteral("WHERE balance<-1 ORDER BY id LIMIT 1"), {});
+    if (owing.empty())
+        return nullptr;
+    auto document = std::make_unique<MoneyDocument>();
+    document->setDocTypeAndTypeID(DocType::MoneyFromContragent);
+    document->setContragentID(owing.front()->id());
+    document->setAccountToID(idAt("account", index));
+    document->setDocSum(cents(-owing.front()->balance() * 0.7));
+    return document;
+}
+
+std::unique_ptr<DocumentModel> TenYearProject::payment(int index)
+{
+    const qint64 from = idAt("contragent", index);
+    auto owed = m_connector.freeSQLRowsOnly<Contragent>(
+        QStringLiteral("WHERE balance>1 AND id>=? ORDER BY id LIMIT 1"), {from});
+    if (owed.empty())
+        owed = m_connector.freeSQLRowsOnly<Contragent>(QStringLiteral("WHERE balance>1 ORDER BY id LIMIT 1"),
+                                                       {});
+    auto richest = m_connector.freeSQLRowsOnly<Account>(QStringLiteral("ORDER BY balance DESC LIMIT 1"), {});
+    if (owed.empty() || richest.empty())
+        return nullptr;
+    const double sum = cents(std::min(owed.front()->balance(), richest.front()->balance()) * 0.7);
+    if (sum < 0.01)
+        return nullptr;
+    auto document = std::make_unique<MoneyDocument>();
+    document->setDocTypeAndTypeID(DocType::MoneyToContragent);
+    document->setContragentID(owed.front()->id());
+    document->setAccountFromID(richest.front()->id());
+    document->setDocSum(sum);
+    return document;
+}
+
+std::unique_ptr<DocumentModel> TenYearProject::salary(int index)
+{
+    auto richest = m_connector.freeSQLRowsOnly<Account>(QStringLiteral("ORDER BY balance DESC LIMIT 1"), {});
+    if (richest.empty() || richest.front()->balance() < 500)
+        return nullptr;
+    auto document = std::make_unique<MoneyDocument>();
+    document->setDocTypeAndTypeID(DocType::MoneyToEmployee);
+    document->setEmployeeID(idAt("manager", index / 10));
+    document->setAccountFromID(richest.front()->id());
+    document->setDocSum(250);
+    return document;
+}
+
+std::unique_ptr<DocumentModel> TenYearProject::assetPurchase(int index)
+{
+    auto document = std::make_unique<PropertyDocument>();
+    document->setDocTypeAndTypeID(DocType::BuyProperty);
+    document->setContragentID(idAt("contragent", index / 50));
+    document->property()->setName(QStringLiteral("Asset %1").arg(index));
+    m_inputs->docSumValue = 1200;
+    return document;
+}

@@ -1,0 +1,152 @@
+#include "RecordColumns.h"
+
+#include "SqlValues.h"
+
+#include <QMetaObject>
+#include <QObject>
+
+#include <sqlite3.h>
+
+namespace {
+
+// The property's own setter and getter through the meta-call, without a QVariant on the way:
+// argument 0 points at a value of exactly the property's type.
+template <class T> bool writeProperty(QObject &record, int index, T value)
+{
+    int status = -1;
+    int flags = 0;
+    void *arguments[] = {&value, nullptr, &status, &flags};
+    QMetaObject::metacall(&record, QMetaObject::WriteProperty, index, arguments);
+    return true;
+}
+
+template <class T> T readProperty(const QObject &record, int index)
+{
+    T value{};
+    int status = -1;
+    void *arguments[] = {&value, nullptr, &status};
+    QMetaObject::metacall(const_cast<QObject *>(&record), QMetaObject::ReadProperty, index, arguments);
+    return value;
+}
+
+bool bindText(sqlite3_stmt *statement, int position, const QString &text)
+{
+    const QByteArray utf8 = SqlValues::storedText(text).toUtf8();
+    const int result =
+        sqlite3_bind_text64(statement, position, utf8.constData(), static_cast<sqlite3_uint64>(utf8.size()),
+                            SQLITE_TRANSIENT, SQLITE_UTF8);
+    return SqlValues::check(result, SQLITE_OK, sqlite3_db_handle(statement), "bind");
+}
+
+} // namespace
+
+RecordColumns::RecordColumns(const QMetaObject &recordClass, const MappingList &mapping)
+    : m_id(resolve(recordClass, QStringLiteral("id"), ColumnKind::Integer))
+{
+    m_fields.reserve(mapping.fields.size());
+    for (const FieldEntry &field : mapping.fields)
+        m_fields.append(resolve(recordClass, field.name, field.kind));
+}
+
+RecordColumns::Column RecordColumns::resolve(const QMetaObject &recordClass, const QString &name,
+                                             ColumnKind kind)
+{
+    Column column;
+    column.kind = kind;
+    column.index = recordClass.indexOfProperty(name.toUtf8().constData());
+    if (column.index < 0)
+        return column;
+    column.property = recordClass.property(column.index);
+    const QMetaType type = column.property.metaType();
+    if (kind == ColumnKind::Integer && type == QMetaType::fromType<qint64>())
+        column.native = Native::Integer;
+    else if (kind == ColumnKind::Real && type == QMetaType::fromType<double>())
+        column.native = Native::Real;
+    else if (kind == ColumnKind::Bool && type == QMetaType::fromType<bool>())
+        column.native = Native::Bool;
+    else if (kind == ColumnKind::Text && type == QMetaType::fromType<QString>())
+        column.native = Native::Text;
+    return column;
+}
+
+bool RecordColumns::fill(QObject &record, sqlite3_stmt *statement) const
+{
+    if (!read(record, m_id, statement, 0))
+        return false;
+    for (qsizetype i = 0; i < m_fields.size(); ++i) {
+        if (!read(record, m_fields.at(i), statement, static_cast<int>(i + 1)))
+            return false;
+    }
+    return true;
+}
+
+bool RecordColumns::read(QObject &record, const Column &column, sqlite3_stmt *statement, int position)
+{
+    if (column.index < 0 || !column.property.isWritable())
+        return false;
+    switch (column.native) {
+    case Native::Integer:
+        return writeProperty<qint64>(record, column.index, sqlite3_column_int64(statement, position));
+    case Native::Real:
+        return writeProperty<double>(record, column.index, sqlite3_column_double(statement, position));
+    case Native::Bool:
+        return writeProperty<bool>(record, column.index, sqlite3_column_int64(statement, position) != 0);
+    case Native::Text:
+        return writeProperty<QString>(record, column.index, SqlValues::columnText(statement, position));
+    case Native::None:
+        break;
+    }
+    return column.property.write(&record, SqlValues::columnValue(statement, position, column.kind));
+}
+
+bool RecordColumns::bind(sqlite3_stmt *statement, const QObject &record) const
+{
+    for (qsizetype i = 0; i < m_fields.size(); ++i) {
+        if (!bindOne(statement, static_cast<int>(i + 1), record, m_fields.at(i)))
+            return false;
+    }
+    return true;
+}
+
+bool RecordColumns::bindOne(sqlite3_stmt *statement, int position, const QObject &record,
+                            const Column &column)
+{
+    if (column.index < 0 || !column.property.isReadable())
+        return false;
+    int result = SQLITE_OK;
+    switch (column.native) {
+    case Native::Integer:
+        result = sqlite3_bind_int64(statement, position, readProperty<qint64>(record, column.index));
+        break;
+    case Native::Real:
+        result = sqlite3_bind_double(statement, position, readProperty<double>(record, column.index));
+        break;
+    case Native::Bool:
+        result = sqlite3_bind_int64(statement, position, readProperty<bool>(record, column.index) ? 1 : 0);
+        break;
+    case Native::Text:
+        return bindText(statement, position, readProperty<QString>(record, column.index));
+    case Native::None: {
+        const QVariant value = column.property.read(&record);
+        return value.isValid() &&
+               SqlValues::bindValue(statement, position, SqlValues::forColumn(value, column.kind));
+    }
+    }
+    return SqlValues::check(result, SQLITE_OK, sqlite3_db_handle(statement), "bind");
+}
+
+qint64 RecordColumns::id(const QObject &record) const
+{
+    if (m_id.native == Native::Integer && m_id.property.isReadable())
+        return readProperty<qint64>(record, m_id.index);
+    return m_id.index < 0 ? 0 : m_id.property.read(&record).toLongLong();
+}
+
+bool RecordColumns::setId(QObject &record, qint64 id) const
+{
+    if (m_id.index < 0 || !m_id.property.isWritable())
+        return false;
+    if (m_id.native == Native::Integer)
+        return writeProperty<qint64>(record, m_id.index, id);
+    return m_id.property.write(&record, id);
+}

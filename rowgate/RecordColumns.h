@@ -1,0 +1,46 @@
+#pragma once
+
+#include "MappingList.h"
+
+#include <QMetaProperty>
+#include <QVector>
+
+class QObject;
+struct QMetaObject;
+struct sqlite3_stmt;
+
+// A mapping list's columns resolved to one record class's properties, once per class: rows
+// are then read into and bound from records by property index, with typed calls where the
+// property holds the column's own type (64-bit integer, double, flag, text) and through
+// QVariant otherwise. A field whose property is missing makes every read and write refuse.
+class RecordColumns
+{
+public:
+    RecordColumns(const QMetaObject &recordClass, const MappingList &mapping);
+
+    // Column 0 is the id, field i is column i + 1.
+    bool fill(QObject &record, sqlite3_stmt *statement) const;
+    // Parameters 1..n in field order.
+    bool bind(sqlite3_stmt *statement, const QObject &record) const;
+
+    qint64 id(const QObject &record) const;
+    bool setId(QObject &record, qint64 id) const;
+
+private:
+    enum class Native { None, Integer, Real, Bool, Text };
+
+    struct Column
+    {
+        QMetaProperty property;
+        int index = -1;
+        ColumnKind kind = ColumnKind::Real;
+        Native native = Native::None;
+    };
+
+    static Column resolve(const QMetaObject &recordClass, const QString &name, ColumnKind kind);
+    static bool read(QObject &record, const Column &column, sqlite3_stmt *statement, int position);
+    static bool bindOne(sqlite3_stmt *statement, int position, const QObject &record, const Column &column);
+
+    Column m_id;
+    QVector<Column> m_fields;
+};
