@@ -9,8 +9,8 @@
 #include <CrashReporter.h>
 #include <NewProjectNames.h>
 #include <Params.h>
-#include <ProjectList.h>
 #include <ProjectIndexes.h>
+#include <ProjectList.h>
 #include <ProjectSelectWindowController.h>
 #include <UserDefaults.h>
 #include <UserDefaultsController.h>
