@@ -9,7 +9,7 @@ class PostingRun;
 // Confirming a document: in one transaction its kind's steps run in order, the document is
 // stored as confirmed and the change is announced; the first failing step stops everything,
 // the transaction is rolled back, the records in memory are put back as they were and one
-// alert shows what failed. The editors' confirmDoc: forwards here.
+// alert shows what failed. The editors' `confirmDoc` forwards here.
 class PostingEngine
 {
 public:

@@ -94,8 +94,8 @@ void walkBelow(const Node *root, ChildrenOf childrenOf, Visit visit)
     walk(walk, root);
 }
 
-// setChild: links `node` to `parent` (parent node, link id by `setLinkID(node, id)`) and
-// inserts it among `children` in name order.
+// The tree records' `setChild`: links `node` to `parent` (parent node, link id by
+// `setLinkID(node, id)`) and inserts it among `children` in name order.
 template <class Node, class SetLinkID>
 void attach(Node *parent, Children<Node> &children, Node *node, SetLinkID setLinkID)
 {
@@ -106,7 +106,8 @@ void attach(Node *parent, Children<Node> &children, Node *node, SetLinkID setLin
     children.appendSorted(node);
 }
 
-// removeChildAtIndex: takes the child at `index` out and unlinks it (no parent, link id 0).
+// The tree records' `removeChildAtIndex`: takes the child at `index` out and unlinks it (no
+// parent, link id 0).
 // An index outside the list changes nothing.
 template <class Node, class SetLinkID>
 void detachAt(Children<Node> &children, qsizetype index, SetLinkID setLinkID)

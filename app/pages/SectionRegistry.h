@@ -41,7 +41,7 @@ public:
     using PageFactory = std::function<std::unique_ptr<ModelViewController>(const QString &kindText)>;
 
     // A document editor made per opening; the factory hands the document to the new controller
-    // (`setDocument:`). `family` is "Money", "Product" or "Property".
+    // (its `setDocument`).
     using EditorFactory = std::function<std::unique_ptr<ModelViewController>(std::unique_ptr<DocumentModel>)>;
 
     // The registry the main window reads; the section list fills it before the window is made.

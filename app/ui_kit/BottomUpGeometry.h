@@ -6,9 +6,9 @@
 
 class QPainter;
 
-// The tab control's geometry is specified with the origin at the bottom left and y growing
-// upwards; Qt widgets grow y downwards. Every conversion goes through here, so the numbers in
-// the drawing code can stay the specified ones.
+// The tab control's geometry is worked out with the origin at the bottom left and y growing
+// upwards; Qt widgets grow y downwards. Every conversion goes through here, so the drawing code
+// keeps its bottom-up numbers.
 namespace BottomUpGeometry {
 
 // A rectangle given bottom-up inside a container of the given height, as Qt places it.

@@ -24,7 +24,7 @@ QString DialogFilePanel::runSavePanel(const FilePanelRequest &request)
     QFileDialog dialog;
     configure(dialog, request);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // The caller decides about the extension and replacing happens as specified by the caller.
+    // The caller decides about the extension and about replacing a file.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

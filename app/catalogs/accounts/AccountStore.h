@@ -20,7 +20,7 @@ public:
     // Inside the caller's transaction: inserts an account with id 0, updates any other with
     // its stored balance. True when stored.
     bool write(Account &account);
-    // updateAccount: `write` in a transaction of its own.
+    // `write` in a transaction of its own: the catalog's `updateAccount`.
     bool update(Account &account);
     // The hidden check box: a hidden account is never the default one. On failure both flags
     // are as before.

@@ -14,7 +14,7 @@ class AccountType;
 class AccountTypeLinks
 {
 public:
-    // getAccountTypeWithID: the first type with that id, or nullptr.
+    // The first type with that id, or nullptr: the catalog's `getAccountTypeWithID`.
     static AccountType *typeWithID(const QList<AccountType *> &types, qint64 id);
     // A copy of the type with that id, or a new placeholder type; never null.
     static std::unique_ptr<AccountType> linkedType(const QList<AccountType *> &types, qint64 id);

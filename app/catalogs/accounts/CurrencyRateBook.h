@@ -22,7 +22,7 @@ public:
     explicit CurrencyRateBook(Connector &connector);
     ~CurrencyRateBook();
 
-    // prepareCurrencies: every stored row, the default currency's included.
+    // Every stored row, the default currency's included: the rate page's `prepareCurrencies`.
     void load();
     QList<Currency *> currencies() const;
     int count() const { return static_cast<int>(m_rows.size()); }
@@ -33,8 +33,8 @@ public:
     static std::optional<Decimal> acceptedRate(const QVariant &value);
     // Takes the typed rate into the row; false, the row unchanged, when it is refused.
     bool setRate(int row, const QVariant &value);
-    // applyChanges: writes every row in one transaction; when one is refused nothing is stored
-    // and the stored rates are loaded again. True when stored.
+    // Writes every row in one transaction (the rate page's `applyChanges`); when one is refused
+    // nothing is stored and the stored rates are loaded again. True when stored.
     bool apply();
 
     // The moment of the last rate download; 1970-01-01 when there was none or no parameters.
