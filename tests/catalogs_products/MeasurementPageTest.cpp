@@ -1,23 +1,25 @@
 #include "ProductProject.h"
 
+#include <CatalogOutline.h>
 #include <Connector.h>
 #include <Constants.h>
-#include <EditorPopover.h>
 #include <Measurement.h>
+#include <MeasurementEditor.h>
 #include <MeasurementView.h>
 #include <MeasurementViewController.h>
 #include <NotificationCenter.h>
-#include <RecordListItemModel.h>
+#include <Popover.h>
+#include <RecordTreeItemModel.h>
 #include <ScriptedFilePanel.h>
 #include <ScriptedPrintRunner.h>
 #include <ScriptedShell.h>
 
 #include <QAbstractItemModelTester>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -60,10 +62,22 @@ protected:
 
     void typeName(const QString &name, const QString &shorthand)
     {
-        m_controller->measurementName()->setText(name);
-        emit m_controller->measurementName()->editingFinished();
-        m_controller->measurementShortName()->setText(shorthand);
+        MeasurementEditor *editor = m_controller->editor();
+        editor->nameField()->setText(name);
+        emit editor->nameField()->editingFinished();
+        editor->shortNameField()->setText(shorthand);
     }
+
+    // Double-clicks the row, as the user opens its editor.
+    void openRow(int row)
+    {
+        CatalogOutline *outline = m_view->outlineView();
+        const QModelIndex index = m_view->model()->index(row, 0);
+        emit outline->doubleClicked(index);
+    }
+
+    // Clicks the header of a column.
+    void clickHeader(int section) { emit m_view->outlineView()->header()->sectionClicked(section); }
 
     std::unique_ptr<ScriptedShell> m_shell;
     std::unique_ptr<MeasurementViewController> m_controller;
@@ -78,23 +92,25 @@ TEST_F(MeasurementPageTest, ShowsEveryUnitInNameOrderAndSortsByShortName)
     EXPECT_EQ(m_view->name(), QStringLiteral("Units Catalog"));
     EXPECT_EQ(column(0), (QStringList{QStringLiteral("Kilogram"), QStringLiteral("pieces")}));
     EXPECT_EQ(m_view->model()->index(0, 2).data(Qt::CheckStateRole).toInt(), Qt::Checked);
-    m_view->table()->sortByColumn(1, Qt::DescendingOrder);
+    clickHeader(1);
+    EXPECT_EQ(column(1), (QStringList{QStringLiteral("kg"), QStringLiteral("pcs")}));
+    clickHeader(1);
     EXPECT_EQ(column(1), (QStringList{QStringLiteral("pcs"), QStringLiteral("kg")}));
 }
 
 TEST_F(MeasurementPageTest, AddingAUnitStoresItAndTellsItsName)
 {
     QTest::mouseClick(m_view->addButton(), Qt::LeftButton);
-    EditorPopover *popover = m_controller->measurementPopover();
-    ASSERT_TRUE(popover->isVisible());
-    EXPECT_EQ(popover->title()->text(), QStringLiteral("Add New Unit"));
+    MeasurementEditor *editor = m_controller->editor();
+    ASSERT_TRUE(editor->popover()->isVisible());
+    EXPECT_EQ(editor->titleLabel()->text(), QStringLiteral("Add New Unit"));
     // A new unit has no name: OK waits for one.
-    EXPECT_FALSE(popover->okButton()->isEnabled());
+    EXPECT_FALSE(editor->okButton()->isEnabled());
     typeName(QStringLiteral("box"), QStringLiteral("bx"));
-    EXPECT_TRUE(popover->okButton()->isEnabled());
-    QTest::mouseClick(popover->okButton(), Qt::LeftButton);
+    EXPECT_TRUE(editor->okButton()->isEnabled());
+    QTest::mouseClick(editor->okButton(), Qt::LeftButton);
 
-    EXPECT_FALSE(popover->isVisible());
+    EXPECT_FALSE(editor->popover()->isVisible());
     EXPECT_EQ(column(0),
               (QStringList{QStringLiteral("Kilogram"), QStringLiteral("box"), QStringLiteral("pieces")}));
     EXPECT_EQ(m_posts, (QStringList{QStringLiteral("MeasurementsChangedNotification box"),
@@ -104,23 +120,22 @@ TEST_F(MeasurementPageTest, AddingAUnitStoresItAndTellsItsName)
 
 TEST_F(MeasurementPageTest, AnEmptyNameIsRefusedAndTheEditorStays)
 {
-    m_view->table()->selectRow(1);
-    m_controller->editMeasurement();
-    EditorPopover *popover = m_controller->measurementPopover();
-    EXPECT_EQ(popover->title()->text(), QStringLiteral("Edit Unit"));
-    EXPECT_EQ(m_controller->measurementName()->text(), QStringLiteral("pieces"));
+    openRow(1);
+    MeasurementEditor *editor = m_controller->editor();
+    EXPECT_EQ(editor->titleLabel()->text(), QStringLiteral("Edit Unit"));
+    EXPECT_EQ(editor->nameField()->text(), QStringLiteral("pieces"));
     typeName(QString(), QStringLiteral("p"));
-    EXPECT_FALSE(popover->okButton()->isEnabled());
-    EXPECT_EQ(popover->warning()->text(), QStringLiteral("Field 'Name' is required!"));
-    m_controller->writeMeasurement();
-    EXPECT_TRUE(popover->isVisible());
+    EXPECT_FALSE(editor->okButton()->isEnabled());
+    EXPECT_EQ(editor->errorLabel()->text(), QStringLiteral("Field 'Name' is required!"));
+    emit editor->okButton()->clicked();
+    EXPECT_TRUE(editor->popover()->isVisible());
     EXPECT_EQ(connector().get<Measurement>(1)->name(), QStringLiteral("pieces"));
     // Blanks pass.
     typeName(QStringLiteral(" "), QStringLiteral("p"));
-    EXPECT_TRUE(popover->okButton()->isEnabled());
-    EXPECT_TRUE(popover->warning()->text().isEmpty());
-    QTest::mouseClick(popover->cancelButton(), Qt::LeftButton);
-    EXPECT_FALSE(popover->isVisible());
+    EXPECT_TRUE(editor->okButton()->isEnabled());
+    EXPECT_TRUE(editor->errorLabel()->text().isEmpty());
+    QTest::mouseClick(editor->cancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(editor->popover()->isVisible());
     EXPECT_EQ(column(0), (QStringList{QStringLiteral("Kilogram"), QStringLiteral("pieces")}));
     EXPECT_EQ(m_posts, QStringList{QStringLiteral("MeasurementsAddCanceledNotification ")});
 }
@@ -132,15 +147,13 @@ TEST_F(MeasurementPageTest, ARefusedWriteShowsWhatIsStored)
             "CREATE TRIGGER refuse BEFORE UPDATE ON measurement BEGIN SELECT RAISE(ABORT, 'no'); END"),
         {}, true);
     // The hidden box goes back.
-    const QModelIndex hidden = m_view->model()->index(1, 2);
-    EXPECT_FALSE(m_view->model()->setData(hidden, Qt::Checked, Qt::CheckStateRole));
-    EXPECT_EQ(hidden.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_FALSE(m_view->model()->setData(m_view->model()->index(1, 2), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(m_view->model()->index(1, 2).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
     // An edited name that is not stored does not stay on screen.
-    m_view->table()->selectRow(1);
-    m_controller->editMeasurement();
+    openRow(1);
     typeName(QStringLiteral("parts"), QStringLiteral("pt"));
-    m_controller->writeMeasurement();
-    EXPECT_FALSE(m_controller->measurementPopover()->isVisible());
+    QTest::mouseClick(m_controller->editor()->okButton(), Qt::LeftButton);
+    EXPECT_FALSE(m_controller->editor()->popover()->isVisible());
     EXPECT_EQ(column(0), (QStringList{QStringLiteral("Kilogram"), QStringLiteral("pieces")}));
     EXPECT_TRUE(m_posts.isEmpty());
 }

@@ -1,21 +1,19 @@
 #include "MeasurementView.h"
 
+#include "CatalogOutline.h"
 #include "Measurement.h"
 #include "MeasurementViewController.h"
 #include "NameOrder.h"
 #include "PrintMeasurement.h"
-#include "RecordListItemModel.h"
-#include "StyledHeaderCell.h"
-#include "TableExport.h"
+#include "RecordTreeItemModel.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QTableView>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
-MeasurementView::MeasurementView(QWidget *parent) : BaseView(parent)
+MeasurementView::MeasurementView(QWidget *parent) : CatalogPage(parent)
 {
     setName(tr("Units Catalog"));
     setTip(tr("Units Catalog"));
@@ -26,45 +24,32 @@ MeasurementView::MeasurementView(QWidget *parent) : BaseView(parent)
         return QVariant(static_cast<const Measurement &>(record).isHidden() ? 1 : 0);
     };
     hidden.setValue = [this](QObject &record, const QVariant &value) { return setHidden(record, value); };
-    m_model =
-        new RecordListItemModel({RecordColumn::plain(QStringLiteral("name"), tr("Name")),
-                                 RecordColumn::plain(QStringLiteral("shorthand"), tr("Short name")), hidden},
-                                this);
+    m_model = new RecordTreeItemModel(
+        {RecordColumn::plain(QStringLiteral("name"), tr("Name")),
+         RecordColumn::plain(QStringLiteral("shorthand"), tr("Short name")), hidden},
+        [](const QObject &) { return QList<QObject *>(); }, this);
     m_model->setSortHandler(
         [this](const QString &identifier, Qt::SortOrder order) { sortByColumn(identifier, order); });
+    outlineView()->setTreeModel(m_model);
+    outlineView()->setSortableColumns(
+        {QStringLiteral("name"), QStringLiteral("shorthand"), QStringLiteral("hidden")});
+    outlineView()->setRootIsDecorated(false);
+    outlineView()->setColumnWidth(0, 260);
+    outlineView()->setColumnWidth(1, 140);
 
-    auto *layout = new QVBoxLayout(this);
-    m_addButton = new QPushButton(tr("Add New Unit"));
+    m_addButton = new QPushButton(tr("Add New Unit"), this);
     m_addButton->setObjectName(QStringLiteral("addMeasurement"));
-    auto *top = new QHBoxLayout;
-    top->addWidget(m_addButton);
-    top->addStretch();
-    layout->addLayout(top);
-    m_table = new QTableView;
-    StyledHeaderCell::installOn(m_table);
-    m_table->setModel(m_model);
-    m_table->setSortingEnabled(true);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->horizontalHeader()->setSectionsMovable(false);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->verticalHeader()->hide();
-    m_table->setColumnWidth(0, 250);
-    m_table->setColumnWidth(1, 150);
-    layout->addWidget(m_table);
-    m_rowAnchor = new QWidget(m_table->viewport());
-    m_rowAnchor->setFixedSize(1, 1);
-    m_rowAnchor->hide();
-
-    connect(m_table, &QTableView::doubleClicked, this, [this] {
-        if (m_controller)
-            m_controller->editMeasurement();
-    });
+    buttonBar()->insertWidget(0, m_addButton);
     connect(m_addButton, &QPushButton::clicked, this, [this] {
         if (m_controller)
             m_controller->addMeasurement(m_addButton);
     });
+    connect(outlineView(), &CatalogOutline::recordDoubleClicked, this,
+            [this](QObject *record, const QRect &rowRect) {
+                if (m_controller)
+                    m_controller->editMeasurement(qobject_cast<Measurement *>(record),
+                                                  outlineView()->viewport(), rowRect);
+            });
 }
 
 void MeasurementView::setController(MeasurementViewController *controller)
@@ -75,34 +60,16 @@ void MeasurementView::setController(MeasurementViewController *controller)
 void MeasurementView::setMeasurements(const QList<Measurement *> &measurements)
 {
     m_measurements = measurements;
-    m_model->setRecords(QList<QObject *>(measurements.begin(), measurements.end()));
-}
-
-Measurement *MeasurementView::selectedMeasurement() const
-{
-    const QModelIndexList rows = m_table->selectionModel()->selectedRows();
-    if (rows.isEmpty())
-        return nullptr;
-    return qobject_cast<Measurement *>(m_model->recordAt(rows.first()));
-}
-
-QWidget *MeasurementView::anchorForSelectedRow() const
-{
-    const QModelIndexList rows = m_table->selectionModel()->selectedRows();
-    const QRect rect = rows.isEmpty() ? QRect() : m_table->visualRect(rows.first());
-    m_rowAnchor->move(rect.left(), rect.bottom());
-    return m_rowAnchor;
+    m_model->setRoots(QList<QObject *>(measurements.begin(), measurements.end()));
 }
 
 bool MeasurementView::setHidden(QObject &record, const QVariant &value)
 {
     auto &unit = static_cast<Measurement &>(record);
-    const bool hidden = value.toBool();
+    const bool hidden = value.toInt() == 1;
     unit.setIsHidden(hidden);
-    if (m_controller && m_controller->updateMeasurement(unit))
-        return true;
-    unit.setIsHidden(!hidden);
-    return false;
+    // Not stored: the controller has read the list again from storage.
+    return m_controller && m_controller->updateMeasurement(unit);
 }
 
 void MeasurementView::sortByColumn(const QString &identifier, Qt::SortOrder order)
@@ -113,21 +80,13 @@ void MeasurementView::sortByColumn(const QString &identifier, Qt::SortOrder orde
     });
     if (order == Qt::DescendingOrder)
         std::reverse(m_measurements.begin(), m_measurements.end());
-    m_model->reorder(QList<QObject *>(m_measurements.begin(), m_measurements.end()));
+    m_model->refresh(QList<QObject *>(m_measurements.begin(), m_measurements.end()));
 }
 
-QList<QStringList> MeasurementView::exportRows() const
+QStringList MeasurementView::exportCells(const QObject &record) const
 {
-    QList<QStringList> rows;
-    for (const Measurement *unit : m_measurements)
-        rows.append({unit->name(), unit->shorthand(),
-                     unit->isHidden() ? QStringLiteral("yes") : QStringLiteral("no")});
-    return rows;
-}
-
-void MeasurementView::exportToExcel()
-{
-    TableExport::save(TableExport::html(TableExport::columnTitles(*m_model), exportRows()));
+    const auto &unit = static_cast<const Measurement &>(record);
+    return {unit.name(), unit.shorthand(), unit.isHidden() ? QStringLiteral("yes") : QStringLiteral("no")};
 }
 
 void MeasurementView::print(QObject *sender)

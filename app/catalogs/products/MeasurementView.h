@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseView.h"
+#include "CatalogPage.h"
 
 #include <QList>
 #include <QPointer>
@@ -8,13 +8,13 @@
 class Measurement;
 class MeasurementViewController;
 class QPushButton;
-class QTableView;
-class RecordListItemModel;
+class RecordTreeItemModel;
 
 // The units page: every unit, hidden ones too, with name, short name and the hidden check box
-// (written at once). Header clicks sort; a double click opens the unit editor; the page
-// exports its rows and prints them as the list of units.
-class MeasurementView : public BaseView
+// (written at once). Header clicks sort (the short-name column by short name, the others by
+// name); a double click opens the unit editor; the page exports its rows and prints them as
+// the list of units.
+class MeasurementView : public CatalogPage
 {
     Q_OBJECT
 
@@ -23,33 +23,24 @@ public:
 
     MeasurementViewController *controller() const { return m_controller; }
     void setController(MeasurementViewController *controller);
-    QTableView *table() const { return m_table; }
     QPushButton *addButton() const { return m_addButton; }
-    RecordListItemModel *model() const { return m_model; }
+    RecordTreeItemModel *model() const { return m_model; }
 
     // The shown units in display order (records the controller keeps).
     const QList<Measurement *> &measurements() const { return m_measurements; }
     void setMeasurements(const QList<Measurement *> &measurements);
-    Measurement *selectedMeasurement() const;
-    // A widget under which an editor of the selected row opens.
-    QWidget *anchorForSelectedRow() const;
 
-    // Sorts by a column: "shorthand" by short name, any other by name.
     void sortByColumn(const QString &identifier, Qt::SortOrder order);
-
-    bool canExportToExcel() const override { return true; }
-    void exportToExcel() override;
-    // The export's rows: name, short name, "yes"/"no" for hidden.
-    QList<QStringList> exportRows() const;
     void print(QObject *sender) override;
+
+protected:
+    QStringList exportCells(const QObject &record) const override;
 
 private:
     bool setHidden(QObject &record, const QVariant &value);
 
     QPointer<MeasurementViewController> m_controller;
     QList<Measurement *> m_measurements;
-    RecordListItemModel *m_model = nullptr;
-    QTableView *m_table = nullptr;
+    RecordTreeItemModel *m_model = nullptr;
     QPushButton *m_addButton = nullptr;
-    QWidget *m_rowAnchor = nullptr;
 };

@@ -2,126 +2,85 @@
 
 #include "Connector.h"
 #include "Constants.h"
-#include "EditorPopover.h"
 #include "Measurement.h"
+#include "MeasurementEditor.h"
 #include "MeasurementView.h"
 #include "NameOrder.h"
 #include "NotificationCenter.h"
-#include "StoreTransaction.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
-MeasurementViewController::MeasurementViewController(QObject *parent) : ModelController(parent)
+MeasurementViewController::MeasurementViewController(QObject *parent) : CatalogController(parent)
 {
-    buildPopover();
-    m_otherWrites = NotificationCenter::defaultCenter().observe(
+    m_otherWrites = notificationCenter().observe(
         MeasurementsChangedNotificationForSelf, [this](const Notification &notification) {
-            if (qobject_cast<MeasurementViewController *>(notification.object) && notification.object != this)
+            auto *writer = qobject_cast<MeasurementViewController *>(notification.object);
+            if (writer && writer != this)
                 prepareMeasurements();
         });
 }
 
-MeasurementViewController::~MeasurementViewController()
-{
-    delete m_popover.data();
-}
+MeasurementViewController::~MeasurementViewController() = default;
 
 void MeasurementViewController::setView(MeasurementView *view)
 {
     m_view = view;
+    setPopoverParent(view);
 }
 
-void MeasurementViewController::buildPopover()
+void MeasurementViewController::setPopoverParent(QWidget *parent)
 {
-    m_popover = new EditorPopover;
-    m_name = new QLineEdit;
-    m_name->setObjectName(QStringLiteral("measurementName"));
-    m_shortName = new QLineEdit;
-    m_shortName->setObjectName(QStringLiteral("measurementShortName"));
-    m_popover->addRow(tr("Name"), m_name);
-    m_popover->addRow(tr("Short name"), m_shortName);
-    connect(m_name, &QLineEdit::editingFinished, this, &MeasurementViewController::checkName);
-    connect(m_popover, &EditorPopover::okClicked, this, &MeasurementViewController::writeMeasurement);
-    connect(m_popover, &EditorPopover::cancelClicked, m_popover, &Popover::reject);
-    connect(m_popover, &Popover::rejected, this, &MeasurementViewController::cancelMeasurementPopover);
+    m_popoverParent = parent;
 }
 
-void MeasurementViewController::checkName()
+MeasurementEditor *MeasurementViewController::ensureEditor()
 {
-    m_popover->checkName(m_name->text());
-}
-
-void MeasurementViewController::bindFields()
-{
-    m_name->setText(m_focusedObject->name());
-    m_shortName->setText(m_focusedObject->shorthand());
-    checkName();
+    if (!m_editor) {
+        m_editor = new MeasurementEditor(m_popoverParent);
+        connect(m_editor, &CatalogEditor::okPressed, this, &MeasurementViewController::writeMeasurement);
+        connect(m_editor, &CatalogEditor::cancelled, this,
+                &MeasurementViewController::cancelMeasurementPopover);
+    }
+    return m_editor;
 }
 
 void MeasurementViewController::addMeasurement(QWidget *sender)
 {
-    m_newRecord = std::make_unique<Measurement>();
-    m_focusedObject = m_newRecord.get();
-    m_popover->title()->setText(tr("Add New Unit"));
-    bindFields();
-    m_popover->showUnder(sender);
+    ensureEditor()->openFor(std::make_unique<Measurement>(), tr("Add New Unit"), sender);
 }
 
-void MeasurementViewController::editMeasurement()
+void MeasurementViewController::editMeasurement(const Measurement *unit, QWidget *viewport,
+                                                const QRect &rowRect)
 {
-    Measurement *unit = m_view ? m_view->selectedMeasurement() : nullptr;
     if (!unit)
         return;
-    m_focusedObject = unit;
-    m_popover->title()->setText(tr("Edit Unit"));
-    bindFields();
-    m_popover->showUnder(m_view->anchorForSelectedRow());
+    std::unique_ptr<Measurement> stored = connector().get<Measurement>(unit->id());
+    if (stored)
+        ensureEditor()->openForRow(std::move(stored), tr("Edit Unit"), viewport, rowRect);
 }
 
-void MeasurementViewController::writeMeasurement()
+void MeasurementViewController::writeMeasurement(QObject *record)
 {
-    if (!m_focusedObject || !m_popover->checkName(m_name->text()))
-        return;
-    m_focusedObject->setName(m_name->text());
-    m_focusedObject->setShorthand(m_shortName->text());
-    const bool inserting = m_focusedObject->id() == 0;
-    {
-        Connector &connector = shell().connector();
-        // A write that is not stored leaves the list as storage has it.
-        StoreTransaction transaction(connector, [this] { prepareMeasurements(); });
-        const bool stored =
-            (inserting ? connector.insert(*m_focusedObject) : connector.update(*m_focusedObject)) == 1;
-        if (stored) {
-            const QString name = m_focusedObject->name();
-            prepareMeasurements();
-            postNotification(inserting ? name : QString());
-            NotificationCenter::defaultCenter().post(MeasurementsChangedNotificationForSelf, this);
-            (void)transaction.commit();
-        }
-    }
-    m_focusedObject = nullptr;
-    m_newRecord.reset();
-    m_popover->clearWarning();
-    m_popover->accept();
+    Write write;
+    write.stored = [this](QObject &stored, bool inserted) {
+        prepareMeasurements();
+        postNotification(inserted ? stored.property("name").toString() : QString());
+        notificationCenter().post(MeasurementsChangedNotificationForSelf, this);
+    };
+    write.reloadAfterRollback = [this] { prepareMeasurements(); };
+    writeRecord(*record, write);
+    m_editor->close();
 }
 
 void MeasurementViewController::cancelMeasurementPopover()
 {
-    m_focusedObject = nullptr;
-    m_newRecord.reset();
-    m_popover->clearWarning();
-    NotificationCenter::defaultCenter().post(MeasurementsAddCanceledNotification, this);
+    notificationCenter().post(MeasurementsAddCanceledNotification, this);
 }
 
 bool MeasurementViewController::updateMeasurement(Measurement &unit)
 {
-    StoreTransaction transaction(shell().connector());
-    if (shell().connector().update(unit) != 1)
-        return false;
-    postNotification(QString());
-    return transaction.commit();
+    Write write;
+    write.stored = [this](QObject &, bool) { postNotification(QString()); };
+    write.reloadAfterRollback = [this] { prepareMeasurements(); };
+    return unit.id() != 0 && writeRecord(unit, write);
 }
 
 void MeasurementViewController::postNotification(const QString &insertedName)
@@ -129,19 +88,17 @@ void MeasurementViewController::postNotification(const QString &insertedName)
     QVariantMap info;
     if (!insertedName.isNull())
         info.insert(QStringLiteral("name"), insertedName);
-    NotificationCenter::defaultCenter().post(MeasurementsChangedNotification, nullptr, info);
+    notificationCenter().post(MeasurementsChangedNotification, nullptr, info);
 }
 
 void MeasurementViewController::prepareMeasurements()
 {
-    std::vector<std::unique_ptr<Measurement>> read = shell().connector().freeSQL<Measurement>();
+    std::vector<std::unique_ptr<Measurement>> read = connector().freeSQL<Measurement>();
     QList<Measurement *> list;
     for (const auto &unit : read)
         list.append(unit.get());
     NameOrder::stableSortByName(list, [](const Measurement *unit) { return unit->name(); });
-    // The edited record stays alive while its popover is open.
-    if (m_focusedObject && m_focusedObject != m_newRecord.get())
-        m_focusedObject = nullptr;
+    // The page lets go of the old records before they are deleted.
     if (m_view)
         m_view->setMeasurements(list);
     m_records = std::move(read);

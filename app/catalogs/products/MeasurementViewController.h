@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EditorPopover.h"
-#include "ModelController.h"
+#include "CatalogController.h"
+#include "MeasurementEditor.h"
 #include "Subscription.h"
 
 #include <QPointer>
@@ -10,15 +10,16 @@
 #include <vector>
 
 class Measurement;
+
 class MeasurementView;
+class QWidget;
 
-class QLineEdit;
-
-// The catalog of units of measure: loads every unit into its page, owns the unit editor
-// popover (name and short name) and writes units. Every instance reloads when another one has
-// written a unit. The product editor adds a unit through `addMeasurement` and hears back through
-// MeasurementsChangedNotification (userInfo "name": the new unit's name after an insert).
-class MeasurementViewController : public ModelController
+// The catalog of units of measure: loads every unit into its page, owns the unit editor and
+// writes units. Every instance reloads when another one has written a unit. The product
+// editor adds a unit through `addMeasurement` and hears back through
+// MeasurementsChangedNotification (userInfo "name": the new unit's name after an insert; none
+// after other unit writes) or MeasurementsAddCanceledNotification.
+class MeasurementViewController : public CatalogController
 {
     Q_OBJECT
 
@@ -27,40 +28,30 @@ public:
     ~MeasurementViewController() override;
 
     MeasurementView *view() const { return m_view; }
+    // The page, whose list this controller fills; the editor's popover belongs to it.
     void setView(MeasurementView *view);
-    Measurement *focusedObject() const { return m_focusedObject; }
-
-    EditorPopover *measurementPopover() const { return m_popover; }
-    QLineEdit *measurementName() const { return m_name; }
-    QLineEdit *measurementShortName() const { return m_shortName; }
+    // Without a page (the product editor's own instance) the editor's popover belongs here.
+    void setPopoverParent(QWidget *parent);
+    MeasurementEditor *editor() const { return m_editor; }
 
     // Opens the editor for a new unit under `sender`.
     void addMeasurement(QWidget *sender);
-    // Opens the editor for the page's selected row; nothing without one.
-    void editMeasurement();
-    // OK: stores the edited unit in one transaction; a name "" is refused and the editor stays.
-    void writeMeasurement();
-    // Cancel (and Esc): nothing is written; MeasurementsAddCanceledNotification tells a
-    // waiting product editor.
-    void cancelMeasurementPopover();
+    // Opens the editor for a listed unit, under its row.
+    void editMeasurement(const Measurement *unit, QWidget *viewport, const QRect &rowRect);
     // Stores one listed unit (an in-table edit); true when stored.
     bool updateMeasurement(Measurement &unit);
     // Reads every unit (hidden ones too) into the page, in name order.
     void prepareMeasurements();
-    // The name check of the editor: OK only for a name that is not "".
-    void checkName();
 
 private:
-    void buildPopover();
-    void bindFields();
+    MeasurementEditor *ensureEditor();
+    void writeMeasurement(QObject *record);
+    void cancelMeasurementPopover();
     void postNotification(const QString &insertedName);
 
     QPointer<MeasurementView> m_view;
+    QPointer<QWidget> m_popoverParent;
+    QPointer<MeasurementEditor> m_editor;
     std::vector<std::unique_ptr<Measurement>> m_records;
-    std::unique_ptr<Measurement> m_newRecord;
-    Measurement *m_focusedObject = nullptr;
-    QPointer<EditorPopover> m_popover;
-    QLineEdit *m_name = nullptr;
-    QLineEdit *m_shortName = nullptr;
     Subscription m_otherWrites;
 };

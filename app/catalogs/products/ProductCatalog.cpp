@@ -1,5 +1,6 @@
 #include "ProductCatalog.h"
 
+#include "CatalogTree.h"
 #include "Connector.h"
 #include "DocumentProductRule.h"
 #include "Measurement.h"
@@ -58,37 +59,31 @@ void ProductCatalog::prepareProducts()
         m_all.append(record.get());
     prepareMeasurements();
     buildTree();
-    sortRecordsByName(m_products);
     sortRecordsByName(m_productGroups);
 }
 
 void ProductCatalog::buildTree()
 {
-    // As setChildToParentWithID node by node, but each group's children are sorted once.
-    QHash<qint64, ProductGroup *> groupByID;
+    const QHash<qint64, ProductModel *> groupByID = CatalogTree::firstById(
+        m_all, [](const ProductModel *node) { return qobject_cast<const ProductGroup *>(node) != nullptr; });
     for (ProductModel *node : std::as_const(m_all)) {
-        if (auto *group = qobject_cast<ProductGroup *>(node)) {
+        if (auto *group = qobject_cast<ProductGroup *>(node))
             m_productGroups.append(group);
-            if (!groupByID.contains(group->id()))
-                groupByID.insert(group->id(), group);
-        }
     }
-    QHash<ProductGroup *, QList<ProductModel *>> childrenOf;
-    for (ProductModel *node : std::as_const(m_all)) {
-        if (node->parentID() == 0) {
-            m_products.append(node);
-            continue;
-        }
-        ProductGroup *group = groupByID.value(node->parentID());
-        if (!group || group == node || group->isChildOfObject(node))
-            continue;
-        node->setParentNode(group);
-        childrenOf[group].append(node);
-    }
-    for (auto entry = childrenOf.begin(); entry != childrenOf.end(); ++entry) {
-        sortRecordsByName(entry.value());
-        entry.key()->setChildren(entry.value());
-    }
+    m_products = CatalogTree::build(
+        m_all,
+        [&groupByID](ProductModel *node) -> CatalogTree::Place<ProductModel> {
+            if (node->parentID() == 0)
+                return nullptr;
+            ProductModel *group = groupByID.value(node->parentID());
+            // A link that would close a cycle is not made: the node stays out of the tree.
+            if (!group || group == node || group->isChildOfObject(node))
+                return std::nullopt;
+            return group;
+        },
+        [](ProductModel *group, const QList<ProductModel *> &children) {
+            static_cast<ProductGroup *>(group)->setChildren(children);
+        });
 }
 
 void ProductCatalog::prepareMeasurements()
