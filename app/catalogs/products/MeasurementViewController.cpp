@@ -62,7 +62,8 @@ void MeasurementViewController::writeMeasurement(QObject *record)
     Write write;
     write.stored = [this](QObject &stored, bool inserted) {
         prepareMeasurements();
-        postNotification(inserted ? stored.property("name").toString() : QString());
+        postNotification(inserted ? stored.property("name").toString() : QString(),
+                         inserted ? stored.property("id").toLongLong() : 0);
         notificationCenter().post(MeasurementsChangedNotificationForSelf, this);
     };
     write.reloadAfterRollback = [this] { prepareMeasurements(); };
@@ -78,16 +79,18 @@ void MeasurementViewController::cancelMeasurementPopover()
 bool MeasurementViewController::updateMeasurement(Measurement &unit)
 {
     Write write;
-    write.stored = [this](QObject &, bool) { postNotification(QString()); };
+    write.stored = [this](QObject &, bool) { postNotification(QString(), 0); };
     write.reloadAfterRollback = [this] { prepareMeasurements(); };
     return unit.id() != 0 && writeRecord(unit, write);
 }
 
-void MeasurementViewController::postNotification(const QString &insertedName)
+void MeasurementViewController::postNotification(const QString &insertedName, qint64 insertedID)
 {
     QVariantMap info;
     if (!insertedName.isNull())
         info.insert(QStringLiteral("name"), insertedName);
+    if (insertedID != 0)
+        info.insert(QStringLiteral("id"), insertedID);
     notificationCenter().post(MeasurementsChangedNotification, nullptr, info);
 }
 

@@ -2,6 +2,7 @@
 
 #include "CatalogController.h"
 #include "MeasurementEditor.h"
+#include "MeasurementView.h"
 #include "Subscription.h"
 
 #include <QPointer>
@@ -11,14 +12,13 @@
 
 class Measurement;
 
-class MeasurementView;
 class QWidget;
 
 // The catalog of units of measure: loads every unit into its page, owns the unit editor and
 // writes units. Every instance reloads when another one has written a unit. The product
 // editor adds a unit through `addMeasurement` and hears back through
-// MeasurementsChangedNotification (userInfo "name": the new unit's name after an insert; none
-// after other unit writes) or MeasurementsAddCanceledNotification.
+// MeasurementsChangedNotification (userInfo "name" and "id" of the new unit after an insert;
+// neither after other unit writes) or MeasurementsAddCanceledNotification.
 class MeasurementViewController : public CatalogController
 {
     Q_OBJECT
@@ -47,7 +47,7 @@ private:
     MeasurementEditor *ensureEditor();
     void writeMeasurement(QObject *record);
     void cancelMeasurementPopover();
-    void postNotification(const QString &insertedName);
+    void postNotification(const QString &insertedName, qint64 insertedID);
 
     QPointer<MeasurementView> m_view;
     QPointer<QWidget> m_popoverParent;

@@ -2,10 +2,19 @@
 
 #include "MeasurementView.h"
 #include "MeasurementViewController.h"
+#include "ProductView.h"
+#include "ProductViewController.h"
 #include "SectionRegistry.h"
 
 void registerProductSections(SectionRegistry &registry)
 {
+    registry.registerSinglePage(DocType::ProductsCatalog, [](QObject *controllerParent) {
+        auto *controller = new ProductViewController(controllerParent);
+        auto *view = new ProductView;
+        view->setController(controller);
+        controller->setView(view);
+        return SectionRegistry::SinglePage{view, controller, [controller] { controller->prepareProducts(); }};
+    });
     registry.registerSinglePage(DocType::Measurements, [](QObject *controllerParent) {
         auto *controller = new MeasurementViewController(controllerParent);
         auto *view = new MeasurementView;

@@ -1,0 +1,284 @@
+#include "ProductViewController.h"
+
+#include "CatalogOutline.h"
+#include "Connector.h"
+#include "Constants.h"
+#include "LockedAmountField.h"
+#include "Measurement.h"
+#include "MeasurementViewController.h"
+#include "NotificationCenter.h"
+#include "Params.h"
+#include "Product.h"
+#include "ProductGroup.h"
+#include "ProductView.h"
+#include "RecordTreeItemModel.h"
+#include "TaggedPopUpButton.h"
+
+#include <QTextStream>
+
+namespace {
+bool isGroup(const QObject &record)
+{
+    return qobject_cast<const ProductGroup *>(&record) != nullptr;
+}
+
+QList<QObject *> objects(const QList<ProductModel *> &nodes)
+{
+    return QList<QObject *>(nodes.begin(), nodes.end());
+}
+} // namespace
+
+ProductViewController::ProductViewController(QObject *parent)
+    : CatalogController(parent), m_catalog(connector()), m_units(new MeasurementViewController(this))
+{
+    NotificationCenter &center = notificationCenter();
+    m_subscriptions.push_back(center.observe(MeasurementsChangedNotification,
+                                             [this](const Notification &note) { updateMeasurements(note); }));
+    m_subscriptions.push_back(
+        center.observe(MeasurementsAddCanceledNotification, [this](const Notification &) {
+            m_addNewMeasurement = false;
+            m_senderIdentifier.clear();
+        }));
+    m_subscriptions.push_back(center.observe(ProductChangedNotificationForSelf,
+                                             [this](const Notification &note) { updateSelf(note.object); }));
+    m_subscriptions.push_back(center.observe(ProductAmountChangedNotification, [this](const Notification &) {
+        if (document())
+            prepareProducts();
+    }));
+    m_subscriptions.push_back(center.observe(ProductBaseCostChangedNotification,
+                                             [this](const Notification &) { prepareProducts(); }));
+}
+
+ProductViewController::~ProductViewController() = default;
+
+void ProductViewController::setView(ProductView *view)
+{
+    m_view = view;
+    m_units->setPopoverParent(view);
+    m_productEditor = new ProductEditor(view);
+    m_groupEditor = new ProductGroupEditor(view);
+    connect(m_productEditor, &CatalogEditor::okPressed, this, &ProductViewController::writeProduct);
+    connect(m_groupEditor, &CatalogEditor::okPressed, this, &ProductViewController::writeProductGroup);
+    connect(m_groupEditor, &CatalogEditor::cancelled, this, [this] { m_addingFromPopover = false; });
+    connect(m_productEditor, &ProductEditor::addGroupClicked, this,
+            &ProductViewController::addProductGroupFromPopover);
+    connect(m_productEditor, &ProductEditor::addMeasurementClicked, this,
+            &ProductViewController::addMeasurement);
+}
+
+void ProductViewController::prepareProducts()
+{
+    QList<qint64> expanded;
+    if (m_view) {
+        expanded = m_view->outlineView()->expandedGroupIds(isGroup);
+        // The outline lets go of the old nodes before the catalog deletes them.
+        m_view->model()->setRoots({});
+    }
+    const std::optional<ProductCatalog::DocumentListLook> look = m_catalog.reload();
+    showTree(expanded);
+    if (look)
+        applyLook(*look);
+    fillPopUps();
+}
+
+void ProductViewController::prepareStockAmount()
+{
+    const ProductCatalog::DocumentListLook look = m_catalog.prepareStockAmount();
+    if (m_view)
+        m_view->model()->refresh(objects(m_catalog.products()));
+    applyLook(look);
+}
+
+void ProductViewController::showTree(const QList<qint64> &expanded)
+{
+    if (!m_view)
+        return;
+    m_view->model()->setRoots(objects(m_catalog.products()));
+    m_view->outlineView()->expandGroups(expanded, isGroup);
+}
+
+void ProductViewController::applyLook(const ProductCatalog::DocumentListLook &look)
+{
+    if (look.caption && m_stockNameLabel)
+        m_stockNameLabel->setText(*look.caption);
+    if (look.disableAddButton && m_addProductButton)
+        m_addProductButton->setEnabled(false);
+}
+
+void ProductViewController::fillPopUps()
+{
+    if (m_productEditor)
+        m_productEditor->setGroups(m_catalog.productGroups());
+    if (m_groupEditor)
+        m_groupEditor->setGroups(m_catalog.productGroups());
+    if (m_productEditor)
+        m_productEditor->setMeasurements(m_catalog.measurements());
+}
+
+void ProductViewController::prepareMeasurements()
+{
+    m_catalog.prepareMeasurements();
+    m_catalog.relinkMeasurements();
+    if (m_productEditor)
+        m_productEditor->setMeasurements(m_catalog.measurements());
+    if (m_view)
+        m_view->outlineView()->viewport()->update();
+}
+
+void ProductViewController::addProduct(QWidget *sender)
+{
+    auto product = std::make_unique<Product>();
+    // The project's tax rates are a new product's defaults.
+    if (std::unique_ptr<Params> params = connector().get<Params>(1)) {
+        if (params->useGST())
+            product->setGstRate(params->gstRate());
+        if (params->useVAT())
+            product->setVatRate(params->vatRate());
+    }
+    m_productEditor->openFor(std::move(product), tr("Add New Product"), sender);
+}
+
+void ProductViewController::addProductGroup(QWidget *sender)
+{
+    m_groupEditor->openFor(std::make_unique<ProductGroup>(), tr("Add New Product Group"), sender);
+}
+
+void ProductViewController::addProductGroupFromPopover(QWidget *sender)
+{
+    addProductGroup(sender);
+    m_addingFromPopover = true;
+}
+
+void ProductViewController::addMeasurement(QWidget *sender)
+{
+    m_units->addMeasurement(sender);
+    m_addNewMeasurement = true;
+    m_senderIdentifier = sender ? sender->objectName() : QString();
+}
+
+void ProductViewController::editProduct(ProductModel *node, const QRect &rowRect)
+{
+    if (!node || !m_view)
+        return;
+    QWidget *viewport = m_view->outlineView()->viewport();
+    if (auto *group = qobject_cast<ProductGroup *>(node)) {
+        std::unique_ptr<ProductGroup> stored = connector().get<ProductGroup>(group->id());
+        if (!stored)
+            return;
+        m_groupEditor->openForRow(std::move(stored), tr("Edit Product Group"), viewport, rowRect);
+        // A group cannot go under itself or under a group below it.
+        m_groupEditor->disableBranch(group->getChildrenIDs() << group->id());
+        return;
+    }
+    if (std::unique_ptr<Product> stored = connector().get<Product>(node->id()))
+        m_productEditor->openForRow(std::move(stored), tr("Edit Product"), viewport, rowRect);
+}
+
+void ProductViewController::postChanged()
+{
+    notificationCenter().post(ProductChangedNotificationForSelf, this);
+    notificationCenter().post(ProductChangedNotification, this);
+}
+
+CatalogController::Write ProductViewController::productWrite()
+{
+    Write write;
+    write.stored = [this](QObject &, bool) {
+        prepareProducts();
+        postChanged();
+    };
+    write.reloadAfterRollback = [this] { prepareProducts(); };
+    return write;
+}
+
+void ProductViewController::writeProduct(QObject *record)
+{
+    auto &product = static_cast<Product &>(*record);
+    product.setMeasurement(m_catalog.getMeasurementWithID(product.measurementID()).release());
+    product.setPack(m_catalog.getMeasurementWithID(product.packID()).release());
+    Write write = productWrite();
+    const bool locked = m_productEditor->baseCostField()->isLocked();
+    // Posting owns a stored product's base cost: written back as stored unless unlocked.
+    write.beforeWrite = [this, locked](QObject &written) {
+        auto &stored = static_cast<Product &>(written);
+        if (!locked || stored.id() == 0)
+            return true;
+        std::unique_ptr<Product> current = connector().get<Product>(stored.id());
+        if (!current)
+            return false;
+        stored.setInnerBaseCost(current->innerBaseCost());
+        return true;
+    };
+    writeRecord(product, write);
+    m_productEditor->close();
+}
+
+void ProductViewController::writeProductGroup(QObject *record)
+{
+    const bool nested = m_addingFromPopover;
+    m_addingFromPopover = false;
+    const bool stored = writeRecord(*record, productWrite());
+    const qint64 id = record->property("id").toLongLong();
+    m_groupEditor->close();
+    // The product editor that asked for the group shows it chosen; its other choices stay.
+    if (nested && stored && m_productEditor->isOpen())
+        m_productEditor->groupSelect()->selectTag(id);
+}
+
+bool ProductViewController::updateNode(ProductModel &node)
+{
+    Write write;
+    write.stored = [this](QObject &, bool) { postChanged(); };
+    write.reloadAfterRollback = [this] { prepareProducts(); };
+    return node.id() != 0 && writeRecord(node, write);
+}
+
+bool ProductViewController::updateProduct(Product &product)
+{
+    return updateNode(product);
+}
+
+bool ProductViewController::updateProductGroup(ProductGroup &group)
+{
+    return updateNode(group);
+}
+
+bool ProductViewController::moveNode(const QString &identifier, ProductModel *target)
+{
+    ProductModel *moved = m_catalog.move(identifier, target);
+    if (!moved)
+        return false;
+    if (m_view)
+        m_view->model()->refresh(objects(m_catalog.products()));
+    if (updateNode(*moved))
+        return true;
+    // Not stored: the tree has been read again, so the node shows where storage keeps it.
+    QTextStream(stdout) << "Can't update data" << Qt::endl;
+    return false;
+}
+
+void ProductViewController::updateMeasurements(const Notification &notification)
+{
+    prepareMeasurements();
+    const qint64 newUnit = notification.userInfo.value(QStringLiteral("id")).toLongLong();
+    if (!m_addNewMeasurement || newUnit == 0 || !m_productEditor)
+        return;
+    TaggedPopUpButton *popUp = m_senderIdentifier == QLatin1String("newMeasurement")
+                                   ? m_productEditor->measurementSelect()
+                                   : m_productEditor->packSelect();
+    popUp->selectTag(newUnit);
+    m_addNewMeasurement = false;
+    m_senderIdentifier.clear();
+}
+
+void ProductViewController::updateSelf(QObject *writer)
+{
+    if (writer == this) {
+        // The writer rebuilt its tree already; a document's list narrows what it changed.
+        if (document())
+            prepareStockAmount();
+        return;
+    }
+    if (qobject_cast<ProductViewController *>(writer))
+        prepareProducts();
+}

@@ -1,0 +1,382 @@
+#include "ProductProject.h"
+
+#include <AddProductButton.h>
+#include <CatalogOutline.h>
+#include <Connector.h>
+#include <Constants.h>
+#include <LockedAmountField.h>
+#include <Measurement.h>
+#include <MeasurementEditor.h>
+#include <MeasurementViewController.h>
+#include <NotificationCenter.h>
+#include <Params.h>
+#include <Product.h>
+#include <ProductDocument.h>
+#include <ProductEditor.h>
+#include <ProductGroup.h>
+#include <ProductGroupEditor.h>
+#include <ProductView.h>
+#include <ProductViewController.h>
+#include <RecordItemRole.h>
+#include <RecordTreeItemModel.h>
+#include <ScriptedAlertPresenter.h>
+#include <ScriptedFilePanel.h>
+#include <ScriptedShell.h>
+#include <Stock.h>
+#include <TaggedPopUpButton.h>
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+// Units "kilogram" (kg) and "box" (bx); groups "Food" > "Fruit"; "apple" in Fruit (unit kg,
+// base cost 3), "Zinc" at the top, the intangible "service".
+class ProductPageTest : public ProductProject
+{
+protected:
+    void SetUp() override
+    {
+        ProductProject::SetUp();
+        m_kg = addUnit(QStringLiteral("kilogram"), QStringLiteral("kg"));
+        m_box = addUnit(QStringLiteral("box"), QStringLiteral("bx"));
+        m_food = addGroup(QStringLiteral("Food"));
+        m_fruit = addGroup(QStringLiteral("Fruit"), m_food);
+        Product apple;
+        apple.setName(QStringLiteral("apple"));
+        apple.setParentID(m_fruit);
+        apple.setMeasurementID(m_kg);
+        apple.setBaseCost(3);
+        ASSERT_EQ(connector().insert(apple), 1);
+        m_apple = apple.id();
+        m_zinc = addProduct(QStringLiteral("Zinc"));
+        addProduct(QStringLiteral("service"), 0, true);
+        m_shell = std::make_unique<ScriptedShell>(connector());
+        m_page = makePage();
+        m_tester = std::make_unique<QAbstractItemModelTester>(
+            m_page.view->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        m_page.controller->prepareProducts();
+    }
+
+    struct Page
+    {
+        std::unique_ptr<ProductViewController> controller;
+        std::unique_ptr<ProductView> view;
+    };
+
+    static Page makePage()
+    {
+        Page page{std::make_unique<ProductViewController>(), std::make_unique<ProductView>()};
+        page.view->setController(page.controller.get());
+        page.controller->setView(page.view.get());
+        page.view->resize(900, 500);
+        page.view->show();
+        return page;
+    }
+
+    RecordTreeItemModel &model() const { return *m_page.view->model(); }
+    ProductEditor &productEditor() const { return *m_page.controller->productEditor(); }
+
+    // Rows as shown (every group expanded), two blanks of indent per level.
+    QStringList rows(const Page &page) const
+    {
+        QStringList shown;
+        for (QObject *record : page.view->model()->recordsDepthFirst()) {
+            int depth = 0;
+            for (auto *up = static_cast<ProductModel *>(record)->parentNode(); up; up = up->parentNode())
+                ++depth;
+            shown << QString(depth * 2, QLatin1Char(' ')) + record->property("name").toString();
+        }
+        return shown;
+    }
+
+    QModelIndex indexOf(const QString &identifier, const QString &column = QStringLiteral("name")) const
+    {
+        return model().indexOf(m_page.controller->getItemWithIdentifier(identifier),
+                               model().cells().indexOf(column));
+    }
+
+    bool drop(const QString &text, const QModelIndex &target)
+    {
+        QMimeData data;
+        data.setText(text);
+        if (!model().canDropMimeData(&data, Qt::MoveAction, -1, 0, target))
+            return false;
+        model().dropMimeData(&data, Qt::MoveAction, -1, 0, target);
+        return true;
+    }
+
+    void refuseWritesOf(const QString &table)
+    {
+        connector().freeSQL<Stock>(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON %1 "
+                                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                       .arg(table),
+                                   {}, true);
+    }
+
+    qint64 m_kg = 0, m_box = 0, m_food = 0, m_fruit = 0, m_apple = 0, m_zinc = 0;
+    std::unique_ptr<ScriptedShell> m_shell;
+    Page m_page;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
+};
+
+TEST_F(ProductPageTest, ShowsTheTreeWithBlankProductColumnsOnGroupRows)
+{
+    EXPECT_EQ(m_page.view->name(), QStringLiteral("Products Catalog"));
+    EXPECT_EQ(rows(m_page),
+              (QStringList{QStringLiteral("Food"), QStringLiteral("  Fruit"), QStringLiteral("    apple"),
+                           QStringLiteral("Zinc"), QStringLiteral("service")}));
+    const QModelIndex food =
+        indexOf(QStringLiteral("ProductGroup_%1").arg(m_food), QStringLiteral("intangible"));
+    EXPECT_FALSE(food.data(Qt::CheckStateRole).isValid());
+    EXPECT_TRUE(food.data(roleNumber(RecordItemRole::GroupRow)).toBool());
+    const QModelIndex apple =
+        indexOf(QStringLiteral("Product_%1").arg(m_apple), QStringLiteral("measurementName"));
+    EXPECT_EQ(apple.data().toString(), QStringLiteral("kg"));
+    EXPECT_EQ(
+        indexOf(QStringLiteral("Product_%1").arg(m_apple), QStringLiteral("baseCost")).data().toString(),
+        QStringLiteral("3.00"));
+}
+
+TEST_F(ProductPageTest, HidingAGroupMarksTheGroupOnlyAndTellsOtherInstances)
+{
+    Page other = makePage();
+    other.controller->prepareProducts();
+    QStringList posts;
+    Subscription watch = NotificationCenter::defaultCenter().observe(
+        ProductChangedNotification, [&posts](const Notification &note) {
+            posts << QString::fromLatin1(note.object ? note.object->metaObject()->className() : "none");
+        });
+    const QModelIndex food = indexOf(QStringLiteral("ProductGroup_%1").arg(m_food), QStringLiteral("hidden"));
+    EXPECT_TRUE(model().setData(food, Qt::Checked, Qt::CheckStateRole));
+    EXPECT_TRUE(connector().get<ProductGroup>(m_food)->isHidden());
+    EXPECT_FALSE(connector().get<ProductGroup>(m_fruit)->isHidden());
+    EXPECT_EQ(posts, QStringList{QStringLiteral("ProductViewController")});
+    // The other page read the tree again and shows the mark.
+    auto *otherFood = other.controller->getItemWithIdentifier(QStringLiteral("ProductGroup_%1").arg(m_food));
+    EXPECT_TRUE(otherFood->isHidden());
+}
+
+TEST_F(ProductPageTest, ARefusedCheckBoxShowsWhatIsStored)
+{
+    refuseWritesOf(QStringLiteral("product"));
+    const QModelIndex zinc = indexOf(QStringLiteral("Product_%1").arg(m_zinc), QStringLiteral("intangible"));
+    EXPECT_FALSE(model().setData(zinc, Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(indexOf(QStringLiteral("Product_%1").arg(m_zinc), QStringLiteral("intangible"))
+                  .data(Qt::CheckStateRole),
+              Qt::Unchecked);
+}
+
+TEST_F(ProductPageTest, ANewProductTakesTheProjectsTaxRatesAndItsTypedBaseCost)
+{
+    std::unique_ptr<Params> params = connector().get<Params>(1);
+    params->setUseVAT(true);
+    params->setVatRate(20);
+    params->setUseGST(false);
+    params->setGstRate(5);
+    ASSERT_EQ(connector().update(*params), 1);
+
+    AddProductButton *add = m_page.view->addButton();
+    EXPECT_EQ(add->menu()->actions().at(0)->text(), QStringLiteral("Add New Product"));
+    add->menu()->actions().at(0)->trigger();
+    ASSERT_TRUE(productEditor().popover()->isVisible());
+    EXPECT_EQ(productEditor().titleLabel()->text(), QStringLiteral("Add New Product"));
+    EXPECT_EQ(productEditor().nameField()->text(), QStringLiteral("New Item"));
+    EXPECT_EQ(productEditor().vatField()->text(), QStringLiteral("20.0"));
+    EXPECT_EQ(productEditor().gstField()->text(), QStringLiteral("0.0"));
+    EXPECT_FALSE(productEditor().baseCostField()->isLocked());
+    productEditor().nameField()->setText(QStringLiteral("pear"));
+    productEditor().groupSelect()->selectTag(m_fruit);
+    productEditor().measurementSelect()->selectTag(m_kg);
+    productEditor().baseCostField()->field()->setText(QStringLiteral("7.5"));
+    productEditor().okButton()->click();
+
+    EXPECT_FALSE(productEditor().popover()->isVisible());
+    const auto stored =
+        connector().freeSQL<Product>(QStringLiteral("WHERE name=?"), {QStringLiteral("pear")});
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front()->baseCost(), 7.5);
+    EXPECT_EQ(stored.front()->vatRate(), 20.0);
+    EXPECT_EQ(stored.front()->parentID(), m_fruit);
+    EXPECT_EQ(stored.front()->measurement()->shorthand(), QStringLiteral("kg"));
+    EXPECT_TRUE(rows(m_page).contains(QStringLiteral("    pear")));
+}
+
+TEST_F(ProductPageTest, ALockedBaseCostIsWrittenBackAsStored)
+{
+    const QModelIndex apple = indexOf(QStringLiteral("Product_%1").arg(m_apple));
+    m_page.controller->editProduct(
+        m_page.controller->getItemWithIdentifier(QStringLiteral("Product_%1").arg(m_apple)),
+        m_page.view->outlineView()->visualRect(apple));
+    EXPECT_EQ(productEditor().titleLabel()->text(), QStringLiteral("Edit Product"));
+    EXPECT_TRUE(productEditor().baseCostField()->isLocked());
+    EXPECT_FALSE(productEditor().baseCostField()->field()->isEnabled());
+    // Posting changes the base cost while the editor is open.
+    auto posted = connector().get<Product>(m_apple);
+    posted->setBaseCost(4.25);
+    ASSERT_EQ(connector().update(*posted), 1);
+    productEditor().priceField()->setText(QStringLiteral("9"));
+    productEditor().okButton()->click();
+    EXPECT_EQ(connector().get<Product>(m_apple)->baseCost(), 4.25);
+    EXPECT_EQ(connector().get<Product>(m_apple)->priceCost(), 9.0);
+
+    // Unlocked through "Proceed", the typed cost is stored.
+    ScriptedAlertPresenter alerts;
+    alerts.enqueueAnswer(AlertRequest::firstButton);
+    m_page.controller->editProduct(
+        m_page.controller->getItemWithIdentifier(QStringLiteral("Product_%1").arg(m_apple)), QRect());
+    productEditor().baseCostField()->lockButton()->click();
+    ASSERT_EQ(alerts.shown().size(), 1);
+    EXPECT_EQ(alerts.shown().at(0).request.messageText, QStringLiteral("Enable product base cost"));
+    EXPECT_TRUE(productEditor().baseCostField()->field()->isEnabled());
+    productEditor().baseCostField()->field()->setText(QStringLiteral("5"));
+    productEditor().okButton()->click();
+    EXPECT_EQ(connector().get<Product>(m_apple)->baseCost(), 5.0);
+}
+
+TEST_F(ProductPageTest, AGroupAddedFromTheProductEditorKeepsTheOuterProductAndItsChoices)
+{
+    m_page.controller->editProduct(
+        m_page.controller->getItemWithIdentifier(QStringLiteral("Product_%1").arg(m_apple)), QRect());
+    productEditor().packSelect()->selectTag(m_box);
+    productEditor().nameField()->setText(QStringLiteral("green apple"));
+    // A cancelled nested group changes nothing in the product editor.
+    productEditor().addGroupButton()->click();
+    ProductGroupEditor &groups = *m_page.controller->productGroupEditor();
+    ASSERT_TRUE(groups.popover()->isVisible());
+    groups.cancelButton()->click();
+    EXPECT_TRUE(productEditor().isOpen());
+    EXPECT_EQ(productEditor().groupSelect()->selectedTag(), m_fruit);
+
+    productEditor().addGroupButton()->click();
+    EXPECT_EQ(groups.titleLabel()->text(), QStringLiteral("Add New Product Group"));
+    groups.nameField()->setText(QStringLiteral("Apples"));
+    groups.parentSelect()->selectTag(m_food);
+    groups.okButton()->click();
+    const qint64 apples =
+        connector()
+            .freeSQL<ProductGroup>(QStringLiteral("WHERE name=?"), {QStringLiteral("Apples")})
+            .front()
+            ->id();
+    EXPECT_TRUE(productEditor().isOpen());
+    EXPECT_EQ(productEditor().groupSelect()->selectedTag(), apples);
+    EXPECT_EQ(productEditor().packSelect()->selectedTag(), m_box);
+    EXPECT_EQ(productEditor().measurementSelect()->selectedTag(), m_kg);
+    EXPECT_EQ(productEditor().nameField()->text(), QStringLiteral("green apple"));
+    productEditor().okButton()->click();
+
+    // The edited product is updated, not inserted a second time.
+    const auto apple = connector().get<Product>(m_apple);
+    EXPECT_EQ(apple->name(), QStringLiteral("green apple"));
+    EXPECT_EQ(apple->parentID(), apples);
+    EXPECT_EQ(apple->packID(), m_box);
+    EXPECT_EQ(connector().freeSQL<Product>().size(), 3u);
+}
+
+TEST_F(ProductPageTest, AUnitAddedFromThePackButtonIsChosenAsThePack)
+{
+    m_page.controller->addProduct(m_page.view->addButton());
+    productEditor().measurementSelect()->selectTag(m_kg);
+    productEditor().addPackButton()->click();
+    MeasurementEditor &units = *m_page.controller->measurementController()->editor();
+    ASSERT_TRUE(units.popover()->isVisible());
+    units.nameField()->setText(QStringLiteral("crate"));
+    emit units.nameField()->editingFinished();
+    units.shortNameField()->setText(QStringLiteral("cr"));
+    units.okButton()->click();
+    const qint64 crate = connector()
+                             .freeSQL<Measurement>(QStringLiteral("WHERE name=?"), {QStringLiteral("crate")})
+                             .front()
+                             ->id();
+    EXPECT_EQ(productEditor().packSelect()->selectedTag(), crate);
+    EXPECT_EQ(productEditor().measurementSelect()->selectedTag(), m_kg);
+    EXPECT_FALSE(m_page.controller->addNewMeasurement());
+}
+
+TEST_F(ProductPageTest, DropsRegroupAndARefusedOneShowsWhatIsStored)
+{
+    // Foreign text is refused, on the top level too.
+    EXPECT_FALSE(drop(QStringLiteral("hello"), QModelIndex()));
+    EXPECT_FALSE(drop(QStringLiteral("ProductGroup_%1").arg(m_food),
+                      indexOf(QStringLiteral("ProductGroup_%1").arg(m_fruit))));
+    EXPECT_TRUE(drop(QStringLiteral("Product_%1").arg(m_zinc),
+                     indexOf(QStringLiteral("ProductGroup_%1").arg(m_food))));
+    EXPECT_EQ(connector().get<Product>(m_zinc)->parentID(), m_food);
+    EXPECT_EQ(rows(m_page),
+              (QStringList{QStringLiteral("Food"), QStringLiteral("  Fruit"), QStringLiteral("    apple"),
+                           QStringLiteral("  Zinc"), QStringLiteral("service")}));
+
+    refuseWritesOf(QStringLiteral("product"));
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(drop(QStringLiteral("Product_%1").arg(m_apple), QModelIndex()));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't update data\n");
+    EXPECT_EQ(rows(m_page),
+              (QStringList{QStringLiteral("Food"), QStringLiteral("  Fruit"), QStringLiteral("    apple"),
+                           QStringLiteral("  Zinc"), QStringLiteral("service")}));
+}
+
+TEST_F(ProductPageTest, ExportsEveryRowUnderItsTitles)
+{
+    ScriptedFilePanel panel;
+    const QString file = m_folder + QStringLiteral("/products");
+    panel.enqueueAnswer({file});
+    m_page.view->exportToExcel();
+    QFile exported(file + QStringLiteral(".xls"));
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QByteArray bytes = exported.readAll();
+    ASSERT_TRUE(bytes.startsWith("\xff\xfe"));
+    const QString html =
+        QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    EXPECT_EQ(html,
+              QStringLiteral(
+                  "<table><tr><td>Name</td><td>Unit</td><td>Pack</td><td>In pack</td>"
+                  "<td>Base cost</td><td>Price</td><td>Description</td><td>Hidden</td></tr>"
+                  "<tr><td>Food</td><td></td><td></td><td></td><td></td><td></td><td></td><td>no</td></tr>"
+                  "<tr><td>Fruit</td><td></td><td></td><td></td><td></td><td></td><td></td><td>no</td></tr>"
+                  "<tr><td>apple</td><td>kg</td><td></td><td>0.00</td><td>3.00</td><td>0.00</td>"
+                  "<td></td><td>no</td></tr>"
+                  "<tr><td>Zinc</td><td></td><td></td><td>0.00</td><td>0.00</td><td>0.00</td>"
+                  "<td></td><td>no</td></tr>"
+                  "<tr><td>service</td><td></td><td></td><td>0.00</td><td>0.00</td><td>0.00</td>"
+                  "<td></td><td>no</td></tr></table>"));
+}
+
+TEST_F(ProductPageTest, ADocumentsListStaysNarrowedWhenAnotherInstanceWrites)
+{
+    const qint64 main = addWarehouse(QStringLiteral("Main"));
+    addStockRow(main, m_apple, 2, 0);
+    Page document = makePage();
+    QPushButton add;
+    QLabel caption;
+    ProductDocument sale;
+    sale.setDocType(DocType::SellProduct);
+    sale.setStockFrom(connector().get<Stock>(main).release());
+    document.controller->setAddProductButton(&add);
+    document.controller->setStockNameLabelForProducts(&caption);
+    document.controller->setDocument(&sale);
+    document.controller->prepareProducts();
+    const QStringList narrowed{QStringLiteral("Food"), QStringLiteral("  Fruit"), QStringLiteral("    apple"),
+                               QStringLiteral("service")};
+    EXPECT_EQ(rows(document), narrowed);
+    EXPECT_EQ(caption.text(), QStringLiteral("All Products on 'Main'"));
+    EXPECT_FALSE(add.isEnabled());
+
+    // The catalog page adds a product: the document's list reads the tree again, narrowed.
+    m_page.controller->addProduct(m_page.view->addButton());
+    productEditor().nameField()->setText(QStringLiteral("nail"));
+    productEditor().okButton()->click();
+    EXPECT_TRUE(rows(m_page).contains(QStringLiteral("nail")));
+    EXPECT_EQ(rows(document), narrowed);
+    // So does a posting that changed base costs.
+    NotificationCenter::defaultCenter().post(ProductBaseCostChangedNotification);
+    EXPECT_EQ(rows(document), narrowed);
+}
+
+} // namespace
