@@ -1,7 +1,5 @@
 #include "PrintView.h"
 
-#include "Bundle.h"
-#include "Connector.h"
 #include "FontTextMeasurer.h"
 #include "Params.h"
 #include "PrintRenderer.h"
@@ -42,7 +40,7 @@ PrintView::~PrintView() = default;
 
 QString PrintView::bundleLogoPath()
 {
-    return Bundle::pathForResource(QStringLiteral("logo"), QStringLiteral("png"));
+    return Letterhead::bundleLogoPath();
 }
 
 QPageLayout PrintView::defaultPageLayout()
@@ -59,8 +57,17 @@ void PrintView::setLogo(const QImage &logo)
 
 void PrintView::setParams(std::unique_ptr<Params> params)
 {
-    if (params)
-        m_params = std::move(params);
+    if (!params)
+        return;
+    m_params = std::move(params);
+    m_logoHanded = false;
+}
+
+void PrintView::setLetterhead(Letterhead letterhead)
+{
+    m_params = letterhead.takeParams();
+    showLogo(letterhead.logo());
+    m_logoHanded = true;
 }
 
 const TextMeasurer &PrintView::measurer() const
@@ -76,15 +83,12 @@ void PrintView::setTextMeasurer(std::shared_ptr<const TextMeasurer> measurer)
 
 void PrintView::setData()
 {
-    setParams(Connector::sharedInstance().get<Params>(1));
-    if (m_params->printCompanyLogo())
-        loadLogo();
+    if (!m_logoHanded)
+        showLogo(Letterhead::logoFor(*m_params));
 }
 
-void PrintView::loadLogo()
+void PrintView::showLogo(const QImage &image)
 {
-    const QString path = m_params->pathToLogo();
-    const QImage image(path.isEmpty() ? bundleLogoPath() : path);
     if (image.isNull()) {
         // An unreadable logo prints no logo and takes no room.
         m_logo = QImage();

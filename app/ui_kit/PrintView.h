@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Letterhead.h"
 #include "PrintPager.h"
 #include "PrintRecording.h"
 
@@ -18,7 +19,8 @@ class QPrinter;
 class TextMeasurer;
 
 // Base of every printed layout. A layout is never shown: a page makes one for a print run,
-// hands it its rows (each row-taking operation starts with setData) and calls print. The
+// hands it the letterhead read from its connector and its rows (each row-taking operation
+// starts with setData) and calls print. Layouts read no storage themselves. The
 // layout pass (drawContent) records what to draw in points from the top of the layout; the
 // recording is cut into A4 pages and printed page by page, scaled down when wider than the
 // paper's printable width.
@@ -58,15 +60,19 @@ public:
     void setLogo(const QImage &logo);
     double delta() const { return m_delta; }
     void setDelta(double delta) { m_delta = delta; }
-    // The project parameters: a new record's defaults until setData reads row 1.
+    // The project parameters: a new record's defaults until a letterhead or parameters are handed.
     Params &params() const { return *m_params; }
+    // Parameters alone: setData then loads the logo they ask for.
     void setParams(std::unique_ptr<Params> params);
+    // The parameters and the logo as read by the page (Letterhead::read(connector)).
+    void setLetterhead(Letterhead letterhead);
 
     // Text measuring for the layout pass; the fonts' own metrics unless a test injects another.
     const TextMeasurer &measurer() const;
     void setTextMeasurer(std::shared_ptr<const TextMeasurer> measurer);
 
-    // Loads the parameters and, when they ask for it, the logo; sets delta.
+    // Lays out the letterhead: the logo as handed or, after setParams, the one the parameters
+    // ask for; sets delta.
     void setData();
     // Records the logo at the top left of the layout.
     void printLogo(PrintRecording &recording) const;
@@ -95,7 +101,7 @@ public:
     bool print(QObject *sender = nullptr);
 
 private:
-    void loadLogo();
+    void showLogo(const QImage &image);
     static QPageLayout defaultPageLayout();
 
     QSizeF m_size;
@@ -110,6 +116,7 @@ private:
     QSizeF m_logoSize;
     double m_delta = 0.0;
     std::unique_ptr<Params> m_params;
+    bool m_logoHanded = false;
     std::shared_ptr<const TextMeasurer> m_measurer;
     QPageLayout m_pageLayout;
 };

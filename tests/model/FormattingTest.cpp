@@ -1,5 +1,7 @@
 #include "Formatting.h"
 
+#include "Decimal.h"
+
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -34,6 +36,25 @@ TEST(Formatting, AmountsHaveTwoHalfEvenDecimalsAndBlankGroups)
     }
     EXPECT_EQ(Formatting::amountText(std::numeric_limits<double>::quiet_NaN()), QString());
     EXPECT_EQ(Formatting::amountText(INFINITY), QString());
+}
+
+TEST(Formatting, DecimalAmountsKeepDigitsADoubleWouldLose)
+{
+    WithLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+    struct Case
+    {
+        const char *value;
+        const char *text;
+    };
+    for (const Case &c :
+         {Case{"12345678901234567.895", "12 345 678 901 234 567.90"}, Case{"0.125", "0.12"},
+          Case{"2.675", "2.68"}, Case{"-0.004", "0.00"}, Case{"-1234.5", "-1 234.50"}, Case{"0", "0.00"}}) {
+        EXPECT_EQ(Formatting::amountText(Decimal::fromString(QString::fromLatin1(c.value))),
+                  QString::fromLatin1(c.text))
+            << c.value;
+    }
+    EXPECT_EQ(Formatting::amountText(Decimal::notANumber()), QString());
+    EXPECT_EQ(Formatting::amountText(Decimal::fromParts(1234, -1)), Formatting::amountText(123.4));
 }
 
 TEST(Formatting, AmountsUseTheLocalesDecimalPoint)

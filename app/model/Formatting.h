@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+class Decimal;
+
 // The program's one way of writing numbers and dates, for the screen, table exports and
 // printouts alike. Locale-dependent parts follow the default QLocale (tests set their own).
 // QtCore only.
@@ -11,6 +13,8 @@ namespace Formatting {
 // Money and amounts: two decimals rounded half-even, a blank between groups of three digits,
 // the locale's decimal point ("1 234.50"); "" for a value that is not a finite number.
 QString amountText(double value);
+// The same for a decimal, without passing through a double; "" for NaN.
+QString amountText(const Decimal &value);
 // Exchange rates: as amounts, but with up to five decimals (at least two).
 QString rateText(double value);
 // Percentages of the sales report: the value times 100 as an amount, then "%".

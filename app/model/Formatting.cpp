@@ -58,6 +58,11 @@ QString amountText(double value)
     return finiteText(value, 2, 2);
 }
 
+QString amountText(const Decimal &value)
+{
+    return value.isNaN() ? QString() : decimalText(value, 2, 2);
+}
+
 QString rateText(double value)
 {
     return finiteText(value, 2, 5);
