@@ -3,6 +3,22 @@
 # Sources of a module are collected by glob so that several people can add files to one
 # module without touching the same list; CONFIGURE_DEPENDS re-globs on every build.
 
+# tarvik_watch_sources(<target> <files...>)
+# Automatic moc's Ninja rule reruns only when a file it has already seen changes, so a header
+# that a re-glob adds would get no moc file. When the globbed list changed since the last
+# configure, the target's moc stamp is dropped and moc rescans on the next build.
+function(tarvik_watch_sources target)
+  set(_seen ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}_globbed.txt)
+  set(_before "")
+  if(EXISTS ${_seen})
+    file(READ ${_seen} _before)
+  endif()
+  if(NOT _before STREQUAL "${ARGN}")
+    file(WRITE ${_seen} "${ARGN}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
+
 # tarvik_module_sources(<out-var> <dir>): every .cpp/.h directly in <dir>.
 function(tarvik_module_sources out dir)
   file(GLOB _src CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
@@ -21,6 +37,7 @@ function(tarvik_add_test name)
   endif()
   file(GLOB _all CONFIGURE_DEPENDS ${T_DIR}/*.cpp ${T_DIR}/*.h)
   add_executable(${name} ${_all})
+  tarvik_watch_sources(${name} ${_all})
   # A test's own resources (<dir>/resources/...) appear under ":/tests/...".
   file(GLOB_RECURSE _res CONFIGURE_DEPENDS ${T_DIR}/resources/*)
   if(_res)
@@ -44,6 +61,7 @@ function(tarvik_add_layer target)
   if(_src)
     file(GLOB_RECURSE _all CONFIGURE_DEPENDS ${L_DIR}/*.cpp ${L_DIR}/*.h)
     add_library(${target} STATIC ${_all})
+    tarvik_watch_sources(${target} ${_all})
     target_include_directories(${target} PUBLIC ${L_DIR})
     target_link_libraries(${target} PUBLIC ${L_LIBS})
   else()
@@ -61,6 +79,7 @@ function(tarvik_add_shared target)
   if(_src)
     file(GLOB _all CONFIGURE_DEPENDS ${L_DIR}/*.cpp ${L_DIR}/*.h)
     add_library(${target} SHARED ${_all})
+    tarvik_watch_sources(${target} ${_all})
     target_include_directories(${target} PUBLIC ${L_DIR})
     target_link_libraries(${target} PUBLIC ${L_PUBLIC_LIBS} PRIVATE ${L_PRIVATE_LIBS})
   else()
