@@ -24,6 +24,16 @@
 
 namespace {
 
+// With TARVIK_BENCH_SLOW set, statements slower than half a millisecond are printed.
+int printSlowStatement(unsigned, void *, void *statement, void *nanoseconds)
+{
+    const double milliseconds = *static_cast<sqlite3_int64 *>(nanoseconds) / 1e6;
+    if (milliseconds > 0.5)
+        std::fprintf(stderr, "%8.2f ms  %s\n", milliseconds,
+                     sqlite3_sql(static_cast<sqlite3_stmt *>(statement)));
+    return 0;
+}
+
 double median(std::vector<double> values)
 {
     if (values.empty())
@@ -94,7 +104,29 @@ double floorMilliseconds(sqlite3 *db, int writes)
     return elapsed;
 }
 
-bool measure(const QString &pristine, const QString &work, int documents, int repeat, Figures &figures)
+// One confirmation, timed; its row writes counted.
+bool timeConfirmation(TenYearProject &project, std::unique_ptr<DocumentModel> document, sqlite3 *db,
+                      std::vector<double> &times, std::vector<double> &writes)
+{
+    if (!document)
+        return true;
+    const int before = sqlite3_total_changes(db);
+    QElapsedTimer timer;
+    timer.start();
+    const bool posted = project.confirm(*document);
+    const double elapsed = timer.nsecsElapsed() / 1e6;
+    if (!posted) {
+        std::fprintf(stderr, "refused: %s\n", qPrintable(project.lastAlert()));
+        return false;
+    }
+    times.push_back(elapsed);
+    writes.push_back(sqlite3_total_changes(db) - before);
+    return true;
+}
+
+// Confirmations and floors alternate, so both meet the disk in the same state.
+bool measure(const QString &pristine, const QString &work, int documents, int repeat, bool synced,
+             Figures &figures)
 {
     Connector::removeProjectFile(work);
     if (!QFile::copy(pristine, work))
@@ -106,35 +138,33 @@ bool measure(const QString &pristine, const QString &work, int documents, int re
     TenYearProject project(connector, settings);
     if (!project.open(work))
         return false;
-    // A first confirmation of each kind warms the statement cache and closes a month if due.
-    for (int warm = 0; warm < 2; ++warm) {
-        auto purchase = project.preparePurchase();
-        project.confirm(*purchase);
-    }
-    std::vector<double> sales, purchases, floors, writes;
+    if (!synced)
+        connector.execService(QStringLiteral("PRAGMA synchronous=OFF"));
     sqlite3 *db = connector.getDB();
+    std::vector<double> sales, purchases, floors, writes;
+    // The first confirmations warm the statement cache, close a month if one is due and
+    // give the number of row writes of the floor.
+    for (int warm = 0; warm < 2; ++warm) {
+        if (!timeConfirmation(project, project.prepareSettlingSale(), db, sales, writes) ||
+            !timeConfirmation(project, project.preparePurchase(), db, purchases, writes))
+            return false;
+    }
+    sales.clear();
+    purchases.clear();
+    const int floorWrites = static_cast<int>(median(writes));
+    floorMilliseconds(db, floorWrites);
+    if (qEnvironmentVariableIsSet("TARVIK_BENCH_SLOW"))
+        sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, printSlowStatement, nullptr);
+    writes.clear();
     for (int i = 0; i < repeat; ++i) {
-        for (bool sale : {true, false}) {
-            std::unique_ptr<DocumentModel> document =
-                sale ? project.prepareSettlingSale() : project.preparePurchase();
-            if (!document)
-                continue;
-            const int before = sqlite3_total_changes(db);
-            QElapsedTimer timer;
-            timer.start();
-            const bool posted = project.confirm(*document);
-            const double elapsed = timer.nsecsElapsed() / 1e6;
-            if (!posted) {
-                std::fprintf(stderr, "refused: %s\n", qPrintable(project.lastAlert()));
-                return false;
-            }
-            (sale ? sales : purchases).push_back(elapsed);
-            writes.push_back(sqlite3_total_changes(db) - before);
-        }
+        if (!timeConfirmation(project, project.prepareSettlingSale(), db, sales, writes))
+            return false;
+        floors.push_back(floorMilliseconds(db, floorWrites));
+        if (!timeConfirmation(project, project.preparePurchase(), db, purchases, writes))
+            return false;
+        floors.push_back(floorMilliseconds(db, floorWrites));
     }
     figures.writes = median(writes);
-    for (int i = 0; i < repeat; ++i)
-        floors.push_back(floorMilliseconds(db, static_cast<int>(figures.writes)));
     figures.sale = median(sales);
     figures.purchase = median(purchases);
     figures.floor = median(floors);
@@ -164,26 +194,31 @@ int main(int argc, char **argv)
         }
     }
     QDir().mkpath(folder);
-    std::printf("%10s %12s %12s %8s %10s %11s %15s\n", "documents", "sale ms", "purchase ms", "writes",
-                "floor ms", "sale/floor", "purchase/floor");
-    QList<Figures> all;
-    for (int size : sizes) {
-        const QString pristine = QStringLiteral("%1/project-%2.pdb").arg(folder).arg(size);
-        Figures figures;
-        if (!ensureProject(pristine, size) ||
-            !measure(pristine, QStringLiteral("%1/work-%2.pdb").arg(folder).arg(size), size, repeat, figures)) {
-            std::fprintf(stderr, "could not measure %d documents\n", size);
-            return 1;
+    for (bool synced : {true, false}) {
+        std::printf("\n%s\n", synced ? "as stored by the program (rollback journal, synchronous=EXTRA):"
+                                     : "without waiting for the disk (synchronous=OFF on both sides):");
+        std::printf("%10s %12s %12s %8s %10s %11s %15s\n", "documents", "sale ms", "purchase ms", "writes",
+                    "floor ms", "sale/floor", "purchase/floor");
+        QList<Figures> all;
+        for (int size : sizes) {
+            const QString pristine = QStringLiteral("%1/project-%2.pdb").arg(folder).arg(size);
+            Figures figures;
+            if (!ensureProject(pristine, size) ||
+                !measure(pristine, QStringLiteral("%1/work-%2.pdb").arg(folder).arg(size), size, repeat,
+                         synced, figures)) {
+                std::fprintf(stderr, "could not measure %d documents\n", size);
+                return 1;
+            }
+            all.append(figures);
+            std::printf("%10d %12.2f %12.2f %8.0f %10.2f %10.2fx %14.2fx\n", size, figures.sale,
+                        figures.purchase, figures.writes, figures.floor, figures.sale / figures.floor,
+                        figures.purchase / figures.floor);
+            std::fflush(stdout);
         }
-        all.append(figures);
-        std::printf("%10d %12.2f %12.2f %8.0f %10.2f %10.2fx %14.2fx\n", size, figures.sale, figures.purchase,
-                    figures.writes, figures.floor, figures.sale / figures.floor,
-                    figures.purchase / figures.floor);
-        std::fflush(stdout);
+        if (all.size() > 1 && all.first().sale > 0)
+            std::printf("growth from %d to %d documents: sale %.2fx, purchase %.2fx\n", sizes.first(),
+                        sizes.last(), all.last().sale / all.first().sale,
+                        all.last().purchase / all.first().purchase);
     }
-    if (all.size() > 1 && all.first().sale > 0)
-        std::printf("growth from %d to %d documents: sale %.2fx, purchase %.2fx\n", sizes.first(),
-                    sizes.last(), all.last().sale / all.first().sale,
-                    all.last().purchase / all.first().purchase);
     return 0;
 }

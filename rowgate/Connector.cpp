@@ -66,6 +66,13 @@ void Connector::setDb(sqlite3 *db)
     m_db.reset(db);
 }
 
+void Connector::setBusyTimeout(int milliseconds)
+{
+    m_busyTimeout = milliseconds;
+    if (m_db)
+        sqlite3_busy_timeout(m_db.get(), milliseconds);
+}
+
 void Connector::adopt(DatabaseHandle handle)
 {
     m_statements.clear();

@@ -108,11 +108,10 @@ public:
     // the same name is never rolled back with the old file's journal. True when nothing is left.
     static bool removeProjectFile(const QString &path);
 
-    // How long a statement waits for another connection's lock before it gives up; applies to
-    // connections opened afterwards.
+    // How long a statement waits for another connection's lock before it gives up.
     static constexpr int defaultBusyTimeout = 5000;
     int busyTimeout() const { return m_busyTimeout; }
-    void setBusyTimeout(int milliseconds) { m_busyTimeout = milliseconds; }
+    void setBusyTimeout(int milliseconds);
 
     template <class T> std::unique_ptr<T> get(qint64 id) { return typed<T>(get(T::staticMetaObject, id)); }
 

@@ -81,6 +81,8 @@ bool TenYearProject::create(const QString &path)
 {
     if (!m_connector.createDBWithPath(path))
         return false;
+    // A project half made is made again: its making need not wait for the disk.
+    m_connector.execService(QStringLiteral("PRAGMA synchronous=OFF"));
     const ProjectSeed::DocumentRecordClasses documents{
         &ProductDocument::staticMetaObject, &MoneyDocument::staticMetaObject,
         &ProductDocumentRow::staticMetaObject, &PropertyDocument::staticMetaObject};
@@ -93,7 +95,8 @@ bool TenYearProject::create(const QString &path)
         return false;
     params->setLastPeriodSaved(Period::markOf({before.year(), before.month()}));
     m_posted = 0;
-    return m_connector.update(*params) == 1;
+    const bool stored = m_connector.update(*params) == 1;
+    return m_connector.execService(QStringLiteral("PRAGMA synchronous=EXTRA")) && stored;
 }
 
 bool TenYearProject::open(const QString &path)
@@ -169,6 +172,11 @@ bool TenYearProject::confirm(DocumentModel &document)
         return false;
     ++m_posted;
     return true;
+}
+
+std::unique_ptr<DocumentModel> TenYearProject::prepareNext()
+{
+    return nextDocument(m_posted);
 }
 
 std::unique_ptr<DocumentModel> TenYearProject::preparePurchase()
@@ -293,7 +301,8 @@ std::unique_ptr<DocumentModel> TenYearProject::sale(int index, qint64 contragent
 
 std::unique_ptr<DocumentModel> TenYearProject::receipt(int index)
 {
-    const qint64 from = idAt("contragent", index);
+    // Every counterparty comes round in turn, so no debt grows without end.
+    const qint64 from = idAt("contragent", index / 5);
     auto owing = m_connector.freeSQLRowsOnly<Contragent>(
         QStringLiteral("WHERE balance<-1 AND id>=? ORDER BY id LIMIT 1"), {from});
     if (owing.empty())
@@ -311,7 +320,7 @@ std::unique_ptr<DocumentModel> TenYearProject::receipt(int index)
 
 std::unique_ptr<DocumentModel> TenYearProject::payment(int index)
 {
-    const qint64 from = idAt("contragent", index);
+    const qint64 from = idAt("contragent", index / 10);
     auto owed = m_connector.freeSQLRowsOnly<Contragent>(
         QStringLiteral("WHERE balance>1 AND id>=? ORDER BY id LIMIT 1"), {from});
     if (owed.empty())
