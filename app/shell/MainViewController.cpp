@@ -4,6 +4,7 @@
 #include "WebSite.h"
 
 #include <AboutPanelController.h>
+#include <BalanceSource.h>
 #include <BaseView.h>
 #include <Connector.h>
 #include <Constants.h>
@@ -152,8 +153,8 @@ void MainViewController::checkParams()
 
 void MainViewController::updateBalance()
 {
-    QObject *controller = singleController(DocType::Balance);
-    const double value = controller ? controller->property("balance").toDouble() : 0.0;
+    const auto *source = dynamic_cast<const BalanceSource *>(singleController(DocType::Balance));
+    const double value = source ? source->balance() : 0.0;
     m_balance->setText(Formatting::amountText(value));
     QPalette palette = m_balance->palette();
     palette.setColor(QPalette::WindowText,

@@ -65,8 +65,7 @@ void registerFakeSections(FakeSectionLog &log, const QList<DocType> &only)
             continue;
         registry.registerSinglePage(kind, [&log, kind](QObject *controllerParent) {
             auto *view = new FakePage(kind.name());
-            auto *controller = new QObject(controllerParent);
-            controller->setProperty("balance", -0.01);
+            auto *controller = new FakeSingleController(controllerParent);
             SectionRegistry::SinglePage page{view, controller, {}};
             if (kind != DocType::Dynamics)
                 page.prepare = [&log, kind] { log.prepared.append(QString::number(kind.rawValue())); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <BalanceSource.h>
 #include <BaseView.h>
 #include <DocType.h>
 #include <ModelViewController.h>
@@ -24,6 +25,16 @@ public:
 private:
     QString m_kind;
     qint64 m_documentId;
+};
+
+// The controller of a page that exists once; as the balance page's, it gives -0.01.
+class FakeSingleController : public QObject, public BalanceSource
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    double balance() const override { return -0.01; }
 };
 
 class FakePageController : public ModelViewController

@@ -1,0 +1,12 @@
+#pragma once
+
+// What the balance page's controller offers the main window: the figure its header shows when
+// `BalanceCalculatedNotification` is posted. The controller registered for DocType::Balance
+// implements it.
+class BalanceSource
+{
+public:
+    virtual ~BalanceSource() = default;
+
+    virtual double balance() const = 0;
+};
