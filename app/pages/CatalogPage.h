@@ -17,6 +17,9 @@ class CatalogPage : public BaseView
 public:
     explicit CatalogPage(QWidget *parent = nullptr);
 
+    // The title colour of every catalog page's tab.
+    static QColor catalogTitleColor() { return QColor::fromRgbF(0.196f, 0.396f, 0.282f, 1.0f); }
+
     CatalogOutline *outlineView() const { return m_outline; }
     QHBoxLayout *buttonBar() const { return m_buttonBar; }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QStringList>
 
 namespace {
@@ -109,10 +110,11 @@ TEST(ExpendTree, AStoredCycleIsBrokenAtTheTopLevel)
 {
     ExpendTree tree;
     tree.build(typesOf({{"A", 1, 2}, {"B", 2, 3}, {"C", 3, 1}, {"Self", 4, 4}}), itemsOf({{"x", 1, 1}}));
-    EXPECT_EQ(namesOf(tree.roots()), (QStringList{"C", "Self"}));
-    EXPECT_EQ(namesOf(tree.flattened()), (QStringList{"C", "B", "A", "x", "Self"}));
-    EXPECT_EQ(type(tree, "C")->getChildrenIDs(), (QList<qint64>{2, 1}));
+    EXPECT_EQ(namesOf(tree.roots()), (QStringList{"A", "B", "C", "Self"}));
+    EXPECT_EQ(namesOf(tree.flattened()), (QStringList{"A", "x", "B", "C", "Self"}));
+    EXPECT_TRUE(type(tree, "C")->getChildrenIDs().isEmpty());
     EXPECT_TRUE(type(tree, "Self")->children().isEmpty());
+    EXPECT_FALSE(tree.canHaveParent(*type(tree, "A"), 1));
     // Dropping the broken record on the top level makes its stored parent id 0.
     tree.move(node(tree, "C"), nullptr);
     EXPECT_EQ(node(tree, "C")->parentID(), 0);
@@ -170,29 +172,25 @@ TEST(ExpendTree, MovesKeepNameOrderAndLinks)
     EXPECT_TRUE(type(tree, "Cars")->children().contains(rent));
 }
 
-TEST(ExpendTree, AnEditedParentMovesTheRecordAtOnceUnlessItClosesACycle)
+TEST(ExpendTree, ATypeNeverGoesBelowItselfWhateverRecordCarriesItsId)
 {
     ExpendTree tree;
     buildSample(tree);
-    ExpendModel *paper = node(tree, "paper");
-    paper->setParentID(3);
-    EXPECT_TRUE(tree.placeByParentID(paper));
-    EXPECT_EQ(namesOf(type(tree, "Cars")->children()), (QStringList{"paper"}));
-    EXPECT_FALSE(type(tree, "Office")->children().contains(paper));
-
-    paper->setParentID(0);
-    EXPECT_TRUE(tree.placeByParentID(paper));
-    EXPECT_EQ(namesOf(tree.roots()), (QStringList{"Cars", "Office", "Zebra", "paper"}));
-
-    ExpendType *office = type(tree, "Office");
-    for (qint64 refused : {1, 2}) {
-        office->setParentID(refused);
-        EXPECT_FALSE(tree.canHaveParent(office, refused));
-        EXPECT_FALSE(tree.placeByParentID(office));
-        EXPECT_TRUE(tree.roots().contains(office));
-    }
-    EXPECT_FALSE(tree.canHaveParent(paper, 42));
-    EXPECT_TRUE(tree.canHaveParent(office, 3));
+    ExpendType copy; // what an editor holds: a fresh read of the stored type "Office"
+    copy.setId(1);
+    struct Case
+    {
+        const ExpendModel *record;
+        qint64 parentID;
+        bool allowed;
+    };
+    Expend newItem;
+    ExpendType newType;
+    const std::vector<Case> cases{{&copy, 0, true},    {&copy, 1, false},   {&copy, 2, false},
+                                  {&copy, 3, true},    {&copy, 42, false},  {node(tree, "paper"), 2, true},
+                                  {&newItem, 1, true}, {&newType, 2, true}, {&newItem, 7, false}};
+    for (const Case &c : cases)
+        EXPECT_EQ(tree.canHaveParent(*c.record, c.parentID), c.allowed) << c.parentID;
 }
 
 TEST(ExpendTree, SortsEveryLevelInOneDirection)
@@ -205,16 +203,15 @@ TEST(ExpendTree, SortsEveryLevelInOneDirection)
     EXPECT_EQ(namesOf(tree.flattened()), (QStringList{"Cars", "Office", "Rent", "Hall", "paper", "Zebra"}));
 }
 
-TEST(ExpendTree, AdoptsANewlyStoredRecord)
+TEST(ExpendTree, ALoadHandsBackThePreviousRecords)
 {
     ExpendTree tree;
     buildSample(tree);
-    auto added = std::make_unique<ExpendType>();
-    added->setName("Bank");
-    added->setId(9);
-    added->setParentID(1);
-    ExpendModel *bank = tree.adopt(std::move(added));
-    EXPECT_EQ(namesOf(type(tree, "Office")->children()), (QStringList{"Bank", "Rent", "paper"}));
-    EXPECT_EQ(namesOf(tree.types()), (QStringList{"Bank", "Cars", "Office", "Rent"}));
-    EXPECT_EQ(tree.itemWithIdentifier("ExpendType_9"), bank);
+    QPointer<ExpendModel> office = node(tree, "Office");
+    std::vector<std::unique_ptr<ExpendModel>> previous = tree.build(typesOf({{"Fresh", 1, 0}}), {});
+    EXPECT_FALSE(office.isNull()) << "views may still show the old records";
+    EXPECT_EQ(previous.size(), 6u);
+    EXPECT_EQ(namesOf(tree.roots()), QStringList{"Fresh"});
+    previous.clear();
+    EXPECT_TRUE(office.isNull());
 }

@@ -11,6 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 // A connector whose writes can be refused record by record, as a full disk or a locked file
 // would refuse them: the refused call answers 0 and stores nothing.

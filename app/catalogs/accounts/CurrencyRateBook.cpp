@@ -99,13 +99,17 @@ void CurrencyRateBook::sort(const QString &key, bool ascending)
     });
 }
 
+QStringList CurrencyRateBook::exportCells(const Currency &row)
+{
+    const CurrencyStruct currency = CurrencyStruct::typeFromInt(row.code());
+    return {QString(), currency.name(), currency.shortName(), currency.sign(),
+            Formatting::rateText(row.rate())};
+}
+
 QList<QStringList> CurrencyRateBook::exportRows() const
 {
     QList<QStringList> rows;
-    for (const std::unique_ptr<Currency> &row : m_rows) {
-        const CurrencyStruct currency = CurrencyStruct::typeFromInt(row->code());
-        rows.append({QString(), currency.name(), currency.shortName(), currency.sign(),
-                     Formatting::rateText(row->rate())});
-    }
+    for (const std::unique_ptr<Currency> &row : m_rows)
+        rows.append(exportCells(*row));
     return rows;
 }

@@ -42,7 +42,8 @@ public:
 
     // "rate" sorts by rate, any other key by the English currency name.
     void sort(const QString &key, bool ascending);
-    // Export cells: an empty flag cell, English name, code, sign, rate.
+    // Export cells of a row: an empty flag cell, English name, code, sign, rate.
+    static QStringList exportCells(const Currency &row);
     QList<QStringList> exportRows() const;
 
 private:

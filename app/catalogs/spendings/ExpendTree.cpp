@@ -1,7 +1,7 @@
 #include "ExpendTree.h"
 
-#include "Connector.h"
-#include "NameOrder.h"
+#include <CatalogTree.h>
+#include <Connector.h>
 
 #include <QSet>
 
@@ -14,38 +14,26 @@ QString nameOf(const ExpendModel *node)
     return node->name();
 }
 
-template <class T> void sortNodes(QList<T *> &nodes, bool ascending)
+void sortNodes(QList<ExpendModel *> &nodes, bool ascending)
 {
     NameOrder::stableSortByName(nodes, nameOf);
     if (!ascending)
         std::reverse(nodes.begin(), nodes.end());
 }
 
-void sortSubtree(const QList<ExpendModel *> &nodes, bool ascending, QSet<const ExpendModel *> &seen)
+// Whether the parent ids above `node` lead back to it.
+bool closesCycle(const ExpendModel *node, const QHash<qint64, ExpendModel *> &typesById)
 {
-    for (ExpendModel *node : nodes) {
-        auto *type = qobject_cast<ExpendType *>(node);
-        if (!type || seen.contains(type))
-            continue;
-        seen.insert(type);
-        QList<ExpendModel *> children = type->children();
-        sortNodes(children, ascending);
-        type->setChildren(children);
-        sortSubtree(children, ascending, seen);
+    QSet<const ExpendModel *> seen;
+    for (const ExpendModel *up = typesById.value(node->parentID()); up;
+         up = typesById.value(up->parentID())) {
+        if (up == node)
+            return true;
+        if (seen.contains(up) || up->parentID() == 0)
+            return false;
+        seen.insert(up);
     }
-}
-
-void flattenInto(const QList<ExpendModel *> &nodes, QList<ExpendModel *> &result,
-                 QSet<const ExpendModel *> &seen)
-{
-    for (ExpendModel *node : nodes) {
-        if (seen.contains(node))
-            continue;
-        seen.insert(node);
-        result.append(node);
-        if (auto *type = qobject_cast<ExpendType *>(node))
-            flattenInto(type->children(), result, seen);
-    }
+    return false;
 }
 
 } // namespace
@@ -54,57 +42,57 @@ ExpendTree::ExpendTree() = default;
 
 ExpendTree::~ExpendTree() = default;
 
-void ExpendTree::load(Connector &connector)
+std::vector<std::unique_ptr<ExpendModel>> ExpendTree::load(Connector &connector)
 {
-    build(connector.freeSQL<ExpendType>(), connector.freeSQL<Expend>());
+    return build(connector.freeSQL<ExpendType>(), connector.freeSQL<Expend>());
 }
 
-void ExpendTree::build(std::vector<std::unique_ptr<ExpendType>> types,
-                       std::vector<std::unique_ptr<Expend>> items)
+std::vector<std::unique_ptr<ExpendModel>> ExpendTree::build(std::vector<std::unique_ptr<ExpendType>> types,
+                                                            std::vector<std::unique_ptr<Expend>> items)
 {
-    clear();
-    for (std::unique_ptr<ExpendType> &type : types) {
-        if (!type)
-            continue;
-        m_typePool.append(type.get());
-        m_types.append(type.get());
+    std::vector<std::unique_ptr<ExpendModel>> previous = std::move(m_owned);
+    m_owned.clear();
+    m_all.clear();
+    for (auto &type : types) {
+        m_all.append(type.get());
         m_owned.push_back(std::move(type));
     }
-    for (std::unique_ptr<Expend> &item : items) {
-        if (!item)
-            continue;
-        m_itemPool.append(item.get());
+    for (auto &item : items) {
+        m_all.append(item.get());
         m_owned.push_back(std::move(item));
     }
-    for (ExpendModel *node : all())
-        attach(node);
-    sortRoots();
-    NameOrder::stableSortByName(m_types, nameOf);
+    rebuild();
+    return previous;
 }
 
-void ExpendTree::clear()
+void ExpendTree::rebuild()
 {
-    m_roots.clear();
+    const auto typesById = CatalogTree::firstById(m_all, [](ExpendModel *node) { return isType(*node); });
+    auto placeOf = [&typesById](ExpendModel *node) -> CatalogTree::Place<ExpendModel> {
+        if (node->parentID() == 0)
+            return CatalogTree::Place<ExpendModel>(nullptr);
+        ExpendModel *parent = typesById.value(node->parentID());
+        if (!parent)
+            return std::nullopt;
+        return CatalogTree::Place<ExpendModel>(closesCycle(node, typesById) ? nullptr : parent);
+    };
+    m_roots =
+        CatalogTree::build(m_all, placeOf, [](ExpendModel *parent, const QList<ExpendModel *> &children) {
+            static_cast<ExpendType *>(parent)->setChildren(children);
+        });
     m_types.clear();
-    m_typePool.clear();
-    m_itemPool.clear();
-    m_owned.clear();
-}
-
-QList<ExpendModel *> ExpendTree::all() const
-{
-    QList<ExpendModel *> pool;
-    pool.reserve(m_typePool.size() + m_itemPool.size());
-    for (ExpendType *type : m_typePool)
-        pool.append(type);
-    pool.append(m_itemPool);
-    return pool;
+    for (ExpendModel *node : std::as_const(m_all)) {
+        if (auto *type = qobject_cast<ExpendType *>(node))
+            m_types.append(type);
+    }
+    NameOrder::stableSortByName(m_types, nameOf);
 }
 
 ExpendType *ExpendTree::typeWithID(qint64 id) const
 {
-    for (ExpendType *type : m_typePool) {
-        if (type->id() == id)
+    for (ExpendModel *node : m_all) {
+        auto *type = qobject_cast<ExpendType *>(node);
+        if (type && type->id() == id)
             return type;
     }
     return nullptr;
@@ -112,19 +100,23 @@ ExpendType *ExpendTree::typeWithID(qint64 id) const
 
 ExpendModel *ExpendTree::itemWithIdentifier(const QString &identifier) const
 {
-    for (ExpendModel *node : all()) {
+    for (ExpendModel *node : m_all) {
         if (node->getIdentifierForDragging() == identifier)
             return node;
     }
     return nullptr;
 }
 
-bool ExpendTree::canHaveParent(const ExpendModel *node, qint64 parentID) const
+bool ExpendTree::canHaveParent(const ExpendModel &record, qint64 parentID) const
 {
     if (parentID == 0)
         return true;
     const ExpendType *parent = typeWithID(parentID);
-    return parent && parent != node && !parent->isChildOfObject(node);
+    if (!parent)
+        return false;
+    // An editor holds its own copy of a stored type: its place is the loaded type's.
+    const ExpendType *self = isType(record) && record.id() != 0 ? typeWithID(record.id()) : nullptr;
+    return !self || (parent != self && !parent->isChildOfObject(self));
 }
 
 bool ExpendTree::canDrop(const ExpendModel *node, const ExpendModel *target) const
@@ -135,93 +127,71 @@ bool ExpendTree::canDrop(const ExpendModel *node, const ExpendModel *target) con
         return true;
     if (target == node || target->isChildOfObject(node))
         return false;
-    return !(qobject_cast<const ExpendType *>(node) && qobject_cast<const Expend *>(target));
+    return !(isType(*node) && !isType(*target));
 }
 
 void ExpendTree::move(ExpendModel *node, ExpendModel *target)
 {
-    detach(node);
+    if (auto *parent = qobject_cast<ExpendType *>(node->parentNode()))
+        parent->removeChild(node);
+    else
+        m_roots.removeOne(node);
     if (auto *type = qobject_cast<ExpendType *>(target)) {
         type->setChild(node);
         return;
     }
+    node->setParentNode(nullptr);
     node->setParentID(0);
-    if (!m_roots.contains(node))
-        m_roots.append(node);
-}
-
-bool ExpendTree::placeByParentID(ExpendModel *node)
-{
-    if (!canHaveParent(node, node->parentID()))
-        return false;
-    const qint64 parentID = node->parentID();
-    detach(node);
-    node->setParentID(parentID);
-    attach(node);
-    if (!node->parentNode())
-        sortRoots();
-    return true;
-}
-
-ExpendModel *ExpendTree::adopt(std::unique_ptr<ExpendModel> node)
-{
-    ExpendModel *adopted = node.get();
-    if (auto *type = qobject_cast<ExpendType *>(adopted)) {
-        m_typePool.append(type);
-        m_types.append(type);
-        NameOrder::stableSortByName(m_types, nameOf);
-    } else {
-        m_itemPool.append(adopted);
-    }
-    m_owned.push_back(std::move(node));
-    attach(adopted);
-    sortRoots();
-    return adopted;
+    m_roots.append(node);
 }
 
 void ExpendTree::sortByName(bool ascending)
 {
     sortNodes(m_roots, ascending);
     QSet<const ExpendModel *> seen;
-    sortSubtree(m_roots, ascending, seen);
+    QList<ExpendModel *> pending = m_roots;
+    while (!pending.isEmpty()) {
+        auto *type = qobject_cast<ExpendType *>(pending.takeFirst());
+        if (!type || seen.contains(type))
+            continue;
+        seen.insert(type);
+        QList<ExpendModel *> children = type->children();
+        sortNodes(children, ascending);
+        type->setChildren(children);
+        pending.append(children);
+    }
 }
 
 QList<ExpendModel *> ExpendTree::flattened() const
 {
     QList<ExpendModel *> result;
     QSet<const ExpendModel *> seen;
-    flattenInto(m_roots, result, seen);
+    auto walk = [&](auto &self, const QList<ExpendModel *> &nodes) -> void {
+        for (ExpendModel *node : nodes) {
+            if (seen.contains(node))
+                continue;
+            seen.insert(node);
+            result.append(node);
+            if (auto *type = qobject_cast<ExpendType *>(node))
+                self(self, type->children());
+        }
+    };
+    walk(walk, m_roots);
     return result;
 }
 
-// A top-level record joins the roots; any other hangs under its type, unless the type is
-// missing (it stays out) or the link would close a cycle (it goes to the top level).
-void ExpendTree::attach(ExpendModel *node)
+QList<QObject *> ExpendTree::objects(const QList<ExpendModel *> &nodes)
 {
-    if (node->parentID() == 0) {
-        m_roots.append(node);
-        return;
-    }
-    ExpendType *parent = typeWithID(node->parentID());
-    if (!parent)
-        return;
-    if (parent == node || parent->isChildOfObject(node)) {
-        m_roots.append(node);
-        return;
-    }
-    parent->setChild(node);
+    return {nodes.cbegin(), nodes.cend()};
 }
 
-void ExpendTree::detach(ExpendModel *node)
+QList<QObject *> ExpendTree::childrenOf(const QObject &record)
 {
-    if (auto *parent = qobject_cast<ExpendType *>(node->parentNode())) {
-        parent->removeChild(node);
-        return;
-    }
-    m_roots.removeOne(node);
+    const auto *type = qobject_cast<const ExpendType *>(&record);
+    return type ? objects(type->children()) : QList<QObject *>();
 }
 
-void ExpendTree::sortRoots()
+bool ExpendTree::isType(const QObject &record)
 {
-    NameOrder::stableSortByName(m_roots, nameOf);
+    return qobject_cast<const ExpendType *>(&record) != nullptr;
 }

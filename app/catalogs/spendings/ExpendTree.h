@@ -10,12 +10,14 @@
 #include <vector>
 
 class Connector;
+class QObject;
 
-// The spending catalog of one load: owns every type and item read, hangs them under their
-// types and keeps the three views the pages use: the top level (`roots`), every type as a flat
-// list (`types`) and the whole pool (`all`: types, then items, in storage order). A parent id
-// that would close a cycle is not followed: that record goes to the top level, so every walk
-// ends and the user can regroup it. A record whose parent is missing stays out of the tree.
+// The spending catalog in memory: every type and item of the project (hidden ones included),
+// owned here, built into one tree of types holding types and items, every level in name
+// order. A record whose type is not loaded is in no list of the tree but still in `all`; a
+// type whose parent ids lead back to itself is put at the top level, so every walk ends and
+// the user can regroup it. The catalog page, the money editor and the spending report keep
+// one each.
 class ExpendTree
 {
 public:
@@ -24,47 +26,50 @@ public:
     ExpendTree(const ExpendTree &) = delete;
     ExpendTree &operator=(const ExpendTree &) = delete;
 
-    // Every stored type, then every item, hidden ones included.
-    void load(Connector &connector);
-    // Takes the records over and builds the tree; roots and types end in name order.
-    void build(std::vector<std::unique_ptr<ExpendType>> types, std::vector<std::unique_ptr<Expend>> items);
-    void clear();
+    // Reads every type, then every item, and rebuilds. The records of the previous load live
+    // on in the answer until the caller drops it (views may still show them).
+    std::vector<std::unique_ptr<ExpendModel>> load(Connector &connector);
+    // The same from records at hand (types, then items).
+    std::vector<std::unique_ptr<ExpendModel>> build(std::vector<std::unique_ptr<ExpendType>> types,
+                                                    std::vector<std::unique_ptr<Expend>> items);
 
+    // The top level, types and items, in display order; sorting and drops reorder it.
     const QList<ExpendModel *> &roots() const { return m_roots; }
+    // Every type, at any depth, in name order.
     const QList<ExpendType *> &types() const { return m_types; }
-    QList<ExpendModel *> all() const;
+    // Every type in storage order, then every item in storage order.
+    const QList<ExpendModel *> &all() const { return m_all; }
 
     ExpendType *typeWithID(qint64 id) const;
-    // The record whose drag identifier is `identifier`, found in the whole pool; or nullptr.
+    // The record whose drag identifier is `identifier`, shown or not; or nullptr.
     ExpendModel *itemWithIdentifier(const QString &identifier) const;
 
-    // Whether `parentID` may be the parent of `node`: 0 always; otherwise an existing type that
-    // is neither the node itself nor below it.
-    bool canHaveParent(const ExpendModel *node, qint64 parentID) const;
-    // Whether `node` may be dropped on `target` (nullptr: the top level).
+    // Whether the type `parentID` may hold `record` (a loaded record or an editor's copy of
+    // one): 0 always; otherwise a loaded type that, for a type, is neither the type itself
+    // nor below it.
+    bool canHaveParent(const ExpendModel &record, qint64 parentID) const;
+    // Whether `node` may be dropped on `target` (nullptr: the top level): never on itself or
+    // below itself, and a type never on an item.
     bool canDrop(const ExpendModel *node, const ExpendModel *target) const;
-    // Takes `node` out of its place and puts it under the type `target` (in name order) or, for
-    // the top level or an item as target, at the end of the top level with parentID 0.
+    // Takes `node` out of its place and puts it under the type `target` (in name order), or,
+    // for the top level or an item as target, at the end of the top level with parentID 0.
     void move(ExpendModel *node, ExpendModel *target);
-    // Puts `node` where its parentID says (an edited type or item that got a new parent);
-    // false, leaving the tree as it was, when that parent is not allowed.
-    bool placeByParentID(ExpendModel *node);
-    // Adds a record stored by an editor (new) and places it; the tree owns it from then on.
-    ExpendModel *adopt(std::unique_ptr<ExpendModel> node);
 
-    // Sorts the top level and every type's children by name at every depth.
+    // Sorts the top level and every type's children by name in one direction, at every depth.
     void sortByName(bool ascending);
-    // The tree depth first, each type followed by everything below it, in the order shown.
+    // The tree depth first, each type followed by everything below it, in display order.
     QList<ExpendModel *> flattened() const;
 
+    // The record item models' view of the nodes.
+    static QList<QObject *> objects(const QList<ExpendModel *> &nodes);
+    static QList<QObject *> childrenOf(const QObject &record);
+    static bool isType(const QObject &record);
+
 private:
-    void attach(ExpendModel *node);
-    void detach(ExpendModel *node);
-    void sortRoots();
+    void rebuild();
 
     std::vector<std::unique_ptr<ExpendModel>> m_owned;
-    QList<ExpendType *> m_typePool;
-    QList<ExpendModel *> m_itemPool;
+    QList<ExpendModel *> m_all;
     QList<ExpendModel *> m_roots;
     QList<ExpendType *> m_types;
 };

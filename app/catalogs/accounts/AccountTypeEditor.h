@@ -1,0 +1,23 @@
+#pragma once
+
+#include <CatalogEditor.h>
+
+class QLineEdit;
+
+// The account type editor: name and description.
+class AccountTypeEditor : public CatalogEditor
+{
+    Q_OBJECT
+
+public:
+    explicit AccountTypeEditor(QWidget *popoverParent);
+
+    QLineEdit *descriptionField() const { return m_description; }
+
+protected:
+    void bindFields(const QObject &record) override;
+    void backBindFields(QObject &record) override;
+
+private:
+    QLineEdit *m_description;
+};

@@ -1,0 +1,94 @@
+#include "AccountTypeView.h"
+
+#include "AccountType.h"
+#include "AccountTypeViewController.h"
+
+#include <CatalogOutline.h>
+#include <RecordTreeItemModel.h>
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+QList<QObject *> objects(const QList<AccountType *> &types)
+{
+    return {types.cbegin(), types.cend()};
+}
+
+} // namespace
+
+AccountTypeView::AccountTypeView(QWidget *parent)
+    : CatalogPage(parent), m_addButton(new QPushButton(QStringLiteral("+"), this))
+{
+    setName(tr("Account Types Catalog"));
+    setTip(tr("Account Types Catalog"));
+    setTitleColor(catalogTitleColor());
+    RecordColumn hidden = RecordColumn::checkBox(QStringLiteral("hidden"), tr("Hidden"));
+    hidden.value = [](const QObject &record) { return record.property("isHidden"); };
+    hidden.setValue = [this](QObject &record, const QVariant &value) {
+        return storeHidden(record, value.toInt() == 1);
+    };
+    m_model = new RecordTreeItemModel(
+        {RecordColumn::plain(QStringLiteral("name"), tr("Name")),
+         RecordColumn::plain(QStringLiteral("description"), tr("Description")), hidden},
+        [](const QObject &) { return QList<QObject *>(); }, this);
+    m_model->setSortHandler(
+        [this](const QString &identifier, Qt::SortOrder order) { sortBy(identifier, order); });
+    CatalogOutline *outline = outlineView();
+    outline->setTreeModel(m_model);
+    outline->setRootIsDecorated(false);
+    outline->setSortableColumns(
+        {QStringLiteral("name"), QStringLiteral("description"), QStringLiteral("hidden")});
+    outline->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    outline->setColumnWidth(0, 240);
+    outline->setColumnWidth(2, 70);
+    m_addButton->setToolTip(tr("Add Account Type"));
+    m_addButton->setFixedSize(32, 24);
+    buttonBar()->insertWidget(0, m_addButton);
+    connect(m_addButton, &QPushButton::clicked, this, [this] {
+        if (m_controller)
+            m_controller->addAccountType(m_addButton);
+    });
+    connect(outline, &CatalogOutline::recordDoubleClicked, this,
+            [this](QObject *record, const QRect &rowRect) {
+                if (m_controller)
+                    m_controller->editAccountType(qobject_cast<AccountType *>(record), rowRect);
+            });
+}
+
+void AccountTypeView::reloadData()
+{
+    m_model->setRoots(m_controller ? objects(m_controller->accountTypes()) : QList<QObject *>());
+}
+
+QStringList AccountTypeView::exportCells(const QObject &record) const
+{
+    const auto &type = static_cast<const AccountType &>(record);
+    return {type.name(), type.descriptionString(),
+            type.isHidden() ? QStringLiteral("yes") : QStringLiteral("no")};
+}
+
+bool AccountTypeView::storeHidden(QObject &record, bool hidden)
+{
+    auto *type = qobject_cast<AccountType *>(&record);
+    if (!type || !m_controller)
+        return false;
+    type->setIsHidden(hidden);
+    const QPointer<AccountType> guard(type);
+    const bool stored = m_controller->updateAccountType(type);
+    // A refused write has reloaded the list from storage; a record still shown goes back.
+    if (!stored && guard)
+        type->setIsHidden(!hidden);
+    return stored;
+}
+
+void AccountTypeView::sortBy(const QString &identifier, Qt::SortOrder order)
+{
+    if (!m_controller)
+        return;
+    m_controller->sortAccountTypes(identifier, order == Qt::AscendingOrder);
+    m_model->refresh(objects(m_controller->accountTypes()));
+}

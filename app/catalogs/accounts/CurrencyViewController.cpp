@@ -1,0 +1,74 @@
+#include "CurrencyViewController.h"
+
+#include "Constants.h"
+#include "CurrencyRatesDownload.h"
+#include "CurrencyView.h"
+#include "Formatting.h"
+#include "Params.h"
+
+#include <Connector.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+CurrencyViewController::CurrencyViewController(CurrencyView *view, QObject *parent)
+    : CatalogController(parent), m_book(connector()), m_view(view),
+      m_ratesUpdated(notificationCenter().observe(CurrencyUpdatedNotification,
+                                                  [this](const Notification &) { changeRates(); }))
+{
+    if (!m_view)
+        return;
+    m_view->setController(this);
+    connect(m_view->applyButton(), &QPushButton::clicked, this, &CurrencyViewController::applyChanges);
+    connect(m_view->updateButton(), &QPushButton::clicked, this, &CurrencyViewController::updateRates);
+    showLastUpdate();
+}
+
+CurrencyViewController::~CurrencyViewController() = default;
+
+void CurrencyViewController::prepareCurrencies()
+{
+    m_book.load();
+    if (m_view)
+        m_view->reloadData();
+}
+
+bool CurrencyViewController::rateEdited(Currency *row, const QVariant &value)
+{
+    if (!m_book.setRate(static_cast<int>(m_book.currencies().indexOf(row)), value))
+        return false;
+    if (m_view)
+        m_view->applyButton()->setEnabled(true);
+    return true;
+}
+
+void CurrencyViewController::applyChanges()
+{
+    if (!m_book.apply() && m_view)
+        m_view->reloadData();
+    if (m_view)
+        m_view->applyButton()->setEnabled(false);
+}
+
+void CurrencyViewController::updateRates()
+{
+    if (const std::unique_ptr<Params> params = connector().get<Params>(1))
+        CurrencyRatesDownload::updateCurrencies(connector(), *params);
+}
+
+void CurrencyViewController::updateCurrencies()
+{
+    notificationCenter().post(CurrencyChangedNotification);
+}
+
+void CurrencyViewController::changeRates()
+{
+    prepareCurrencies();
+    showLastUpdate();
+}
+
+void CurrencyViewController::showLastUpdate()
+{
+    if (m_view)
+        m_view->lastUpdateDate()->setText(Formatting::shortDateTimeText(getLastUpdate()));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <CatalogEditor.h>
+
+// The write-off basis editor: the name alone.
+class DeleteBasisEditor : public CatalogEditor
+{
+    Q_OBJECT
+
+public:
+    explicit DeleteBasisEditor(QWidget *popoverParent);
+
+protected:
+    void bindFields(const QObject &) override {}
+    void backBindFields(QObject &) override {}
+};

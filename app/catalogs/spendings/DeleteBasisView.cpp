@@ -1,0 +1,65 @@
+#include "DeleteBasisView.h"
+
+#include "DeleteBasisViewController.h"
+
+#include <CatalogOutline.h>
+#include <RecordTreeItemModel.h>
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+
+DeleteBasisView::DeleteBasisView(QWidget *parent)
+    : CatalogPage(parent), m_model(new RecordTreeItemModel(
+                               {RecordColumn::plain(QStringLiteral("name"), tr("Name"))},
+                               [](const QObject &) { return QList<QObject *>(); }, this)),
+      m_addButton(new QPushButton(QStringLiteral("+"), this))
+{
+    setName(tr("Basis For Delete List"));
+    setTip(tr("Basis For Delete List"));
+    setTitleColor(catalogTitleColor());
+    m_model->setSortHandler([this](const QString &, Qt::SortOrder order) { sortBy(order); });
+    CatalogOutline *outline = outlineView();
+    outline->setTreeModel(m_model);
+    outline->setRootIsDecorated(false);
+    outline->setSortableColumns({QStringLiteral("name")});
+    outline->header()->setStretchLastSection(true);
+    m_addButton->setToolTip(tr("Add New Basis For Delete"));
+    m_addButton->setFixedSize(32, 24);
+    buttonBar()->insertWidget(0, m_addButton);
+    connect(m_addButton, &QPushButton::clicked, this, [this] {
+        if (m_controller)
+            m_controller->addBasis(m_addButton);
+    });
+    connect(outline, &CatalogOutline::recordDoubleClicked, this,
+            [this](QObject *record, const QRect &rowRect) {
+                if (m_controller)
+                    m_controller->editBasis(qobject_cast<DeleteBasis *>(record), rowRect);
+            });
+}
+
+void DeleteBasisView::reloadData()
+{
+    QList<QObject *> rows;
+    if (m_controller) {
+        for (DeleteBasis *basis : m_controller->basises())
+            rows.append(basis);
+    }
+    m_model->setRoots(rows);
+}
+
+QStringList DeleteBasisView::exportCells(const QObject &record) const
+{
+    return {record.property("name").toString()};
+}
+
+void DeleteBasisView::sortBy(Qt::SortOrder order)
+{
+    if (!m_controller)
+        return;
+    m_controller->sortBasises(order == Qt::AscendingOrder);
+    QList<QObject *> rows;
+    for (DeleteBasis *basis : m_controller->basises())
+        rows.append(basis);
+    m_model->refresh(rows);
+}

@@ -1,0 +1,61 @@
+#include "ExpendSelectView.h"
+
+#include "ExpendSelectProtocol.h"
+
+namespace {
+
+CatalogPicker::Family expendFamily()
+{
+    CatalogPicker::Family family;
+    family.childrenOf = ExpendTree::childrenOf;
+    family.isGroup = ExpendTree::isType;
+    family.insertSelected = [](QObject &record, bool selected) {
+        static_cast<ExpendModel &>(record).insertSelected(selected);
+    };
+    return family;
+}
+
+} // namespace
+
+ExpendSelectView::ExpendSelectView(QWidget *popoverParent) : CatalogPicker(expendFamily(), {}, popoverParent)
+{}
+
+void ExpendSelectView::prepareExpends(Connector &connector)
+{
+    std::vector<std::unique_ptr<ExpendModel>> previous = m_tree.load(connector);
+    setRecords(ExpendTree::objects(m_tree.roots()), ExpendTree::objects(m_tree.all()));
+    if (!expendIDs().isEmpty())
+        backUpdateSelections();
+    reloadOutline();
+}
+
+void ExpendSelectView::clearExpendIDs()
+{
+    setMemberIDs({});
+    setGroupIDs({});
+    selectAll();
+    reloadOutline();
+}
+
+QString ExpendSelectView::captionFor(const QList<qint64> &expendIDs)
+{
+    return expendIDs.isEmpty() ? tr("All Spendings") : tr("Selected Spendings");
+}
+
+void ExpendSelectView::pickRecord(QObject *record)
+{
+    auto *item = qobject_cast<Expend *>(record);
+    if (auto *opener = dynamic_cast<ExpendSelectProtocol *>(m_sender.data()); opener && item)
+        opener->setNewExpend(item);
+}
+
+bool ExpendSelectView::sendIDs()
+{
+    auto *opener = dynamic_cast<ExpendIDsReceiver *>(m_sender.data());
+    if (!opener)
+        return false;
+    opener->setExpendTypeIDs(expendTypeIDs());
+    opener->setExpendIDs(expendIDs());
+    opener->setSelectedExpendsCaption(captionFor(expendIDs()));
+    return true;
+}

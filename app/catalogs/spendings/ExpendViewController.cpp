@@ -1,0 +1,131 @@
+#include "ExpendViewController.h"
+
+#include "ExpendEditor.h"
+#include "ExpendTypeEditor.h"
+#include "ExpendView.h"
+
+#include <CatalogOutline.h>
+#include <Connector.h>
+#include <Constants.h>
+#include <NotificationCenter.h>
+#include <TaggedPopUpButton.h>
+
+#include <QPushButton>
+
+ExpendViewController::ExpendViewController(ExpendView *view, QObject *parent)
+    : CatalogController(parent), m_view(view), m_expendEditor(new ExpendEditor(view)),
+      m_typeEditor(new ExpendTypeEditor(view))
+{
+    if (m_view)
+        m_view->setController(this);
+    connect(m_expendEditor, &CatalogEditor::okPressed, this,
+            [this](QObject *record) { writeFromEditor(record, false); });
+    connect(m_typeEditor, &CatalogEditor::okPressed, this,
+            [this](QObject *record) { writeFromEditor(record, true); });
+    connect(m_typeEditor, &CatalogEditor::cancelled, this, [this] { m_addingFromPopover = false; });
+    connect(m_expendEditor->addTypeButton(), &QPushButton::clicked, this,
+            [this] { addExpendTypeFromPopover(m_expendEditor->addTypeButton()); });
+    fillEditors();
+}
+
+ExpendViewController::~ExpendViewController() = default;
+
+void ExpendViewController::prepareExpends()
+{
+    QList<qint64> expanded;
+    if (m_view)
+        expanded = m_view->outlineView()->expandedGroupIds(ExpendTree::isType);
+    std::vector<std::unique_ptr<ExpendModel>> previous = m_tree.load(connector());
+    if (m_view) {
+        m_view->reloadTree();
+        m_view->outlineView()->expandGroups(expanded, ExpendTree::isType);
+    }
+    // The views let go of the old records above; only now may they go.
+    previous.clear();
+    fillEditors();
+}
+
+void ExpendViewController::fillEditors()
+{
+    m_expendEditor->setTypes(m_tree.types());
+    m_typeEditor->setTypes(m_tree.types());
+}
+
+ExpendModel *ExpendViewController::getItemWithIdentifier(const QString &identifier) const
+{
+    return m_tree.itemWithIdentifier(identifier);
+}
+
+bool ExpendViewController::updateExpend(ExpendModel *node)
+{
+    if (!node)
+        return false;
+    return updateRecord(*node, QString(), [this] { prepareExpends(); });
+}
+
+void ExpendViewController::addExpend(QWidget *anchor)
+{
+    m_expendEditor->openFor(std::make_unique<Expend>(), tr("Add New Spending"), anchor);
+}
+
+void ExpendViewController::addExpendType(QWidget *anchor)
+{
+    m_typeEditor->openFor(std::make_unique<ExpendType>(), tr("Add New Spending Type"), anchor);
+}
+
+void ExpendViewController::addExpendTypeFromPopover(QWidget *anchor)
+{
+    addExpendType(anchor);
+    m_addingFromPopover = true;
+}
+
+void ExpendViewController::editExpend(ExpendModel *node, const QRect &rowRect)
+{
+    if (!node || !m_view)
+        return;
+    QWidget *viewport = m_view->outlineView()->viewport();
+    // The editor works on a fresh read of the stored record, never on the tree's own.
+    if (auto *type = qobject_cast<ExpendType *>(node)) {
+        std::unique_ptr<ExpendType> stored = connector().get<ExpendType>(node->id());
+        if (!stored)
+            return;
+        QList<qint64> disabled = type->getChildrenIDs();
+        disabled.append(type->id());
+        m_typeEditor->disableTypes(disabled);
+        m_typeEditor->openForRow(std::move(stored), tr("Edit Expend Type"), viewport, rowRect);
+        return;
+    }
+    std::unique_ptr<Expend> stored = connector().get<Expend>(node->id());
+    if (stored)
+        m_expendEditor->openForRow(std::move(stored), tr("Edit Expend"), viewport, rowRect);
+}
+
+void ExpendViewController::writeFromEditor(QObject *record, bool fromTypeEditor)
+{
+    auto *node = qobject_cast<ExpendModel *>(record);
+    if (!node)
+        return;
+    const bool inserted = node->id() == 0;
+    Write write;
+    // The pop-up offers no place below the type itself; a parent that would close a cycle is
+    // refused all the same.
+    write.beforeWrite = [this](QObject &written) {
+        const auto &edited = static_cast<const ExpendModel &>(written);
+        return m_tree.canHaveParent(edited, edited.parentID());
+    };
+    write.stored = [this](QObject &, bool) {
+        prepareExpends();
+        notificationCenter().post(ExpendChangedNotification);
+    };
+    write.reloadAfterRollback = [this] { prepareExpends(); };
+    const bool stored = writeRecord(*node, write);
+    const qint64 id = node->id();
+    CatalogEditor *editor = fromTypeEditor ? static_cast<CatalogEditor *>(m_typeEditor.data())
+                                           : static_cast<CatalogEditor *>(m_expendEditor.data());
+    editor->close();
+    if (fromTypeEditor && m_addingFromPopover) {
+        if (stored && inserted)
+            m_expendEditor->typeSelect()->selectTag(id);
+        m_addingFromPopover = false;
+    }
+}

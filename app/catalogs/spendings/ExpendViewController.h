@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ExpendEditor.h"
+#include "ExpendTree.h"
+#include "ExpendTypeEditor.h"
+#include "ExpendView.h"
+
+#include <CatalogController.h>
+
+#include <QPointer>
+#include <QRect>
+
+class QWidget;
+
+// The spending catalog's controller: loads types and items into the page's tree, keeps open
+// types open over reloads, runs the item and type editors (a type also from inside the item
+// editor, which keeps its own item meanwhile) and stores what the page changes in place.
+class ExpendViewController : public CatalogController
+{
+    Q_OBJECT
+
+public:
+    explicit ExpendViewController(ExpendView *view, QObject *parent = nullptr);
+    ~ExpendViewController() override;
+
+    ExpendView *view() const { return m_view; }
+    ExpendTree &tree() { return m_tree; }
+    const ExpendTree &tree() const { return m_tree; }
+
+    void prepareExpends();
+    ExpendModel *getItemWithIdentifier(const QString &identifier) const;
+    // Stores a record the page changed (a mark, a regrouping) in its own transaction; posts
+    // nothing; a failure reloads the catalog from storage.
+    bool updateExpend(ExpendModel *node);
+
+    // The editors: a new record under the anchor, or a stored one at its row.
+    void addExpend(QWidget *anchor);
+    void addExpendType(QWidget *anchor);
+    void editExpend(ExpendModel *node, const QRect &rowRect);
+    // A type added from inside the item editor; once stored it is the item's chosen type.
+    void addExpendTypeFromPopover(QWidget *anchor);
+
+    ExpendEditor *expendEditor() const { return m_expendEditor; }
+    ExpendTypeEditor *expendTypeEditor() const { return m_typeEditor; }
+    bool isAddingFromPopover() const { return m_addingFromPopover; }
+
+private:
+    void writeFromEditor(QObject *record, bool fromTypeEditor);
+    void fillEditors();
+
+    QPointer<ExpendView> m_view;
+    ExpendTree m_tree;
+    QPointer<ExpendEditor> m_expendEditor;
+    QPointer<ExpendTypeEditor> m_typeEditor;
+    bool m_addingFromPopover = false;
+};

@@ -1,0 +1,117 @@
+#include "CurrencyView.h"
+#include "CurrencyViewController.h"
+#include "NotificationRecorder.h"
+#include "SeededProject.h"
+
+#include <Constants.h>
+#include <Formatting.h>
+#include <Params.h>
+#include <RecordTreeItemModel.h>
+#include <ScriptedShell.h>
+
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class CurrencyPageTest : public SeededProject
+{
+protected:
+    void SetUp() override
+    {
+        SeededProject::SetUp();
+        QLocale::setDefault(QLocale::c());
+        m_shell = std::make_unique<ScriptedShell>(m_connector);
+        m_view = new CurrencyView;
+        m_controller = new CurrencyViewController(m_view, &m_controllers);
+        m_controller->prepareCurrencies();
+    }
+    void TearDown() override
+    {
+        delete m_view;
+        m_shell.reset();
+        SeededProject::TearDown();
+    }
+    QModelIndex rateOf(int row) { return m_view->treeModel()->index(row, 4); }
+    double storedRate(qint64 id) { return m_connector.get<Currency>(id)->rate(); }
+
+    QObject m_controllers;
+    std::unique_ptr<ScriptedShell> m_shell;
+    CurrencyView *m_view = nullptr;
+    CurrencyViewController *m_controller = nullptr;
+};
+
+} // namespace
+
+TEST_F(CurrencyPageTest, ShowsEveryCurrencyWithItsFlagCodeSignAndRate)
+{
+    RecordTreeItemModel *model = m_view->treeModel();
+    ASSERT_EQ(model->rowCount(), 13);
+    EXPECT_EQ(model->index(2, 1).data().toString(), "Euro");
+    EXPECT_EQ(model->index(2, 2).data().toString(), "EUR");
+    EXPECT_EQ(model->index(2, 3).data().toString(), QString::fromUtf8("€"));
+    EXPECT_EQ(model->index(2, 4).data().toString(), "1.00");
+    EXPECT_TRUE(model->index(2, 0).data(Qt::DecorationRole).isValid());
+    EXPECT_EQ(m_view->name(), "Currencies Catalog");
+    EXPECT_EQ(m_view->lastUpdateDate()->text(),
+              Formatting::shortDateTimeText(QDateTime::fromSecsSinceEpoch(0)));
+}
+
+TEST_F(CurrencyPageTest, ARefusedRateKeepsTheOldOneAndLeavesApplyAsItWas)
+{
+    NotificationRecorder recorder({CurrencyChangedNotification});
+    RecordTreeItemModel *model = m_view->treeModel();
+    for (const char *typed : {"abc", "0", "-2", "0.00004"})
+        EXPECT_FALSE(model->setData(rateOf(2), QString::fromLatin1(typed), Qt::EditRole)) << typed;
+    EXPECT_FALSE(m_view->applyButton()->isEnabled());
+    EXPECT_EQ(rateOf(2).data().toString(), "1.00");
+
+    EXPECT_TRUE(model->setData(rateOf(2), QStringLiteral("1.23456"), Qt::EditRole));
+    EXPECT_TRUE(m_view->applyButton()->isEnabled());
+    EXPECT_EQ(rateOf(2).data().toString(), "1.2346");
+    EXPECT_FALSE(model->setData(rateOf(3), QStringLiteral("none"), Qt::EditRole));
+    EXPECT_TRUE(m_view->applyButton()->isEnabled()) << "a refusal leaves Apply as it was";
+
+    QTest::mouseClick(m_view->applyButton(), Qt::LeftButton);
+    EXPECT_FALSE(m_view->applyButton()->isEnabled());
+    EXPECT_EQ(storedRate(3), 1.2346);
+    EXPECT_TRUE(recorder.posted.isEmpty()) << "hand-edited rates post nothing";
+}
+
+TEST_F(CurrencyPageTest, AFailedApplyShowsTheStoredRates)
+{
+    ASSERT_TRUE(m_view->treeModel()->setData(rateOf(0), 80.0, Qt::EditRole));
+    m_connector.refuse = [](const QObject &) { return true; };
+    QTest::mouseClick(m_view->applyButton(), Qt::LeftButton);
+    m_connector.refuse = nullptr;
+    EXPECT_FALSE(m_view->applyButton()->isEnabled());
+    EXPECT_EQ(rateOf(0).data().toString(), "1.00");
+    EXPECT_EQ(storedRate(1), 1.0);
+}
+
+TEST_F(CurrencyPageTest, ADownloadedRateReloadsTheRowsAndTheTimeButNotApply)
+{
+    ASSERT_TRUE(m_view->treeModel()->setData(rateOf(0), 80.0, Qt::EditRole));
+    std::unique_ptr<Currency> euro = m_connector.get<Currency>(3);
+    euro->setRate(0.9);
+    ASSERT_EQ(m_connector.update(*euro), 1);
+    std::unique_ptr<Params> params = m_connector.get<Params>(1);
+    params->setLastCurrencyUpdate(1'800'000'000);
+    ASSERT_EQ(m_connector.update(*params), 1);
+    NotificationCenter::defaultCenter().post(CurrencyUpdatedNotification);
+    EXPECT_EQ(rateOf(0).data().toString(), "1.00") << "the unapplied edit is gone";
+    EXPECT_EQ(rateOf(2).data().toString(), "0.90");
+    EXPECT_TRUE(m_view->applyButton()->isEnabled());
+    EXPECT_EQ(m_view->lastUpdateDate()->text(),
+              Formatting::shortDateTimeText(QDateTime::fromSecsSinceEpoch(1'800'000'000)));
+}
+
+TEST_F(CurrencyPageTest, SortingByAnyOtherColumnSortsByEnglishName)
+{
+    m_view->treeModel()->sort(2, Qt::DescendingOrder);
+    EXPECT_EQ(m_view->treeModel()->index(0, 1).data().toString(), "United States dollar");
+    const QList<QStringList> rows = m_view->exportRows();
+    EXPECT_EQ(rows[0], (QStringList{"", "United States dollar", "USD", "$", "1.00"}));
+}
