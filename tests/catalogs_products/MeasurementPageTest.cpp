@@ -168,16 +168,7 @@ TEST_F(MeasurementPageTest, HiddenBoxIsWrittenAndAnnouncedWithoutName)
 
 TEST_F(MeasurementPageTest, ExportsItsRowsAndPrintsTheList)
 {
-    ScriptedFilePanel panel;
-    const QString file = m_folder + QStringLiteral("/units");
-    panel.enqueueAnswer({file});
-    m_view->exportToExcel();
-    QFile exported(file + QStringLiteral(".xls"));
-    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
-    const QByteArray bytes = exported.readAll();
-    const QString html =
-        QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
-    EXPECT_TRUE(bytes.startsWith("\xff\xfe"));
+    const QString html = exportedHtml([this] { m_view->exportToExcel(); });
     EXPECT_EQ(html, QStringLiteral("<table><tr><td>Name</td><td>Short name</td><td>Hidden</td></tr>"
                                    "<tr><td>Kilogram</td><td>kg</td><td>yes</td></tr>"
                                    "<tr><td>pieces</td><td>pcs</td><td>no</td></tr></table>"));

@@ -324,16 +324,7 @@ TEST_F(ProductPageTest, DropsRegroupAndARefusedOneShowsWhatIsStored)
 
 TEST_F(ProductPageTest, ExportsEveryRowUnderItsTitles)
 {
-    ScriptedFilePanel panel;
-    const QString file = m_folder + QStringLiteral("/products");
-    panel.enqueueAnswer({file});
-    m_page.view->exportToExcel();
-    QFile exported(file + QStringLiteral(".xls"));
-    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
-    const QByteArray bytes = exported.readAll();
-    ASSERT_TRUE(bytes.startsWith("\xff\xfe"));
-    const QString html =
-        QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    const QString html = exportedHtml([this] { m_page.view->exportToExcel(); });
     EXPECT_EQ(html,
               QStringLiteral(
                   "<table><tr><td>Name</td><td>Unit</td><td>Pack</td><td>In pack</td>"

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <ScriptedFilePanel.h>
+
 #include <Connector.h>
 #include <Manager.h>
 #include <Measurement.h>
@@ -115,4 +117,20 @@ qint64 ProductProject::addStockRow(qint64 stockID, qint64 productID, double amou
     row.setAmountReserved(reserved);
     EXPECT_EQ(connector().insert(row), 1);
     return row.id();
+}
+
+QString ProductProject::exportedHtml(const std::function<void()> &exportPage) const
+{
+    ScriptedFilePanel panel;
+    const QString file = m_folder + QStringLiteral("/export");
+    panel.enqueueAnswer({file});
+    exportPage();
+    QFile exported(file + QStringLiteral(".xls"));
+    if (!exported.open(QIODevice::ReadOnly))
+        return QStringLiteral("(no file)");
+    const QByteArray bytes = exported.readAll();
+    if (!bytes.startsWith("\xff\xfe"))
+        return QStringLiteral("(no byte-order mark)");
+    return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2),
+                              (bytes.size() - 2) / 2);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -34,6 +36,9 @@ protected:
                         qint64 managerID = 0);
     qint64 addEmployee(const QString &name);
     qint64 addStockRow(qint64 stockID, qint64 productID, double amount, double reserved);
+
+    // Exports the page through a scripted save panel into the test's folder; the file's text.
+    QString exportedHtml(const std::function<void()> &exportPage) const;
 
     QString m_folder;
 };

@@ -5,6 +5,8 @@
 #include "ProductView.h"
 #include "ProductViewController.h"
 #include "SectionRegistry.h"
+#include "StockView.h"
+#include "StockViewController.h"
 
 void registerProductSections(SectionRegistry &registry)
 {
@@ -22,5 +24,12 @@ void registerProductSections(SectionRegistry &registry)
         controller->setView(view);
         return SectionRegistry::SinglePage{view, controller,
                                            [controller] { controller->prepareMeasurements(); }};
+    });
+    registry.registerSinglePage(DocType::Stock, [](QObject *controllerParent) {
+        auto *controller = new StockViewController(controllerParent);
+        auto *view = new StockView;
+        view->setController(controller);
+        controller->setView(view);
+        return SectionRegistry::SinglePage{view, controller, [controller] { controller->prepareStocks(); }};
     });
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "CatalogPicker.h"
+
+class ProductPickerOpener;
+
+// The product picker of the reports: groups and products with check boxes; ticking a group
+// ticks everything below it. OK hands the ticked groups and products to the opener, which
+// rebuilds its captions; without an opener OK does nothing and the picker stays open.
+class ProductSelectView : public CatalogPicker
+{
+    Q_OBJECT
+
+public:
+    explicit ProductSelectView(QWidget *popoverParent);
+
+    ProductPickerOpener *sender() const { return m_sender; }
+    void setSender(ProductPickerOpener *opener) { m_sender = opener; }
+
+    // The ticked ids (groups at any depth, products), in the order of `all`.
+    const QList<qint64> &productTypeIDs() const { return groupIDs(); }
+    const QList<qint64> &productIDs() const { return memberIDs(); }
+
+protected:
+    void pickRecord(QObject *record) override;
+    bool sendIDs() override;
+
+private:
+    ProductPickerOpener *m_sender = nullptr;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "CatalogController.h"
+#include "NotificationCenter.h"
+#include "StockEditor.h"
+#include "StockView.h"
+#include "Subscription.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Manager;
+class Stock;
+
+// The warehouse catalog: loads the warehouses and the employees into its page, owns the
+// warehouse editor and writes warehouses (StockChangedNotification after an editor write; the
+// page's check boxes post nothing). An employee can be added from inside the editor through
+// the employee catalog's adder; the new one is then chosen there.
+class StockViewController : public CatalogController
+{
+    Q_OBJECT
+
+public:
+    explicit StockViewController(QObject *parent = nullptr);
+    ~StockViewController() override;
+
+    StockView *view() const { return m_view; }
+    void setView(StockView *view);
+    StockEditor *editor() const { return m_editor; }
+    const QList<Manager *> &managers() const { return m_managerList; }
+
+    // The employee catalog's add: opens its editor for a new employee under the anchor.
+    void setManagerAdder(std::function<void(QWidget *anchor)> adder);
+    bool addNewManager() const { return m_addNewManager; }
+
+    void prepareStocks();
+    void prepareManagers();
+    // A copy of the employee with that id for a warehouse to own; a new empty one when none.
+    std::unique_ptr<Manager> getManagerWithID(qint64 id) const;
+
+    void addStock(QWidget *sender);
+    void editStock(Stock *stock, const QRect &rowRect);
+    void addManager(QWidget *sender);
+
+    // The page's check boxes, each stored at once (see StockFlagEdits).
+    bool setHidden(Stock &stock, bool hidden);
+    bool setDefault(Stock &stock, bool isDefault);
+
+private:
+    void writeStock(QObject *record);
+    void updateManagers(const Notification &notification);
+    void relinkManagers();
+
+    QPointer<StockView> m_view;
+    QPointer<StockEditor> m_editor;
+    std::vector<std::unique_ptr<Stock>> m_stocks;
+    std::vector<std::unique_ptr<Manager>> m_managers;
+    QList<Manager *> m_managerList;
+    std::function<void(QWidget *)> m_managerAdder;
+    bool m_addNewManager = false;
+    std::vector<Subscription> m_subscriptions;
+};

@@ -1,0 +1,169 @@
+#include "ProductProject.h"
+
+#include <CatalogOutline.h>
+#include <Connector.h>
+#include <Constants.h>
+#include <Manager.h>
+#include <NotificationCenter.h>
+#include <RecordTreeItemModel.h>
+#include <ScriptedFilePanel.h>
+#include <ScriptedShell.h>
+#include <Stock.h>
+#include <StockEditor.h>
+#include <StockView.h>
+#include <StockViewController.h>
+#include <TaggedPopUpButton.h>
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+// Warehouses "Main" (default, run by Ann), "Annex" and "Old" (hidden); employees Ann and Bob.
+class StockPageTest : public ProductProject
+{
+protected:
+    void SetUp() override
+    {
+        ProductProject::SetUp();
+        m_ann = addEmployee(QStringLiteral("Ann"));
+        m_bob = addEmployee(QStringLiteral("Bob"));
+        m_main = addWarehouse(QStringLiteral("Main"), true, false, m_ann);
+        m_annex = addWarehouse(QStringLiteral("Annex"));
+        m_old = addWarehouse(QStringLiteral("Old"), false, true);
+        m_shell = std::make_unique<ScriptedShell>(connector());
+        m_controller = std::make_unique<StockViewController>();
+        m_view = std::make_unique<StockView>();
+        m_view->setController(m_controller.get());
+        m_controller->setView(m_view.get());
+        m_tester = std::make_unique<QAbstractItemModelTester>(
+            m_view->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        m_controller->prepareStocks();
+        m_view->resize(900, 400);
+        m_view->show();
+    }
+
+    QStringList column(const QString &identifier) const
+    {
+        QStringList cells;
+        const int index = m_view->model()->cells().indexOf(identifier);
+        for (int row = 0; row < m_view->model()->rowCount(); ++row)
+            cells << m_view->model()->index(row, index).data(Qt::EditRole).toString();
+        return cells;
+    }
+
+    QModelIndex cell(const QString &name, const QString &identifier) const
+    {
+        for (int row = 0; row < m_view->model()->rowCount(); ++row) {
+            const QModelIndex index =
+                m_view->model()->index(row, m_view->model()->cells().indexOf(identifier));
+            if (m_view->model()->recordAt(index)->property("name").toString() == name)
+                return index;
+        }
+        return {};
+    }
+
+    // "D" default, "H" hidden, "-" neither, in id order as stored.
+    QString storedMarks() const
+    {
+        QString marks;
+        for (qint64 id : {m_main, m_annex, m_old}) {
+            const auto stock = connector().get<Stock>(id);
+            marks += stock->isDefault()  ? QLatin1Char('D')
+                     : stock->isHidden() ? QLatin1Char('H')
+                                         : QLatin1Char('-');
+        }
+        return marks;
+    }
+
+    qint64 m_ann = 0, m_bob = 0, m_main = 0, m_annex = 0, m_old = 0;
+    std::unique_ptr<ScriptedShell> m_shell;
+    std::unique_ptr<StockViewController> m_controller;
+    std::unique_ptr<StockView> m_view;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
+};
+
+TEST_F(StockPageTest, ListsEveryWarehouseAndSortsByEmployee)
+{
+    EXPECT_EQ(m_view->name(), QStringLiteral("Warehouses List"));
+    EXPECT_EQ(column(QStringLiteral("name")),
+              (QStringList{QStringLiteral("Annex"), QStringLiteral("Main"), QStringLiteral("Old")}));
+    EXPECT_EQ(column(QStringLiteral("manager")), (QStringList{QString(), QStringLiteral("Ann"), QString()}));
+    const int manager = m_view->model()->cells().indexOf(QStringLiteral("manager"));
+    emit m_view->outlineView()->header()->sectionClicked(manager);
+    EXPECT_EQ(column(QStringLiteral("manager")).last(), QStringLiteral("Ann"));
+    emit m_view->outlineView()->header()->sectionClicked(manager);
+    EXPECT_EQ(column(QStringLiteral("manager")).first(), QStringLiteral("Ann"));
+}
+
+TEST_F(StockPageTest, MarkingAHiddenWarehouseDefaultShowsItAndClearsTheOthers)
+{
+    EXPECT_TRUE(m_view->model()->setData(cell(QStringLiteral("Old"), QStringLiteral("default")), Qt::Checked,
+                                         Qt::CheckStateRole));
+    EXPECT_EQ(storedMarks(), QStringLiteral("--D"));
+    EXPECT_EQ(column(QStringLiteral("default")),
+              (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")}));
+    EXPECT_EQ(column(QStringLiteral("hidden")),
+              (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
+}
+
+TEST_F(StockPageTest, ARefusedDefaultStoresNothingAndTheBoxesStayAsTheyWere)
+{
+    connector().freeSQL<Stock>(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON stock WHEN NEW.id = %1 "
+                                              "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                   .arg(m_main),
+                               {}, true);
+    EXPECT_FALSE(m_view->model()->setData(cell(QStringLiteral("Annex"), QStringLiteral("default")),
+                                          Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(storedMarks(), QStringLiteral("D-H"));
+    EXPECT_EQ(column(QStringLiteral("default")),
+              (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")}));
+}
+
+TEST_F(StockPageTest, AnEmployeeAddedFromTheEditorIsChosenAndALaterRefillKeepsTheChoice)
+{
+    m_controller->setManagerAdder([this](QWidget *) {
+        Manager carol;
+        carol.setName(QStringLiteral("Carol"));
+        ASSERT_EQ(connector().insert(carol), 1);
+        NotificationCenter::defaultCenter().post(ManagerChangedNotification, nullptr,
+                                                 {{QStringLiteral("name"), QStringLiteral("Carol")}});
+    });
+    m_controller->addStock(m_view->addButton());
+    StockEditor &editor = *m_controller->editor();
+    EXPECT_EQ(editor.titleLabel()->text(), QStringLiteral("Add New Warehouse"));
+    editor.nameField()->setText(QStringLiteral("Depot"));
+    emit editor.nameField()->editingFinished();
+    editor.addressField()->setText(QStringLiteral("Quay 1"));
+    editor.addManagerButton()->click();
+    EXPECT_EQ(editor.managerSelect()->currentText(), QStringLiteral("Carol"));
+    EXPECT_FALSE(m_controller->addNewManager());
+    // An employee edited elsewhere: the pop-up is rebuilt and keeps the user's choice.
+    editor.managerSelect()->selectTag(m_bob);
+    NotificationCenter::defaultCenter().post(ManagerChangedNotification);
+    EXPECT_EQ(editor.managerSelect()->selectedTag(), m_bob);
+    EXPECT_EQ(editor.addressField()->text(), QStringLiteral("Quay 1"));
+    editor.okButton()->click();
+    const auto depot = connector().freeSQL<Stock>(QStringLiteral("WHERE name=?"), {QStringLiteral("Depot")});
+    ASSERT_EQ(depot.size(), 1u);
+    EXPECT_EQ(depot.front()->managerID(), m_bob);
+    EXPECT_EQ(depot.front()->address(), QStringLiteral("Quay 1"));
+    EXPECT_EQ(column(QStringLiteral("name")).at(1), QStringLiteral("Depot"));
+}
+
+TEST_F(StockPageTest, ExportsFiveCellsARow)
+{
+    const QString html = exportedHtml([this] { m_view->exportToExcel(); });
+    EXPECT_EQ(html, QStringLiteral(
+                        "<table><tr><td>Name</td><td>Address</td><td>Responsible</td><td>Default</td>"
+                        "<td>Hidden</td></tr><tr><td>Annex</td><td></td><td></td><td>no</td><td>no</td></tr>"
+                        "<tr><td>Main</td><td></td><td>Ann</td><td>yes</td><td>no</td></tr>"
+                        "<tr><td>Old</td><td></td><td></td><td>no</td><td>yes</td></tr></table>"));
+}
+
+} // namespace
