@@ -38,9 +38,11 @@ CatalogPicker::CatalogPicker(Family family, QList<RecordColumn> columns, QWidget
         return m_family.isGroup(record) || !m_family.childrenOf(record).isEmpty();
     });
     m_outline->setTreeModel(m_model);
+    // The tree hangs in the name column; the check boxes stand in a narrow column before it.
+    m_outline->setTreePosition(1);
     m_outline->header()->setSectionResizeMode(0, QHeaderView::Fixed);
-    m_outline->setColumnWidth(0, 28);
-    m_outline->setColumnWidth(1, 260);
+    m_outline->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_outline->setColumnWidth(0, 26);
     connect(m_outline, &CatalogOutline::recordDoubleClicked, this,
             [this](QObject *record, const QRect &) { onDoubleClick(record); });
 

@@ -6,9 +6,35 @@
 #include <Formatting.h>
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QToolButton>
+
+namespace {
+
+// A padlock, shut or open.
+QIcon lockIcon(bool shut)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x55, 0x55, 0x55), 1.6));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF shackle = shut ? QRectF(4.5, 1.5, 7, 9) : QRectF(8.5, 0.5, 7, 9);
+    painter.drawArc(shackle, 0, 180 * 16);
+    painter.drawLine(QPointF(shackle.left(), shackle.center().y()), QPointF(shackle.left(), 8));
+    painter.drawLine(QPointF(shackle.right(), shackle.center().y()), QPointF(shackle.right(), shut ? 8 : 6));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x55, 0x55, 0x55));
+    painter.drawRoundedRect(QRectF(2.5, 7.5, 11, 8), 1.5, 1.5);
+    return QIcon(pixmap);
+}
+
+} // namespace
 
 LockedAmountField::LockedAmountField(const QString &sheetMessage, const QString &sheetInformative,
                                      QWidget *parent)
@@ -46,7 +72,7 @@ void LockedAmountField::apply(State state)
     m_field->setEnabled(state != State::Locked);
     m_lock->setChecked(state == State::Locked);
     m_lock->setEnabled(state != State::Open);
-    m_lock->setText(state == State::Locked ? QStringLiteral("\U0001F512") : QStringLiteral("\U0001F513"));
+    m_lock->setIcon(lockIcon(state == State::Locked));
 }
 
 double LockedAmountField::value() const

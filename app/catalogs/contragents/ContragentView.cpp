@@ -112,7 +112,7 @@ ContragentView::ContragentView(QWidget *parent)
     outline->header()->setSectionResizeMode(3, QHeaderView::Fixed);
     outline->setColumnWidth(1, 200);
     outline->setColumnWidth(2, 140);
-    outline->setColumnWidth(3, 70);
+    outline->setColumnWidth(3, 60);
     buttonBar()->insertWidget(0, m_addButton);
     connect(outline, &CatalogOutline::recordDoubleClicked, this,
             [this](QObject *record, const QRect &rowRect) {
