@@ -12,8 +12,8 @@ __extension__ typedef unsigned __int128 DecimalMantissa;
 // A base-10 number with up to 38 significant digits, in place of the platform's decimal
 // number type. + - x are exact up to 38 digits; / rounds to 38 digits. Division by zero and
 // invalid text give the not-a-number decimal, which compares unequal to everything and
-// must never be stored.
-class Decimal
+// must never be stored. A result is never to be dropped: every value returned is [[nodiscard]].
+class [[nodiscard]] Decimal
 {
 public:
     static constexpr int maxDigits = 38;

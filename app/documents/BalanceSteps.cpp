@@ -21,13 +21,23 @@ bool isSale(DocType kind)
 }
 
 // What a purchase of `amount` still owes once the counterparty's debt `before` is offset.
-double purchaseLeftToPay(double amount, double before)
+Decimal purchaseLeftToPay(const Decimal &amount, const Decimal &before)
 {
-    if (before >= 0)
+    if (before >= Decimal())
         return amount;
     if (before > -amount)
         return amount + before;
-    return 0;
+    return Decimal();
+}
+
+// What a sale of `sum` leaves to pay once the counterparty's credit `before` is used.
+Decimal saleLeftToPay(const Decimal &sum, const Decimal &before, const DecimalHandler &handler)
+{
+    if (before >= sum)
+        return Decimal();
+    if (before > Decimal())
+        return (sum - before).rounded(handler);
+    return sum;
 }
 
 } // namespace
@@ -41,25 +51,21 @@ void BalanceSteps::changeByMoneyDocument(PostingRun &run, Contragent &contragent
     contragent.setInnerBalance(changed.rounded(document.decimalHandler()));
 }
 
-void BalanceSteps::changeByGoodsDocument(PostingRun &run, Contragent &contragent, double before)
+void BalanceSteps::changeByGoodsDocument(PostingRun &run, Contragent &contragent, const Decimal &before)
 {
     DocumentModel &document = run.document();
     const DocType kind = run.kind();
-    // The amount as the form shows it now: the product editor's amount due, the fixed-asset sum.
-    const double amount =
-        run.family() == PostingFamily::Product ? run.inputs().balanceDue() : run.inputs().docSum();
+    const DecimalHandler &handler = document.decimalHandler();
+    // The amount as the form shows it now (the product editor's amount due, the fixed-asset
+    // sum): a double only up to here.
+    const Decimal amount = Decimal::fromDouble(
+        run.family() == PostingFamily::Product ? run.inputs().balanceDue() : run.inputs().docSum());
     if (isPurchase(kind)) {
         contragent.addToBalance(amount);
-        document.setLeftToPay(purchaseLeftToPay(amount, before));
+        document.setInnerLeftToPay(purchaseLeftToPay(amount, before).rounded(handler));
     } else if (isSale(kind)) {
         contragent.subtractFromBalance(amount);
-        const double sum = document.docSum();
-        if (before >= sum)
-            document.setLeftToPay(0);
-        else if (before > 0)
-            document.setLeftToPay(sum - before);
-        else
-            document.setInnerLeftToPay(document.innerDocSum());
+        document.setInnerLeftToPay(saleLeftToPay(document.innerDocSum(), before, handler));
     }
 }
 
@@ -73,8 +79,8 @@ bool BalanceSteps::changeContragentBalance(PostingRun &run)
         document.contragentID() == 0 ? nullptr : run.store().read<Contragent>(document.contragentID());
     if (!contragent)
         return run.fail(failure);
-    const double before = contragent->balance();
-    document.setContragentBalance(before);
+    const Decimal before = contragent->innerBalance();
+    document.setInnerContragentBalance(before.rounded(document.decimalHandler()));
     if (run.family() == PostingFamily::Money)
         changeByMoneyDocument(run, *contragent);
     else

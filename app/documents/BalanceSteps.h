@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Decimal.h>
+
 class PostingRun;
 
 // Counterparty and employee balances. The balance is read afresh inside the transaction, its
@@ -14,5 +16,5 @@ public:
 
 private:
     static void changeByMoneyDocument(PostingRun &run, class Contragent &contragent);
-    static void changeByGoodsDocument(PostingRun &run, class Contragent &contragent, double before);
+    static void changeByGoodsDocument(PostingRun &run, class Contragent &contragent, const Decimal &before);
 };

@@ -19,11 +19,11 @@ bool settlesSales(DocType kind)
            kind == DocType::BuyProperty;
 }
 
-double freshBalance(const PostingRun &run)
+Decimal freshBalance(const PostingRun &run)
 {
     const qint64 id = run.document().contragentID();
     const std::unique_ptr<Contragent> contragent = id == 0 ? nullptr : run.store().read<Contragent>(id);
-    return contragent ? contragent->innerBalance().toDouble() : 0;
+    return contragent ? contragent->innerBalance() : Decimal();
 }
 
 } // namespace
@@ -42,12 +42,12 @@ std::optional<DebtSettlementStep::Plan> DebtSettlementStep::planFor(const Postin
     const bool buys = kind == DocType::BuyProduct || kind == DocType::Return || kind == DocType::BuyProperty;
     const bool sells =
         kind == DocType::SellProduct || kind == DocType::SellIntangibles || kind == DocType::SellProperty;
-    const double balance = freshBalance(run);
-    const double bound = buys ? balance * -1.0 : balance;
-    if ((!buys && !sells) || bound <= 0)
+    const Decimal balance = freshBalance(run);
+    const Decimal bound = buys ? -balance : balance;
+    if ((!buys && !sells) || !(bound > Decimal()))
         return std::nullopt;
-    const double sum = run.document().docSum();
-    plan.amount = Decimal::fromDouble(sum <= bound ? sum : bound);
+    const Decimal sum = run.document().innerDocSum();
+    plan.amount = sum <= bound ? sum : bound;
     return plan;
 }
 
@@ -57,11 +57,10 @@ bool DebtSettlementStep::checkProductDocs(PostingRun &run)
     if (!plan)
         return true;
     const qint64 contragentID = run.document().contragentID();
-    // Headers only: settlement changes what is left to pay, never a document's rows.
-    auto products = run.store().queryRowsOnly<ProductDocument>(
+    auto products = run.store().query<ProductDocument>(
         "WHERE (doc_type_id=? OR doc_type_id=?) AND contragent_id=? AND left_to_pay>0 AND is_confirmed=1",
         {plan->productKinds[0].rawValue(), plan->productKinds[1].rawValue(), contragentID});
-    auto properties = run.store().queryRowsOnly<PropertyDocument>(
+    auto properties = run.store().query<PropertyDocument>(
         "WHERE doc_type_id=? AND contragent_id=? AND left_to_pay>0 AND is_confirmed=1",
         {plan->propertyKind.rawValue(), contragentID});
     std::vector<DocumentModel *> open;
@@ -76,22 +75,17 @@ bool DebtSettlementStep::checkProductDocs(PostingRun &run)
 
     Decimal remaining = plan->amount;
     for (DocumentModel *document : open) {
-        const double left = document->leftToPay();
-        const double available = remaining.toDouble();
-        if (available > left) {
-            remaining = (remaining - document->innerLeftToPay()).rounded(document->decimalHandler());
-            document->setLeftToPay(0);
-        } else if (available == left) {
-            remaining = Decimal();
-            document->setLeftToPay(0);
+        const Decimal left = document->innerLeftToPay();
+        if (remaining >= left) {
+            remaining = (remaining - left).rounded(document->decimalHandler());
+            document->setInnerLeftToPay(Decimal());
         } else {
-            document->setInnerLeftToPay(
-                (document->innerLeftToPay() - remaining).rounded(document->decimalHandler()));
+            document->setInnerLeftToPay((left - remaining).rounded(document->decimalHandler()));
             remaining = Decimal();
         }
-        if (!run.store().updateFields(*document, {QStringLiteral("leftToPay")}))
+        if (!run.store().update(*document))
             return false;
-        if (remaining.toDouble() == 0)
+        if (remaining.isZero())
             break;
     }
     return true;

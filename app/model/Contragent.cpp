@@ -12,14 +12,14 @@ QColor Contragent::balanceFontColor() const
     return RecordColors::balanceColor(balance());
 }
 
-void Contragent::addToBalance(double amount)
+void Contragent::addToBalance(const Decimal &amount)
 {
-    setInnerBalance((m_innerBalance + Decimal::fromDouble(amount)).rounded(decimalHandler()));
+    setInnerBalance((m_innerBalance + amount).rounded(decimalHandler()));
 }
 
-void Contragent::subtractFromBalance(double amount)
+void Contragent::subtractFromBalance(const Decimal &amount)
 {
-    setInnerBalance((m_innerBalance - Decimal::fromDouble(amount)).rounded(decimalHandler()));
+    setInnerBalance((m_innerBalance - amount).rounded(decimalHandler()));
 }
 
 QVariant Contragent::valueForIdentifier(const QString &identifier) const

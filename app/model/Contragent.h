@@ -68,8 +68,10 @@ public:
     QColor balanceFontColor() const;
 
     // Balance plus / minus the amount, rounded half to even at 2 places.
-    void addToBalance(double amount);
-    void subtractFromBalance(double amount);
+    void addToBalance(const Decimal &amount);
+    void subtractFromBalance(const Decimal &amount);
+    void addToBalance(double amount) { addToBalance(Decimal::fromDouble(amount)); }
+    void subtractFromBalance(double amount) { subtractFromBalance(Decimal::fromDouble(amount)); }
 
     // "name", "parentID", "managerName", "balance", "hidden", "selected"; others empty.
     QVariant valueForIdentifier(const QString &identifier) const override;
