@@ -1,6 +1,7 @@
 // The connector's cost over the bare SQLite C API: reading 100,000 rows of a ten-column
 // record through freeSQL, and inserting 100,000 records in one transaction through insert,
-// each beside the same work done with one prepared statement stepped per row.
+// each beside the same work done with one prepared statement stepped per row (the raw read
+// reserves its vector up front).
 #include "Bundle.h"
 #include "Connector.h"
 
@@ -154,6 +155,7 @@ void ReadRawApi(benchmark::State &state)
     fillTable();
     for (auto _ : state) {
         std::vector<PlainRow> rows;
+        rows.reserve(rowCount);
         sqlite3_stmt *statement = nullptr;
         sqlite3_prepare_v2(fixture().db(), "SELECT * FROM bench", -1, &statement, nullptr);
         while (sqlite3_step(statement) == SQLITE_ROW) {

@@ -115,6 +115,8 @@ std::shared_ptr<const MappingList> Connector::mappingList(const QString &name)
     std::optional<MappingList> parsed = MappingList::parse(getMapping(name));
     if (!parsed)
         return nullptr;
+    parsed->statements = {StatementText::insert(*parsed), StatementText::update(*parsed),
+                          StatementText::selectById(parsed->table), StatementText::deleteById(parsed->table)};
     auto shared = std::make_shared<const MappingList>(std::move(*parsed));
     m_parsedMappings.insert(name, shared);
     return shared;

@@ -41,8 +41,15 @@ class MappingList
 public:
     static std::optional<MappingList> parse(const std::optional<QVariantMap> &list);
 
+    // The texts of the statements the connector runs for every record of the list, made once.
+    struct Statements
+    {
+        QString insert, update, selectById, deleteById;
+    };
+
     QString table;
     QList<FieldEntry> fields;
+    Statements statements;
     bool collecting = false;
     QList<RelationEntry> relations;
 };

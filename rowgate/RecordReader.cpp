@@ -33,8 +33,7 @@ std::unique_ptr<QObject> RecordReader::readById(const QMetaObject &recordClass, 
         return nullptr;
     std::unique_ptr<QObject> record;
     {
-        const StatementCache::Lease statement =
-            m_connector.statement(StatementText::selectById(mapping->table));
+        const StatementCache::Lease statement = m_connector.statement(mapping->statements.selectById);
         if (!statement || !SqlValues::bindValue(statement.get(), 1, id))
             return nullptr;
         if (SqlValues::check(sqlite3_step(statement.get()), SQLITE_ROW, m_connector.getDB(), "read by id"))

@@ -57,7 +57,7 @@ int RecordWriter::remove(QObject &record)
     if (id == 0 || !mapping)
         return 0;
     sqlite3 *db = m_connector.getDB();
-    const StatementCache::Lease statement = m_connector.statement(StatementText::deleteById(mapping->table));
+    const StatementCache::Lease statement = m_connector.statement(mapping->statements.deleteById);
     if (!statement || !SqlValues::bindValue(statement.get(), 1, id) ||
         !SqlValues::check(sqlite3_step(statement.get()), SQLITE_DONE, db, "delete"))
         return 0;
@@ -69,7 +69,7 @@ bool RecordWriter::writeRow(QObject &record, const QString &name, const MappingL
 {
     sqlite3 *db = m_connector.getDB();
     const std::shared_ptr<const RecordColumns> columns = m_connector.columns(*record.metaObject(), name);
-    const QString text = inserting ? StatementText::insert(mapping) : StatementText::update(mapping);
+    const QString &text = inserting ? mapping.statements.insert : mapping.statements.update;
     const StatementCache::Lease statement = m_connector.statement(text);
     if (!columns || !statement || !columns->bind(statement.get(), record))
         return false;
@@ -78,8 +78,10 @@ bool RecordWriter::writeRow(QObject &record, const QString &name, const MappingL
         return false;
     if (!SqlValues::check(sqlite3_step(statement.get()), SQLITE_DONE, db, inserting ? "insert" : "update"))
         return false;
-    if (inserting)
-        changeId(record, sqlite3_last_insert_rowid(db));
+    if (inserting) {
+        m_transactions.rememberId(record, columns->id(record));
+        columns->setId(record, sqlite3_last_insert_rowid(db));
+    }
     // An update that found no row stored nothing.
     return inserting || sqlite3_changes(db) > 0;
 }

@@ -257,7 +257,7 @@ std::unique_ptr<DocumentModel> TenYearProject::purchase(int index)
         product->setId(idAt("product", index / 10 * m_settings.rowsPerDocument + r));
         row->insertProduct(product.release());
         row->setAmount(10);
-        row->setPriceCost(4 + r);
+        row->setPriceCost(2 + r % 2);
         total += row->priceCostSum();
         document->appendRow(row);
     }
@@ -291,7 +291,7 @@ std::unique_ptr<DocumentModel> TenYearProject::sale(int index, qint64 contragent
         product->setId(level->productID());
         row->insertProduct(product.release());
         row->setAmount(std::min(5.0, level->amount()));
-        row->setPriceCost(9);
+        row->setPriceCost(16);
         total += row->priceCostSum();
         document->appendRow(row);
     }
@@ -329,7 +329,7 @@ std::unique_ptr<DocumentModel> TenYearProject::payment(int index)
     auto richest = m_connector.freeSQLRowsOnly<Account>(QStringLiteral("ORDER BY balance DESC LIMIT 1"), {});
     if (owed.empty() || richest.empty())
         return nullptr;
-    const double sum = cents(std::min(owed.front()->balance(), richest.front()->balance()) * 0.7);
+    const double sum = cents(std::min(owed.front()->balance(), richest.front()->balance()) * 0.9);
     if (sum < 0.01)
         return nullptr;
     auto document = std::make_unique<MoneyDocument>();
