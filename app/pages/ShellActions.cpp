@@ -8,8 +8,3 @@ ShellActions &ShellActions::current()
 {
     return Seam::current<ShellActions, InertShell>();
 }
-
-void ShellActions::install(ShellActions *shell)
-{
-    Seam::installed<ShellActions>() = shell;
-}

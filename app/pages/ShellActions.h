@@ -17,7 +17,6 @@ public:
     virtual ~ShellActions() = default;
 
     static ShellActions &current();
-    static void install(ShellActions *shell); // nullptr puts the inert shell back
 
     // The project's storage connector.
     virtual Connector &connector() = 0;
