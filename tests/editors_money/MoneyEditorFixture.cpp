@@ -19,8 +19,14 @@
 #include <TaggedPopUpButton.h>
 #include <TestEnvironment.h>
 
+#include <CatalogOutline.h>
+#include <ContragentSelectView.h>
+#include <ExpendSelectView.h>
+#include <Popover.h>
+
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
 
 bool TestConnector::execService(const QString &text)
 {
@@ -217,4 +223,31 @@ void MoneyEditorFixture::type(NumberField *field, const QString &text)
 QColor MoneyEditorFixture::colourOf(const QLabel *label)
 {
     return label->palette().color(QPalette::WindowText);
+}
+
+namespace {
+
+void pick(CatalogPicker *picker, QPushButton *opener, const QString &name)
+{
+    opener->click();
+    ASSERT_TRUE(picker->selectPopover()->isVisible());
+    for (QObject *record : picker->all()) {
+        if (record->property("name").toString() == name) {
+            emit picker->outlineView()->recordDoubleClicked(record, {});
+            return;
+        }
+    }
+    ADD_FAILURE() << "the picker offers no " << name.toStdString();
+}
+
+} // namespace
+
+void MoneyEditorFixture::pickContragent(MoneyDocumentViewController *editor, const QString &name)
+{
+    pick(editor->contragentSelectView(), editor->view()->selectContragentButton(), name);
+}
+
+void MoneyEditorFixture::pickExpend(MoneyDocumentViewController *editor, const QString &name)
+{
+    pick(editor->expendSelectView(), editor->view()->selectExpendButton(), name);
 }

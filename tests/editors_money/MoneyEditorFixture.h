@@ -74,6 +74,9 @@ protected:
     static void choose(TaggedPopUpButton *popUp, qint64 tag);
     static void type(NumberField *field, const QString &text);
     static QColor colourOf(const QLabel *label);
+    // Opens the picker from its button and double-clicks the record of that name.
+    static void pickContragent(MoneyDocumentViewController *editor, const QString &name);
+    static void pickExpend(MoneyDocumentViewController *editor, const QString &name);
 
     TestConnector connector;
     FixedPeriodClock clock{at(2026, 3, 15), QTimeZone("Europe/Berlin")};

@@ -4,14 +4,18 @@
 #include "MoneyEditorSections.h"
 
 #include <Account.h>
+#include <CatalogOutline.h>
 #include <Constants.h>
 #include <Contragent.h>
+#include <ContragentSelectView.h>
 #include <Expend.h>
+#include <ExpendSelectView.h>
 #include <ExpendType.h>
 #include <Manager.h>
 #include <MoneyDocument.h>
 #include <NotificationCenter.h>
 #include <NumberField.h>
+#include <Popover.h>
 #include <RecordColors.h>
 #include <SectionRegistry.h>
 #include <TabViewHeader.h>
@@ -33,20 +37,11 @@ namespace {
 const QColor blue = RecordColors::calmBlue();
 const QColor red = RecordColors::alertRed();
 
-template <class Node> Node *nodeNamed(const QList<Node *> &nodes, const QString &name)
-{
-    for (Node *node : nodes) {
-        if (node->name() == name)
-            return node;
-    }
-    return nullptr;
-}
-
-QStringList namesOf(const QList<ContragentModel *> &nodes)
+QStringList namesOf(const QList<QObject *> &records)
 {
     QStringList names;
-    for (const ContragentModel *node : nodes)
-        names.append(node->name());
+    for (const QObject *record : records)
+        names.append(record->property("name").toString());
     return names;
 }
 
@@ -143,10 +138,7 @@ TEST_F(MoneyEditor, DocumentOfEachKindIsFilledSavedReopenedAndConfirmed)
         qint64 account;
         double accountAfter;
     };
-    auto pickBuyer = [&](MoneyDocumentViewController *editor) {
-        editor->setNewContragent(
-            *static_cast<Contragent *>(nodeNamed(editor->contragents().topLevel, "Buyer")));
-    };
+    auto pickBuyer = [&](MoneyDocumentViewController *editor) { pickContragent(editor, "Buyer"); };
     auto pickClerk = [&](MoneyDocumentViewController *editor) {
         choose(editor->view()->employeeSelect(), clerk);
     };
@@ -154,10 +146,7 @@ TEST_F(MoneyEditor, DocumentOfEachKindIsFilledSavedReopenedAndConfirmed)
         // One project for the whole table: the cash balance carries from case to case.
         {DocType::MoneyFromContragent, pickBuyer, cash, 540},
         {DocType::MoneyToContragent, pickBuyer, cash, 500},
-        {DocType::MoneyToExpend,
-         [&](MoneyDocumentViewController *editor) {
-             editor->setNewExpend(*static_cast<Expend *>(nodeNamed(editor->expends().topLevel, "Rent")));
-         },
+        {DocType::MoneyToExpend, [&](MoneyDocumentViewController *editor) { pickExpend(editor, "Rent"); },
          cash, 460},
         {DocType::MoneyFromEmployee, pickClerk, cash, 500},
         {DocType::MoneyToEmployee, pickClerk, cash, 460},
@@ -250,7 +239,7 @@ TEST_F(MoneyEditor, RefusedPostingShowsOnlyItsOwnLinesAndLeavesADraft)
 {
     addExpend("Rent");
     MoneyDocumentViewController *editor = openNew(DocType::MoneyToExpend);
-    editor->setNewExpend(*static_cast<Expend *>(editor->expends().topLevel.at(0)));
+    pickExpend(editor, "Rent");
     type(editor->view()->docSum(), "900");
     const QString titleBefore = editor->view()->documentTitle()->text();
     editor->view()->confirmButton()->click();
@@ -417,24 +406,34 @@ TEST_F(MoneyEditor, HiddenEmployeeHeldByTheDocumentShowsBlankAndIsKept)
     EXPECT_EQ(editor->moneyDocument()->employeeID(), gone);
 }
 
-TEST_F(MoneyEditor, PickerTreesHangNodesUnderTheirParentsSortedByName)
+TEST_F(MoneyEditor, CounterpartyPickerOffersTheTreeAndHandsOverOnlyCounterparties)
 {
     const qint64 group = addGroup("Wholesale");
-    addGroup("Inner", group);
     addContragent("beta");
     const qint64 owner = addContragent("Alpha");
     addContragent("Branch", 0, 0, owner);
     addContragent("Member", 0, group);
-    addContragent("Lost", 0, 99);
     MoneyDocumentViewController *editor = openNew(DocType::MoneyToContragent);
-    const QList<ContragentModel *> top = editor->contragents().topLevel;
-    EXPECT_EQ(namesOf(top), (QStringList{"Alpha", "Wholesale", "beta"}));
-    EXPECT_EQ(namesOf(top.at(0)->children()), QStringList{"Branch"});
-    EXPECT_EQ(namesOf(top.at(1)->children()), (QStringList{"Inner", "Member"}));
+    ContragentSelectView *picker = editor->contragentSelectView();
+    EXPECT_EQ(namesOf(picker->roots()), (QStringList{"Alpha", "Wholesale", "beta"}));
+
+    // A group is no pick: the picker stays open and the document keeps no counterparty.
+    editor->view()->selectContragentButton()->click();
+    ASSERT_TRUE(picker->selectPopover()->isVisible());
+    emit picker->outlineView()->recordDoubleClicked(picker->roots().at(1), {});
+    EXPECT_TRUE(picker->selectPopover()->isVisible());
+    EXPECT_EQ(editor->moneyDocument()->contragentID(), 0);
+    picker->cancelPopover();
+
+    pickContragent(editor, "Branch");
+    EXPECT_FALSE(picker->selectPopover()->isVisible());
+    EXPECT_EQ(editor->view()->contragent()->text(), "Branch");
+    EXPECT_EQ(colourOf(editor->view()->contragentLabel()), blue);
+    // The document holds its own copy: a reload of the picker leaves it alone.
+    NotificationCenter::defaultCenter().post(ContragentChangedNotification);
+    EXPECT_EQ(editor->moneyDocument()->contragent()->name(), "Branch");
 
     // Clearing the counterparty marks it missing again.
-    editor->setNewContragent(*static_cast<Contragent *>(top.at(0)));
-    EXPECT_EQ(editor->view()->contragent()->text(), "Alpha");
     editor->view()->clearContragentButton()->click();
     EXPECT_EQ(editor->moneyDocument()->contragentID(), 0);
     EXPECT_EQ(editor->view()->contragent()->text(), "");
@@ -447,20 +446,15 @@ TEST_F(MoneyEditor, SpendingPickSetsTheVariableMarkAndClearingKeepsIt)
     addExpend("Paper", false, type);
     addExpend("Rent", true);
     MoneyDocumentViewController *editor = openNew(DocType::MoneyToExpend);
-    const QList<ExpendModel *> top = editor->expends().topLevel;
-    ASSERT_EQ(top.size(), 2);
-    EXPECT_EQ(top.at(0)->name(), "Office");
-    EXPECT_EQ(top.at(1)->name(), "Rent");
-    const QList<ExpendModel *> office = static_cast<ExpendType *>(top.at(0))->children();
-    ASSERT_EQ(office.size(), 1);
-    editor->setNewExpend(*static_cast<Expend *>(office.at(0)));
+    EXPECT_EQ(namesOf(editor->expendSelectView()->roots()), (QStringList{"Office", "Rent"}));
+    pickExpend(editor, "Paper");
     EXPECT_TRUE(editor->moneyDocument()->variable());
     EXPECT_TRUE(editor->view()->variableCheck()->isChecked());
     EXPECT_EQ(editor->view()->expend()->text(), "Paper");
     editor->view()->clearExpendButton()->click();
     EXPECT_EQ(editor->moneyDocument()->expendID(), 0);
     EXPECT_TRUE(editor->moneyDocument()->variable());
-    editor->setNewExpend(*static_cast<Expend *>(top.at(1)));
+    pickExpend(editor, "Rent");
     EXPECT_FALSE(editor->moneyDocument()->variable());
     EXPECT_FALSE(editor->view()->variableCheck()->isChecked());
 }
@@ -478,7 +472,7 @@ TEST_F(MoneyEditor, CatalogChangesReloadTheListsAndKeepTheChoice)
     // Every list reloads whatever the kind.
     addContragent("Late");
     NotificationCenter::defaultCenter().post(ContragentChangedNotification);
-    EXPECT_EQ(editor->contragents().topLevel.size(), 1);
+    EXPECT_EQ(namesOf(editor->contragentSelectView()->roots()), QStringList{"Late"});
 }
 
 TEST_F(MoneyEditor, DocumentDeletedElsewhereClosesItsEditor)

@@ -6,7 +6,9 @@
 
 #include <Constants.h>
 #include <Contragent.h>
+#include <ContragentSelectView.h>
 #include <Expend.h>
+#include <ExpendSelectView.h>
 #include <Formatting.h>
 #include <MoneyDocument.h>
 #include <NotificationCenter.h>
@@ -73,6 +75,8 @@ void MoneyDocumentViewController::instantiateMainView()
 {
     auto *page = new MoneyDocumentView;
     attachView(page);
+    m_contragentSelectView = new ContragentSelectView(page);
+    m_expendSelectView = new ExpendSelectView(page);
     connect(page->selectContragentButton(), &QPushButton::clicked, this,
             [this, page] { selectContragent(page->selectContragentButton()); });
     connect(page->clearContragentButton(), &QPushButton::clicked, this,
@@ -155,17 +159,20 @@ void MoneyDocumentViewController::prepareEmployees()
 
 void MoneyDocumentViewController::prepareContragents()
 {
-    m_contragents = PartyTrees::contragents(connector());
+    if (m_contragentSelectView)
+        m_contragentSelectView->prepareContragents(connector());
 }
 
 void MoneyDocumentViewController::prepareExpends()
 {
-    m_expends = PartyTrees::expends(connector());
+    if (m_expendSelectView)
+        m_expendSelectView->prepareExpends(connector());
 }
 
 void MoneyDocumentViewController::selectContragent(QWidget *sender)
 {
-    Q_UNUSED(sender);
+    m_contragentSelectView->showUnder(sender, false);
+    m_contragentSelectView->setSender(this);
 }
 
 void MoneyDocumentViewController::clearContragent(QObject *sender)
@@ -177,18 +184,21 @@ void MoneyDocumentViewController::clearContragent(QObject *sender)
     view()->checkControlls(sender);
 }
 
-void MoneyDocumentViewController::setNewContragent(const Contragent &contragent)
+void MoneyDocumentViewController::setNewContragent(Contragent *contragent)
 {
     MoneyDocument *doc = moneyDocument();
-    doc->setContragent(RecordCopy::copyOf(contragent).release());
-    doc->setContragentID(contragent.id());
+    if (!contragent || !doc)
+        return;
+    doc->setContragent(RecordCopy::copyOf(*contragent).release());
+    doc->setContragentID(contragent->id());
     view()->showParties();
     view()->checkControlls(this);
 }
 
 void MoneyDocumentViewController::selectExpend(QWidget *sender)
 {
-    Q_UNUSED(sender);
+    m_expendSelectView->showUnder(sender, false);
+    m_expendSelectView->setSender(this);
 }
 
 void MoneyDocumentViewController::clearExpend(QObject *sender)
@@ -200,12 +210,14 @@ void MoneyDocumentViewController::clearExpend(QObject *sender)
     view()->checkControlls(sender);
 }
 
-void MoneyDocumentViewController::setNewExpend(const Expend &expend)
+void MoneyDocumentViewController::setNewExpend(Expend *expend)
 {
     MoneyDocument *doc = moneyDocument();
-    doc->setExpend(RecordCopy::copyOf(expend).release());
-    doc->setVariable(!expend.isConstant());
-    doc->setExpendID(expend.id());
+    if (!expend || !doc)
+        return;
+    doc->setExpend(RecordCopy::copyOf(*expend).release());
+    doc->setVariable(!expend->isConstant());
+    doc->setExpendID(expend->id());
     view()->showParties();
     view()->checkControlls(this);
 }

@@ -1,21 +1,23 @@
 #pragma once
 
-#include "PartyTrees.h"
-
+#include <ContragentSelectProtocol.h>
 #include <DocumentEditorController.h>
+#include <ExpendSelectProtocol.h>
 #include <Subscription.h>
 
 #include <vector>
 
-class Contragent;
-class Expend;
+class ContragentSelectView;
+class ExpendSelectView;
 class MoneyDocument;
 class MoneyDocumentView;
 
 // The controller of one money document editor: it loads the form's choice lists for the
 // document's kind, keeps them current when a catalog changes, takes the counterparty and
 // spending picks into the document and refreshes the balances after a posting.
-class MoneyDocumentViewController : public DocumentEditorController
+class MoneyDocumentViewController : public DocumentEditorController,
+                                    public ContragentSelectProtocol,
+                                    public ExpendSelectProtocol
 {
     Q_OBJECT
     Q_PROPERTY(bool accountFromEnabled READ accountFromEnabled)
@@ -49,18 +51,19 @@ public:
     void prepareContragents();
     void prepareExpends();
 
-    // The pickers' trees as last loaded.
-    const LoadedTree<ContragentModel> &contragents() const { return m_contragents; }
-    const LoadedTree<ExpendModel> &expends() const { return m_expends; }
+    // The pickers, each in its popover under the page; filled by prepareContragents and
+    // prepareExpends.
+    ContragentSelectView *contragentSelectView() const { return m_contragentSelectView; }
+    ExpendSelectView *expendSelectView() const { return m_expendSelectView; }
 
     void selectContragent(QWidget *sender);
     void clearContragent(QObject *sender);
-    // The counterparty picker's single pick.
-    void setNewContragent(const Contragent &contragent);
+    // The counterparty picker's single pick (the document keeps a copy).
+    void setNewContragent(Contragent *contragent) override;
     void selectExpend(QWidget *sender);
     void clearExpend(QObject *sender);
-    // The spending picker's single pick.
-    void setNewExpend(const Expend &expend);
+    // The spending picker's single pick (the document keeps a copy).
+    void setNewExpend(Expend *expend) override;
 
     double docSumTo() const override;
 
@@ -73,7 +76,7 @@ private:
     void observeCatalogs();
     qint64 kind() const;
 
-    LoadedTree<ContragentModel> m_contragents;
-    LoadedTree<ExpendModel> m_expends;
+    ContragentSelectView *m_contragentSelectView = nullptr;
+    ExpendSelectView *m_expendSelectView = nullptr;
     std::vector<Subscription> m_catalogChanges;
 };
