@@ -1,6 +1,7 @@
 // The product list of a large project: 10,000 products in 300 groups (two levels), half of
 // them with a unit and a pack, and a stock row on each of 5 warehouses (a third of them
-// empty). Measures the load of the catalog page's data and the narrowing for a sale.
+// empty). Measures the load of the catalog's data, alone and into the page's model, and the
+// narrowing for a sale.
 #include "Connector.h"
 #include "Measurement.h"
 #include "MoneyDocument.h"
@@ -9,6 +10,10 @@
 #include "ProductDocument.h"
 #include "ProductDocumentRow.h"
 #include "ProductGroup.h"
+#include "ProductView.h"
+#include "ProductViewController.h"
+#include "RecordTreeItemModel.h"
+#include "ScriptedShell.h"
 #include "ProjectSeed.h"
 #include "PropertyDocument.h"
 #include "Stock.h"
@@ -108,6 +113,22 @@ void BM_LoadCatalog(benchmark::State &state)
 }
 BENCHMARK(BM_LoadCatalog)->Unit(benchmark::kMillisecond);
 
+// The catalog page's load: the tree read and handed to the page's item model.
+void BM_LoadCatalogPage(benchmark::State &state)
+{
+    Project &data = project();
+    ScriptedShell shell(data.connector);
+    ProductViewController controller;
+    ProductView view;
+    view.setController(&controller);
+    controller.setView(&view);
+    for (auto _ : state) {
+        controller.prepareProducts();
+        benchmark::DoNotOptimize(view.model()->rowCount());
+    }
+}
+BENCHMARK(BM_LoadCatalogPage)->Unit(benchmark::kMillisecond);
+
 void BM_ReadProductsOnly(benchmark::State &state)
 {
     Project &data = project();
@@ -144,6 +165,33 @@ void BM_FilterForSale(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FilterForSale)->Unit(benchmark::kMillisecond);
+
+// A sale's product list narrowed in the page: stock rows, filters and the model refreshed.
+void BM_FilterPageForSale(benchmark::State &state)
+{
+    Project &data = project();
+    ScriptedShell shell(data.connector);
+    ProductDocument sale;
+    sale.setDocType(DocType::SellProduct);
+    auto *warehouse = new Stock;
+    warehouse->setId(data.stocks.front());
+    warehouse->setName("Warehouse 0");
+    sale.setStockFrom(warehouse);
+    ProductViewController controller;
+    ProductView view;
+    view.setController(&controller);
+    controller.setView(&view);
+    for (auto _ : state) {
+        state.PauseTiming();
+        controller.setDocument(nullptr);
+        controller.prepareProducts();
+        controller.setDocument(&sale);
+        state.ResumeTiming();
+        controller.prepareStockAmount();
+        benchmark::DoNotOptimize(view.model()->rowCount());
+    }
+}
+BENCHMARK(BM_FilterPageForSale)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
