@@ -299,3 +299,31 @@ TEST_F(AccountPagesTest, SortsAndExportsTheRowsAsShown)
               "<td>no</td><td>no</td></tr><tr><td>EUR</td><td>a</td><td>New Account Type</td><td>-3.00</td>"
               "<td>no</td><td>no</td></tr></table>");
 }
+
+#include "AccountSections.h"
+#include "CurrencyView.h"
+
+#include <SectionRegistry.h>
+
+TEST_F(AccountPagesTest, TheSectionsMakeTheirPagesAndShareOneTypeCatalog)
+{
+    storeType("Cash");
+    SectionRegistry registry;
+    registerAccountSections(registry);
+    QObject parent;
+    std::vector<SectionRegistry::SinglePage> pages;
+    for (DocType kind : {DocType::Account, DocType::AccountType, DocType::Currency}) {
+        const SectionRegistry::SinglePageFactory *factory = registry.singlePage(kind);
+        ASSERT_NE(factory, nullptr) << kind.rawValue();
+        pages.push_back((*factory)(&parent));
+        pages.back().prepare();
+    }
+    EXPECT_EQ(parent.findChildren<AccountTypeViewController *>().size(), 1);
+    EXPECT_NE(qobject_cast<AccountView *>(pages[0].view), nullptr);
+    EXPECT_EQ(pages[0].view->name(), "Accounts List");
+    EXPECT_EQ(pages[1].view->name(), "Account Types Catalog");
+    EXPECT_EQ(qobject_cast<CurrencyView *>(pages[2].view)->treeModel()->rowCount(), 13);
+    EXPECT_EQ(qobject_cast<AccountTypeViewController *>(pages[1].controller)->accountTypes().size(), 1);
+    for (const SectionRegistry::SinglePage &page : pages)
+        delete page.view;
+}

@@ -417,3 +417,24 @@ TEST_F(ExpendPagesTest, ThePickerHandsOverOneItemOrTheTickedIds)
                                       {});
     EXPECT_EQ(opener.picked, QStringList{"Zebra"});
 }
+
+#include "SpendingSections.h"
+
+#include <SectionRegistry.h>
+
+TEST_F(ExpendPagesTest, TheSectionsMakeTheCatalogAndTheBasesPages)
+{
+    storeSample();
+    SectionRegistry registry;
+    registerSpendingSections(registry);
+    QObject parent;
+    for (DocType kind : {DocType::Expend, DocType::DeleteBasis}) {
+        const SectionRegistry::SinglePageFactory *factory = registry.singlePage(kind);
+        ASSERT_NE(factory, nullptr) << kind.rawValue();
+        SectionRegistry::SinglePage page = (*factory)(&parent);
+        page.prepare();
+        EXPECT_EQ(page.controller->parent(), &parent);
+        EXPECT_GT(static_cast<CatalogPage *>(page.view)->outlineView()->model()->rowCount(), 0);
+        delete page.view;
+    }
+}

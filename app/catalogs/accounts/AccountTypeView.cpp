@@ -92,3 +92,13 @@ void AccountTypeView::sortBy(const QString &identifier, Qt::SortOrder order)
     m_controller->sortAccountTypes(identifier, order == Qt::AscendingOrder);
     m_model->refresh(objects(m_controller->accountTypes()));
 }
+
+void AccountTypeView::setController(AccountTypeViewController *controller)
+{
+    m_controller = controller;
+}
+
+AccountTypeViewController *AccountTypeView::controller() const
+{
+    return m_controller;
+}

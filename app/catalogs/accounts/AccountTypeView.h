@@ -17,8 +17,8 @@ class AccountTypeView : public CatalogPage
 public:
     explicit AccountTypeView(QWidget *parent = nullptr);
 
-    void setController(AccountTypeViewController *controller) { m_controller = controller; }
-    AccountTypeViewController *controller() const { return m_controller; }
+    void setController(AccountTypeViewController *controller);
+    AccountTypeViewController *controller() const;
     RecordTreeItemModel *treeModel() const { return m_model; }
     QPushButton *addButton() const { return m_addButton; }
 

@@ -135,3 +135,13 @@ void AccountView::sortBy(const QString &identifier, Qt::SortOrder order)
     m_controller->sortAccounts(key, order == Qt::AscendingOrder);
     refreshRows();
 }
+
+void AccountView::setController(AccountViewController *controller)
+{
+    m_controller = controller;
+}
+
+AccountViewController *AccountView::controller() const
+{
+    return m_controller;
+}

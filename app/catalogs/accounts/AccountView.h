@@ -18,8 +18,8 @@ class AccountView : public CatalogPage
 public:
     explicit AccountView(QWidget *parent = nullptr);
 
-    void setController(AccountViewController *controller) { m_controller = controller; }
-    AccountViewController *controller() const { return m_controller; }
+    void setController(AccountViewController *controller);
+    AccountViewController *controller() const;
     RecordTreeItemModel *treeModel() const { return m_model; }
     QPushButton *addButton() const { return m_addButton; }
 

@@ -99,3 +99,13 @@ void CurrencyView::sortBy(const QString &identifier, Qt::SortOrder order)
     m_controller->book().sort(identifier, order == Qt::AscendingOrder);
     m_model->refresh(objects(m_controller->book().currencies()));
 }
+
+void CurrencyView::setController(CurrencyViewController *controller)
+{
+    m_controller = controller;
+}
+
+CurrencyViewController *CurrencyView::controller() const
+{
+    return m_controller;
+}

@@ -19,8 +19,8 @@ class CurrencyView : public CatalogPage
 public:
     explicit CurrencyView(QWidget *parent = nullptr);
 
-    CurrencyViewController *controller() const { return m_controller; }
-    void setController(CurrencyViewController *controller) { m_controller = controller; }
+    CurrencyViewController *controller() const;
+    void setController(CurrencyViewController *controller);
 
     RecordTreeItemModel *treeModel() const { return m_model; }
     QPushButton *applyButton() const { return m_applyButton; }

@@ -63,3 +63,13 @@ void DeleteBasisView::sortBy(Qt::SortOrder order)
         rows.append(basis);
     m_model->refresh(rows);
 }
+
+void DeleteBasisView::setController(DeleteBasisViewController *controller)
+{
+    m_controller = controller;
+}
+
+DeleteBasisViewController *DeleteBasisView::controller() const
+{
+    return m_controller;
+}

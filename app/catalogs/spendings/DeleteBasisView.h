@@ -17,8 +17,8 @@ class DeleteBasisView : public CatalogPage
 public:
     explicit DeleteBasisView(QWidget *parent = nullptr);
 
-    void setController(DeleteBasisViewController *controller) { m_controller = controller; }
-    DeleteBasisViewController *controller() const { return m_controller; }
+    void setController(DeleteBasisViewController *controller);
+    DeleteBasisViewController *controller() const;
     RecordTreeItemModel *treeModel() const { return m_model; }
     QPushButton *addButton() const { return m_addButton; }
 

@@ -132,3 +132,8 @@ void ExpendView::sortBy(const QString &identifier, Qt::SortOrder order)
     m_controller->tree().sortByName(order == Qt::AscendingOrder);
     m_model->refresh(ExpendTree::objects(m_controller->tree().roots()));
 }
+
+ExpendViewController *ExpendView::controller() const
+{
+    return m_controller;
+}

@@ -20,7 +20,7 @@ public:
     explicit ExpendView(QWidget *parent = nullptr);
 
     void setController(ExpendViewController *controller);
-    ExpendViewController *controller() const { return m_controller; }
+    ExpendViewController *controller() const;
     RecordTreeItemModel *treeModel() const { return m_model; }
     AddExpendButton *addButton() const { return m_addButton; }
 
