@@ -16,14 +16,11 @@ namespace CatalogTree {
 // (std::nullopt: its parent is not among the records, so the tree does not show it).
 template <class Node> using Place = std::optional<Node *>;
 
-// Links every placed node to its parent (`setParentNode`) and hands each parent its children
-// at once (`setChildren(parent, children)`); gives the top level. The children already carry
-// their parent's id (that is how they were placed), so nothing else is written.
+// `build` over records already in name order (sorted once by a caller that needs the order
+// for its own lists too).
 template <class Node, class PlaceOf, class SetChildren>
-QList<Node *> build(const QList<Node *> &all, PlaceOf placeOf, SetChildren setChildren)
+QList<Node *> buildOrdered(const QList<Node *> &ordered, PlaceOf placeOf, SetChildren setChildren)
 {
-    QList<Node *> ordered = all;
-    NameOrder::stableSortByName(ordered, [](Node *node) { return node->name(); });
     QList<Node *> roots;
     QHash<Node *, QList<Node *>> childrenOf;
     QList<Node *> parents;
@@ -47,6 +44,17 @@ QList<Node *> build(const QList<Node *> &all, PlaceOf placeOf, SetChildren setCh
     for (Node *parent : parents)
         setChildren(parent, childrenOf.value(parent));
     return roots;
+}
+
+// Links every placed node to its parent (`setParentNode`) and hands each parent its children
+// at once (`setChildren(parent, children)`); gives the top level. The children already carry
+// their parent's id (that is how they were placed), so nothing else is written.
+template <class Node, class PlaceOf, class SetChildren>
+QList<Node *> build(const QList<Node *> &all, PlaceOf placeOf, SetChildren setChildren)
+{
+    QList<Node *> ordered = all;
+    NameOrder::stableSortByName(ordered, [](Node *node) { return node->name(); });
+    return buildOrdered(ordered, placeOf, setChildren);
 }
 
 // The first record of `all` by id among those `accept` takes: the parent a stored id names.

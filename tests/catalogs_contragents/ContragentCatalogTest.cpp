@@ -52,6 +52,9 @@ TEST_F(ContragentProject, LoadsGroupsCounterpartiesAndSubCounterpartiesInNameOrd
 
     EXPECT_EQ(outlineRows(), (QStringList{"Zeta", "buyers", "  Inner", "    InGroup", "  alpha", "    Sub",
                                           "      SubSub"}));
+    // The pop-ups are filled when an editor opens.
+    QWidget anchor;
+    m_controller->addContragent(&anchor);
     EXPECT_EQ(titlesOf(*m_controller->contragentEditor()->groupSelect()),
               (QStringList{"", "Inner", "buyers"}));
     EXPECT_EQ(titlesOf(*m_controller->groupEditor()->groupSelect()), (QStringList{"", "Inner", "buyers"}));

@@ -108,12 +108,28 @@ void ContragentViewController::prepareContragents()
     }
     // The views let go of the old records above; only now may they go.
     previous.clear();
-    fillEditors();
+    choicesChanged();
     updateDefaults();
+}
+
+void ContragentViewController::choicesChanged()
+{
+    m_choicesStale = true;
+    if (m_contragentEditor->isOpen() || m_groupEditor->isOpen())
+        fillChoicesIfStale();
+}
+
+void ContragentViewController::fillChoicesIfStale()
+{
+    if (!m_choicesStale)
+        return;
+    m_choicesStale = false;
+    fillEditors();
 }
 
 void ContragentViewController::fillEditors()
 {
+    m_contragentEditor->setManagers(m_managerList);
     m_contragentEditor->setGroups(m_tree.groups());
     m_groupEditor->setGroups(m_tree.groups());
     m_contragentEditor->setContragents(m_tree.contragents());
@@ -126,7 +142,7 @@ void ContragentViewController::prepareManagers()
     for (const auto &manager : m_managers)
         m_managerList.append(manager.get());
     NameOrder::stableSortByName(m_managerList, [](Manager *manager) { return manager->name(); });
-    m_contragentEditor->setManagers(m_managerList);
+    choicesChanged();
 }
 
 std::unique_ptr<Manager> ContragentViewController::getManagerWithID(qint64 id) const
@@ -161,12 +177,14 @@ bool ContragentViewController::updateContragent(ContragentModel *node)
 
 void ContragentViewController::addContragent(QWidget *anchor)
 {
+    fillChoicesIfStale();
     m_contragentEditor->balanceField()->setOpen();
     m_contragentEditor->openFor(std::make_unique<Contragent>(), tr("Add New Counterparty"), anchor);
 }
 
 void ContragentViewController::addContragentGroup(QWidget *anchor)
 {
+    fillChoicesIfStale();
     m_groupEditor->openFor(std::make_unique<ContragentGroup>(), tr("Add New Counterparties Group"), anchor);
 }
 
@@ -194,6 +212,7 @@ void ContragentViewController::editContragent(ContragentModel *node, const QRect
 {
     if (!node || !m_view)
         return;
+    fillChoicesIfStale();
     QWidget *viewport = m_view->outlineView()->viewport();
     QList<qint64> disabled = node->getChildrenIDs();
     disabled.append(node->id());

@@ -63,6 +63,10 @@ public:
 
 private:
     void writeFromEditor(QObject *record, bool fromGroupEditor);
+    // The editors' pop-ups follow every load, but are filled only while an editor is open or
+    // when one opens: a large catalog loads without building pop-ups nobody looks at.
+    void choicesChanged();
+    void fillChoicesIfStale();
     void updateManagers(const QString &newName);
     void updateDefaults();
     void fillEditors();
@@ -75,6 +79,7 @@ private:
     QPointer<ContragentEditor> m_contragentEditor;
     QPointer<ContragentGroupEditor> m_groupEditor;
     std::function<void(QWidget *)> m_managerAdder;
+    bool m_choicesStale = true;
     bool m_addingFromPopover = false;
     bool m_addNewManager = false;
     std::vector<Subscription> m_subscriptions;
