@@ -20,6 +20,8 @@ qint64 CrashLogStore::bytesInFolder() const
 
 CrashLogStore::Result CrashLogStore::store(const QByteArray &description) const
 {
+    if (description.trimmed().isEmpty())
+        return Result::Empty;
     if (description.size() > m_logLimit)
         return Result::TooLarge;
     if (!QDir().mkpath(m_folder))

@@ -68,6 +68,25 @@ private:
     const QJsonObject &m_file;
 };
 
+// A misspelt member would otherwise leave its default in force without a word.
+bool knowsEveryMember(const QJsonObject &object, const QString &path, QString *error)
+{
+    const QStringList known = {optAddress,          optPort,          optRates,  optVersion, optCrashFolder,
+                               optCrashFolderLimit, optCrashLogLimit, optKeyFile};
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!known.contains(it.key())) {
+            *error =
+                QStringLiteral("the configuration file %1 has an unknown member \"%2\"").arg(path, it.key());
+            return false;
+        }
+        if (!it.value().isString() && !it.value().isDouble()) {
+            *error = QStringLiteral("the member \"%1\" of %2 must be a text or a number").arg(it.key(), path);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool readConfigFile(const QString &path, QJsonObject *object, QString *error)
 {
     QFile file(path);
@@ -81,7 +100,7 @@ bool readConfigFile(const QString &path, QJsonObject *object, QString *error)
         return false;
     }
     *object = document.object();
-    return true;
+    return knowsEveryMember(*object, path, error);
 }
 
 bool readKeyFile(const QString &path, QByteArray *key, QString *error)

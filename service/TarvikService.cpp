@@ -1,62 +1,98 @@
 #include "TarvikService.h"
+#include "HttpConnection.h"
 
 #include <QDateTime>
-#include <QHttpServerRequest>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpSocket>
 #include <QUrlQuery>
 
 namespace {
 
-using Status = QHttpServerResponder::StatusCode;
-using Method = QHttpServerRequest::Method;
+enum Status {
+    Ok = 200,
+    BadRequest = 400,
+    Forbidden = 403,
+    NotFound = 404,
+    MethodNotAllowed = 405,
+    PayloadTooLarge = 413,
+    InternalServerError = 500,
+    ServiceUnavailable = 503,
+    InsufficientStorage = 507,
+};
 
 const QByteArray crashLogSignatureField = QByteArrayLiteral("app_key=");
 const QByteArray crashLogDescriptionField = QByteArrayLiteral("&description=");
 constexpr qsizetype signatureLength = 64;
+const qsizetype crashLogPrefixLength =
+    crashLogSignatureField.size() + signatureLength + crashLogDescriptionField.size();
 
-void refuse(QHttpServerResponder &responder, Status status)
+QByteArray json(const QJsonObject &object)
 {
-    responder.write(status);
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-void answerJson(QHttpServerResponder &responder, const QJsonObject &object)
+QByteArray queryValue(const HttpRequestHead &head, const QString &name)
 {
-    responder.write(QJsonDocument(object));
+    return QUrlQuery(head.url).queryItemValue(name, QUrl::FullyEncoded).toLatin1();
 }
 
-QByteArray queryValue(const QHttpServerRequest &request, const QString &name)
-{
-    return request.query().queryItemValue(name, QUrl::FullyEncoded).toLatin1();
-}
-
-Status statusOf(CrashLogStore::Result result)
+int statusOf(CrashLogStore::Result result)
 {
     switch (result) {
     case CrashLogStore::Result::Stored:
-        return Status::Ok;
+        return Ok;
+    case CrashLogStore::Result::Empty:
+        return BadRequest;
     case CrashLogStore::Result::TooLarge:
-        return Status::PayloadTooLarge;
+        return PayloadTooLarge;
     case CrashLogStore::Result::FolderFull:
-        return Status::InsufficientStorage;
+        return InsufficientStorage;
     case CrashLogStore::Result::Failed:
         break;
     }
-    return Status::InternalServerError;
+    return InternalServerError;
+}
+
+int statusOf(RatesTable::Outcome outcome)
+{
+    switch (outcome) {
+    case RatesTable::Outcome::Listed:
+        return Ok;
+    case RatesTable::Outcome::NotListed:
+        return NotFound;
+    case RatesTable::Outcome::Unreadable:
+        return ServiceUnavailable;
+    case RatesTable::Outcome::NotFinite:
+        break;
+    }
+    return InternalServerError;
 }
 
 } // namespace
 
 TarvikService::TarvikService(const ServiceConfig &config, QObject *parent)
-    : QAbstractHttpServer(parent), m_config(config),
+    : QObject(parent), m_config(config),
       m_signatures(config.appKey, SignatureCheck::hourStartResiduesInUse()), m_rates(config.ratesFile),
       m_crashLogs(config.crashFolder, config.crashFolderLimitBytes, config.crashLogLimitBytes),
       m_clock([] { return QDateTime::currentSecsSinceEpoch(); })
-{}
+{
+    connect(&m_server, &QTcpServer::newConnection, this, &TarvikService::takeConnections);
+}
 
 quint16 TarvikService::start()
 {
-    return listen(m_config.address, m_config.port);
+    return m_server.listen(m_config.address, m_config.port) ? m_server.serverPort() : 0;
+}
+
+void TarvikService::takeConnections()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        new HttpConnection(
+            socket,
+            [this](HttpConnection &connection, const HttpRequestHead &head) { route(connection, head); },
+            this);
+    }
 }
 
 bool TarvikService::isSigned(const QByteArray &signature) const
@@ -64,70 +100,74 @@ bool TarvikService::isSigned(const QByteArray &signature) const
     return m_signatures.accepts(signature, m_clock());
 }
 
-bool TarvikService::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+void TarvikService::route(HttpConnection &connection, const HttpRequestHead &head) const
 {
-    using Handler = void (TarvikService::*)(const QHttpServerRequest &, QHttpServerResponder &) const;
+    using Handler = void (TarvikService::*)(HttpConnection &, const HttpRequestHead &) const;
     struct Route
     {
         const char *path;
-        Method method;
+        const char *method;
         Handler handler;
     };
     static const Route routes[] = {
-        {"/rates/", Method::Get, &TarvikService::answerRates},
-        {"/get_version/", Method::Get, &TarvikService::answerVersion},
-        {"/write_bug_report/", Method::Post, &TarvikService::takeCrashLog},
+        {"/rates/", "GET", &TarvikService::answerRates},
+        {"/get_version/", "GET", &TarvikService::answerVersion},
+        {"/write_bug_report/", "POST", &TarvikService::takeCrashLog},
     };
-    const QString path = request.url().path();
-    for (const Route &route : routes) {
-        if (path != QLatin1String(route.path))
+    const QString path = head.url.path();
+    for (const Route &candidate : routes) {
+        if (path != QLatin1String(candidate.path))
             continue;
-        QHttpServerResponder responder = makeResponder(request, socket);
-        if (request.method() != route.method)
-            refuse(responder, Status::MethodNotAllowed);
-        else
-            (this->*route.handler)(request, responder);
-        return true;
+        if (head.method != candidate.method)
+            return connection.answer(MethodNotAllowed);
+        return (this->*candidate.handler)(connection, head);
     }
-    return false;
+    connection.answer(NotFound);
 }
 
-void TarvikService::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
+void TarvikService::answerRates(HttpConnection &connection, const HttpRequestHead &head) const
 {
-    QHttpServerResponder responder = makeResponder(request, socket);
-    refuse(responder, Status::NotFound);
-}
-
-void TarvikService::answerRates(const QHttpServerRequest &request, QHttpServerResponder &responder) const
-{
-    if (!isSigned(queryValue(request, QStringLiteral("appkey"))))
-        return refuse(responder, Status::Forbidden);
+    if (!isSigned(queryValue(head, QStringLiteral("appkey"))))
+        return connection.answer(Forbidden);
     bool isNumber = false;
-    const int currency = request.query().queryItemValue(QStringLiteral("currency")).toInt(&isNumber);
-    const std::optional<QJsonObject> rates = isNumber ? m_rates.ratesAgainst(currency) : std::nullopt;
-    if (!rates)
-        return refuse(responder, Status::NotFound);
-    answerJson(responder, *rates);
+    const int currency = QUrlQuery(head.url).queryItemValue(QStringLiteral("currency")).toInt(&isNumber);
+    if (!isNumber)
+        return connection.answer(NotFound);
+    const RatesTable::Answer rates = m_rates.ratesAgainst(currency);
+    connection.answer(statusOf(rates.outcome),
+                      rates.outcome == RatesTable::Outcome::Listed ? json(rates.rates) : QByteArray());
 }
 
-void TarvikService::answerVersion(const QHttpServerRequest &request, QHttpServerResponder &responder) const
+void TarvikService::answerVersion(HttpConnection &connection, const HttpRequestHead &head) const
 {
-    if (!isSigned(queryValue(request, QStringLiteral("app_key"))))
-        return refuse(responder, Status::Forbidden);
-    answerJson(responder, QJsonObject{{QStringLiteral("version"), m_config.latestVersion}});
+    if (!isSigned(queryValue(head, QStringLiteral("app_key"))))
+        return connection.answer(Forbidden);
+    connection.answer(Ok, json(QJsonObject{{QStringLiteral("version"), m_config.latestVersion}}));
 }
 
 // The body is "app_key=" + signature + "&description=" + the log, unescaped: the log may hold
-// any "&" or "=", so the body is taken apart by position, not as a form.
-void TarvikService::takeCrashLog(const QHttpServerRequest &request, QHttpServerResponder &responder) const
+// any "&" or "=", so the body is taken apart by position, not as a form. Its declared size is
+// judged first, then the signature at its start; only a signed log of a size we keep is read.
+void TarvikService::takeCrashLog(HttpConnection &connection, const HttpRequestHead &head) const
 {
-    const QByteArray body = request.body();
-    const qsizetype descriptionStart =
-        crashLogSignatureField.size() + signatureLength + crashLogDescriptionField.size();
-    const bool wellFormed = body.startsWith(crashLogSignatureField) && body.size() >= descriptionStart &&
-                            body.mid(descriptionStart - crashLogDescriptionField.size(),
-                                     crashLogDescriptionField.size()) == crashLogDescriptionField;
-    if (!wellFormed || !isSigned(body.mid(crashLogSignatureField.size(), signatureLength)))
-        return refuse(responder, Status::Forbidden);
-    refuse(responder, statusOf(m_crashLogs.store(body.mid(descriptionStart))));
+    if (head.contentLength > crashLogPrefixLength + m_config.crashLogLimitBytes)
+        return connection.answer(PayloadTooLarge);
+    if (head.contentLength < crashLogPrefixLength)
+        return connection.answer(Forbidden);
+    const qint64 logBytes = head.contentLength - crashLogPrefixLength;
+    connection.readBody(crashLogPrefixLength, [this, logBytes](HttpConnection &c, const QByteArray &start) {
+        takeCrashLogStart(c, start, logBytes);
+    });
+}
+
+void TarvikService::takeCrashLogStart(HttpConnection &connection, const QByteArray &start,
+                                      qint64 logBytes) const
+{
+    const bool wellFormed =
+        start.startsWith(crashLogSignatureField) && start.endsWith(crashLogDescriptionField);
+    if (!wellFormed || !isSigned(start.mid(crashLogSignatureField.size(), signatureLength)))
+        return connection.answer(Forbidden);
+    connection.readBody(logBytes, [this](HttpConnection &c, const QByteArray &log) {
+        c.answer(statusOf(m_crashLogs.store(log)));
+    });
 }

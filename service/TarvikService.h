@@ -1,21 +1,24 @@
 #pragma once
 
 #include "CrashLogStore.h"
+#include "HttpRequestHead.h"
 #include "RatesTable.h"
 #include "ServiceConfig.h"
 #include "SignatureCheck.h"
 
-#include <QAbstractHttpServer>
-#include <QHttpServerResponder>
+#include <QObject>
+#include <QTcpServer>
 
 #include <functional>
 
-class QHttpServerRequest;
+class HttpConnection;
 
 // The program's web service: exchange rates ("/rates/"), the latest version ("/get_version/")
 // and the intake of crash logs ("/write_bug_report/"). Every request must carry the signature of
 // this hour or the one before; any other is answered 403 without a JSON object.
-class TarvikService : public QAbstractHttpServer
+// Route, signature and declared size are judged before a body is read, so a large unsigned upload
+// costs the service no memory.
+class TarvikService : public QObject
 {
     Q_OBJECT
 
@@ -29,14 +32,13 @@ public:
 
     void setClock(Clock clock) { m_clock = std::move(clock); }
 
-protected:
-    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
-    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
-
 private:
-    void answerRates(const QHttpServerRequest &request, QHttpServerResponder &responder) const;
-    void answerVersion(const QHttpServerRequest &request, QHttpServerResponder &responder) const;
-    void takeCrashLog(const QHttpServerRequest &request, QHttpServerResponder &responder) const;
+    void takeConnections();
+    void route(HttpConnection &connection, const HttpRequestHead &head) const;
+    void answerRates(HttpConnection &connection, const HttpRequestHead &head) const;
+    void answerVersion(HttpConnection &connection, const HttpRequestHead &head) const;
+    void takeCrashLog(HttpConnection &connection, const HttpRequestHead &head) const;
+    void takeCrashLogStart(HttpConnection &connection, const QByteArray &start, qint64 logBytes) const;
     bool isSigned(const QByteArray &signature) const;
 
     ServiceConfig m_config;
@@ -44,4 +46,5 @@ private:
     RatesTable m_rates;
     CrashLogStore m_crashLogs;
     Clock m_clock;
+    QTcpServer m_server;
 };

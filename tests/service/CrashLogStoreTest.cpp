@@ -44,3 +44,12 @@ TEST(CrashLogStore, RefusesWhatPassesEitherLimit)
     EXPECT_EQ(store.store(QByteArray(50, 'c')), CrashLogStore::Result::Stored);
     EXPECT_EQ(storedLogs(folder).size(), 3);
 }
+
+TEST(CrashLogStore, RefusesALogWithNothingInIt)
+{
+    const QString folder = TestEnvironment::freshFolder();
+    const CrashLogStore store(folder, 1000, 100);
+    EXPECT_EQ(store.store(""), CrashLogStore::Result::Empty);
+    EXPECT_EQ(store.store(" \r\n\t"), CrashLogStore::Result::Empty);
+    EXPECT_TRUE(storedLogs(folder).isEmpty());
+}

@@ -67,6 +67,9 @@ TEST(ServiceConfig, RefusesBadValuesWithoutShowingTheKey)
         {QStringLiteral("--key-file"), emptyKeyFile},
         {QStringLiteral("--key-file"), keyFile + QStringLiteral(".missing")},
         {QStringLiteral("--config"), keyFile},
+        {QStringLiteral("--config"), fileWith(QStringLiteral("typo.json"), R"({"rate": "/srv/rates.json"})")},
+        {QStringLiteral("--config"), fileWith(QStringLiteral("nested.json"), R"({"config": "other.json"})")},
+        {QStringLiteral("--config"), fileWith(QStringLiteral("type.json"), R"({"port": [8000]})")},
     };
     for (const QStringList &arguments : bad) {
         QString error;

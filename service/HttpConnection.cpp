@@ -1,0 +1,169 @@
+#include "HttpConnection.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <sys/socket.h>
+
+namespace {
+
+const QByteArray headEnd = QByteArrayLiteral("\r\n\r\n");
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 400:
+        return "Bad Request";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 411:
+        return "Length Required";
+    case 413:
+        return "Payload Too Large";
+    case 431:
+        return "Request Header Fields Too Large";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    case 507:
+        return "Insufficient Storage";
+    default:
+        return "Status";
+    }
+}
+
+QByteArray response(int status, const QByteArray &json)
+{
+    QByteArray bytes = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
+    if (!json.isEmpty())
+        bytes += "Content-Type: application/json\r\n";
+    bytes += "Content-Length: " + QByteArray::number(json.size()) + "\r\nConnection: close\r\n\r\n";
+    return bytes + json;
+}
+
+} // namespace
+
+HttpConnection::HttpConnection(QTcpSocket *socket, HeadHandler onHead, QObject *parent)
+    : QObject(parent), m_socket(socket), m_onHead(std::move(onHead))
+{
+    m_socket->setParent(this);
+    m_socket->setReadBufferSize(socketBufferBytes);
+    connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::readAvailable);
+    connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    readAvailable();
+}
+
+void HttpConnection::readAvailable()
+{
+    if (m_inHandler)
+        return;
+    if (m_state == State::Head)
+        readHead();
+    else if (m_state == State::Body && m_then)
+        readWantedBody();
+    else if (m_state == State::Answered)
+        discardInput();
+}
+
+void HttpConnection::readHead()
+{
+    m_buffer += m_socket->read(maxHeadBytes + headEnd.size() - m_buffer.size());
+    const qsizetype end = m_buffer.indexOf(headEnd);
+    if (end < 0) {
+        if (m_buffer.size() >= maxHeadBytes)
+            answer(431);
+        return;
+    }
+    const QByteArray head = m_buffer.left(end);
+    m_buffer.remove(0, end + headEnd.size());
+    takeHead(head);
+}
+
+void HttpConnection::takeHead(const QByteArray &bytes)
+{
+    const std::optional<HttpRequestHead> head = HttpRequestHead::parse(bytes);
+    if (!head)
+        return answer(400);
+    if (head->chunked)
+        return answer(411);
+    m_state = State::Body;
+    m_bodyLeft = head->contentLength;
+    m_buffer.truncate(m_bodyLeft); // bytes past the body belong to no request this connection serves
+    m_inHandler = true;
+    m_onHead(*this, *head);
+    m_inHandler = false;
+    readAvailable();
+}
+
+void HttpConnection::readBody(qint64 bytes, BodyHandler then)
+{
+    m_wanted = qMin(bytes, m_bodyLeft);
+    m_then = std::move(then);
+    if (!m_inHandler)
+        readWantedBody();
+}
+
+void HttpConnection::readWantedBody()
+{
+    if (m_buffer.size() < m_wanted)
+        m_buffer += m_socket->read(m_wanted - m_buffer.size());
+    if (m_buffer.size() < m_wanted)
+        return;
+    const QByteArray part = m_buffer.left(m_wanted);
+    m_buffer.remove(0, m_wanted);
+    m_bodyLeft -= m_wanted;
+    m_wanted = 0;
+    const BodyHandler then = std::exchange(m_then, {});
+    m_inHandler = true;
+    then(*this, part);
+    m_inHandler = false;
+    readAvailable();
+}
+
+void HttpConnection::answer(int status, const QByteArray &json)
+{
+    if (m_state == State::Answered)
+        return;
+    m_state = State::Answered;
+    m_then = {};
+    m_buffer.clear();
+    m_socket->write(response(status, json));
+    m_socket->flush();
+    closeAfterAnswer();
+}
+
+// Closing at once with unread input would reset the connection, and the client might lose the
+// answer; so the sending side is shut and the rest is read and dropped for a while.
+void HttpConnection::closeAfterAnswer()
+{
+    const bool bodyTaken = m_bodyLeft == 0 && m_socket->bytesAvailable() == 0;
+    if (bodyTaken) {
+        m_socket->disconnectFromHost();
+        return;
+    }
+    auto shutOutput = [this] {
+        if (m_socket->bytesToWrite() == 0)
+            ::shutdown(int(m_socket->socketDescriptor()), SHUT_WR);
+    };
+    connect(m_socket, &QTcpSocket::bytesWritten, this, shutOutput);
+    shutOutput();
+    QTimer::singleShot(drainMilliseconds, this, [this] {
+        m_socket->abort();
+        deleteLater();
+    });
+    discardInput();
+}
+
+void HttpConnection::discardInput()
+{
+    char scrap[16 * 1024];
+    while (m_socket->read(scrap, sizeof scrap) > 0) {
+    }
+}
