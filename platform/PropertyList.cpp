@@ -1,4 +1,5 @@
 #include "PropertyList.h"
+#include "PropertyListDepth.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -138,7 +139,8 @@ QVariant readFile(const QString &path)
 
 QVariant fromData(const QByteArray &data)
 {
-    if (data.isEmpty() || data.size() > std::numeric_limits<uint32_t>::max())
+    if (data.isEmpty() || data.size() > std::numeric_limits<uint32_t>::max() ||
+        !PropertyListDepth::isWithin(data))
         return {};
     plist_t root = nullptr;
     plist_from_memory(data.constData(), static_cast<uint32_t>(data.size()), &root);

@@ -56,3 +56,55 @@ TEST(PropertyList, FailuresGiveInvalid)
     EXPECT_FALSE(PropertyList::fromData(QByteArray()).isValid());
     EXPECT_FALSE(PropertyList::fromData(QByteArray("plain text, no list")).isValid());
 }
+
+namespace {
+
+QByteArray nestedXml(int depth)
+{
+    return "<?xml version=\"1.0\"?><plist version=\"1.0\">" + QByteArray("<array>").repeated(depth) +
+           "<string>x</string>" + QByteArray("</array>").repeated(depth) + "</plist>";
+}
+
+// Objects 0..depth-1 each an array of the next, the last an empty array; 4-byte references and offsets.
+QByteArray nestedBinary(int depth, bool cycle = false)
+{
+    QByteArray data("bplist00");
+    auto appendNumber = [&data](quint64 value, int bytes) {
+        for (int i = bytes - 1; i >= 0; --i)
+            data.append(char((value >> (8 * i)) & 0xFF));
+    };
+    std::vector<quint64> offsets;
+    for (int i = 0; i <= depth; ++i) {
+        offsets.push_back(quint64(data.size()));
+        const bool last = i == depth;
+        data.append(char(last && !cycle ? 0xA0 : 0xA1));
+        if (!last || cycle)
+            appendNumber(last ? 0 : quint64(i + 1), 4);
+    }
+    const quint64 table = quint64(data.size());
+    for (quint64 offset : offsets)
+        appendNumber(offset, 4);
+    data.append(QByteArray(6, '\0'));
+    data.append(char(4));
+    data.append(char(4));
+    appendNumber(offsets.size(), 8);
+    appendNumber(0, 8);
+    appendNumber(table, 8);
+    return data;
+}
+
+} // namespace
+
+TEST(PropertyList, RefusesNestingBeyondItsLimit)
+{
+    EXPECT_TRUE(PropertyList::fromData(nestedXml(100)).isValid());
+    EXPECT_TRUE(PropertyList::fromData(nestedBinary(100)).isValid());
+    // A million levels would overflow the stack of any recursive reader.
+    EXPECT_FALSE(PropertyList::fromData(nestedXml(1000000)).isValid());
+    EXPECT_FALSE(PropertyList::fromData(nestedBinary(1000000)).isValid());
+    EXPECT_FALSE(PropertyList::fromData(nestedXml(300)).isValid());
+    EXPECT_FALSE(PropertyList::fromData(nestedBinary(10, true)).isValid());
+    EXPECT_TRUE(PropertyList::fromData("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>a</key>"
+                                       "<array/></dict></plist>")
+                    .isValid());
+}
