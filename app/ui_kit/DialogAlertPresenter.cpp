@@ -23,17 +23,30 @@ QMessageBox *DialogAlertPresenter::makeBox(const AlertRequest &request, QWidget 
     box->setText(request.messageText);
     box->setInformativeText(request.informativeText);
     const QStringList titles = request.buttons.isEmpty() ? QStringList{QObject::tr("OK")} : request.buttons;
-    for (const QString &title : titles) {
-        QPushButton *button = box->addButton(title, QMessageBox::ActionRole);
-        if (!box->defaultButton())
-            box->setDefaultButton(button);
+    for (const QString &title : titles)
+        box->addButton(title, QMessageBox::ActionRole);
+    const QList<QAbstractButton *> buttons = box->buttons();
+    const auto buttonOf = [&buttons](int answer) {
+        return qobject_cast<QPushButton *>(buttons.value(answer - AlertRequest::firstButton));
+    };
+    // Without an explicit default, a push button in a dialog takes Return as soon as it has focus.
+    for (QAbstractButton *button : buttons)
+        qobject_cast<QPushButton *>(button)->setAutoDefault(false);
+    if (const std::optional<int> answer = request.defaultAnswer()) {
+        box->setDefaultButton(buttonOf(*answer));
+        buttonOf(*answer)->setFocus();
     }
+    if (const std::optional<int> answer = request.escapeAnswer())
+        box->setEscapeButton(buttonOf(*answer));
     return box;
 }
 
 int DialogAlertPresenter::answerOf(const QMessageBox &box)
 {
-    const int position = box.buttons().indexOf(box.clickedButton());
+    // buttons() is in the order of adding, whatever order the platform lays them out in. A box
+    // closed by its window answers before it notes the escape button as clicked.
+    QAbstractButton *pressed = box.clickedButton() ? box.clickedButton() : box.escapeButton();
+    const int position = box.buttons().indexOf(pressed);
     return AlertRequest::firstButton + std::max(position, 0);
 }
 

@@ -1,6 +1,19 @@
 #include "DialogFilePanel.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
+
+namespace {
+
+// Not the program's working folder, which means nothing to the user.
+QString startFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+} // namespace
 
 void DialogFilePanel::configure(QFileDialog &dialog, const FilePanelRequest &request)
 {
@@ -9,13 +22,15 @@ void DialogFilePanel::configure(QFileDialog &dialog, const FilePanelRequest &req
         dialog.setLabelText(QFileDialog::FileName, request.nameFieldLabel);
     if (!request.prompt.isEmpty())
         dialog.setLabelText(QFileDialog::Accept, request.prompt);
-    if (!request.directory.isEmpty())
-        dialog.setDirectory(request.directory);
+    dialog.setDirectory(request.directory.isEmpty() ? startFolder() : request.directory);
     if (!request.fileTypes.isEmpty()) {
         QStringList patterns;
         for (const QString &type : request.fileTypes)
             patterns.append(QStringLiteral("*.") + type);
-        dialog.setNameFilter(patterns.join(QLatin1Char(' ')));
+        const QString filter = patterns.join(QLatin1Char(' '));
+        dialog.setNameFilter(request.fileTypesName.isEmpty()
+                                 ? filter
+                                 : QStringLiteral("%1 (%2)").arg(request.fileTypesName, filter));
     }
 }
 

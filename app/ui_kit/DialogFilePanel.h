@@ -11,6 +11,6 @@ public:
     QString runSavePanel(const FilePanelRequest &request) override;
     QStringList runOpenPanel(const FilePanelRequest &request) override;
 
-private:
+    // Title, labels, starting folder and file filter of either panel.
     static void configure(QFileDialog &dialog, const FilePanelRequest &request);
 };

@@ -9,7 +9,8 @@ struct FilePanelRequest
     QString title;
     QString nameFieldLabel;
     QString prompt;
-    QString directory;
+    QString directory;     // empty: the user's documents folder
     QStringList fileTypes; // extensions without the dot; empty allows every file
+    QString fileTypesName; // what the filter of fileTypes is called ("Projects")
     bool allowsMultipleSelection = false;
 };

@@ -1,4 +1,5 @@
 #include "Formatting.h"
+#include "WithLocale.h"
 
 #include "Decimal.h"
 
@@ -10,16 +11,6 @@
 #include <limits>
 
 namespace {
-
-class WithLocale
-{
-public:
-    explicit WithLocale(const QLocale &locale) : m_previous(QLocale()) { QLocale::setDefault(locale); }
-    ~WithLocale() { QLocale::setDefault(m_previous); }
-
-private:
-    QLocale m_previous;
-};
 
 TEST(Formatting, AmountsHaveTwoHalfEvenDecimalsAndBlankGroups)
 {

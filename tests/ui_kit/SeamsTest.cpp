@@ -1,4 +1,5 @@
 #include "AlertPresenter.h"
+#include "DialogFilePanel.h"
 #include "FilePanel.h"
 #include "PrintRunner.h"
 #include "ScriptedAlertPresenter.h"
@@ -7,7 +8,10 @@
 #include "ScriptedWebPageOpener.h"
 #include "WebPageOpener.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -81,3 +85,16 @@ TEST(Seams, ScriptedBrowserRecordsPages)
 }
 
 } // namespace
+
+TEST(Seams, PanelsStartInTheDocumentsFolderWithANamedFilter)
+{
+    FilePanelRequest request;
+    request.fileTypes = {QStringLiteral("pdb")};
+    request.fileTypesName = QStringLiteral("Projects");
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(QDir().mkpath(documents));
+    QFileDialog dialog;
+    DialogFilePanel::configure(dialog, request);
+    EXPECT_EQ(dialog.directory().absolutePath(), QDir(documents).absolutePath());
+    EXPECT_EQ(dialog.nameFilters(), QStringList{QStringLiteral("Projects (*.pdb)")});
+}
