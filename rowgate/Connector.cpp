@@ -19,6 +19,7 @@
 namespace {
 
 const QString probeStatement = QStringLiteral("SELECT * FROM params WHERE id=1");
+const QString tableStatement = QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?");
 
 DatabaseHandle openHandle(const QString &path, int flags, int *result)
 {
@@ -187,12 +188,26 @@ bool Connector::dbFileHasCorrectFormat(const QString &path)
     }
     sqlite3_busy_timeout(probe.get(), m_busyTimeout);
     const StatementHandle statement = prepareSQLStatement(probeStatement, probe.get());
-    if (statement && SqlValues::check(sqlite3_step(statement.get()), SQLITE_ROW, probe.get(), "probe")) {
+    if (statement && SqlValues::check(sqlite3_step(statement.get()), SQLITE_ROW, probe.get(), "probe") &&
+        holdsRequiredTables(probe.get())) {
         m_version = SqlValues::columnId(statement.get(), 0);
         return true;
     }
     m_error = QStringLiteral("DB has incorrect format");
     return false;
+}
+
+bool Connector::holdsRequiredTables(sqlite3 *db)
+{
+    const StatementHandle statement = prepareSQLStatement(tableStatement, db);
+    if (!statement)
+        return false;
+    for (const QString &table : std::as_const(m_requiredTables)) {
+        sqlite3_reset(statement.get());
+        if (!SqlValues::bindValue(statement.get(), 1, table) || sqlite3_step(statement.get()) != SQLITE_ROW)
+            return false;
+    }
+    return true;
 }
 
 QString Connector::getError() const

@@ -48,6 +48,11 @@ public:
     void setVersion(qint64 version) { m_version = version; }
     QMap<QString, QVariantMap> mappingDictionaries() const { return m_mappingDictionaries; }
     void setMappingDictionaries(const QMap<QString, QVariantMap> &lists);
+    // Tables a file must hold, besides the first parameters row, to pass the open check: the
+    // program names its own, so that another SQLite file with a "params" table is not taken
+    // for a project.
+    QStringList requiredTables() const { return m_requiredTables; }
+    void setRequiredTables(const QStringList &tables) { m_requiredTables = tables; }
 
     virtual std::optional<QVariantMap> getMapping(const QString &name);
     virtual bool checkDB(const QString &path);
@@ -145,6 +150,7 @@ private:
     bool setDB();
     void clearErrorMessage();
 
+    bool holdsRequiredTables(sqlite3 *db);
     bool ensureOpen();
     void adopt(DatabaseHandle handle);
     void runOpeningStatements();
@@ -167,6 +173,7 @@ private:
     QString m_error = QStringLiteral("OK");
     qint64 m_version = 0;
     QMap<QString, QVariantMap> m_mappingDictionaries;
+    QStringList m_requiredTables;
     QHash<QString, std::shared_ptr<const MappingList>> m_parsedMappings;
     QHash<QPair<const QMetaObject *, QString>, std::shared_ptr<const RecordColumns>> m_columns;
     StatementCache m_statements;

@@ -27,6 +27,7 @@
 
 #include "Bundle.h"
 #include "Connector.h"
+#include "KeyValue.h"
 #include "PropertyList.h"
 
 #include <QCoreApplication>
@@ -111,6 +112,16 @@ QList<const QMetaObject *> tableClasses(const DocumentRecordClasses &documents)
     return present;
 }
 
+QStringList tableNames(Connector &connector, const DocumentRecordClasses &documents)
+{
+    QStringList names;
+    for (const QMetaObject *recordClass : tableClasses(documents)) {
+        if (const auto mapping = connector.mappingList(KeyValue::plainClassName(*recordClass)))
+            names.append(mapping->table);
+    }
+    return names;
+}
+
 QList<OutlineItem> outlineItems()
 {
     const QString path = Bundle::pathForResource(QStringLiteral("MainMenu"), QStringLiteral("plist"));
@@ -126,17 +137,17 @@ QList<OutlineItem> outlineItems()
     return items;
 }
 
-bool seedNewProject(Connector &connector, const DocumentRecordClasses &documents)
+namespace {
+
+bool seedTablesAndRows(Connector &connector, const DocumentRecordClasses &documents)
 {
     const QList<OutlineItem> outline = outlineItems();
-    bool complete = !outline.isEmpty();
-    bool lastTableMade = false;
+    if (outline.isEmpty())
+        return false;
+    bool complete = true;
     for (const QMetaObject *recordClass : tableClasses(documents)) {
-        const bool made = connector.createTableForObject(*recordClass);
-        complete = made && complete;
-        lastTableMade = made;
-        if (!made)
-            continue;
+        if (!connector.createTableForObject(*recordClass))
+            return false;
         if (recordClass == &Params::staticMetaObject)
             complete = insertParams(connector) && complete;
         else if (recordClass == &Currency::staticMetaObject)
@@ -144,14 +155,24 @@ bool seedNewProject(Connector &connector, const DocumentRecordClasses &documents
         else if (recordClass == &Menu::staticMetaObject)
             complete = insertOutline(connector, outline) && complete;
     }
-    if (!lastTableMade)
-        return false;
     complete = insertCounters(connector, outline.size()) && complete;
     complete = insertDeleteBasis(connector) && complete;
     // Indexes only speed things up (and are made again on every opening); a table left out
     // simply gets none.
     ProjectIndexes::create(connector);
     return complete;
+}
+
+} // namespace
+
+bool seedNewProject(Connector &connector, const DocumentRecordClasses &documents)
+{
+    if (!connector.execService(QStringLiteral("BEGIN")))
+        return false;
+    if (seedTablesAndRows(connector, documents) && connector.execService(QStringLiteral("COMMIT")))
+        return true;
+    connector.execService(QStringLiteral("ROLLBACK"));
+    return false;
 }
 
 } // namespace ProjectSeed

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMetaObject>
 #include <QString>
+#include <QStringList>
 
 class Connector;
 
@@ -30,13 +31,15 @@ struct OutlineItem
 // The record classes whose tables a new project creates, in creation order.
 QList<const QMetaObject *> tableClasses(const DocumentRecordClasses &documents);
 
+// The tables of those classes, by their mapping lists; a project file holds every one of them.
+QStringList tableNames(Connector &connector, const DocumentRecordClasses &documents);
+
 // The "items" of the bundle's "MainMenu" list; empty when it cannot be read.
 QList<OutlineItem> outlineItems();
 
 // Creates the tables on the connector's open (new, empty) project and inserts the seed rows,
-// without a transaction. A table that cannot be made gets no seed rows. The counters and the
-// write-off basis follow only when the last table was made. True when every table was made
-// and every seed row inserted.
+// all in one transaction: either the whole seed is stored or nothing is. True when every table
+// was made, every seed row inserted and the transaction committed.
 bool seedNewProject(Connector &connector, const DocumentRecordClasses &documents);
 
 } // namespace ProjectSeed

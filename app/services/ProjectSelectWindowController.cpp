@@ -1,20 +1,17 @@
 #include "ProjectSelectWindowController.h"
 
 #include "NewProjectNames.h"
+#include "ProjectFiles.h"
 
 #include <AlertPresenter.h>
 #include <Connector.h>
 #include <FilePanel.h>
-#include <MoneyDocument.h>
-#include <ProductDocument.h>
-#include <ProductDocumentRow.h>
 #include <ProjectList.h>
-#include <ProjectSeed.h>
-#include <PropertyDocument.h>
 #include <ShellActions.h>
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,6 +24,7 @@
 
 namespace {
 const QStringList columnIdentifiers = {QStringLiteral("name"), QStringLiteral("url")};
+const QString projectFileType = QStringLiteral("pdb");
 } // namespace
 
 ProjectSelectWindowController::ProjectSelectWindowController(QObject *parent) : QObject(parent) {}
@@ -175,22 +173,41 @@ void ProjectSelectWindowController::openProject(QObject *)
     if (row < 0 || row >= numberOfRowsInTableView())
         return;
     const Business &entry = m_businesses[static_cast<size_t>(row)];
-    if (!Connector::sharedInstance().checkDB(entry.url())) {
-        AlertRequest request;
-        request.style = AlertRequest::Style::Informational;
-        request.messageText = tr("Can't find project file!");
-        request.informativeText = tr("Project ") + entry.name() +
-                                  tr(" is not found at specified path. Do you wish to delete useless line?");
-        request.buttons = {tr("Delete"), tr("Cancel")};
-        QPointer<ProjectSelectWindowController> self(this);
-        AlertPresenter::current().beginSheet(request, window(), [self](int answer) {
-            if (self)
-                self->missingFileAnswered(answer);
-        });
+    Connector &connector = Connector::sharedInstance();
+    if (!connector.checkDB(entry.url())) {
+        if (QFileInfo::exists(entry.url()))
+            showFailure(tr("Can't open project file!"),
+                        tr("Project %1 at %2 cannot be opened (%3). It may be in use by another program or "
+                           "damaged; it stays in the list as it was.")
+                            .arg(entry.name(), entry.url(), connector.getError()));
+        else
+            askToForgetMissing(entry);
         return;
     }
     ProjectList::setDefaultName(NewProjectNames::storedName(entry.name()));
     closeWindowAndContinue();
+}
+
+void ProjectSelectWindowController::askToForgetMissing(const Business &entry)
+{
+    AlertRequest request;
+    request.style = AlertRequest::Style::Informational;
+    request.messageText = tr("Can't find project file!");
+    request.informativeText = tr("Project ") + entry.name() +
+                              tr(" is not found at specified path. Do you wish to delete useless line?");
+    request.buttons = {tr("Delete"), tr("Cancel")};
+    request.cancelAnswer = AlertRequest::secondButton;
+    request.destructiveAnswers = {AlertRequest::firstButton};
+    QPointer<ProjectSelectWindowController> self(this);
+    AlertPresenter::current().beginSheet(request, window(), [self](int answer) {
+        if (self)
+            self->missingFileAnswered(answer);
+    });
+}
+
+void ProjectSelectWindowController::showFailure(const QString &message, const QString &details)
+{
+    AlertPresenter::current().beginSheet(AlertRequest::notice(message, details), window(), {});
 }
 
 void ProjectSelectWindowController::missingFileAnswered(int answer)
@@ -211,13 +228,19 @@ void ProjectSelectWindowController::openExistingProject(QObject *)
     request.title = tr("Open Existing Project");
     request.nameFieldLabel = tr("Name");
     request.prompt = tr("Open");
-    request.fileTypes = {QStringLiteral("pdb")};
+    request.fileTypes = {projectFileType};
+    request.fileTypesName = tr("Projects");
     const QStringList chosen = FilePanel::current().runOpenPanel(request);
     if (chosen.isEmpty() || chosen.constFirst().isEmpty())
         return;
     const NewProjectNames::ExistingProject project = NewProjectNames::existingProject(chosen.constFirst());
-    if (!Connector::sharedInstance().checkDB(project.path))
+    Connector &connector = Connector::sharedInstance();
+    if (!connector.checkDB(project.path)) {
+        showFailure(tr("Can't open project file!"),
+                    tr("%1 is not a project that can be opened (%2). The list stays as it was.")
+                        .arg(QDir::toNativeSeparators(project.path), connector.getError()));
         return;
+    }
     ProjectList::addProject(project.storedName, project.path);
     ProjectList::setDefaultName(project.storedName);
     initRecentBusinesses();
@@ -243,6 +266,8 @@ void ProjectSelectWindowController::createNewBusiness(QObject *)
     request.title = tr("Creating new Business");
     request.nameFieldLabel = tr("Name");
     request.prompt = tr("Create");
+    request.fileTypes = {projectFileType};
+    request.fileTypesName = tr("Projects");
     const QString chosen = FilePanel::current().runSavePanel(request);
     if (chosen.isEmpty())
         return;
@@ -251,23 +276,24 @@ void ProjectSelectWindowController::createNewBusiness(QObject *)
     const QString path = NewProjectNames::newProjectPath(location.absolutePath(), typedName);
     if (!confirmReplacing(path))
         return;
-    const QString stored = NewProjectNames::storedName(typedName);
-    ProjectList::setDefaultName(stored);
-    Connector &connector = Connector::sharedInstance();
-    if (!connector.createDBWithPath(path))
+    QString failure;
+    if (!ProjectFiles::create(Connector::sharedInstance(), path, &failure)) {
+        showFailure(tr("Can't create project!"),
+                    failure + QLatin1Char(' ') +
+                        tr("Nothing was changed: the list and the files stay as they were."));
         return;
+    }
+    // The list names the project only now that its file is whole.
+    const QString stored = NewProjectNames::storedName(typedName);
     ProjectList::addProject(stored, path);
+    ProjectList::setDefaultName(stored);
     initRecentBusinesses();
     reloadTable();
-    const ProjectSeed::DocumentRecordClasses documents{
-        &ProductDocument::staticMetaObject, &MoneyDocument::staticMetaObject,
-        &ProductDocumentRow::staticMetaObject, &PropertyDocument::staticMetaObject};
-    if (ProjectSeed::seedNewProject(connector, documents))
-        closeWindowAndContinue();
+    closeWindowAndContinue();
 }
 
 // A project never starts over the contents of an existing file: the user agrees to replace it,
-// and it is removed before the new one is made.
+// and the new project takes its place once it is complete.
 bool ProjectSelectWindowController::confirmReplacing(const QString &path)
 {
     if (!QFileInfo::exists(path))
@@ -279,7 +305,7 @@ bool ProjectSelectWindowController::confirmReplacing(const QString &path)
     request.informativeText = tr("A file with the same name already exists in this folder. Replacing it will "
                                  "overwrite its current contents.");
     request.buttons = {tr("Replace"), tr("Cancel")};
-    if (AlertPresenter::current().runModal(request) != AlertRequest::firstButton)
-        return false;
-    return Connector::removeProjectFile(path);
+    request.cancelAnswer = AlertRequest::secondButton;
+    request.destructiveAnswers = {AlertRequest::firstButton};
+    return AlertPresenter::current().runModal(request) == AlertRequest::firstButton;
 }

@@ -53,6 +53,8 @@ private:
     int selectedRow() const;
     void closeWindowAndContinue();
     bool confirmReplacing(const QString &path);
+    void askToForgetMissing(const Business &entry);
+    void showFailure(const QString &message, const QString &details);
 
     std::vector<Business> m_businesses;
     std::unique_ptr<QWidget> m_window;

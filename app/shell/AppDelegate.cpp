@@ -9,6 +9,7 @@
 #include <CrashReporter.h>
 #include <NewProjectNames.h>
 #include <Params.h>
+#include <ProjectFiles.h>
 #include <ProjectIndexes.h>
 #include <ProjectList.h>
 #include <ProjectSelectWindowController.h>
@@ -20,6 +21,7 @@ AppDelegate::AppDelegate(QObject *parent)
       m_window(std::make_unique<MainWindow>())
 {
     m_connector->setOpeningStatements(ProjectIndexes::statements());
+    ProjectFiles::requireProjectTables(*m_connector);
 }
 
 AppDelegate::~AppDelegate() = default;

@@ -132,3 +132,30 @@ TEST_F(ProjectSeedOnFreshFile, OtherTablesAreEmpty)
         EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))).toLongLong(), 0)
             << table;
 }
+
+class ProjectSeedRefused : public ProjectFixture
+{
+};
+
+// A seed that fails at its last row leaves the file as it found it: no table, no row.
+TEST_F(ProjectSeedRefused, FailedSeedStoresNothing)
+{
+    scalar(QStringLiteral("CREATE TABLE delete_basis (id INTEGER PRIMARY KEY, name TEXT)"));
+    scalar(QStringLiteral(
+        "CREATE TRIGGER refuse BEFORE INSERT ON delete_basis BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    EXPECT_FALSE(ProjectSeed::seedNewProject(m_connector, {}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table'")).toLongLong(),
+              1);
+    EXPECT_TRUE(m_connector.execService(QStringLiteral("BEGIN"))) << "no transaction was left open";
+    m_connector.execService(QStringLiteral("ROLLBACK"));
+}
+
+TEST(ProjectSeed, TableNamesAreTheMappedTables)
+{
+    Connector connector;
+    const QStringList names = ProjectSeed::tableNames(connector, {});
+    EXPECT_EQ(names.size(), 20);
+    EXPECT_EQ(names.first(), QStringLiteral("params"));
+    EXPECT_TRUE(names.contains(QStringLiteral("delete_basis")));
+    EXPECT_EQ(names.last(), QStringLiteral("stock_history"));
+}

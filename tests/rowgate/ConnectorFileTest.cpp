@@ -84,6 +84,26 @@ TEST_F(ConnectorFileTest, CheckRefusesWhatIsNoProjectWithItsText)
     EXPECT_FALSE(QFile::exists(missing));
 }
 
+TEST_F(ConnectorFileTest, CheckRequiresTheProjectsOwnTables)
+{
+    const QString foreign =
+        makeDatabase(QStringLiteral("foreign.pdb"), "CREATE TABLE params (id INTEGER PRIMARY KEY, a TEXT);"
+                                                    "INSERT INTO params VALUES (1, 'b')");
+    const QString project = makeDatabase(
+        QStringLiteral("tables.pdb"), "CREATE TABLE params (id INTEGER PRIMARY KEY, a TEXT);"
+                                      "INSERT INTO params VALUES (1, 'b');"
+                                      "CREATE TABLE menu (id INTEGER); CREATE TABLE currency (id INTEGER)");
+    Connector connector;
+    connector.setRequiredTables(
+        {QStringLiteral("params"), QStringLiteral("menu"), QStringLiteral("currency")});
+    EXPECT_FALSE(connector.checkDB(foreign));
+    EXPECT_EQ(connector.getError(), QStringLiteral("DB has incorrect format"));
+    EXPECT_EQ(connector.getDB(), nullptr);
+    EXPECT_TRUE(connector.checkDB(project)) << connector.getError().toStdString();
+    connector.setRequiredTables({QStringLiteral("params"), QStringLiteral("o'clock")});
+    EXPECT_FALSE(connector.checkDB(project));
+}
+
 TEST_F(ConnectorFileTest, ProbeNeverCreatesAFile)
 {
     const QString missing = path(QStringLiteral("never.pdb"));

@@ -28,6 +28,12 @@ QString storedDefault()
     return UserDefaults::standard().stringForKey(QStringLiteral("defaultBusiness"));
 }
 
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
 class Chooser : public ShellFixture
 {
 public:
@@ -121,7 +127,9 @@ TEST_F(Chooser, AddingAnExistingFileListsItUnderItsEscapedName)
     m_panels.enqueueAnswer({junk.fileName()});
     c.openExistingProject();
     EXPECT_TRUE(storedList().isEmpty());
-    EXPECT_TRUE(m_alerts.shown().isEmpty());
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    EXPECT_EQ(m_alerts.shown().constFirst().request.messageText, QStringLiteral("Can't open project file!"));
+    EXPECT_TRUE(m_alerts.shown().constFirst().request.informativeText.contains(QStringLiteral("junk.pdb")));
     EXPECT_TRUE(c.window()->isVisible());
 
     m_panels.enqueueAnswer({path});
@@ -164,9 +172,7 @@ TEST_F(Chooser, NewProjectNeverStartsOverAnExistingFile)
 {
     const QString path = m_folder + QStringLiteral("/Shop.pdb");
     QFile existing(path);
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.write("someone's data");
-    existing.close();
+    ASSERT_TRUE(writeFile(path, "someone's data"));
     ProjectSelectWindowController &c = chooser();
 
     m_panels.enqueueAnswer({m_folder + QStringLiteral("/Shop")});
@@ -201,8 +207,10 @@ TEST_F(Chooser, CancelledOrFailedCreationLeavesTheList)
     m_panels.enqueueAnswer({m_folder + QStringLiteral("/no such folder/New")});
     c.createNewBusiness();
     EXPECT_EQ(storedList().keys(), QStringList{QStringLiteral("Old")});
-    EXPECT_EQ(storedDefault(), QStringLiteral("New"));
+    EXPECT_EQ(storedDefault(), QStringLiteral("Old"));
     EXPECT_TRUE(c.window()->isVisible());
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    EXPECT_EQ(m_alerts.shown().constFirst().request.messageText, QStringLiteral("Can't create project!"));
 }
 
 TEST_F(Chooser, NewUserCreatesReopensAndForgetsAProject)
@@ -238,4 +246,60 @@ TEST_F(Chooser, NewUserCreatesReopensAndForgetsAProject)
     EXPECT_EQ(c.numberOfRowsInTableView(), 0);
     EXPECT_TRUE(storedList().isEmpty());
     EXPECT_TRUE(QFile::exists(m_folder + QStringLiteral("/My_Shop.pdb")));
+}
+
+TEST_F(Chooser, ReturnOrEscapeAtTheReplaceQuestionKeepTheOldFile)
+{
+    const QString path = m_folder + QStringLiteral("/Shop.pdb");
+    QFile existing(path);
+    ASSERT_TRUE(writeFile(path, "someone's data"));
+    ProjectSelectWindowController &c = chooser();
+    for (int key : {ScriptedAlertPresenter::pressReturn, ScriptedAlertPresenter::pressEscape}) {
+        m_panels.enqueueAnswer({m_folder + QStringLiteral("/Shop")});
+        m_alerts.enqueueAnswer(key);
+        c.createNewBusiness();
+        ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+        EXPECT_EQ(existing.readAll(), QByteArray("someone's data"));
+        existing.close();
+        EXPECT_TRUE(storedList().isEmpty());
+    }
+    EXPECT_EQ(m_panels.savePanels().constLast().fileTypes, QStringList{QStringLiteral("pdb")});
+    EXPECT_EQ(m_panels.savePanels().constLast().fileTypesName, QStringLiteral("Projects"));
+}
+
+TEST_F(Chooser, MissingFileSheetNeverDeletesOnReturnOrEscape)
+{
+    listProject(QStringLiteral("Moved"), m_folder + QStringLiteral("/moved.pdb"), false);
+    ProjectSelectWindowController &c = chooser();
+    c.showWindow();
+    for (int key : {ScriptedAlertPresenter::pressReturn, ScriptedAlertPresenter::pressEscape}) {
+        select(c, QStringLiteral("Moved"));
+        m_alerts.enqueueAnswer(key);
+        c.openProject();
+        EXPECT_EQ(storedList().keys(), QStringList{QStringLiteral("Moved")});
+    }
+}
+
+TEST_F(Chooser, AFileThatExistsButCannotBeOpenedIsNotCalledMissing)
+{
+    const QString foreign = m_folder + QStringLiteral("/foreign.pdb");
+    {
+        // Another program's file that happens to have a parameters row 1.
+        Connector other;
+        ASSERT_TRUE(other.createDBWithPath(foreign));
+        ASSERT_TRUE(other.createTableForObject(Params::staticMetaObject));
+        Params params;
+        ASSERT_EQ(other.insert(params), 1);
+    }
+    listProject(QStringLiteral("Foreign"), foreign, false);
+    ProjectSelectWindowController &c = chooser();
+    c.showWindow();
+    select(c, QStringLiteral("Foreign"));
+    c.openProject();
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    EXPECT_EQ(m_alerts.shown().constFirst().request.messageText, QStringLiteral("Can't open project file!"));
+    EXPECT_TRUE(m_alerts.shown().constFirst().request.informativeText.contains(
+        QStringLiteral("DB has incorrect format")));
+    EXPECT_EQ(storedList().keys(), QStringList{QStringLiteral("Foreign")});
+    EXPECT_TRUE(c.window()->isVisible());
 }

@@ -1,0 +1,85 @@
+#include "ProjectFiles.h"
+
+#include <Connector.h>
+#include <MoneyDocument.h>
+#include <ProductDocument.h>
+#include <ProductDocumentRow.h>
+#include <PropertyDocument.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cstdio>
+
+namespace ProjectFiles {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ProjectFiles", text);
+}
+
+// POSIX rename replaces an existing file in one step, which QFile::rename refuses to do. A
+// journal the replaced project left must go first: beside the new file it would be taken as the
+// new file's own and rolled back into it.
+bool replaceWith(const QString &from, const QString &to)
+{
+    for (const char *companion : {"-journal", "-wal", "-shm"}) {
+        const QString leftover = to + QLatin1String(companion);
+        if (QFileInfo::exists(leftover) && !QFile::remove(leftover))
+            return false;
+    }
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+} // namespace
+
+ProjectSeed::DocumentRecordClasses documentClasses()
+{
+    return {&ProductDocument::staticMetaObject, &MoneyDocument::staticMetaObject,
+            &ProductDocumentRow::staticMetaObject, &PropertyDocument::staticMetaObject};
+}
+
+void requireProjectTables(Connector &connector)
+{
+    connector.setRequiredTables(ProjectSeed::tableNames(connector, documentClasses()));
+}
+
+bool create(Connector &connector, const QString &path, QString *failure)
+{
+    const QFileInfo target(path);
+    QTemporaryFile part(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                        QStringLiteral(".XXXXXX"));
+    if (!part.open()) {
+        *failure = tr("The folder %1 cannot be written to.").arg(target.absolutePath());
+        return false;
+    }
+    // A temporary file is private to its owner; a project file is as any file the user makes.
+    part.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+    part.close();
+    if (!connector.createDBWithPath(part.fileName())) {
+        *failure = connector.getError();
+        return false;
+    }
+    const bool seeded = ProjectSeed::seedNewProject(connector, documentClasses());
+    connector.close();
+    if (!seeded) {
+        *failure = tr("The new project could not be filled in.");
+        return false;
+    }
+    if (!replaceWith(part.fileName(), path)) {
+        *failure = tr("The new project could not be put in place of %1.").arg(path);
+        return false;
+    }
+    part.setAutoRemove(false);
+    if (!connector.checkDB(path)) {
+        *failure = connector.getError();
+        return false;
+    }
+    return true;
+}
+
+} // namespace ProjectFiles

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <ProjectSeed.h>
+
+#include <QString>
+
+class Connector;
+
+// Project files as the program makes and recognises them.
+namespace ProjectFiles {
+
+// The record classes of the document layer whose tables a project holds.
+ProjectSeed::DocumentRecordClasses documentClasses();
+
+// Makes the connector's open check require every table of a project, so that another SQLite
+// file with a parameters row is refused as "DB has incorrect format".
+void requireProjectTables(Connector &connector);
+
+// Creates a seeded project at `path` and opens it on the connector. The project is seeded into
+// a temporary file of the same folder and renamed into place only when complete, so a failure
+// or a crash never leaves a half-made file under the project's name, and a file already there
+// (which the user agreed to replace) stays as it was until the new one is whole.
+// On failure `failure` tells what went wrong.
+bool create(Connector &connector, const QString &path, QString *failure);
+
+} // namespace ProjectFiles

@@ -1,0 +1,106 @@
+#include "ProjectFiles.h"
+#include "TestEnvironment.h"
+
+#include <Connector.h>
+#include <Menu.h>
+#include <Params.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+// Dies as a power cut would, at the given row of the seed.
+class ConnectorKilledAtRow : public Connector
+{
+public:
+    explicit ConnectorKilledAtRow(int row) : m_row(row) {}
+
+    int insert(QObject &record, const QString &name = QString()) override
+    {
+        if (++m_inserted == m_row)
+            ::kill(::getpid(), SIGKILL);
+        return Connector::insert(record, name);
+    }
+
+private:
+    int m_row;
+    int m_inserted = 0;
+};
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList visibleFiles(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files);
+}
+
+} // namespace
+
+TEST(ProjectFiles, CreatesAWholeProjectThatPassesTheOpenCheck)
+{
+    const QString path = TestEnvironment::freshFolder() + QStringLiteral("/Shop.pdb");
+    Connector connector;
+    ProjectFiles::requireProjectTables(connector);
+    EXPECT_EQ(connector.requiredTables().size(), 24);
+    QString failure;
+    ASSERT_TRUE(ProjectFiles::create(connector, path, &failure)) << failure.toStdString();
+    EXPECT_EQ(connector.freeSQL<Menu>().size(), 49u);
+    ASSERT_TRUE(connector.get<Params>(1));
+    connector.close();
+    EXPECT_TRUE(connector.checkDB(path));
+    EXPECT_EQ(visibleFiles(QFileInfo(path).absolutePath()), QStringList{QStringLiteral("Shop.pdb")});
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST(ProjectFilesDeathTest, SeedKilledMidwayLeavesNothingUnderTheProjectsName)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const QString folder = TestEnvironment::freshFolder();
+    const QString fresh = folder + QStringLiteral("/Fresh.pdb");
+    const QString replaced = folder + QStringLiteral("/Kept.pdb");
+    QFile old(replaced);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the project the user agreed to replace");
+    old.close();
+
+    for (const QString &path : {fresh, replaced}) {
+        EXPECT_EXIT(
+            {
+                ConnectorKilledAtRow connector(70);
+                QString failure;
+                ProjectFiles::create(connector, path, &failure);
+                std::_Exit(0);
+            },
+            testing::KilledBySignal(SIGKILL), "");
+    }
+    EXPECT_FALSE(QFile::exists(fresh));
+    EXPECT_EQ(contentOf(replaced), QByteArray("the project the user agreed to replace"));
+    EXPECT_EQ(visibleFiles(folder), QStringList{QStringLiteral("Kept.pdb")});
+}
+
+TEST(ProjectFiles, FailureLeavesTheOldFileAndNoPart)
+{
+    const QString folder = TestEnvironment::freshFolder();
+    const QString path = folder + QStringLiteral("/Busy.pdb");
+    ASSERT_TRUE(QDir().mkpath(path)); // a folder of that name cannot be replaced by a file
+    Connector connector;
+    QString failure;
+    EXPECT_FALSE(ProjectFiles::create(connector, path, &failure));
+    EXPECT_FALSE(failure.isEmpty());
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(connector.getDB(), nullptr);
+
+    EXPECT_FALSE(ProjectFiles::create(connector, folder + QStringLiteral("/missing/New.pdb"), &failure));
+    EXPECT_TRUE(failure.contains(QStringLiteral("missing")));
+}
