@@ -8,8 +8,8 @@
 #include <Constants.h>
 #include <CurrencyStruct.h>
 #include <FilePanel.h>
-#include <Formatting.h>
 #include <NotificationCenter.h>
+#include <NumberField.h>
 #include <Params.h>
 #include <ProjectList.h>
 #include <ShellActions.h>
@@ -22,6 +22,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimeZone>
@@ -109,8 +110,9 @@ void UserDefaultsController::showWindow(QObject *)
     const std::unique_ptr<Params> stored = Connector::sharedInstance().get<Params>(1);
     if (m_initial && stored && stored->defaultCurrency() != 0)
         m_initial = false;
+    // The banner belongs to the setting up of this project only, never to another's window.
+    m_form->defaultCurrencyWarning->setVisible(m_initial);
     if (m_initial) {
-        m_form->defaultCurrencyWarning->show();
         m_form->currencySelect->setEnabled(true);
         m_form->currencySelect->setCurrentIndex(m_form->currencySelect->findData(0));
     }
@@ -139,7 +141,7 @@ void UserDefaultsController::setParams()
     if (QAbstractButton *period = f.reportPeriod->button(static_cast<int>(params->reportPeriod())))
         period->setChecked(true);
     f.showCurrentBalanceCheck->setChecked(params->showCurrentBalance());
-    f.maxDeferment->setText(QString::number(params->maxDeferment()));
+    f.maxDefermentNumber->setValue(double(params->maxDeferment()));
     f.printCompanyLogoCheck->setChecked(params->printCompanyLogo());
     f.logoPath->setText(params->pathToLogo());
     showLogo(params->pathToLogo().isEmpty() ? bundleLogoPath() : f.logoPath->text());
@@ -157,8 +159,8 @@ void UserDefaultsController::setParams()
     f.useGSTCheck->setChecked(params->useGST());
     f.useVATNoCheck->setChecked(params->useVATNo());
     f.vatNo->setText(params->vatNumber());
-    f.vatRate->setText(QString::number(params->vatRate()));
-    f.gstRate->setText(QString::number(params->gstRate()));
+    f.vatRateNumber->setValue(params->vatRate());
+    f.gstRateNumber->setValue(params->gstRate());
     f.printBankDetailsCheck->setChecked(params->printBankDetails());
     f.companyName->setText(params->companyName());
     f.companyAddress->setText(params->companyAddress());
@@ -172,6 +174,11 @@ void UserDefaultsController::setParams()
     f.bankAddress->setText(params->bankAddress());
     f.bankIBAN->setText(params->bankIBAN());
     f.bankSWIFT->setText(params->bankSWIFT());
+    // A text longer than its field shows its start, not its end.
+    QList<QLineEdit *> shownTexts = f.textFields();
+    shownTexts.append(f.logoPath);
+    for (QLineEdit *field : shownTexts)
+        field->setCursorPosition(0);
 }
 
 QDateTime UserDefaultsController::dateFromInt(qint64 value)
@@ -253,7 +260,7 @@ void UserDefaultsController::fillParams(Params &params) const
     const UserDefaultsControllerForm &f = *m_form;
     params.setReportPeriod(f.reportPeriod->checkedId() > 0 ? f.reportPeriod->checkedId() : 1);
     params.setShowCurrentBalance(isOn(f.showCurrentBalanceCheck));
-    params.setMaxDeferment(static_cast<qint64>(Formatting::numberFromText(f.maxDeferment->text())));
+    params.setMaxDeferment(static_cast<qint64>(f.maxDefermentNumber->value().value_or(0)));
     params.setPrintCompanyLogo(isOn(f.printCompanyLogoCheck));
     params.setPathToLogo(f.logoPath->text());
     params.setDefaultCurrency(
@@ -262,8 +269,8 @@ void UserDefaultsController::fillParams(Params &params) const
     params.setUseGST(isOn(f.useGSTCheck));
     params.setUseVATNo(isOn(f.useVATNoCheck));
     params.setVatNumber(f.vatNo->text());
-    params.setVatRate(Formatting::numberFromText(f.vatRate->text()));
-    params.setGstRate(Formatting::numberFromText(f.gstRate->text()));
+    params.setVatRate(f.vatRateNumber->value().value_or(0));
+    params.setGstRate(f.gstRateNumber->value().value_or(0));
     params.setPrintBankDetails(isOn(f.printBankDetailsCheck));
     params.setCompanyName(f.companyName->text());
     params.setCompanyAddress(f.companyAddress->text());
@@ -283,6 +290,8 @@ void UserDefaultsController::fillParams(Params &params) const
 // last rate update, version) are taken fresh from storage, so an Apply never undoes them.
 void UserDefaultsController::applyChanges(QObject *)
 {
+    if (!numbersAreValid())
+        return;
     Connector &connector = Connector::sharedInstance();
     std::unique_ptr<Params> params = connector.get<Params>(1);
     if (!params) {
@@ -292,11 +301,45 @@ void UserDefaultsController::applyChanges(QObject *)
         params->setLastPeriodSaved(m_periodSaved);
     }
     fillParams(*params);
-    if (connector.update(*params) != 1)
+    if (connector.update(*params) != 1) {
+        showAlert(tr("Can't save parameters!"),
+                  tr("The project file could not be written (it may be read-only or in use). The stored "
+                     "parameters stay as they were; your changes are still in the window."));
         return;
+    }
     m_changed = false;
     changeButtonState();
     NotificationCenter::defaultCenter().post(DefaultsChangedNotification);
+}
+
+// Nothing is stored while a number field shows something that is no number within its limits.
+bool UserDefaultsController::numbersAreValid()
+{
+    const UserDefaultsControllerForm &f = form();
+    const struct
+    {
+        const NumberField *number;
+        QString name;
+    } fields[] = {
+        {f.maxDefermentNumber, tr("Maximum deferment")},
+        {f.vatRateNumber, tr("VAT rate")},
+        {f.gstRateNumber, tr("GST rate")},
+    };
+    for (const auto &field : fields) {
+        if (field.number->value())
+            continue;
+        const QLocale locale = NumberField::locale();
+        showAlert(tr("Check the numbers"), tr("%1 must be a number from %2 to %3.")
+                                               .arg(field.name, locale.toString(field.number->lowest()),
+                                                    locale.toString(field.number->highest())));
+        return false;
+    }
+    return true;
+}
+
+void UserDefaultsController::showAlert(const QString &message, const QString &details)
+{
+    AlertPresenter::current().beginSheet(AlertRequest::notice(message, details), window(), {});
 }
 
 void UserDefaultsController::closeWindow(QObject *)
@@ -330,6 +373,8 @@ void UserDefaultsController::closeWindow(QObject *)
 
 void UserDefaultsController::showProjectSelectWindow(QObject *)
 {
+    // Leaving the project ends its setting up; the next project starts its own.
+    m_initial = false;
     ProjectList::forgetDefault();
     Connector::sharedInstance().close();
     window()->hide();

@@ -51,6 +51,8 @@ private:
     void connectForm();
     void showLogo(const QString &path);
     void fillParams(Params &params) const;
+    bool numbersAreValid();
+    void showAlert(const QString &message, const QString &details);
 
     bool m_initial = false;
     bool m_changed = false;

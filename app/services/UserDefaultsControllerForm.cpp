@@ -1,14 +1,14 @@
 #include "UserDefaultsControllerForm.h"
 
+#include <NumberField.h>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDoubleValidator>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,7 +77,7 @@ QWidget *UserDefaultsControllerForm::buildGeneral(QWidget *parent)
     currencySelect = new QComboBox(box);
     form->addRow(QObject::tr("Default currency:"), currencySelect);
     maxDeferment = textField(box);
-    maxDeferment->setValidator(new QIntValidator(0, 100000, maxDeferment));
+    maxDefermentNumber = new NumberField(maxDeferment, 0, 100000, 0);
     form->addRow(QObject::tr("Maximum deferment (days):"), maxDeferment);
     lastPeriodSaved = new QDateEdit(box);
     lastPeriodSaved->setReadOnly(true);
@@ -100,6 +100,8 @@ QWidget *UserDefaultsControllerForm::buildTaxes(QWidget *parent)
     useGSTCheck = new QCheckBox(QObject::tr("Use GST"), box);
     gstRate = textField(box);
     form->addRow(useGSTCheck, gstRate);
+    vatRateNumber = new NumberField(vatRate, 0, 100, 2);
+    gstRateNumber = new NumberField(gstRate, 0, 100, 2);
     return box;
 }
 

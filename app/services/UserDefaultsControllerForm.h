@@ -8,6 +8,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class NumberField;
 class QPushButton;
 class QWidget;
 
@@ -50,6 +51,10 @@ struct UserDefaultsControllerForm
     QLineEdit *bankAddress;
     QLineEdit *bankIBAN;
     QLineEdit *bankSWIFT;
+    // The numbers of maxDeferment, vatRate and gstRate, read and shown in the user's locale.
+    NumberField *maxDefermentNumber;
+    NumberField *vatRateNumber;
+    NumberField *gstRateNumber;
 
     // Every editable text field, in form order.
     QList<QLineEdit *> textFields() const;
