@@ -29,6 +29,7 @@
 #include "Connector.h"
 #include "KeyValue.h"
 #include "PropertyList.h"
+#include "StoreTransaction.h"
 
 #include <QCoreApplication>
 
@@ -167,12 +168,8 @@ bool seedTablesAndRows(Connector &connector, const DocumentRecordClasses &docume
 
 bool seedNewProject(Connector &connector, const DocumentRecordClasses &documents)
 {
-    if (!connector.execService(QStringLiteral("BEGIN")))
-        return false;
-    if (seedTablesAndRows(connector, documents) && connector.execService(QStringLiteral("COMMIT")))
-        return true;
-    connector.execService(QStringLiteral("ROLLBACK"));
-    return false;
+    StoreTransaction transaction(connector);
+    return transaction.isOpen() && seedTablesAndRows(connector, documents) && transaction.commit();
 }
 
 } // namespace ProjectSeed
