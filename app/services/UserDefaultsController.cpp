@@ -9,7 +9,7 @@
 #include <CurrencyStruct.h>
 #include <FilePanel.h>
 #include <NotificationCenter.h>
-#include <NumberField.h>
+#include <NumberEntry.h>
 #include <Params.h>
 #include <ProjectList.h>
 #include <ShellActions.h>
@@ -318,7 +318,7 @@ bool UserDefaultsController::numbersAreValid()
     const UserDefaultsControllerForm &f = form();
     const struct
     {
-        const NumberField *number;
+        const NumberEntry *number;
         QString name;
     } fields[] = {
         {f.maxDefermentNumber, tr("Maximum deferment")},
@@ -328,7 +328,7 @@ bool UserDefaultsController::numbersAreValid()
     for (const auto &field : fields) {
         if (field.number->value())
             continue;
-        const QLocale locale = NumberField::locale();
+        const QLocale locale = NumberEntry::locale();
         showAlert(tr("Check the numbers"), tr("%1 must be a number from %2 to %3.")
                                                .arg(field.name, locale.toString(field.number->lowest()),
                                                     locale.toString(field.number->highest())));

@@ -1,6 +1,6 @@
 #include "UserDefaultsControllerForm.h"
 
-#include <NumberField.h>
+#include <NumberEntry.h>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -77,7 +77,7 @@ QWidget *UserDefaultsControllerForm::buildGeneral(QWidget *parent)
     currencySelect = new QComboBox(box);
     form->addRow(QObject::tr("Default currency:"), currencySelect);
     maxDeferment = textField(box);
-    maxDefermentNumber = new NumberField(maxDeferment, 0, 100000, 0);
+    maxDefermentNumber = new NumberEntry(maxDeferment, 0, 100000, 0);
     form->addRow(QObject::tr("Maximum deferment (days):"), maxDeferment);
     lastPeriodSaved = new QDateEdit(box);
     lastPeriodSaved->setReadOnly(true);
@@ -100,8 +100,8 @@ QWidget *UserDefaultsControllerForm::buildTaxes(QWidget *parent)
     useGSTCheck = new QCheckBox(QObject::tr("Use GST"), box);
     gstRate = textField(box);
     form->addRow(useGSTCheck, gstRate);
-    vatRateNumber = new NumberField(vatRate, 0, 100, 2);
-    gstRateNumber = new NumberField(gstRate, 0, 100, 2);
+    vatRateNumber = new NumberEntry(vatRate, 0, 100, 2);
+    gstRateNumber = new NumberEntry(gstRate, 0, 100, 2);
     return box;
 }
 

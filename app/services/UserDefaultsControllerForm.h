@@ -8,7 +8,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class NumberField;
+class NumberEntry;
 class QPushButton;
 class QWidget;
 
@@ -52,9 +52,9 @@ struct UserDefaultsControllerForm
     QLineEdit *bankIBAN;
     QLineEdit *bankSWIFT;
     // The numbers of maxDeferment, vatRate and gstRate, read and shown in the user's locale.
-    NumberField *maxDefermentNumber;
-    NumberField *vatRateNumber;
-    NumberField *gstRateNumber;
+    NumberEntry *maxDefermentNumber;
+    NumberEntry *vatRateNumber;
+    NumberEntry *gstRateNumber;
 
     // Every editable text field, in form order.
     QList<QLineEdit *> textFields() const;

@@ -2,7 +2,7 @@
 #include "WithLocale.h"
 
 #include <Connector.h>
-#include <NumberField.h>
+#include <NumberEntry.h>
 #include <Params.h>
 #include <UserDefaults.h>
 #include <UserDefaultsController.h>

@@ -10,13 +10,13 @@ class QLineEdit;
 // Makes a text field a number field in the user's locale ("7,5" where the comma is the decimal
 // sign), within limits: typing anything else is refused, and a field left half-typed (empty, a
 // lone sign) goes back to the last number it showed. So the number read is always the one shown.
-class NumberField : public QObject
+class NumberEntry : public QObject
 {
     Q_OBJECT
 
 public:
     // Attaches to the field (and is owned by it).
-    NumberField(QLineEdit *field, double lowest, double highest, int decimals);
+    NumberEntry(QLineEdit *field, double lowest, double highest, int decimals);
 
     double lowest() const { return m_lowest; }
     double highest() const { return m_highest; }

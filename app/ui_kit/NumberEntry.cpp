@@ -1,4 +1,4 @@
-#include "NumberField.h"
+#include "NumberEntry.h"
 
 #include <QDoubleValidator>
 #include <QLineEdit>
@@ -37,7 +37,7 @@ private:
 
 } // namespace
 
-NumberField::NumberField(QLineEdit *field, double lowest, double highest, int decimals)
+NumberEntry::NumberEntry(QLineEdit *field, double lowest, double highest, int decimals)
     : QObject(field), m_field(field), m_lowest(lowest), m_highest(highest), m_decimals(decimals)
 {
     auto *validator = new RestoringValidator(lowest, highest, decimals, this, [this] { return m_lastShown; });
@@ -47,20 +47,20 @@ NumberField::NumberField(QLineEdit *field, double lowest, double highest, int de
     connect(field, &QLineEdit::editingFinished, this, [this] { m_lastShown = m_field->text(); });
 }
 
-QLocale NumberField::locale()
+QLocale NumberEntry::locale()
 {
     QLocale userLocale;
     userLocale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     return userLocale;
 }
 
-void NumberField::setValue(double value)
+void NumberEntry::setValue(double value)
 {
     m_lastShown = locale().toString(value, 'f', QLocale::FloatingPointShortest);
     m_field->setText(m_lastShown);
 }
 
-std::optional<double> NumberField::value() const
+std::optional<double> NumberEntry::value() const
 {
     bool isNumber = false;
     const double number = locale().toDouble(m_field->text().trimmed(), &isNumber);
