@@ -104,3 +104,19 @@ TEST(ProjectFiles, FailureLeavesTheOldFileAndNoPart)
     EXPECT_FALSE(ProjectFiles::create(connector, folder + QStringLiteral("/missing/New.pdb"), &failure));
     EXPECT_TRUE(failure.contains(QStringLiteral("missing")));
 }
+
+TEST(ProjectFiles, AJournalTheReplacedProjectLeftIsNotTakenForTheNewOnes)
+{
+    const QString folder = TestEnvironment::freshFolder();
+    const QString path = folder + QStringLiteral("/Shop.pdb");
+    for (const QString &file : {path, path + QStringLiteral("-journal")}) {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(4096, 'x'));
+    }
+    Connector connector;
+    QString failure;
+    ASSERT_TRUE(ProjectFiles::create(connector, path, &failure)) << failure.toStdString();
+    EXPECT_EQ(connector.freeSQL<Menu>().size(), 49u);
+    EXPECT_EQ(visibleFiles(folder), QStringList{QStringLiteral("Shop.pdb")});
+}
