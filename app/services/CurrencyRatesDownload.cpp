@@ -37,7 +37,7 @@ QUrl CurrencyRatesDownload::ratesAddress(const WebServiceClient::Call &call, qin
 }
 
 bool CurrencyRatesDownload::updateCurrencies(Connector &connector, const Params &params,
-                                             const PeriodClock &clock)
+                                             const PeriodClock &clock, std::function<void()> failed)
 {
     const std::optional<WebServiceClient::Call> call = WebServiceClient::prepareCall(clock);
     const QUrl url = call ? ratesAddress(*call, params.defaultCurrency()) : QUrl();
@@ -46,11 +46,14 @@ bool CurrencyRatesDownload::updateCurrencies(Connector &connector, const Params 
     const QString project = ProjectIdentity::current();
     const qint64 requestedDefault = params.defaultCurrency();
     // The clock is not kept: its owner may be gone when the answer comes.
-    WebServiceClient::send(url, "GET", {},
-                           [&connector, project, requestedDefault](int status, const QByteArray &body) {
-                               if (status == 200 && ProjectIdentity::current() == project)
-                                   ratesReceived(connector, requestedDefault, body);
-                           });
+    WebServiceClient::send(
+        url, "GET", {}, [&connector, project, requestedDefault, failed](int status, const QByteArray &body) {
+            if (ProjectIdentity::current() != project)
+                return;
+            const bool applied = status == 200 && ratesReceived(connector, requestedDefault, body);
+            if (!applied && failed)
+                failed();
+        });
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QUrl>
 
+#include <functional>
+
 class Connector;
 class Params;
 
@@ -21,9 +23,11 @@ public:
 
     // Starts the request (signed by the clock's hour) and returns at once; false when nothing
     // was sent (the "Settings" list is broken). The answer is applied through `connector`, which
-    // must outlive the request, and only while the same project is open.
+    // must outlive the request, and only while the same project is open; `failed` runs when the
+    // answer for that project brings no usable rates (no answer, another status, a bad body).
     static bool updateCurrencies(Connector &connector, const Params &params,
-                                 const PeriodClock &clock = PeriodClock::system());
+                                 const PeriodClock &clock = PeriodClock::system(),
+                                 std::function<void()> failed = {});
 
     // Applies an answer to a request made while the stored default currency was
     // `requestedDefault`: true, after posting the notification, when the body was a non-empty

@@ -29,7 +29,9 @@ ExistingProject existingProject(const QString &filePath)
     const qsizetype dot = lastPart.lastIndexOf(QLatin1Char('.'));
     if (dot >= 0)
         lastPart.truncate(dot);
-    return {lastPart, QUrl::fromLocalFile(filePath).toLocalFile()};
+    // Stored as a typed name would be, so the chooser shows "Cafe Shop", not "Cafe%20Shop".
+    return {storedName(QUrl::fromPercentEncoding(lastPart.toUtf8())),
+            QUrl::fromLocalFile(filePath).toLocalFile()};
 }
 
 bool nameLess(const QString &left, const QString &right)

@@ -14,8 +14,8 @@ QString shownName(const QString &storedName);
 // (appended whatever the name ends with). The typed name is never percent-decoded.
 QString newProjectPath(const QString &folder, const QString &typedName);
 
-// A project file added from disk: its stored name is the last part of the file's URL text, less
-// the text from its last "." on, left percent-escaped (so it holds no blank).
+// A project file added from disk: its stored name is the file's name less the text from its last
+// "." on, in stored form (blanks as "_"), so it is shown as the file is named.
 struct ExistingProject
 {
     QString storedName;

@@ -75,6 +75,8 @@ void ProjectSelectWindowController::buildWindow()
     layout->addWidget(m_tableView, 1);
     connect(m_tableView, &QTableWidget::itemSelectionChanged, this,
             &ProjectSelectWindowController::tableViewSelectionDidChange);
+    // A double click or Return on a line opens it, as the Open button does.
+    connect(m_tableView, &QTableWidget::activated, this, [this] { openProject(this); });
 
     auto *buttons = new QHBoxLayout;
     auto *create = new QPushButton(tr("Create New…"), m_window.get());

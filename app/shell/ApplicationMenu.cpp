@@ -42,7 +42,11 @@ void ApplicationMenu::buildFileMenu(QMenu *menu)
 {
     QAction *print = menu->addAction(tr("Print…"), this, [this] { m_controller->print(); });
     print->setShortcut(QKeySequence::Print);
-    menu->addAction(tr("Export to Excel…"), this, [this] { m_controller->exportToExcel(); });
+    QAction *exportTable =
+        menu->addAction(tr("Export to Excel…"), this, [this] { m_controller->exportToExcel(); });
+    m_pageActions = {print, exportTable};
+    connect(menu, &QMenu::aboutToShow, this, &ApplicationMenu::updatePageActions);
+    updatePageActions();
     menu->addSeparator();
     menu->addAction(tr("Project Parameters…"), this, [] { ShellActions::current().showDefaults(); });
     menu->addSeparator();
@@ -75,9 +79,18 @@ void ApplicationMenu::buildHelpMenu(QMenu *menu)
     menu->addAction(tr("Tarvik One Help"), this, [this] { m_controller->showHelp(); });
     m_updateMenuItem =
         menu->addAction(tr("Check for Updates…"), this, [this] { m_controller->checkUpdateManually(); });
+    // Enabled by the first notice of a newer version; until then there is nothing to show.
+    m_updateMenuItem->setEnabled(false);
     menu->addSeparator();
     QAction *about = menu->addAction(tr("About Tarvik One"), this, [this] { m_controller->showAbout(); });
     about->setMenuRole(QAction::AboutRole);
+}
+
+void ApplicationMenu::updatePageActions()
+{
+    const bool pageOpen = m_controller && m_controller->hasActivePage();
+    for (QAction *action : std::as_const(m_pageActions))
+        action->setEnabled(pageOpen);
 }
 
 QAction *ApplicationMenu::sectionAction(qint64 tag) const

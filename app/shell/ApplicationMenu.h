@@ -20,6 +20,9 @@ public:
     ApplicationMenu(QMainWindow *window, MainViewController *controller, MainMenuController *outline);
 
     QAction *updateMenuItem() const { return m_updateMenuItem; }
+    // Print and Export are offered only while a page is open.
+    void updatePageActions();
+    QList<QAction *> pageActions() const { return m_pageActions; }
     // The entry that sends the section of the tag, or nullptr.
     QAction *sectionAction(qint64 tag) const;
 
@@ -32,4 +35,5 @@ private:
     QPointer<MainMenuController> m_outline;
     QPointer<QAction> m_updateMenuItem;
     QList<QAction *> m_sectionActions;
+    QList<QAction *> m_pageActions; // Print, Export
 };

@@ -13,6 +13,7 @@
 #include <NotificationCenter.h>
 #include <Params.h>
 #include <Period.h>
+#include <TabViewBody.h>
 #include <WebPageOpener.h>
 
 #include <QAbstractButton>
@@ -73,14 +74,21 @@ void MainViewController::showAbout(QObject *sender)
     aboutWindowController()->showWindow(sender);
 }
 
+bool MainViewController::hasActivePage() const
+{
+    return m_tabView && !m_tabView->body()->pages().isEmpty();
+}
+
 void MainViewController::print(QObject *)
 {
-    m_tabView->printActiveView();
+    if (hasActivePage())
+        m_tabView->printActiveView();
 }
 
 void MainViewController::exportToExcel(QObject *)
 {
-    m_tabView->exportToExcel();
+    if (hasActivePage())
+        m_tabView->exportToExcel();
 }
 
 void MainViewController::topMenuAction(qint64 tag)

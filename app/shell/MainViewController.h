@@ -61,6 +61,8 @@ public:
 
     // Window actions.
     void showAbout(QObject *sender = nullptr);
+    // True while a page is open in the tab area (something to print or export).
+    bool hasActivePage() const;
     void print(QObject *sender = nullptr);
     void exportToExcel(QObject *sender = nullptr);
     void topMenuAction(qint64 tag);

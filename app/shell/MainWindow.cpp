@@ -15,8 +15,10 @@
 #include <ProjectList.h>
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -44,6 +46,18 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+// The first time it is shown the window stands in the middle of the screen, not against its edge.
+void MainWindow::placeCentred()
+{
+    m_placed = true;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QPoint centred = available.center() - QPoint(width() / 2, height() / 2);
+    move(qMax(available.left(), centred.x()), qMax(available.top(), centred.y()));
+}
 
 QWidget *MainWindow::buildHeader()
 {
@@ -114,6 +128,8 @@ void MainWindow::orderOut()
 
 void MainWindow::makeKeyAndOrderFront()
 {
+    if (!m_placed)
+        placeCentred();
     show();
     raise();
     activateWindow();

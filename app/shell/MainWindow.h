@@ -35,6 +35,9 @@ private:
     QWidget *buildBody();
     QWidget *buildFooter();
 
+    void placeCentred();
+
+    bool m_placed = false;
     MainViewController *m_mainViewController = nullptr;
     MainMenuController *m_mainMenuController = nullptr;
     ApplicationMenu *m_applicationMenu = nullptr;

@@ -29,6 +29,7 @@ void MonthClosingPrompt::checkPeriod()
         request.messageText = MonthClosing::promptMessage();
         request.informativeText = MonthClosing::promptInformativeText();
         request.buttons = {MonthClosing::proceedButton(), MonthClosing::cancelButton()};
+        request.cancelAnswer = AlertRequest::secondButton;
         QPointer<MonthClosingPrompt> self(this);
         const QDateTime monthStart = decision.monthStart;
         AlertPresenter::current().beginSheet(request, ShellActions::current().mainWindow(),

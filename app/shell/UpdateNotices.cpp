@@ -32,7 +32,14 @@ void UpdateNotices::startListening()
 
 void UpdateNotices::updateCurrencies(const Params &params)
 {
-    CurrencyRatesDownload::updateCurrencies(Connector::sharedInstance(), params, *m_clock);
+    QPointer<UpdateNotices> self(this);
+    const auto failed = [self] {
+        if (self)
+            self->m_statusLine(
+                tr("Currency rates could not be updated; the stored rates stay as they were."));
+    };
+    if (!CurrencyRatesDownload::updateCurrencies(Connector::sharedInstance(), params, *m_clock, failed))
+        failed();
 }
 
 void UpdateNotices::currenciesUpdated()
@@ -64,6 +71,7 @@ void UpdateNotices::informUserAboutUpdate(bool showSheet)
     request.messageText = tr("Update available.");
     request.informativeText = tr("New version of application is available. Would you like to download it?");
     request.buttons = {tr("Go"), tr("Cancel")};
+    request.cancelAnswer = AlertRequest::secondButton;
     QPointer<UpdateNotices> self(this);
     AlertPresenter::current().beginSheet(request, ShellActions::current().mainWindow(), [self](int answer) {
         if (self)

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
 #include <memory>
 
 QMessageBox *DialogAlertPresenter::makeBox(const AlertRequest &request, QWidget *parent)
@@ -57,15 +58,57 @@ int DialogAlertPresenter::runModal(const AlertRequest &request)
     return answerOf(*box);
 }
 
+namespace {
+const char *const sheetMark = "tarvikSheet";
+}
+
 void DialogAlertPresenter::beginSheet(const AlertRequest &request, QWidget *window,
                                       std::function<void(int)> done)
 {
+    if (window && hasOpenSheet(window)) {
+        m_waiting.append({window, request, std::move(done)});
+        return;
+    }
+    showSheet(request, window, std::move(done));
+}
+
+bool DialogAlertPresenter::hasOpenSheet(QWidget *window)
+{
+    const QList<QMessageBox *> boxes = window->findChildren<QMessageBox *>(Qt::FindDirectChildrenOnly);
+    return std::any_of(boxes.cbegin(), boxes.cend(), [](const QMessageBox *box) {
+        return box->property(sheetMark).toBool() && box->isVisible();
+    });
+}
+
+void DialogAlertPresenter::showSheet(const AlertRequest &request, QWidget *window,
+                                     std::function<void(int)> done)
+{
     QMessageBox *box = makeBox(request, window);
+    box->setProperty(sheetMark, true);
     box->setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(box, &QMessageBox::finished, box, [box, done = std::move(done)](int) {
+    QPointer<QWidget> owner(window);
+    QObject::connect(box, &QMessageBox::finished, box, [this, box, owner, done = std::move(done)](int) {
+        box->setProperty(sheetMark, false);
         if (done)
             done(answerOf(*box));
+        if (owner)
+            showNextSheet(owner);
     });
     box->open();
+}
+
+void DialogAlertPresenter::showNextSheet(QWidget *window)
+{
+    m_waiting.removeIf([](const WaitingSheet &sheet) { return !sheet.window; });
+    for (qsizetype i = 0; i < m_waiting.size(); ++i) {
+        if (m_waiting[i].window != window)
+            continue;
+        WaitingSheet next = m_waiting.takeAt(i);
+        if (!hasOpenSheet(window))
+            showSheet(next.request, window, std::move(next.done));
+        else
+            m_waiting.insert(i, std::move(next));
+        return;
+    }
 }

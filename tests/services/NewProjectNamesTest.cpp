@@ -29,10 +29,12 @@ TEST(NewProjectNames, NewProjectPathJoinsFolderStoredNameAndExtension)
               QStringLiteral("/tmp/Ünï/50%20off.pdb"));
 }
 
-TEST(NewProjectNames, ExistingFileKeepsEscapedStoredNameAndPlainPath)
+TEST(NewProjectNames, ExistingFileIsStoredUnderItsDecodedNameWithItsPlainPath)
 {
     const ExistingProject project = existingProject(QStringLiteral("/Users/user/Books/Shop Main.old.pdb"));
-    EXPECT_EQ(project.storedName, QStringLiteral("Shop%20Main.old"));
+    EXPECT_EQ(project.storedName, QStringLiteral("Shop_Main.old"));
+    EXPECT_EQ(shownName(project.storedName), QStringLiteral("Shop Main.old"));
+    EXPECT_EQ(existingProject(QStringLiteral("/data/Café 50%.pdb")).storedName, QStringLiteral("Café_50%"));
     EXPECT_EQ(project.path, QStringLiteral("/Users/user/Books/Shop Main.old.pdb"));
     EXPECT_EQ(existingProject(QStringLiteral("/data/Shop.pdb")).storedName, QStringLiteral("Shop"));
 }

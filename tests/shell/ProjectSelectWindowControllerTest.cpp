@@ -112,7 +112,7 @@ TEST_F(Chooser, MissingFileSheetCancelsOrForgetsTheLine)
     EXPECT_TRUE(QFile::exists(valid));
 }
 
-TEST_F(Chooser, AddingAnExistingFileListsItUnderItsEscapedName)
+TEST_F(Chooser, AddingAnExistingFileListsItUnderItsDecodedName)
 {
     const QString path = makeProject(QStringLiteral("Shop Main.old.pdb"), 2);
     ProjectSelectWindowController &c = chooser();
@@ -134,8 +134,8 @@ TEST_F(Chooser, AddingAnExistingFileListsItUnderItsEscapedName)
 
     m_panels.enqueueAnswer({path});
     c.openExistingProject();
-    EXPECT_EQ(storedList().value(QStringLiteral("Shop%20Main.old")).toString(), path);
-    EXPECT_EQ(storedDefault(), QStringLiteral("Shop%20Main.old"));
+    EXPECT_EQ(storedList().value(QStringLiteral("Shop_Main.old")).toString(), path);
+    EXPECT_EQ(storedDefault(), QStringLiteral("Shop_Main.old"));
     EXPECT_EQ(m_panels.openPanels().constLast().fileTypes, QStringList{QStringLiteral("pdb")});
     EXPECT_EQ(m_panels.openPanels().constLast().title, QStringLiteral("Open Existing Project"));
     EXPECT_FALSE(c.window()->isVisible());
