@@ -15,9 +15,10 @@ class AccountEditor : public CatalogEditor
 public:
     explicit AccountEditor(QWidget *popoverParent);
 
-    // initAccountTypeSelect: the empty item (tag 0), then every type of the list in order.
+    // The type pop-up (the editor's `initAccountTypeSelect`): the empty item (tag 0), then every
+    // type of the list in order.
     void setAccountTypes(const QList<AccountType *> &types);
-    // initCurrencies: "-----" (tag 0), then the 13 codes with their flags, tagged 1 to 13.
+    // "-----" (tag 0), then the 13 codes with their flags, tagged 1 to 13.
     void initCurrencies();
 
     TaggedPopUpButton *accountTypeSelect() const { return m_typeSelect; }

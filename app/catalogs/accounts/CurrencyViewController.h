@@ -26,9 +26,9 @@ public:
     void prepareCurrencies();
     // A rate typed into a row: taken and Apply enabled, or refused and nothing changes.
     bool rateEdited(Currency *row, const QVariant &value);
-    // applyChanges: Apply is disabled afterwards, stored or not.
+    // Stores the typed rates; Apply is disabled afterwards, stored or not.
     void applyChanges();
-    // updateRates: a download against the project's default currency; the answer arrives as
+    // A download against the project's default currency; the answer arrives as
     // CurrencyUpdatedNotification.
     void updateRates();
     // Tells the money editors to read the rates again.

@@ -22,7 +22,7 @@ public:
     // The opener's filling: every type and item, hidden ones included; the marks come back from
     // the id lists when the item list is not empty.
     void prepareExpends(Connector &connector);
-    // The report's clearExpendIDs: no ids, every box ticked again.
+    // No ids, every box ticked again.
     void clearExpendIDs();
 
     const ExpendTree &tree() const { return m_tree; }

@@ -15,7 +15,8 @@ public:
 
     // Rebuilds the parent pop-up: "-----" (tag 0, the top level), then every type in order.
     void setTypes(const QList<ExpendType *> &types);
-    // disableMenuWithObject: a type may hang neither under itself nor under a type below it.
+    // Disables the given types in the parent pop-up (the editor's `disableMenuWithObject`): a
+    // type may hang neither under itself nor under a type below it.
     void disableTypes(const QList<qint64> &ids);
     void enableAllMenuItems();
     TaggedPopUpButton *parentSelect() const { return m_parentSelect; }
