@@ -370,4 +370,29 @@ TEST_F(ProductPageTest, ADocumentsListStaysNarrowedWhenAnotherInstanceWrites)
     EXPECT_EQ(rows(document), narrowed);
 }
 
+TEST_F(ProductPageTest, EditingAGroupDisablesItsBranchAsParentUntilTheEditorCloses)
+{
+    const qint64 tools = addGroup(QStringLiteral("Tools"));
+    m_page.controller->prepareProducts();
+    ProductGroupEditor &groups = *m_page.controller->productGroupEditor();
+    m_page.controller->editProduct(
+        m_page.controller->getItemWithIdentifier(QStringLiteral("ProductGroup_%1").arg(m_food)), QRect());
+    EXPECT_EQ(groups.titleLabel()->text(), QStringLiteral("Edit Product Group"));
+    TaggedPopUpButton &parents = *groups.parentSelect();
+    auto enabled = [&parents](qint64 tag) {
+        for (int index = 0; index < parents.count(); ++index) {
+            if (parents.tagAt(index) == tag)
+                return parents.isEntryEnabled(index);
+        }
+        return false;
+    };
+    EXPECT_TRUE(enabled(0));
+    EXPECT_FALSE(enabled(m_food));
+    EXPECT_FALSE(enabled(m_fruit));
+    EXPECT_TRUE(enabled(tools));
+    groups.cancelButton()->click();
+    EXPECT_TRUE(enabled(m_food));
+    EXPECT_TRUE(enabled(m_fruit));
+}
+
 } // namespace
