@@ -21,19 +21,30 @@ void sortNodes(QList<ExpendModel *> &nodes, bool ascending)
         std::reverse(nodes.begin(), nodes.end());
 }
 
-// Whether the parent ids above `node` lead back to it.
-bool closesCycle(const ExpendModel *node, const QHash<qint64, ExpendModel *> &typesById)
+// The types whose parent ids lead back to themselves. Each type has one parent, so one walk
+// per chain finds every cycle: each type is visited once.
+QSet<const ExpendModel *> typesOnCycles(const QList<ExpendModel *> &all,
+                                        const QHash<qint64, ExpendModel *> &typesById)
 {
-    QSet<const ExpendModel *> seen;
-    for (const ExpendModel *up = typesById.value(node->parentID()); up;
-         up = typesById.value(up->parentID())) {
-        if (up == node)
-            return true;
-        if (seen.contains(up) || up->parentID() == 0)
-            return false;
-        seen.insert(up);
+    enum class Walk { OnPath, Done };
+    QHash<const ExpendModel *, Walk> seen;
+    QSet<const ExpendModel *> onCycle;
+    for (const ExpendModel *start : all) {
+        QList<const ExpendModel *> path;
+        const ExpendModel *node = typesById.value(start->id()) == start ? start : nullptr;
+        while (node && !seen.contains(node)) {
+            seen.insert(node, Walk::OnPath);
+            path.append(node);
+            node = node->parentID() == 0 ? nullptr : typesById.value(node->parentID());
+        }
+        if (node && seen.value(node) == Walk::OnPath) {
+            for (qsizetype i = path.indexOf(node); i < path.size(); ++i)
+                onCycle.insert(path[i]);
+        }
+        for (const ExpendModel *walked : std::as_const(path))
+            seen.insert(walked, Walk::Done);
     }
-    return false;
+    return onCycle;
 }
 
 } // namespace
@@ -68,13 +79,14 @@ std::vector<std::unique_ptr<ExpendModel>> ExpendTree::build(std::vector<std::uni
 void ExpendTree::rebuild()
 {
     const auto typesById = CatalogTree::firstById(m_all, [](ExpendModel *node) { return isType(*node); });
-    auto placeOf = [&typesById](ExpendModel *node) -> CatalogTree::Place<ExpendModel> {
+    const QSet<const ExpendModel *> onCycle = typesOnCycles(m_all, typesById);
+    auto placeOf = [&typesById, &onCycle](ExpendModel *node) -> CatalogTree::Place<ExpendModel> {
         if (node->parentID() == 0)
             return CatalogTree::Place<ExpendModel>(nullptr);
         ExpendModel *parent = typesById.value(node->parentID());
         if (!parent)
             return std::nullopt;
-        return CatalogTree::Place<ExpendModel>(closesCycle(node, typesById) ? nullptr : parent);
+        return CatalogTree::Place<ExpendModel>(onCycle.contains(node) ? nullptr : parent);
     };
     m_roots =
         CatalogTree::build(m_all, placeOf, [](ExpendModel *parent, const QList<ExpendModel *> &children) {
