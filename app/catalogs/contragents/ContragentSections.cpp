@@ -2,6 +2,8 @@
 
 #include "ContragentView.h"
 #include "ContragentViewController.h"
+#include "ManagerView.h"
+#include "ManagerViewController.h"
 
 #include <SectionRegistry.h>
 
@@ -12,5 +14,10 @@ void registerContragentSections(SectionRegistry &registry)
         auto *controller = new ContragentViewController(view, controllerParent);
         return SectionRegistry::SinglePage{view, controller,
                                            [controller] { controller->prepareContragents(); }};
+    });
+    registry.registerSinglePage(DocType::Employee, [](QObject *controllerParent) {
+        auto *view = new ManagerView;
+        auto *controller = new ManagerViewController(view, controllerParent);
+        return SectionRegistry::SinglePage{view, controller, [controller] { controller->prepareManagers(); }};
     });
 }

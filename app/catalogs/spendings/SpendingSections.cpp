@@ -4,6 +4,8 @@
 #include "DeleteBasisViewController.h"
 #include "ExpendView.h"
 #include "ExpendViewController.h"
+#include "FunctionView.h"
+#include "FunctionViewController.h"
 
 #include <SectionRegistry.h>
 
@@ -18,5 +20,11 @@ void registerSpendingSections(SectionRegistry &registry)
         auto *view = new DeleteBasisView;
         auto *controller = new DeleteBasisViewController(view, controllerParent);
         return SectionRegistry::SinglePage{view, controller, [controller] { controller->prepareBasises(); }};
+    });
+    registry.registerSinglePage(DocType::Function, [](QObject *controllerParent) {
+        auto *view = new FunctionView;
+        auto *controller = new FunctionViewController(view, controllerParent);
+        return SectionRegistry::SinglePage{view, controller,
+                                           [controller] { controller->prepareFunctions(); }};
     });
 }

@@ -1,0 +1,117 @@
+#include "ManagerView.h"
+
+#include "ManagerViewController.h"
+
+#include <CatalogOutline.h>
+#include <Formatting.h>
+#include <Manager.h>
+#include <RecordTreeItemModel.h>
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+QVariant balanceColour(const QObject &record)
+{
+    const double balance = static_cast<const Manager &>(record).balance();
+    if (balance == 0)
+        return QColor(Qt::black);
+    return static_cast<const Manager &>(record).balanceFontColor();
+}
+
+QList<RecordColumn> columns(const std::function<bool(QObject &, bool)> &storeHidden)
+{
+    RecordColumn balance = RecordColumn::plain(QStringLiteral("balance"), ManagerView::tr("Balance"));
+    balance.text = [](const QObject &record, const QVariant &) {
+        return Formatting::amountText(static_cast<const Manager &>(record).innerBalance());
+    };
+    balance.foreground = balanceColour;
+    balance.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    RecordColumn hidden = RecordColumn::checkBox(QStringLiteral("hidden"), ManagerView::tr("Hidden"));
+    hidden.setValue = [storeHidden](QObject &record, const QVariant &value) {
+        return storeHidden(record, value.toInt() == 1);
+    };
+    return {RecordColumn::plain(QStringLiteral("name"), ManagerView::tr("Name")),
+            RecordColumn::plain(QStringLiteral("function"), ManagerView::tr("Function")), balance, hidden};
+}
+
+} // namespace
+
+ManagerView::ManagerView(QWidget *parent)
+    : CatalogPage(parent),
+      m_model(new RecordTreeItemModel(
+          columns([this](QObject &record, bool hidden) { return storeHidden(record, hidden); }),
+          [](const QObject &) { return QList<QObject *>(); }, this)),
+      m_addButton(new QPushButton(QStringLiteral("+"), this))
+{
+    setName(tr("Employeies List"));
+    setTip(tr("Employeies List"));
+    setTitleColor(catalogTitleColor());
+    m_model->setSortHandler([this](const QString &identifier, Qt::SortOrder order) {
+        if (!m_controller)
+            return;
+        m_controller->sortManagers(identifier, order == Qt::AscendingOrder);
+        m_model->refresh(rows());
+    });
+    CatalogOutline *outline = outlineView();
+    outline->setTreeModel(m_model);
+    outline->setRootIsDecorated(false);
+    outline->setSortableColumns({QStringLiteral("name"), QStringLiteral("function"),
+                                 QStringLiteral("balance"), QStringLiteral("hidden")});
+    outline->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    outline->header()->setStretchLastSection(false);
+    m_addButton->setToolTip(tr("Add New Emplyee"));
+    m_addButton->setFixedSize(32, 24);
+    buttonBar()->insertWidget(0, m_addButton);
+    connect(m_addButton, &QPushButton::clicked, this, [this] {
+        if (m_controller)
+            m_controller->addManager(m_addButton);
+    });
+    connect(outline, &CatalogOutline::recordDoubleClicked, this,
+            [this](QObject *record, const QRect &rowRect) {
+                if (m_controller)
+                    m_controller->editEmployee(qobject_cast<Manager *>(record), rowRect);
+            });
+}
+
+void ManagerView::reloadData()
+{
+    m_model->setRoots(rows());
+}
+
+void ManagerView::refreshRows()
+{
+    m_model->refresh(rows());
+}
+
+QList<QObject *> ManagerView::rows() const
+{
+    QList<QObject *> list;
+    if (m_controller) {
+        for (Manager *manager : m_controller->managers())
+            list.append(manager);
+    }
+    return list;
+}
+
+bool ManagerView::storeHidden(QObject &record, bool hidden)
+{
+    // A refused store reloads the list from storage, which may delete this record.
+    QPointer<Manager> manager = static_cast<Manager *>(&record);
+    manager->setIsHidden(hidden);
+    if (m_controller && m_controller->updateManager(manager))
+        return true;
+    if (manager)
+        manager->setIsHidden(!hidden);
+    return false;
+}
+
+QStringList ManagerView::exportCells(const QObject &record) const
+{
+    const auto &manager = static_cast<const Manager &>(record);
+    return {manager.name(), manager.functionName(), Formatting::amountText(manager.innerBalance()),
+            manager.isHidden() ? QStringLiteral("yes") : QStringLiteral("no")};
+}
