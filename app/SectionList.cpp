@@ -3,6 +3,7 @@
 #include <AccountSections.h>
 #include <ContragentSections.h>
 #include <MoneyEditorSections.h>
+#include <ProductEditorSections.h>
 #include <ProductSections.h>
 #include <SectionRegistry.h>
 #include <SpendingSections.h>
@@ -15,4 +16,5 @@ void registerAllSections(SectionRegistry &registry)
     registerProductSections(registry);
     registerAccountSections(registry);
     registerMoneyEditorSections(registry);
+    registerProductEditorSections(registry);
 }
