@@ -86,12 +86,14 @@ QString plainNumberText(double value)
 
 QString shortDateText(const QDateTime &dateTime)
 {
-    return dateTime.isValid() ? QLocale().toString(dateTime.date(), QLocale::ShortFormat) : QString();
+    // Records hold UTC instants; the day shown is the user's own.
+    return dateTime.isValid() ? QLocale().toString(dateTime.toLocalTime().date(), QLocale::ShortFormat)
+                              : QString();
 }
 
 QString shortDateTimeText(const QDateTime &dateTime)
 {
-    return dateTime.isValid() ? QLocale().toString(dateTime, QLocale::ShortFormat) : QString();
+    return dateTime.isValid() ? QLocale().toString(dateTime.toLocalTime(), QLocale::ShortFormat) : QString();
 }
 
 double numberFromText(const QString &text)

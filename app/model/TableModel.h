@@ -23,9 +23,14 @@ public:
     // columns of their own replace this entirely (they do not answer "id").
     QVariant valueForIdentifier(const QString &identifier) const override;
 
-    // Dates are held as QDateTime and shown as whole seconds since 1970, the fraction cut.
+    // Dates are held as QDateTime and shown as whole seconds since 1970, the fraction cut. A
+    // stored date becomes a UTC instant (no time-zone look-up per row read); it turns local
+    // only where it is shown or a day or month boundary is computed (Formatting, Period).
     static qint64 secondsFromDate(const QDateTime &date) { return date.toSecsSinceEpoch(); }
-    static QDateTime dateFromSeconds(qint64 seconds) { return QDateTime::fromSecsSinceEpoch(seconds); }
+    static QDateTime dateFromSeconds(qint64 seconds)
+    {
+        return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+    }
 
 protected:
     // Replaces a single related record (never absent) that this record owns: adopts the new

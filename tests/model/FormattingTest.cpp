@@ -1,4 +1,5 @@
 #include "Formatting.h"
+#include "TableModel.h"
 #include "WithLocale.h"
 
 #include "Decimal.h"
@@ -90,6 +91,17 @@ TEST(Formatting, ShortDatesFollowTheLocaleAndInvalidIsEmpty)
     EXPECT_EQ(Formatting::shortDateTimeText(moment), QLocale().toString(moment, QLocale::ShortFormat));
     EXPECT_EQ(Formatting::shortDateText(QDateTime()), QString());
     EXPECT_EQ(Formatting::shortDateTimeText(QDateTime()), QString());
+}
+
+TEST(Formatting, StoredUtcInstantsAreShownAsTheLocalDayAndTime)
+{
+    WithLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+    // Late in the UTC day, so a zone east or west of it shows another day than UTC would.
+    const QDateTime stored = TableModel::dateFromSeconds(1700002800 + 20 * 3600);
+    ASSERT_EQ(stored.timeSpec(), Qt::UTC);
+    const QDateTime local = stored.toLocalTime();
+    EXPECT_EQ(Formatting::shortDateText(stored), QLocale().toString(local.date(), QLocale::ShortFormat));
+    EXPECT_EQ(Formatting::shortDateTimeText(stored), QLocale().toString(local, QLocale::ShortFormat));
 }
 
 } // namespace

@@ -34,6 +34,8 @@ TEST(TableModel, DatesAreWholeSecondsWithTheFractionCut)
     EXPECT_EQ(TableModel::dateFromSeconds(86400).toMSecsSinceEpoch(), 86400000);
     const qint64 after2038 = 4102444800; // 2100-01-01
     EXPECT_EQ(TableModel::secondsFromDate(TableModel::dateFromSeconds(after2038)), after2038);
+    // A stored date is read as an instant: no time-zone look-up per row.
+    EXPECT_EQ(TableModel::dateFromSeconds(after2038).timeSpec(), Qt::UTC);
 }
 
 TEST(TableModelWithNumbers, ViewsRoundHalfToEvenAtTwoPlaces)
