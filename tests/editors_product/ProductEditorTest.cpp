@@ -20,8 +20,10 @@
 #include <TaggedPopUpButton.h>
 #include <TestEnvironment.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -145,6 +147,19 @@ protected:
             edit(row, ProductRowsModel::Amount, row + 2);
     }
 
+    // A picture of the page for a person to look at, written only when TARVIK_SCREENSHOTS names
+    // a folder.
+    void snapshot(const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("TARVIK_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        controller->view()->show();
+        QApplication::processEvents();
+        controller->view()->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
     Connector connector;
     FixedPeriodClock clock{at(2026, 3, 15), QTimeZone("Europe/Berlin")};
     ScriptedAlertPresenter alerts;
@@ -173,6 +188,7 @@ TEST_F(ProductEditorTest, PurchaseEnteredThroughTheFormIsSavedAndConfirmed)
     EXPECT_EQ(page->totalAmount()->text(), "20.00");
     EXPECT_EQ(page->balanceDue()->text(), "640.00");
     EXPECT_EQ(page->vatAmount()->text(), "106.66");
+    snapshot(QStringLiteral("purchase-entered"));
     ASSERT_TRUE(page->saveButton()->isEnabled());
     page->saveButton()->click();
     ProductDocument *doc = controller->productDocument();
@@ -185,6 +201,7 @@ TEST_F(ProductEditorTest, PurchaseEnteredThroughTheFormIsSavedAndConfirmed)
     EXPECT_TRUE(stored->confirmed());
     EXPECT_DOUBLE_EQ(stored->docSum(), 640);
     EXPECT_TRUE(page->isReadOnly());
+    snapshot(QStringLiteral("purchase-confirmed"));
 }
 
 TEST_F(ProductEditorTest, SaleTakesTheCounterpartyDiscountIntoThePrices)
@@ -199,4 +216,5 @@ TEST_F(ProductEditorTest, SaleTakesTheCounterpartyDiscountIntoThePrices)
     QAbstractItemModel *model = page->table()->model();
     EXPECT_DOUBLE_EQ(model->index(0, ProductRowsModel::Price).data(Qt::EditRole).toDouble(), 8.8);
     EXPECT_EQ(page->balanceDue()->text(), "132.00");
+    snapshot(QStringLiteral("sale-discounted"));
 }
