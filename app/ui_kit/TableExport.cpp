@@ -92,7 +92,9 @@ bool save(const QString &html)
     const QString location = FilePanel::current().runSavePanel(request);
     if (location.isEmpty())
         return false;
-    const QString path = location + QStringLiteral(".xls");
+    // A name the user already ended in ".xls" keeps it; doubling it would hide the file's kind.
+    const QString extension = QStringLiteral(".xls");
+    const QString path = location.endsWith(extension, Qt::CaseInsensitive) ? location : location + extension;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(encode(html)) < 0 || !file.commit()) {
         alertWriteFailure(path, file.errorString());

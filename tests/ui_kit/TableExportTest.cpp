@@ -69,7 +69,7 @@ TEST(TableExport, HiddenColumnTitlesAreWrittenToo)
 TEST(TableExport, SavesWithXlsAppendedAndReplacesAnExistingFile)
 {
     const QString folder = TestEnvironment::freshFolder();
-    const QString chosen = folder + QStringLiteral("/report.xls");
+    const QString chosen = folder + QStringLiteral("/report");
     QFile existing(chosen + QStringLiteral(".xls"));
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.write("old");
@@ -85,6 +85,28 @@ TEST(TableExport, SavesWithXlsAppendedAndReplacesAnExistingFile)
     EXPECT_EQ(panel.savePanels()[0].prompt, QStringLiteral("Export"));
     EXPECT_EQ(readFile(chosen + QStringLiteral(".xls")), utf16le("<table></table>"));
     EXPECT_FALSE(QFileInfo::exists(chosen));
+}
+
+TEST(TableExport, XlsIsAppendedOnlyWhenTheNameLacksIt)
+{
+    const struct
+    {
+        const char *chosen;
+        const char *written;
+    } cases[] = {
+        {"report", "report.xls"},
+        {"report.xls", "report.xls"},
+        {"report.XLS", "report.XLS"},
+        {"report.xlsx", "report.xlsx.xls"},
+        {"report.xls.txt", "report.xls.txt.xls"},
+    };
+    for (const auto &c : cases) {
+        const QString folder = TestEnvironment::freshFolder();
+        ScriptedFilePanel panel;
+        panel.enqueueAnswer({folder + QLatin1Char('/') + QLatin1String(c.chosen)});
+        EXPECT_TRUE(TableExport::save(QStringLiteral("<table></table>"))) << c.chosen;
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QLatin1String(c.written)}) << c.chosen;
+    }
 }
 
 TEST(TableExport, CancelledPanelWritesNothing)
