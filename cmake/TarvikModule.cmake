@@ -3,6 +3,8 @@
 # Sources of a module are collected by glob so that several people can add files to one
 # module without touching the same list; CONFIGURE_DEPENDS re-globs on every build.
 
+set(TARVIK_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
 # tarvik_watch_sources(<target> <files...>)
 # Automatic moc's Ninja rule reruns only when a file it has already seen changes, so a header
 # that a re-glob adds would get no moc file. When the globbed list changed since the last
@@ -25,11 +27,14 @@ function(tarvik_module_sources out dir)
   set(${out} ${_src} PARENT_SCOPE)
 endfunction()
 
-# tarvik_add_test(<name> DIR <dir> LIBS <libs...>)
-# One GoogleTest binary per module, built from every *.cpp in <dir>, run offscreen by CTest.
-# Files under <dir>/resources are compiled into the binary under ":/tests/".
+# tarvik_add_test(<name> [CORE] DIR <dir> LIBS <libs...>)
+# One GoogleTest binary per module, built from every *.cpp in <dir>, run offscreen by CTest,
+# which lists each test case as "<name>.<Suite>.<Case>" so a failure names its case.
+# CORE: the engine's main (a QCoreApplication), and every link is checked to need no Qt
+# Widgets; otherwise the widget main. Files under <dir>/resources are compiled into the
+# binary under ":/tests/".
 function(tarvik_add_test name)
-  cmake_parse_arguments(T "" "DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "CORE" "DIR" "LIBS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${T_DIR}/*.cpp ${T_DIR}/*.h)
   list(FILTER _src INCLUDE REGEX "\\.cpp$")
   if(NOT _src)
@@ -44,11 +49,17 @@ function(tarvik_add_test name)
     qt_add_resources(${name} "${name}_resources" PREFIX "/tests" BASE ${T_DIR}/resources
       FILES ${_res})
   endif()
-  target_link_libraries(${name} PRIVATE tarvik_test_support ${T_LIBS})
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FATAL_WARNINGS=0"
-    TIMEOUT 900)
+  if(T_CORE)
+    target_link_libraries(${name} PRIVATE tarvik_test_core_main ${T_LIBS})
+    add_custom_command(TARGET ${name} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -DBINARY=$<TARGET_FILE:${name}> -P ${TARVIK_CMAKE_DIR}/CheckNoWidgets.cmake
+      VERBATIM)
+  else()
+    target_link_libraries(${name} PRIVATE tarvik_test_widget_main ${T_LIBS})
+  endif()
+  # Cases are listed when CTest starts, so building runs no test binary.
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FATAL_WARNINGS=0" TIMEOUT 300)
 endfunction()
 
 # tarvik_add_layer(<target> DIR <dir> LIBS <libs...>)

@@ -1,4 +1,5 @@
 #include "ContragentProject.h"
+#include "TestFiles.h"
 
 #include <CatalogOutline.h>
 #include <Constants.h>
@@ -212,9 +213,7 @@ TEST_F(ContragentProject, ExportWritesEveryNodeDepthFirstWithItsCells)
     panel.enqueueAnswer({path});
     ASSERT_TRUE(m_view->canExportToExcel());
     m_view->exportToExcel();
-    QFile file(path + QStringLiteral(".xls"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = TestFiles::read(path + QStringLiteral(".xls"));
     ASSERT_TRUE(bytes.startsWith("\xff\xfe"));
     const QString text =
         QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);

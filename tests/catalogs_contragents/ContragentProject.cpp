@@ -1,4 +1,5 @@
 #include "ContragentProject.h"
+#include "TestProject.h"
 
 #include <CatalogOutline.h>
 #include <Constants.h>
@@ -11,7 +12,6 @@
 #include <NotificationCenter.h>
 #include <Params.h>
 #include <RecordTreeItemModel.h>
-#include <TestEnvironment.h>
 
 #include <QTest>
 
@@ -43,12 +43,10 @@ Connector::Records RecordingConnector::freeSQL(const QMetaObject &recordClass,
 
 void ContragentProject::SetUp()
 {
-    const QString path = TestEnvironment::freshFolder() + QStringLiteral("/project.pdb");
-    ASSERT_TRUE(m_connector.createDBWithPath(path));
-    for (const QMetaObject *recordClass :
-         {&ContragentGroup::staticMetaObject, &Contragent::staticMetaObject, &Manager::staticMetaObject,
-          &Function::staticMetaObject, &Params::staticMetaObject})
-        ASSERT_TRUE(m_connector.createTableForObject(*recordClass)) << recordClass->className();
+    ASSERT_TRUE(m_connector.createDBWithPath(TestProject::freshPath()));
+    ASSERT_TRUE(TestProject::createTables(
+        m_connector, {&ContragentGroup::staticMetaObject, &Contragent::staticMetaObject,
+                      &Manager::staticMetaObject, &Function::staticMetaObject, &Params::staticMetaObject}));
     Params params;
     params.setMaxDeferment(45);
     ASSERT_EQ(m_connector.insert(params), 1);

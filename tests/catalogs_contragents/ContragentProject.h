@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestPrinting.h"
+
 #include <Connector.h>
 #include <ScriptedShell.h>
 #include <Subscription.h>
@@ -11,16 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 
 class ContragentModel;
 class ContragentView;
 class ContragentViewController;
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // A connector that writes each write-side call into a log ("BEGIN", "insert Contragent",
 // "freeSQL Manager", ...) and can refuse the next insert or update.

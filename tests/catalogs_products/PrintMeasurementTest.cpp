@@ -1,5 +1,6 @@
 #include "FixedWidthMeasurer.h"
 #include "ProductProject.h"
+#include "TestFiles.h"
 
 #include <Measurement.h>
 #include <PrintMeasurement.h>
@@ -119,9 +120,7 @@ TEST_F(PrintMeasurementTest, PrintsToAPdf)
     const QString pdf = m_folder + QStringLiteral("/units.pdf");
     ScriptedPrintRunner runner(pdf);
     EXPECT_TRUE(layout->print());
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+    EXPECT_TRUE(TestFiles::read(pdf).startsWith("%PDF"));
 }
 
 } // namespace

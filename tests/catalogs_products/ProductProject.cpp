@@ -1,51 +1,25 @@
 #include "ProductProject.h"
+#include "TestFiles.h"
+#include "TestProject.h"
 
 #include <TestEnvironment.h>
-
-#include <QFile>
 
 #include <ScriptedFilePanel.h>
 
 #include <Connector.h>
 #include <Manager.h>
 #include <Measurement.h>
-#include <MoneyDocument.h>
 #include <Product.h>
 #include <ProductDocument.h>
-#include <ProductDocumentRow.h>
 #include <ProductGroup.h>
-#include <ProjectSeed.h>
-#include <PropertyDocument.h>
 #include <Stock.h>
 #include <StockRow.h>
-
-namespace {
-// Seeding takes a while: it is done once, and every test opens a copy of the seeded file.
-QString seededTemplate()
-{
-    static const QString path = [] {
-        const QString file = TestEnvironment::freshFolder() + QStringLiteral("/seeded.pdb");
-        Connector seeder;
-        const ProjectSeed::DocumentRecordClasses documents{
-            &ProductDocument::staticMetaObject, &MoneyDocument::staticMetaObject,
-            &ProductDocumentRow::staticMetaObject, &PropertyDocument::staticMetaObject};
-        const bool seeded = seeder.createDBWithPath(file) && seeder.execService(QStringLiteral("BEGIN")) &&
-                            ProjectSeed::seedNewProject(seeder, documents) &&
-                            seeder.execService(QStringLiteral("COMMIT"));
-        seeder.close();
-        return seeded ? file : QString();
-    }();
-    return path;
-}
-} // namespace
 
 void ProductProject::SetUp()
 {
     m_folder = TestEnvironment::freshFolder();
-    const QString path = m_folder + QStringLiteral("/project.pdb");
-    ASSERT_FALSE(seededTemplate().isEmpty());
-    ASSERT_TRUE(QFile::copy(seededTemplate(), path));
-    ASSERT_TRUE(connector().checkDB(path)) << connector().getError().toStdString();
+    ASSERT_TRUE(TestProject::openSeeded(connector(), m_folder + QStringLiteral("/project.pdb")))
+        << connector().getError().toStdString();
 }
 
 void ProductProject::TearDown()
@@ -125,10 +99,9 @@ QString ProductProject::exportedHtml(const std::function<void()> &exportPage) co
     const QString file = m_folder + QStringLiteral("/export");
     panel.enqueueAnswer({file});
     exportPage();
-    QFile exported(file + QStringLiteral(".xls"));
-    if (!exported.open(QIODevice::ReadOnly))
+    const QByteArray bytes = TestFiles::read(file + QStringLiteral(".xls"));
+    if (bytes.isEmpty())
         return QStringLiteral("(no file)");
-    const QByteArray bytes = exported.readAll();
     if (!bytes.startsWith("\xff\xfe"))
         return QStringLiteral("(no byte-order mark)");
     return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2),

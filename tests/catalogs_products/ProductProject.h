@@ -1,23 +1,18 @@
 #pragma once
 
+#include "TestPrinting.h"
+
 #include <QString>
 
 #include <functional>
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 class Connector;
 class Measurement;
 class Product;
 class ProductGroup;
 class Stock;
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // A fresh seeded project on the shared connector, with helpers that store catalog records.
 // Each helper returns the stored id.

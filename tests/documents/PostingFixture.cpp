@@ -22,7 +22,7 @@
 #include "Stock.h"
 #include "StockHistory.h"
 #include "StockRow.h"
-#include "TestEnvironment.h"
+#include "TestProject.h"
 
 #include <sqlite3.h>
 
@@ -56,23 +56,22 @@ QDateTime PostingFixture::at(int year, int month, int day, int hour, int minute,
 
 void PostingFixture::SetUp()
 {
-    ASSERT_TRUE(connector.createDBWithPath(TestEnvironment::freshFolder() + "/project.pdb"));
+    ASSERT_TRUE(connector.createDBWithPath(TestProject::freshPath()));
     // A test file needs no durability; this keeps each test's writes from waiting on the disk.
     execSql("PRAGMA synchronous=OFF");
     execSql("PRAGMA journal_mode=MEMORY");
-    for (const QMetaObject *recordClass :
-         {&Params::staticMetaObject,          &DocumentNumber::staticMetaObject,
-          &Contragent::staticMetaObject,      &ContragentGroup::staticMetaObject,
-          &Manager::staticMetaObject,         &Function::staticMetaObject,
-          &Account::staticMetaObject,         &Expend::staticMetaObject,
-          &ExpendType::staticMetaObject,      &Product::staticMetaObject,
-          &ProductGroup::staticMetaObject,    &Measurement::staticMetaObject,
-          &Stock::staticMetaObject,           &StockRow::staticMetaObject,
-          &StockHistory::staticMetaObject,    &Property::staticMetaObject,
-          &DeleteBasis::staticMetaObject,     &MoneyDocument::staticMetaObject,
-          &ProductDocument::staticMetaObject, &ProductDocumentRow::staticMetaObject,
-          &PropertyDocument::staticMetaObject})
-        ASSERT_TRUE(connector.createTableForObject(*recordClass)) << recordClass->className();
+    ASSERT_TRUE(TestProject::createTables(
+        connector, {&Params::staticMetaObject,          &DocumentNumber::staticMetaObject,
+                    &Contragent::staticMetaObject,      &ContragentGroup::staticMetaObject,
+                    &Manager::staticMetaObject,         &Function::staticMetaObject,
+                    &Account::staticMetaObject,         &Expend::staticMetaObject,
+                    &ExpendType::staticMetaObject,      &Product::staticMetaObject,
+                    &ProductGroup::staticMetaObject,    &Measurement::staticMetaObject,
+                    &Stock::staticMetaObject,           &StockRow::staticMetaObject,
+                    &StockHistory::staticMetaObject,    &Property::staticMetaObject,
+                    &DeleteBasis::staticMetaObject,     &MoneyDocument::staticMetaObject,
+                    &ProductDocument::staticMetaObject, &ProductDocumentRow::staticMetaObject,
+                    &PropertyDocument::staticMetaObject}));
     Params params;
     params.setLastPeriodSaved(20262);
     ASSERT_EQ(connector.insert(params), 1);

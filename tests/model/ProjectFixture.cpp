@@ -1,12 +1,12 @@
 #include "ProjectFixture.h"
 
-#include "TestEnvironment.h"
+#include "TestProject.h"
 
 #include <sqlite3.h>
 
 void ProjectFixture::SetUp()
 {
-    m_path = TestEnvironment::freshFolder() + QStringLiteral("/project.pdb");
+    m_path = TestProject::freshPath();
     ASSERT_TRUE(m_connector.createDBWithPath(m_path)) << m_connector.getError().toStdString();
 }
 
@@ -17,8 +17,8 @@ void ProjectFixture::TearDown()
 
 void ProjectFixture::createTables(const QList<const QMetaObject *> &recordClasses)
 {
-    for (const QMetaObject *recordClass : recordClasses)
-        ASSERT_TRUE(m_connector.createTableForObject(*recordClass)) << recordClass->className();
+    ASSERT_TRUE(TestProject::createTables(m_connector, recordClasses))
+        << m_connector.getError().toStdString();
 }
 
 QStringList ProjectFixture::columnsOf(const QString &table)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestPrinting.h"
+
 #include "Connector.h"
 
 #include <QString>
@@ -7,13 +9,6 @@
 #include <QVariant>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // A connector of its own over a fresh, empty project file in a temporary folder, reading the
 // application's own mapping lists from the bundle.

@@ -1,5 +1,6 @@
 #include "CrashHandler.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,13 +17,6 @@ const QString applicationName = QStringLiteral("Tarvik One");
 QStringList logsIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files);
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
 }
 
 // Dereferenced through a volatile pointer so the compiler keeps the fault.
@@ -50,7 +44,7 @@ protected:
         ASSERT_EQ(logs.size(), 1);
         EXPECT_TRUE(logs.first().startsWith(applicationName + QLatin1Char('_')));
         EXPECT_TRUE(logs.first().endsWith(QStringLiteral(".crash")));
-        const QByteArray log = contentOf(m_folder + QLatin1Char('/') + logs.first());
+        const QByteArray log = TestFiles::read(m_folder + QLatin1Char('/') + logs.first());
         EXPECT_TRUE(log.startsWith("Process: Tarvik One [")) << log.constData();
         EXPECT_TRUE(log.contains(signalText)) << log.constData();
         EXPECT_TRUE(log.contains("\nThread 0 Crashed:\n")) << log.constData();

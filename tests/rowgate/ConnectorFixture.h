@@ -1,17 +1,12 @@
 #pragma once
 
+#include "TestPrinting.h"
+
 #include "Connector.h"
 
 #include <QStringList>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // A connector of its own over a fresh project file, the tests' mapping lists (":/tests")
 // and isolated settings. Statements SQLite runs are recorded for tests that check texts.

@@ -8,6 +8,7 @@
 #include "RatesProject.h"
 #include "TarvikService.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "VersionCheck.h"
 #include "WebServiceClient.h"
 
@@ -22,19 +23,9 @@ namespace {
 
 const QString serviceKey = QStringLiteral("integration-key");
 
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 void writeFile(const QString &path, const QByteArray &content)
 {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(content);
+    ASSERT_TRUE(TestFiles::write(path, content));
 }
 
 // The real service on a free loopback port, and the application's clients pointed at it.
@@ -91,7 +82,7 @@ protected:
     }
     QByteArray firstReceived() const
     {
-        return contentOf(m_folder + QStringLiteral("/received/") + received().value(0));
+        return TestFiles::read(m_folder + QStringLiteral("/received/") + received().value(0));
     }
 
     QString m_folder;

@@ -1,5 +1,6 @@
 #include "CrashLogStore.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,13 +14,6 @@ QStringList storedLogs(const QString &folder)
     return QDir(folder).entryList(QDir::Files);
 }
 
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 } // namespace
 
 TEST(CrashLogStore, StoresEachLogUnderANameOfItsOwn)
@@ -30,7 +24,7 @@ TEST(CrashLogStore, StoresEachLogUnderANameOfItsOwn)
     EXPECT_EQ(store.store("Process: x&y=z<br>"), CrashLogStore::Result::Stored);
     const QStringList logs = storedLogs(folder);
     ASSERT_EQ(logs.size(), 2);
-    EXPECT_EQ(contentOf(folder + QLatin1Char('/') + logs.first()), QByteArray("Process: x&y=z<br>"));
+    EXPECT_EQ(TestFiles::read(folder + QLatin1Char('/') + logs.first()), QByteArray("Process: x&y=z<br>"));
 }
 
 TEST(CrashLogStore, RefusesWhatPassesEitherLimit)

@@ -1,13 +1,12 @@
 #include "RatesProject.h"
 
 #include "Currency.h"
-#include "TestEnvironment.h"
+#include "TestProject.h"
 
 RatesProject::RatesProject(qint64 defaultCurrency)
 {
-    const QString path = TestEnvironment::freshFolder() + QStringLiteral("/project.pdb");
-    if (!m_connector.createDBWithPath(path) || !m_connector.createTableForObject(Params::staticMetaObject) ||
-        !m_connector.createTableForObject(Currency::staticMetaObject))
+    if (!m_connector.createDBWithPath(TestProject::freshPath()) ||
+        !TestProject::createTables(m_connector, {&Params::staticMetaObject, &Currency::staticMetaObject}))
         return;
     Params params;
     params.setDefaultCurrency(defaultCurrency);

@@ -1,5 +1,6 @@
 #include "RatesTable.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 
 #include <QFile>
 
@@ -10,9 +11,7 @@ namespace {
 QString ratesFile(const QByteArray &content)
 {
     const QString path = TestEnvironment::freshFolder() + QStringLiteral("/rates.json");
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(content);
+    EXPECT_TRUE(TestFiles::write(path, content));
     return path;
 }
 

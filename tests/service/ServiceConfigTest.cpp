@@ -1,5 +1,6 @@
 #include "ServiceConfig.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 
 #include <QFile>
 
@@ -10,9 +11,7 @@ namespace {
 QString fileWith(const QString &name, const QByteArray &content)
 {
     const QString path = TestEnvironment::freshFolder() + QLatin1Char('/') + name;
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(content);
+    EXPECT_TRUE(TestFiles::write(path, content));
     return path;
 }
 

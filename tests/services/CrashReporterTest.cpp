@@ -1,5 +1,6 @@
 #include "CrashReporter.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "WebServiceClient.h"
 
 #include <QDir>
@@ -13,10 +14,7 @@ namespace {
 
 void writeFile(const QString &path, const QByteArray &content = "log")
 {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(content);
+    ASSERT_TRUE(TestFiles::write(path, content));
 }
 
 } // namespace

@@ -1,15 +1,11 @@
 #include "ShellFixture.h"
+#include "TestProject.h"
 
 #include <TestEnvironment.h>
 
 #include <Connector.h>
-#include <MoneyDocument.h>
 #include <Params.h>
 #include <Period.h>
-#include <ProductDocument.h>
-#include <ProductDocumentRow.h>
-#include <ProjectSeed.h>
-#include <PropertyDocument.h>
 #include <UserDefaults.h>
 
 #include <QDateTime>
@@ -31,11 +27,7 @@ QString ShellFixture::makeProject(const QString &fileName, qint64 defaultCurrenc
 {
     const QString path = m_folder + QLatin1Char('/') + fileName;
     Connector &connector = Connector::sharedInstance();
-    EXPECT_TRUE(connector.createDBWithPath(path));
-    const ProjectSeed::DocumentRecordClasses documents{
-        &ProductDocument::staticMetaObject, &MoneyDocument::staticMetaObject,
-        &ProductDocumentRow::staticMetaObject, &PropertyDocument::staticMetaObject};
-    EXPECT_TRUE(ProjectSeed::seedNewProject(connector, documents));
+    EXPECT_TRUE(TestProject::openSeeded(connector, path));
     std::unique_ptr<Params> params = connector.get<Params>(1);
     params->setDefaultCurrency(defaultCurrency);
     params->setLastCurrencyUpdate(QDateTime::currentSecsSinceEpoch());

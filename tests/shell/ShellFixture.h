@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestPrinting.h"
+
 #include <AppDelegate.h>
 #include <ScriptedAlertPresenter.h>
 #include <ScriptedFilePanel.h>
@@ -10,12 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // An application delegate over settings of its own, with every dialog answered by script, and
 // project files made in a fresh folder. The shared connector is closed afterwards.

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "Connector.h"
-#include "MoneyDocument.h"
-#include "ProductDocument.h"
-#include "ProductDocumentRow.h"
-#include "ProjectSeed.h"
-#include "PropertyDocument.h"
 #include "TestEnvironment.h"
+#include "TestProject.h"
 
 #include <gtest/gtest.h>
 
@@ -36,19 +32,15 @@ public:
 };
 
 // A new project as the chooser makes it (every table, the 13 currencies, the parameters
-// row), in a fresh folder, on a connector of its own. Header-only: include it from the test
-// binaries that link the document layer.
+// row), in a fresh folder, on a connector of its own (tests/support links it with
+// tarvik_test_project).
 class SeededProject : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        m_path = TestEnvironment::freshFolder() + QStringLiteral("/project.pdb");
-        ASSERT_TRUE(m_connector.createDBWithPath(m_path));
-        const ProjectSeed::DocumentRecordClasses documents{
-            &ProductDocument::staticMetaObject, &MoneyDocument::staticMetaObject,
-            &ProductDocumentRow::staticMetaObject, &PropertyDocument::staticMetaObject};
-        ASSERT_TRUE(ProjectSeed::seedNewProject(m_connector, documents));
+        m_path = TestProject::freshPath();
+        ASSERT_TRUE(TestProject::openSeeded(m_connector, m_path));
     }
     void TearDown() override { m_connector.close(); }
 

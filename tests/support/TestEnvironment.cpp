@@ -1,7 +1,10 @@
 #include "TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -14,13 +17,26 @@ std::unique_ptr<QTemporaryDir> &homeDir()
     static std::unique_ptr<QTemporaryDir> dir;
     return dir;
 }
+// Memory-backed when the machine offers room there: project files are written with disk
+// syncs, which would otherwise take most of the suite's time.
+QString temporaryBase()
+{
+    const QString memory = QStringLiteral("/dev/shm");
+    const QStorageInfo storage(memory);
+    constexpr qint64 enoughRoom = 512LL * 1024 * 1024;
+    if (qEnvironmentVariableIsEmpty("TMPDIR") && QFileInfo(memory).isWritable() && storage.isValid() &&
+        storage.bytesAvailable() >= enoughRoom)
+        return memory;
+    return QDir::tempPath();
+}
+
 } // namespace
 
 namespace TestEnvironment {
 
 void setUp()
 {
-    homeDir() = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tarvik-test-XXXXXX"));
+    homeDir() = std::make_unique<QTemporaryDir>(temporaryBase() + QStringLiteral("/tarvik-test-XXXXXX"));
     const QByteArray root = homeDir()->path().toUtf8();
     // QSettings and QStandardPaths read these before anything else is created.
     setenv("HOME", root.constData(), 1);
@@ -34,6 +50,12 @@ void setUp()
     if (!getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QStandardPaths::setTestModeEnabled(true);
+}
+
+void nameApplication()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarvik"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tarvik One"));
 }
 
 QString home()

@@ -1,6 +1,7 @@
 #include "BaseView.h"
 #include "ScriptedPrintRunner.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 
 #include <QFile>
 
@@ -57,9 +58,7 @@ TEST(BaseView, DefaultPrintPrintsThePageAsShown)
     testing::internal::CaptureStdout();
     page.print(nullptr);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "true\n");
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.read(4) == "%PDF");
+    EXPECT_TRUE(TestFiles::read(pdf).startsWith("%PDF"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Params.h"
 #include "ScriptedPrintRunner.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 
 #include <Connector.h>
 
@@ -65,11 +66,11 @@ void useLogo(PrintView &layout, const QString &path, bool print = true)
 
 int pdfPages(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QByteArray content = TestFiles::read(path);
+    if (content.isEmpty())
         return -1;
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
-    return static_cast<int>(QString::fromLatin1(file.readAll()).count(page));
+    return static_cast<int>(QString::fromLatin1(content).count(page));
 }
 
 TEST(PrintView, FontsColoursAndRowHeight)

@@ -2,6 +2,7 @@
 #include "ScriptedAlertPresenter.h"
 #include "ScriptedFilePanel.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,12 +21,6 @@ QByteArray utf16le(const char *ascii)
         bytes.append('\0');
     }
     return bytes;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 TEST(TableExport, BuildsOneLineOfMarkup)
@@ -83,7 +78,7 @@ TEST(TableExport, SavesWithXlsAppendedAndReplacesAnExistingFile)
     EXPECT_EQ(panel.savePanels()[0].title, QStringLiteral("Export table to .xls"));
     EXPECT_EQ(panel.savePanels()[0].nameFieldLabel, QStringLiteral("Name"));
     EXPECT_EQ(panel.savePanels()[0].prompt, QStringLiteral("Export"));
-    EXPECT_EQ(readFile(chosen + QStringLiteral(".xls")), utf16le("<table></table>"));
+    EXPECT_EQ(TestFiles::read(chosen + QStringLiteral(".xls")), utf16le("<table></table>"));
     EXPECT_FALSE(QFileInfo::exists(chosen));
 }
 
