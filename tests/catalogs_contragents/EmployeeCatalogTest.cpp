@@ -1,13 +1,17 @@
 #include "ContragentProject.h"
 
 #include <CatalogOutline.h>
+#include <CatalogPicker.h>
 #include <Constants.h>
 #include <Function.h>
 #include <FunctionEditor.h>
+#include <FunctionView.h>
 #include <FunctionViewController.h>
 #include <LockedAmountField.h>
 #include <Manager.h>
 #include <ManagerEditor.h>
+#include <ManagerIDsReceiver.h>
+#include <ManagerSelectView.h>
 #include <ManagerView.h>
 #include <ManagerViewController.h>
 #include <NotificationCenter.h>
@@ -194,4 +198,83 @@ TEST_F(EmployeeCatalog, AHiddenMarkIsStoredAndARefusedOneUndone)
     EXPECT_EQ(model->index(0, 3).data(Qt::CheckStateRole).toInt(), Qt::Checked);
     EXPECT_EQ(m_page->exportRows(), (QList<QStringList>{{QStringLiteral("Ann"), QString(),
                                                          QStringLiteral("0.00"), QStringLiteral("yes")}}));
+}
+
+namespace {
+
+// The sales report's part: the ids it was handed and its caption.
+class ManagerFilter : public QObject, public ManagerIDsReceiver
+{
+public:
+    void setSelectedManagers(const QList<qint64> &value) override { ids = value; }
+    void setStringPredicates() override { caption = CatalogPicker::countCaption(ids.size()); }
+
+    QList<qint64> ids;
+    QString caption = QStringLiteral("all");
+};
+
+} // namespace
+
+TEST_F(EmployeeCatalog, ThePickerOffersVisibleEmployeesAndCaptionsItsTicks)
+{
+    const qint64 bea = addManager(QStringLiteral("Bea"));
+    const qint64 ann = addManager(QStringLiteral("Ann"));
+    Manager hidden;
+    hidden.setName(QStringLiteral("Cid"));
+    hidden.setIsHidden(true);
+    ASSERT_EQ(m_connector.Connector::insert(hidden), 1);
+    QWidget report;
+    QPushButton choose(&report);
+    report.show();
+    ManagerSelectView picker(&report);
+    ManagerFilter filter;
+    picker.setSender(&filter);
+    picker.prepareManagers(m_connector);
+    picker.showUnder(&choose, true);
+    RecordTreeItemModel *model = picker.treeModel();
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->index(0, 1).data().toString(), QStringLiteral("Ann"));
+    EXPECT_TRUE(picker.selectedManagers().isEmpty());
+
+    model->setData(model->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
+    EXPECT_EQ(picker.selectedManagers(), QList<qint64>{bea});
+    model->setData(model->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    EXPECT_EQ(picker.selectedManagers(), (QList<qint64>{ann, bea}));
+    picker.okButton()->click();
+    EXPECT_EQ(filter.caption, QStringLiteral("2 selected"));
+
+    picker.showUnder(&choose, true);
+    model->setData(model->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
+    model->setData(model->index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
+    picker.okButton()->click();
+    EXPECT_EQ(filter.caption, QStringLiteral("all"));
+    picker.prepareManagers(m_connector);
+    EXPECT_EQ(model->index(1, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+}
+
+TEST_F(EmployeeCatalog, TheJobPositionPageStoresHiddenMarksAndSortsBySalary)
+{
+    auto page = std::make_unique<FunctionView>();
+    auto controller = std::make_unique<FunctionViewController>(page.get());
+    const qint64 clerk = addFunction(QStringLiteral("Clerk"));
+    Function driver;
+    driver.setName(QStringLiteral("Driver"));
+    driver.setSalary(50);
+    ASSERT_EQ(m_connector.Connector::insert(driver), 1);
+    int changes = 0;
+    const Subscription changed = NotificationCenter::defaultCenter().observe(
+        FunctionChangedNotification, [&changes](const Notification &) { ++changes; });
+    controller->prepareFunctions();
+    RecordTreeItemModel *model = page->treeModel();
+    EXPECT_TRUE(model->setData(model->index(0, 2), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_TRUE(m_connector.get<Function>(clerk)->isHidden());
+    EXPECT_EQ(changes, 1);
+    m_connector.refuseWrites = true;
+    EXPECT_FALSE(model->setData(model->index(0, 2), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(model->index(0, 2).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(changes, 1);
+    model->sort(1, Qt::DescendingOrder);
+    EXPECT_EQ(page->exportRows(),
+              (QList<QStringList>{{QStringLiteral("Driver"), QStringLiteral("50.00"), QStringLiteral("no")},
+                                  {QStringLiteral("Clerk"), QStringLiteral("0.00"), QStringLiteral("yes")}}));
 }
