@@ -129,8 +129,8 @@ void CatalogPicker::onDoubleClick(QObject *record)
 {
     if (!record || m_family.isGroup(*record))
         return;
-    pickRecord(record);
-    m_popover->accept();
+    if (pickRecord(record))
+        m_popover->accept();
 }
 
 QString CatalogPicker::countCaption(qsizetype count)

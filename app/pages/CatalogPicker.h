@@ -66,8 +66,8 @@ public:
     static QString countCaption(qsizetype count);
 
 protected:
-    // A double click on a member; the popover closes after it.
-    virtual void pickRecord(QObject *record) = 0;
+    // A double click on a member; the popover closes when this answers true.
+    virtual bool pickRecord(QObject *record) = 0;
     // OK of the multiple pick; true closes the popover.
     virtual bool sendIDs() = 0;
 

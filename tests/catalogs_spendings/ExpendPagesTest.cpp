@@ -416,6 +416,16 @@ TEST_F(ExpendPagesTest, ThePickerHandsOverOneItemOrTheTickedIds)
     emit outline->recordDoubleClicked(picker.tree().itemWithIdentifier("Expend_" + QString::number(m_zebra)),
                                       {});
     EXPECT_EQ(opener.picked, QStringList{"Zebra"});
+    EXPECT_FALSE(picker.selectPopover()->isVisible()) << "a taken pick closes the popover";
+
+    // An opener that takes no single item (the spending report): the popover stays open.
+    QObject report;
+    picker.setSender(&report);
+    picker.showUnder(&anchor, false);
+    emit outline->recordDoubleClicked(picker.tree().itemWithIdentifier("Expend_" + QString::number(m_zebra)),
+                                      {});
+    EXPECT_TRUE(picker.selectPopover()->isVisible());
+    EXPECT_EQ(opener.picked, QStringList{"Zebra"});
 }
 
 #include "SpendingSections.h"

@@ -239,7 +239,11 @@ public:
     bool acceptIDs = true;
 
 protected:
-    void pickRecord(QObject *record) override { picked << record; }
+    bool pickRecord(QObject *record) override
+    {
+        picked << record;
+        return true;
+    }
     bool sendIDs() override
     {
         ++sent;

@@ -40,11 +40,13 @@ void ContragentSelectView::clearContragentIDs()
     reloadOutline();
 }
 
-void ContragentSelectView::pickRecord(QObject *record)
+bool ContragentSelectView::pickRecord(QObject *record)
 {
     auto *contragent = qobject_cast<Contragent *>(record);
     if (auto *opener = dynamic_cast<ContragentSelectProtocol *>(m_sender.data()); opener && contragent)
         opener->setNewContragent(contragent);
+    // The reports' multiple pick takes no single counterparty, yet the click still ends the pick.
+    return true;
 }
 
 bool ContragentSelectView::sendIDs()

@@ -31,7 +31,7 @@ public:
     QObject *senderObject() const { return m_sender; }
 
 protected:
-    void pickRecord(QObject *record) override;
+    bool pickRecord(QObject *record) override;
     bool sendIDs() override;
 
 private:

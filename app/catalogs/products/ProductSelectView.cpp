@@ -29,7 +29,10 @@ ProductSelectView::ProductSelectView(QWidget *popoverParent)
     : CatalogPicker(productFamily(), {}, popoverParent)
 {}
 
-void ProductSelectView::pickRecord(QObject *) {}
+bool ProductSelectView::pickRecord(QObject *)
+{
+    return true;
+}
 
 bool ProductSelectView::sendIDs()
 {

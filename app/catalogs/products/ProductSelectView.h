@@ -22,7 +22,7 @@ public:
     const QList<qint64> &productIDs() const { return memberIDs(); }
 
 protected:
-    void pickRecord(QObject *record) override;
+    bool pickRecord(QObject *record) override;
     bool sendIDs() override;
 
 private:

@@ -24,7 +24,10 @@ void StockSelectView::setStocks(const QList<Stock *> &stocks)
     setRecords(records, records);
 }
 
-void StockSelectView::pickRecord(QObject *) {}
+bool StockSelectView::pickRecord(QObject *)
+{
+    return true;
+}
 
 bool StockSelectView::sendIDs()
 {

@@ -20,7 +20,7 @@ public:
     const QList<qint64> &selectedStocks() const { return memberIDs(); }
 
 protected:
-    void pickRecord(QObject *record) override;
+    bool pickRecord(QObject *record) override;
     bool sendIDs() override;
 
 private:

@@ -42,11 +42,15 @@ QString ExpendSelectView::captionFor(const QList<qint64> &expendIDs)
     return expendIDs.isEmpty() ? tr("All Spendings") : tr("Selected Spendings");
 }
 
-void ExpendSelectView::pickRecord(QObject *record)
+bool ExpendSelectView::pickRecord(QObject *record)
 {
     auto *item = qobject_cast<Expend *>(record);
-    if (auto *opener = dynamic_cast<ExpendSelectProtocol *>(m_sender.data()); opener && item)
-        opener->setNewExpend(item);
+    auto *opener = dynamic_cast<ExpendSelectProtocol *>(m_sender.data());
+    // The spending report's pick takes no single item: the popover stays open for its check boxes.
+    if (!opener || !item)
+        return false;
+    opener->setNewExpend(item);
+    return true;
 }
 
 bool ExpendSelectView::sendIDs()

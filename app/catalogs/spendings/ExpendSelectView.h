@@ -36,7 +36,7 @@ public:
     static QString captionFor(const QList<qint64> &expendIDs);
 
 protected:
-    void pickRecord(QObject *record) override;
+    bool pickRecord(QObject *record) override;
     bool sendIDs() override;
 
 private:
