@@ -29,7 +29,7 @@ public:
     void setSender(QObject *sender) { m_sender = sender; }
 
 protected:
-    void pickRecord(QObject *) override {}
+    bool pickRecord(QObject *) override { return true; }
     bool sendIDs() override;
 
 private:
