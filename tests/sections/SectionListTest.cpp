@@ -1,0 +1,68 @@
+#include <BaseView.h>
+#include <ContragentEditor.h>
+#include <ContragentViewController.h>
+#include <ManagerEditor.h>
+#include <ManagerViewController.h>
+#include <Popover.h>
+#include <SectionList.h>
+#include <SectionRegistry.h>
+#include <StockEditor.h>
+#include <StockViewController.h>
+
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class SectionListTest : public testing::Test
+{
+protected:
+    void SetUp() override { registerAllSections(m_registry); }
+
+    template <typename Controller> Controller *make(DocType kind)
+    {
+        const SectionRegistry::SinglePageFactory *factory = m_registry.singlePage(kind);
+        if (!factory)
+            return nullptr;
+        SectionRegistry::SinglePage page = (*factory)(&m_parent);
+        m_views.emplace_back(page.view);
+        return qobject_cast<Controller *>(page.controller);
+    }
+
+    SectionRegistry m_registry;
+    std::vector<std::unique_ptr<BaseView>> m_views;
+    QObject m_parent;
+};
+
+} // namespace
+
+TEST_F(SectionListTest, CounterpartyAndWarehouseEditorsAddEmployeesThroughTheEmployeeCatalog)
+{
+    // The pages are made in outline order: the counterparty page before the employee page.
+    auto *contragents = make<ContragentViewController>(DocType::Contragent);
+    auto *employees = make<ManagerViewController>(DocType::Employee);
+    auto *stocks = make<StockViewController>(DocType::Stock);
+    ASSERT_TRUE(contragents && employees && stocks);
+    EXPECT_FALSE(contragents->contragentEditor()->addManagerButton()->isHidden());
+    EXPECT_FALSE(stocks->editor()->addManagerButton()->isHidden());
+
+    contragents->contragentEditor()->addManagerButton()->click();
+    EXPECT_TRUE(employees->editor()->popover()->isVisible());
+    employees->editor()->popover()->reject();
+
+    stocks->editor()->addManagerButton()->click();
+    EXPECT_TRUE(employees->editor()->popover()->isVisible());
+}
+
+TEST_F(SectionListTest, WithoutTheEmployeePageTheAddButtonsDoNothing)
+{
+    auto *contragents = make<ContragentViewController>(DocType::Contragent);
+    ASSERT_TRUE(contragents);
+    contragents->contragentEditor()->addManagerButton()->click();
+    SUCCEED() << "no employee catalog was made, so the click reaches nobody";
+}
