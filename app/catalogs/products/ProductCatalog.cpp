@@ -188,14 +188,9 @@ std::optional<ProductCatalog::DocumentListLook> ProductCatalog::reload()
 
 bool ProductCatalog::canMove(const QString &identifier, const ProductModel *target) const
 {
-    const ProductModel *dragged = getItemWithIdentifier(identifier);
-    if (!dragged)
-        return false;
-    if (!target)
-        return true;
-    if (target == dragged || target->isChildOfObject(dragged))
-        return false;
-    return !(qobject_cast<const ProductGroup *>(dragged) && qobject_cast<const Product *>(target));
+    return CatalogTree::canMove(getItemWithIdentifier(identifier), target, [](const ProductModel &node) {
+        return qobject_cast<const ProductGroup *>(&node) != nullptr;
+    });
 }
 
 ProductModel *ProductCatalog::move(const QString &identifier, ProductModel *target)
