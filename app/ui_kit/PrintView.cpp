@@ -12,19 +12,6 @@
 #include <cmath>
 
 namespace {
-// Helvetica is not free: Liberation Sans has the same metrics. Sizes are in points, which are
-// the layout's units, so they are set as pixel sizes of the layout's coordinate system.
-QFont printFont(int points, bool bold = false, bool oblique = false)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::Helvetica);
-    font.setPixelSize(points);
-    font.setBold(bold);
-    font.setStyle(oblique ? QFont::StyleOblique : QFont::StyleNormal);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
-
 constexpr qreal maximumLogoWidth = 200;
 constexpr qreal logoGap = 2.0;
 } // namespace
@@ -37,6 +24,19 @@ PrintView::PrintView(const QSizeF &size, QObject *parent)
 {}
 
 PrintView::~PrintView() = default;
+
+QFont PrintView::printFont(int points, bool bold, bool oblique)
+{
+    // Helvetica is not free: Liberation Sans has the same metrics. Sizes are in points, which
+    // are the layout's units, so they are set as pixel sizes of the layout's coordinate system.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::Helvetica);
+    font.setPixelSize(points);
+    font.setBold(bold);
+    font.setStyle(oblique ? QFont::StyleOblique : QFont::StyleNormal);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
 
 QString PrintView::bundleLogoPath()
 {

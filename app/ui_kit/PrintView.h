@@ -38,6 +38,8 @@ public:
 
     // The bundle's image, used when the parameters name no logo file.
     static QString bundleLogoPath();
+    // The printing font (the free metric twin of Helvetica) at a size in layout points.
+    static QFont printFont(int points, bool bold = false, bool oblique = false);
 
     QString title() const { return m_title; }
     void setTitle(const QString &title) { m_title = title; }

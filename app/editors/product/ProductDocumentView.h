@@ -43,6 +43,11 @@ public:
     // Shows and hides the parts the kind uses.
     void applyKindRules(qint64 kind);
     void setReadOnly(bool readOnly) override;
+    // The shell's Print reaches the page; the controller prints (a sale as its invoice).
+    void print(QObject *sender) override { emit printRequested(sender); }
+
+signals:
+    void printRequested(QObject *sender);
 
 private:
     QWidget *buildHeader();

@@ -1,5 +1,6 @@
 #include "ProductDocumentViewController.h"
 
+#include "ProductDocumentPrint.h"
 #include "ProductDocumentView.h"
 #include "ProductKindRules.h"
 #include "ProductRowsModel.h"
@@ -9,6 +10,7 @@
 #include <Contragent.h>
 #include <ContragentSelectView.h>
 #include <Formatting.h>
+#include <Letterhead.h>
 #include <NotificationCenter.h>
 #include <NumberField.h>
 #include <ProductDocument.h>
@@ -85,6 +87,7 @@ void ProductDocumentViewController::wireForm()
     });
     connect(page->deleteRowButton(), &QPushButton::clicked, this,
             [page] { page->rowsModel()->removeRowAt(page->table()->currentIndex().row()); });
+    connect(page, &ProductDocumentView::printRequested, this, &ProductDocumentViewController::print);
     connect(page->selectContragentButton(), &QPushButton::clicked, this, [this] { selectContragent(); });
     connect(page->stockFrom(), &TaggedPopUpButton::tagActivated, this,
             [this, page] { chooseStock(page->stockFrom(), true); });
@@ -220,6 +223,21 @@ void ProductDocumentViewController::setNewContragent(Contragent *contragent)
         checkDiscount();
     }
     checkControlls();
+}
+
+void ProductDocumentViewController::print(QObject *sender)
+{
+    ProductDocument *doc = productDocument();
+    if (!doc || !view() || !ProductDocumentPrint::printsInvoice(kind()))
+        return;
+    if (!doc->confirmed()) {
+        takePendingEdits();
+        ProductDocumentPrint::takeFormValues(*doc, {doc->innerDate(), m_totals.balanceDue,
+                                                    view()->shipment()->value(), vatCheck(), gstCheck(),
+                                                    m_totals.tax, deferment()});
+    }
+    ProductDocumentPrint::print(*doc, ProductDocumentPrint::visibleColumns(*view()->table()),
+                                Letterhead::read(connector()), sender);
 }
 
 void ProductDocumentViewController::showContragent()

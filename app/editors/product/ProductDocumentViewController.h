@@ -46,6 +46,9 @@ public:
     void checkControlls();
     void selectContragent();
     void setNewContragent(Contragent *contragent) override;
+    // Print: a sale prints as its invoice, a draft with the values the form shows; other kinds
+    // print nothing.
+    void print(QObject *sender);
     // A product of the list dropped on the rows (drag text "Product_<id>").
     const Product *productForIdentifier(const QString &identifier) const;
 

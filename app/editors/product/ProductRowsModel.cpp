@@ -5,6 +5,7 @@
 #include <Formatting.h>
 #include <ProductDocument.h>
 #include <RecordCopy.h>
+#include <RecordItemRole.h>
 
 #include <QMimeData>
 
@@ -89,7 +90,14 @@ QVariant ProductRowsModel::data(const QModelIndex &index, int role) const
 
 QVariant ProductRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (role == roleNumber(RecordItemRole::ColumnIdentifier)) {
+        static const QStringList identifiers{QStringLiteral("name"), QStringLiteral("amount"),
+                                             QStringLiteral("price"), QStringLiteral("total")};
+        return identifiers.value(section);
+    }
+    if (role != Qt::DisplayRole)
         return {};
     switch (section) {
     case Name:
