@@ -12,76 +12,18 @@
 #include <Manager.h>
 #include <MoneyDocument.h>
 #include <NumberField.h>
-#include <Params.h>
-#include <ProductDocument.h>
-#include <ProjectSeed.h>
-#include <PropertyDocument.h>
 #include <TaggedPopUpButton.h>
-#include <TestEnvironment.h>
 
-#include <CatalogOutline.h>
 #include <ContragentSelectView.h>
 #include <ExpendSelectView.h>
-#include <Popover.h>
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
-bool TestConnector::execService(const QString &text)
-{
-    if (failCommit && text == QLatin1String("COMMIT")) {
-        Connector::execService(QStringLiteral("ROLLBACK"));
-        return false;
-    }
-    return Connector::execService(text);
-}
-
-EditorTabs::EditorTabs()
-{
-    tabView.resize(900, 700);
-    tabView.setDelegate(this);
-}
-
-EditorTabs::~EditorTabs()
-{
-    tabView.setDelegate(nullptr);
-    tabView.removeAll();
-}
-
-void EditorTabs::open(std::unique_ptr<MoneyDocumentViewController> controller)
-{
-    ASSERT_TRUE(controller->loadNib());
-    controller->instantiateMainView();
-    controller->prepareData();
-    BaseView *view = controller->mainView();
-    ASSERT_NE(view, nullptr);
-    tabView.addPageWithView(view, view->name(), view->tip());
-    controllers.push_back(std::move(controller));
-}
-
-void EditorTabs::removedPageAtIndex(int position)
-{
-    std::unique_ptr<MoneyDocumentViewController> closed =
-        std::move(controllers.at(static_cast<size_t>(position)));
-    controllers.erase(controllers.begin() + position);
-    closed->clearSelf();
-    ++cleared;
-}
-
 void MoneyEditorFixture::SetUp()
 {
-    ASSERT_TRUE(connector.createDBWithPath(TestEnvironment::freshFolder() + "/project.pdb"));
-    // A test file needs no durability; this keeps each test's writes from waiting on the disk.
-    connector.execService("PRAGMA synchronous=OFF");
-    ASSERT_TRUE(ProjectSeed::seedNewProject(
-        connector, {&ProductDocument::staticMetaObject, &MoneyDocument::staticMetaObject,
-                    &ProductDocumentRow::staticMetaObject, &PropertyDocument::staticMetaObject}));
-    std::unique_ptr<Params> params = connector.get<Params>(1);
-    ASSERT_TRUE(params);
-    params->setLastPeriodSaved(20262);
-    params->setDefaultCurrency(2);
-    ASSERT_EQ(connector.update(*params), 1);
+    ASSERT_TRUE(EditorTestSupport::openProject(connector));
     tabs = std::make_unique<EditorTabs>();
 }
 
@@ -94,7 +36,7 @@ void MoneyEditorFixture::TearDown()
 
 QDateTime MoneyEditorFixture::at(int year, int month, int day, int hour)
 {
-    return QDateTime(QDate(year, month, day), QTime(hour, 0), QTimeZone("Europe/Berlin"));
+    return EditorTestSupport::at(year, month, day, hour);
 }
 
 qint64 MoneyEditorFixture::addAccount(const QString &name, qint64 currency, double balance, bool isDefault)
@@ -205,49 +147,25 @@ MoneyDocumentViewController *MoneyEditorFixture::open(std::unique_ptr<MoneyDocum
 
 void MoneyEditorFixture::choose(TaggedPopUpButton *popUp, qint64 tag)
 {
-    int index = 0;
-    while (index < popUp->count() && popUp->tagAt(index) != tag)
-        ++index;
-    ASSERT_LT(index, popUp->count()) << "no entry with tag " << tag;
-    popUp->setCurrentIndex(index);
-    emit popUp->activated(index);
+    EditorTestSupport::choose(popUp, tag);
 }
 
 void MoneyEditorFixture::type(NumberField *field, const QString &text)
 {
-    field->selectAll();
-    field->insert(text);
-    emit field->editingFinished();
+    EditorTestSupport::type(field, text);
 }
 
 QColor MoneyEditorFixture::colourOf(const QLabel *label)
 {
-    return label->palette().color(QPalette::WindowText);
+    return EditorTestSupport::colourOf(label);
 }
-
-namespace {
-
-void pick(CatalogPicker *picker, QPushButton *opener, const QString &name)
-{
-    opener->click();
-    ASSERT_TRUE(picker->selectPopover()->isVisible());
-    for (QObject *record : picker->all()) {
-        if (record->property("name").toString() == name) {
-            emit picker->outlineView()->recordDoubleClicked(record, {});
-            return;
-        }
-    }
-    ADD_FAILURE() << "the picker offers no " << name.toStdString();
-}
-
-} // namespace
 
 void MoneyEditorFixture::pickContragent(MoneyDocumentViewController *editor, const QString &name)
 {
-    pick(editor->contragentSelectView(), editor->view()->selectContragentButton(), name);
+    EditorTestSupport::pick(editor->contragentSelectView(), editor->view()->selectContragentButton(), name);
 }
 
 void MoneyEditorFixture::pickExpend(MoneyDocumentViewController *editor, const QString &name)
 {
-    pick(editor->expendSelectView(), editor->view()->selectExpendButton(), name);
+    EditorTestSupport::pick(editor->expendSelectView(), editor->view()->selectExpendButton(), name);
 }

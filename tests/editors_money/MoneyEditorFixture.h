@@ -1,9 +1,7 @@
 #pragma once
 
-#include <Connector.h>
-#include <CustomTabView.h>
-#include <CustomTabViewDelegateProtocol.h>
 #include <DocType.h>
+#include <EditorTestSupport.h>
 #include <PeriodClock.h>
 #include <ScriptedAlertPresenter.h>
 
@@ -21,32 +19,8 @@ class NumberField;
 class QLabel;
 class TaggedPopUpButton;
 
-// The project's connector, whose outermost COMMIT can be made to fail (it then rolls back).
-class TestConnector : public Connector
-{
-public:
-    bool execService(const QString &text) override;
-    bool failCommit = false;
-};
-
-// Plays the main window for the editors: a tab control that keeps each editor's controller
-// while its tab is open and lets it go when the tab closes.
-class EditorTabs : public CustomTabViewDelegateProtocol
-{
-public:
-    EditorTabs();
-    ~EditorTabs() override;
-    void open(std::unique_ptr<MoneyDocumentViewController> controller);
-    void removedPageAtIndex(int position) override;
-
-    CustomTabView tabView;
-    std::vector<std::unique_ptr<MoneyDocumentViewController>> controllers;
-    int cleared = 0;
-};
-
-// A seeded project file (March 2026 is the current month, February closed, the default
-// currency USD), the editors' tab control, a scripted alert and helpers that store catalog
-// records and drive the form through its widgets.
+// An editor project (EditorTestSupport::openProject), the editors' tab control, a scripted
+// alert and helpers that store catalog records and drive the form through its widgets.
 class MoneyEditorFixture : public ::testing::Test
 {
 protected:

@@ -3,135 +3,230 @@
 #include "ProductKindRules.h"
 #include "ProductRowsModel.h"
 
+#include <DocType.h>
 #include <NumberField.h>
+#include <ProductDocument.h>
+#include <RecordColors.h>
 #include <TaggedPopUpButton.h>
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
+#include <QDateTimeEdit>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace {
+const int formPaneWidth = 740;
+
+QString withSuffix(const QString &caption, const QString &sign)
+{
+    return caption + QStringLiteral(", ") + sign;
+}
+} // namespace
+
 ProductDocumentView::ProductDocumentView(QWidget *parent) : DocumentEditorView(parent)
 {
-    auto *form = new QWidget;
-    auto *column = new QVBoxLayout(form);
-    column->setContentsMargins(0, 0, 0, 0);
+    m_formPane = new QWidget;
+    auto *column = new QVBoxLayout(m_formPane);
+    column->setContentsMargins(0, 0, 8, 0);
     column->addWidget(buildHeader());
-
-    m_rowsModel = new ProductRowsModel(this);
-    m_table = new QTableView;
-    m_table->setObjectName(QStringLiteral("table"));
-    m_table->setModel(m_rowsModel);
-    m_table->setAcceptDrops(true);
-    m_table->setDragDropMode(QAbstractItemView::DropOnly);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->horizontalHeader()->setSectionResizeMode(ProductRowsModel::Name, QHeaderView::Stretch);
-    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    column->addWidget(m_table, 1);
-
-    m_deleteRow = new QPushButton(tr("Delete row"));
-    auto *rowButtons = new QHBoxLayout;
-    rowButtons->addWidget(m_deleteRow);
-    rowButtons->addStretch();
-    column->addLayout(rowButtons);
+    column->addWidget(buildTable(), 1);
     column->addWidget(buildTotals());
 
+    m_catalogPane = new QWidget;
+    auto *catalogLayout = new QVBoxLayout(m_catalogPane);
+    catalogLayout->setContentsMargins(0, 0, 0, 0);
+
     m_splitter = new QSplitter(Qt::Horizontal);
-    m_splitter->addWidget(form);
+    m_splitter->setObjectName(QStringLiteral("splitView"));
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->addWidget(m_formPane);
+    m_splitter->addWidget(m_catalogPane);
+    // The form keeps its width when the window grows; the product list takes the rest.
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->installEventFilter(this);
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] { m_userMovedSplit = true; });
     formLayout()->addWidget(m_splitter, 1);
 }
 
-QWidget *ProductDocumentView::buildHeader()
+QPair<int, int> ProductDocumentView::splitWidths(int width, int divider, bool confirmed)
 {
-    auto *header = new QWidget;
-    auto *grid = new QGridLayout(header);
-    grid->setContentsMargins(0, 0, 0, 0);
-    m_stockFromCaption = new QLabel(tr("From warehouse:"));
-    m_stockFrom = new TaggedPopUpButton;
-    m_stockToCaption = new QLabel(tr("To warehouse:"));
-    m_stockTo = new TaggedPopUpButton;
-    m_contragentCaption = new QLabel(tr("Counterparty:"));
-    m_contragentName = new QLabel;
-    m_contragentBalance = new QLabel;
-    m_selectContragent = new QPushButton(tr("Select"));
-    m_vatCheck = new QCheckBox(tr("VAT"));
-    m_gstCheck = new QCheckBox(tr("GST"));
-    m_shipmentCaption = new QLabel(tr("Shipment:"));
-    m_shipment = new NumberField;
-    m_deferment = new NumberField(NumberField::Style::Rate);
-    m_discountCaption = new QLabel(tr("Discount, %:"));
-    m_discount = new NumberField;
-
-    grid->addWidget(m_stockFromCaption, 0, 0);
-    grid->addWidget(m_stockFrom, 0, 1);
-    grid->addWidget(m_stockToCaption, 0, 2);
-    grid->addWidget(m_stockTo, 0, 3);
-    grid->addWidget(m_contragentCaption, 1, 0);
-    grid->addWidget(m_contragentName, 1, 1);
-    grid->addWidget(m_selectContragent, 1, 2);
-    grid->addWidget(m_contragentBalance, 1, 3);
-    grid->addWidget(m_vatCheck, 2, 0);
-    grid->addWidget(m_gstCheck, 2, 1);
-    grid->addWidget(m_shipmentCaption, 3, 0);
-    grid->addWidget(m_shipment, 3, 1);
-    grid->addWidget(new QLabel(tr("Deferment, days:")), 3, 2);
-    grid->addWidget(m_deferment, 3, 3);
-    grid->addWidget(m_discountCaption, 4, 0);
-    grid->addWidget(m_discount, 4, 1);
-    return header;
+    const int available = qMax(0, width - divider);
+    if (confirmed)
+        return {available, 0};
+    const int form = qMin(formPaneWidth, available);
+    return {form, available - form};
 }
 
-QWidget *ProductDocumentView::buildTotals()
+void ProductDocumentView::prepareSelf(bool confirmed, int maxDeferment)
 {
-    auto *totals = new QWidget;
-    auto *grid = new QGridLayout(totals);
-    grid->setContentsMargins(0, 0, 0, 0);
-    const std::pair<QString, QLabel **> fields[] = {
-        {tr("Quantity:"), &m_totalAmount}, {tr("Packs:"), &m_totalPacks},       {tr("Total:"), &m_totalSum},
-        {tr("Tax:"), &m_vatAmount},        {tr("Balance due:"), &m_balanceDue},
-    };
-    int row = 0;
-    for (const auto &[caption, field] : fields) {
-        *field = new QLabel(QStringLiteral("0.00"));
-        (*field)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(new QLabel(caption), row, 0, Qt::AlignRight);
-        grid->addWidget(*field, row, 1);
-        ++row;
-    }
-    grid->setColumnStretch(0, 1);
-    return totals;
+    m_confirmedLayout = confirmed;
+    m_catalogPane->setVisible(!confirmed);
+    layoutSplit();
+    m_deferment->setMaximum(qMax(0, maxDeferment));
+}
+
+void ProductDocumentView::layoutSplit()
+{
+    const QPair<int, int> widths =
+        splitWidths(m_splitter->width(), m_splitter->handleWidth(), m_confirmedLayout);
+    m_splitter->setSizes({widths.first, widths.second});
+}
+
+bool ProductDocumentView::eventFilter(QObject *watched, QEvent *event)
+{
+    // Until the user moves the divider, the form pane keeps its width whatever the page's size.
+    if (watched == m_splitter && event->type() == QEvent::Resize && !m_userMovedSplit)
+        layoutSplit();
+    return DocumentEditorView::eventFilter(watched, event);
 }
 
 void ProductDocumentView::applyKindRules(qint64 kind)
 {
-    m_stockFromCaption->setVisible(ProductKindRules::stockFromEnabled(kind));
-    m_stockFrom->setVisible(ProductKindRules::stockFromEnabled(kind));
-    m_stockToCaption->setVisible(ProductKindRules::stockToEnabled(kind));
-    m_stockTo->setVisible(ProductKindRules::stockToEnabled(kind));
+    const bool from = ProductKindRules::stockFromEnabled(kind);
+    const bool to = ProductKindRules::stockToEnabled(kind);
     const bool contragent = ProductKindRules::contragentEnabled(kind);
-    for (QWidget *widget :
-         {static_cast<QWidget *>(m_contragentCaption), static_cast<QWidget *>(m_contragentName),
-          static_cast<QWidget *>(m_selectContragent), static_cast<QWidget *>(m_contragentBalance)})
-        widget->setVisible(contragent);
-    m_shipmentCaption->setVisible(ProductKindRules::shipmentEnabled(kind));
-    m_shipment->setVisible(ProductKindRules::shipmentEnabled(kind));
-    m_discountCaption->setVisible(ProductKindRules::discountEnabled(kind));
-    m_discount->setVisible(ProductKindRules::discountEnabled(kind));
+    const bool shipment = ProductKindRules::shipmentEnabled(kind);
+    const bool discount = ProductKindRules::discountEnabled(kind);
+    const QList<QPair<QWidget *, bool>> parts = {{m_stockFromLabel, from},
+                                                 {m_stockFrom, from},
+                                                 {m_stockToLabel, to},
+                                                 {m_stockTo, to},
+                                                 {m_contragentLabel, contragent},
+                                                 {m_contragentField, contragent},
+                                                 {m_selectContragent, contragent},
+                                                 {m_clearContragent, contragent},
+                                                 {m_saldoLabel, contragent},
+                                                 {m_contragentBalance, contragent},
+                                                 {m_shipmentLabel, shipment},
+                                                 {m_shipment, shipment},
+                                                 {m_discountLabel, discount},
+                                                 {m_discount, discount},
+                                                 {m_discountSlider, discount}};
+    for (const auto &[widget, used] : parts)
+        widget->setVisible(used);
+}
+
+void ProductDocumentView::addCurrency(const QString &sign)
+{
+    m_rowsModel->setColumnTitle(QStringLiteral("price"), withSuffix(tr("Price"), sign));
+    m_rowsModel->setColumnTitle(QStringLiteral("total"), withSuffix(tr("Total"), sign));
+    m_rowsModel->setColumnTitle(QStringLiteral("totalNet"), withSuffix(tr("Net"), sign));
+    m_saldoLabel->setText(withSuffix(tr("Saldo"), sign));
+    m_shipmentLabel->setText(withSuffix(tr("Shipment"), sign));
+    m_totalLabel->setText(withSuffix(tr("Total"), sign));
+    m_vatAmountLabel->setText(withSuffix(tr("VAT Amount"), sign));
+    m_balanceDueLabel->setText(withSuffix(tr("Balance Due"), sign));
+}
+
+void ProductDocumentView::showHideColumns(const QString &sign, qint64 kind)
+{
+    // The headings name VAT first when both boxes are on (the figures follow GST then).
+    const bool vat = m_vatCheck->isChecked();
+    const bool gst = !vat && m_gstCheck->isChecked();
+    const bool taxed = vat || gst;
+    const QString taxTitle = vat ? tr("VAT") : tr("TAX");
+    if (taxed) {
+        m_vatAmountLabel->setText(withSuffix(vat ? tr("VAT Amount") : tr("TAX Amount"), sign));
+        m_rowsModel->setColumnTitle(QStringLiteral("vatPercent"), taxTitle + QStringLiteral(" %"));
+        m_rowsModel->setColumnTitle(QStringLiteral("vat"), withSuffix(taxTitle, sign));
+    }
+    m_vatAmountLabel->setVisible(taxed);
+    m_vatAmount->setVisible(taxed);
+    for (const char *column : {"vatPercent", "vat", "totalNet"})
+        m_table->setColumnHidden(ProductRowsModel::column(QLatin1String(column)), !taxed);
+    const bool shipmentColumn = kind == DocType::BuyProduct || kind == DocType::Return;
+    m_table->setColumnHidden(ProductRowsModel::column(QStringLiteral("includeShipment")), !shipmentColumn);
+    m_rowsModel->reload();
+}
+
+bool ProductDocumentView::checkPopUp(TaggedPopUpButton *popUp, QLabel *label)
+{
+    const bool filled = popUp->selectedTag() != 0;
+    colourText(label, filled ? RecordColors::calmBlue() : RecordColors::alertRed());
+    return filled;
+}
+
+bool ProductDocumentView::checkTextField(QLineEdit *field, QLabel *label)
+{
+    const bool filled = !field->text().isEmpty();
+    colourText(label, filled ? RecordColors::calmBlue() : RecordColors::alertRed());
+    return filled;
+}
+
+bool ProductDocumentView::checkQuantity(double quantity)
+{
+    const bool passes = quantity != 0;
+    QPalette palette = m_table->palette();
+    palette.setColor(QPalette::Base,
+                     passes ? QColor(Qt::white) : QColor::fromRgbF(0.992f, 0.714f, 0.133f, 0.3f));
+    m_table->setPalette(palette);
+    return passes;
+}
+
+void ProductDocumentView::checkControlls(const ProductDocument &document, double quantity)
+{
+    if (document.confirmed())
+        return;
+    saveButton()->setEnabled(true);
+    deleteButton()->setEnabled(document.id() != 0);
+    m_deleteRow->setEnabled(m_table->selectionModel() && m_table->selectionModel()->hasSelection());
+    const bool quantityPasses = checkQuantity(quantity);
+
+    auto from = [this] { return checkPopUp(m_stockFrom, m_stockFromLabel); };
+    auto to = [this] { return checkPopUp(m_stockTo, m_stockToLabel); };
+    auto contragent = [this] { return checkTextField(m_contragentField, m_contragentLabel); };
+    // The checks of a kind run in order and stop at the first that fails.
+    bool filled = false;
+    switch (document.docTypeID()) {
+    case DocType::BuyProduct:
+    case DocType::Return:
+        filled = to() && contragent();
+        break;
+    case DocType::SellProduct:
+        filled = from() && contragent();
+        break;
+    case DocType::SellIntangibles:
+        // No warehouse is used: posting settles with the counterparty, so it is required.
+        filled = contragent();
+        break;
+    case DocType::MoveProduct:
+        filled = from() && to();
+        break;
+    case DocType::AddProduct:
+        filled = to();
+        break;
+    case DocType::DeleteProduct:
+        filled = from();
+        break;
+    default:
+        break;
+    }
+    confirmButton()->setEnabled(filled && quantityPasses);
 }
 
 void ProductDocumentView::setReadOnly(bool readOnly)
 {
     DocumentEditorView::setReadOnly(readOnly);
     m_rowsModel->setReadOnly(readOnly);
-    for (QWidget *widget : {static_cast<QWidget *>(m_stockFrom), static_cast<QWidget *>(m_stockTo),
-                            static_cast<QWidget *>(m_selectContragent), static_cast<QWidget *>(m_vatCheck),
-                            static_cast<QWidget *>(m_gstCheck), static_cast<QWidget *>(m_shipment),
-                            static_cast<QWidget *>(m_deferment), static_cast<QWidget *>(m_discount),
-                            static_cast<QWidget *>(m_deleteRow)})
-        widget->setEnabled(!readOnly);
+    const QList<QWidget *> inputs = {
+        m_date,     m_stockFrom, m_stockTo,   m_selectContragent, m_clearContragent, m_vatCheck,
+        m_gstCheck, m_shipment,  m_deferment, m_discount,         m_discountSlider,  m_deleteRow};
+    for (QWidget *input : inputs)
+        input->setEnabled(!readOnly);
+    m_table->setSelectionMode(readOnly ? QAbstractItemView::NoSelection : QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
+                                      : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                            QAbstractItemView::AnyKeyPressed);
+    m_table->setAcceptDrops(!readOnly);
+    if (readOnly)
+        m_table->clearSelection();
 }

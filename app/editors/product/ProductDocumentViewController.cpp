@@ -5,27 +5,38 @@
 #include "ProductKindRules.h"
 #include "ProductRowsModel.h"
 
+#include <AddProductButton.h>
+#include <CatalogOutline.h>
 #include <Connector.h>
 #include <Constants.h>
 #include <Contragent.h>
 #include <ContragentSelectView.h>
+#include <CurrencyStruct.h>
 #include <Formatting.h>
 #include <Letterhead.h>
+#include <NameOrder.h>
 #include <NotificationCenter.h>
 #include <NumberField.h>
+#include <Params.h>
 #include <ProductDocument.h>
 #include <ProductView.h>
 #include <ProductViewController.h>
-#include <RecordColors.h>
 #include <RecordCopy.h>
+#include <RecordStore.h>
+#include <RecordTreeItemModel.h>
 #include <Stock.h>
 #include <TaggedPopUpButton.h>
 
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QSplitter>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTableView>
+#include <QVBoxLayout>
 
 ProductDocumentViewController::ProductDocumentViewController(std::unique_ptr<DocumentModel> document,
                                                              QObject *parent)
@@ -56,13 +67,8 @@ void ProductDocumentViewController::instantiateMainView()
     m_contragentSelectView = new ContragentSelectView(page);
     makeProductList();
     wireForm();
-    NotificationCenter &center = NotificationCenter::defaultCenter();
-    m_catalogChanges.push_back(center.observe(ContragentChangedNotification, [this](const Notification &) {
-        if (m_contragentSelectView)
-            m_contragentSelectView->prepareContragents(connector());
-    }));
-    m_catalogChanges.push_back(
-        center.observe(StockChangedNotification, [this](const Notification &) { prepareStocks(); }));
+    wireFields();
+    observeCatalogs();
 }
 
 void ProductDocumentViewController::makeProductList()
@@ -71,9 +77,24 @@ void ProductDocumentViewController::makeProductList()
     m_productView = new ProductView;
     m_productView->setController(m_products);
     m_products->setView(m_productView);
-    view()->splitter()->addWidget(m_productView);
-    view()->splitter()->setStretchFactor(0, 3);
-    view()->splitter()->setStretchFactor(1, 2);
+    m_productCaption = new QLabel;
+    m_productCaption->setObjectName(QStringLiteral("stockNameLabelForProducts"));
+    m_products->setStockNameLabelForProducts(m_productCaption);
+    m_products->setAddProductButton(m_productView->addButton());
+    auto *pane = qobject_cast<QVBoxLayout *>(view()->catalogPane()->layout());
+    pane->addWidget(m_productCaption);
+    pane->addWidget(m_productView, 1);
+}
+
+void ProductDocumentViewController::observeCatalogs()
+{
+    NotificationCenter &center = NotificationCenter::defaultCenter();
+    m_catalogChanges.push_back(center.observe(ContragentChangedNotification, [this](const Notification &) {
+        if (m_contragentSelectView)
+            m_contragentSelectView->prepareContragents(connector());
+    }));
+    for (const QString &name : {StockChangedNotification, ProductAmountChangedNotification})
+        m_catalogChanges.push_back(center.observe(name, [this](const Notification &) { updateStocks(); }));
 }
 
 void ProductDocumentViewController::wireForm()
@@ -85,18 +106,46 @@ void ProductDocumentViewController::wireForm()
         calculateTotals();
         checkControlls();
     });
-    connect(page->deleteRowButton(), &QPushButton::clicked, this,
-            [page] { page->rowsModel()->removeRowAt(page->table()->currentIndex().row()); });
+    connect(page->table()->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!productDocument()->confirmed())
+            checkControlls();
+    });
+    connect(page->deleteRowButton(), &QPushButton::clicked, this, &ProductDocumentViewController::deleteRow);
     connect(page, &ProductDocumentView::printRequested, this, &ProductDocumentViewController::print);
-    connect(page->selectContragentButton(), &QPushButton::clicked, this, [this] { selectContragent(); });
-    connect(page->stockFrom(), &TaggedPopUpButton::tagActivated, this,
-            [this, page] { chooseStock(page->stockFrom(), true); });
-    connect(page->stockTo(), &TaggedPopUpButton::tagActivated, this,
-            [this, page] { chooseStock(page->stockTo(), false); });
+    connect(page->selectContragentButton(), &QPushButton::clicked, this,
+            &ProductDocumentViewController::selectContragent);
+    connect(page->clearContragentButton(), &QPushButton::clicked, this,
+            &ProductDocumentViewController::clearContragent);
+    connect(page->stockFrom(), &TaggedPopUpButton::tagActivated, this, [this] { chooseStock(true); });
+    connect(page->stockTo(), &TaggedPopUpButton::tagActivated, this, [this] { chooseStock(false); });
+}
+
+void ProductDocumentViewController::wireFields()
+{
+    ProductDocumentView *page = view();
     for (QCheckBox *box : {page->vatCheck(), page->gstCheck()})
-        connect(box, &QCheckBox::toggled, this, [this] { calculateTotals(); });
-    connect(page->shipment(), &NumberField::editEnded, this, [this] { calculateTotals(); });
-    connect(page->discount(), &NumberField::editEnded, this, [this] { checkDiscount(); });
+        connect(box, &QCheckBox::clicked, this, &ProductDocumentViewController::taxesChecked);
+    connect(page->shipment(), &NumberField::editEnded, this, [this] {
+        productDocument()->setShipment(view()->shipment()->value());
+        calculateTotals();
+        markEdited();
+    });
+    connect(page->discount(), &NumberField::editEnded, this,
+            [this] { discountChanged(view()->discount()->value()); });
+    connect(page->discountSlider(), &QSlider::valueChanged, this,
+            [this](int percent) { discountChanged(percent); });
+    connect(page->date(), &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime &date) {
+        productDocument()->setInnerDate(date);
+        markEdited();
+    });
+    connect(page->deferment(), &QSpinBox::valueChanged, this, [this] { markEdited(); });
+}
+
+// A change the document has not stored yet: Save is on again.
+void ProductDocumentViewController::markEdited()
+{
+    if (view() && !productDocument()->confirmed())
+        view()->saveButton()->setEnabled(true);
 }
 
 void ProductDocumentViewController::prepareData()
@@ -106,59 +155,184 @@ void ProductDocumentViewController::prepareData()
     if (!page || !doc)
         return;
     prepareTitle();
+    m_params = connector().get<Params>(1);
+    if (!m_params)
+        m_params = std::make_unique<Params>();
     page->applyKindRules(kind());
+    page->prepareSelf(doc->confirmed(), int(m_params->maxDeferment()));
+    if (doc->id() == 0) {
+        doc->setWithGST(m_params->useGST());
+        doc->setWithVAT(m_params->useVAT());
+    }
     page->rowsModel()->setDocument(doc);
-    prepareStocks();
     if (ProductKindRules::contragentEnabled(kind()))
         m_contragentSelectView->prepareContragents(connector());
+    prepareStocks();
     showDocument();
-    m_products->setDocument(doc);
-    m_products->prepareProducts();
+    if (!doc->confirmed()) {
+        m_products->setDocument(doc);
+        m_products->prepareProducts();
+        initialColumnHide();
+    }
+    page->addCurrency(currencySign());
+    showTaxMode();
     calculateTotals();
     checkControlls();
-    page->setReadOnly(doc->confirmed());
+    if (doc->confirmed())
+        page->setReadOnly(true);
 }
 
 void ProductDocumentViewController::showDocument()
 {
     ProductDocumentView *page = view();
     const ProductDocument *doc = productDocument();
+    {
+        const QSignalBlocker dateBlocker(page->date());
+        page->date()->setDateTime(doc->innerDate());
+    }
+    page->shipment()->setValue(doc->shipment());
+    // A stored document's due date gives its deferment back; a new one starts with none.
+    const QDateTime payTo = doc->innerPayToDate();
+    const bool dueLater = doc->id() != 0 && payTo.isValid() && payTo > doc->innerDate();
+    const qint64 days = dueLater ? doc->innerDate().secsTo(payTo) / 86400 : 0;
+    {
+        const QSignalBlocker defermentBlocker(page->deferment());
+        page->deferment()->setValue(int(days));
+    }
+    showContragent();
+    // A confirmed document shows the discount it was posted with.
+    if (doc->confirmed()) {
+        const QSignalBlocker sliderBlocker(page->discountSlider());
+        page->discount()->setValue(doc->contragentDiscount());
+        page->discountSlider()->setValue(qRound(doc->contragentDiscount()));
+    }
+}
+
+// A new document takes the project's tax modes, a stored one shows its own; a box is open to
+// the user when the project uses that tax or the document has it.
+void ProductDocumentViewController::showTaxMode()
+{
+    ProductDocumentView *page = view();
+    const ProductDocument *doc = productDocument();
     page->vatCheck()->setChecked(doc->withVAT());
     page->gstCheck()->setChecked(doc->withGST());
-    page->shipment()->setValue(doc->shipment());
-    page->discount()->setValue(doc->contragentDiscount());
-    showContragent();
+    page->vatCheck()->setEnabled(!doc->confirmed() && (m_params->useVAT() || doc->withVAT()));
+    page->gstCheck()->setEnabled(!doc->confirmed() && (m_params->useGST() || doc->withGST()));
+    page->rowsModel()->setTaxMode(ProductDocumentTotals::taxMode(doc->withVAT(), doc->withGST()));
+    page->showHideColumns(currencySign(), kind());
+}
+
+void ProductDocumentViewController::taxesChecked()
+{
+    ProductDocumentView *page = view();
+    ProductDocument *doc = productDocument();
+    doc->setWithVAT(page->vatCheck()->isChecked());
+    doc->setWithGST(page->gstCheck()->isChecked());
+    page->rowsModel()->setTaxMode(ProductDocumentTotals::taxMode(doc->withVAT(), doc->withGST()));
+    page->showHideColumns(currencySign(), kind());
+    calculateTotals();
+    markEdited();
+}
+
+QString ProductDocumentViewController::currencySign() const
+{
+    return CurrencyStruct::typeFromInt(m_params ? m_params->defaultCurrency() : 0).sign();
 }
 
 void ProductDocumentViewController::prepareStocks()
 {
     ProductDocumentView *page = view();
-    if (!page)
+    ProductDocument *doc = productDocument();
+    if (!page || !doc)
         return;
-    const auto stocks = connector().freeSQL<Stock>(std::nullopt);
+    m_stocks = connector().freeSQL<Stock>(std::nullopt);
+    QList<Stock *> sorted;
+    for (const auto &stock : m_stocks)
+        sorted.append(stock.get());
+    NameOrder::stableSortByName(sorted, [](const Stock *stock) { return stock->name(); });
     for (TaggedPopUpButton *popUp : {page->stockFrom(), page->stockTo()}) {
         popUp->clear();
         popUp->addEntry(QString(), 0);
-        for (const auto &stock : stocks)
+        for (const Stock *stock : sorted)
             popUp->addEntry(stock->name(), stock->id());
     }
-    page->stockFrom()->selectTag(productDocument()->stockFromID());
-    page->stockTo()->selectTag(productDocument()->stockToID());
+    // A rebuild keeps what the document holds, the user's picks included.
+    page->stockFrom()->selectTag(doc->stockFromID());
+    page->stockTo()->selectTag(doc->stockToID());
+    if (doc->id() == 0 && !m_defaultsApplied)
+        setDefaults();
+    m_defaultsApplied = true;
 }
 
-void ProductDocumentViewController::chooseStock(TaggedPopUpButton *popUp, bool outgoing)
+void ProductDocumentViewController::setDefaults()
+{
+    const qint64 k = kind();
+    if (k == DocType::SellIntangibles)
+        return;
+    const bool outgoing =
+        k == DocType::SellProduct || k == DocType::MoveProduct || k == DocType::DeleteProduct;
+    const Stock *chosen = nullptr;
+    QString chosenName;
+    for (const auto &stock : m_stocks) {
+        if (stock->isDefault() && (!chosen || NameOrder::less(stock->name(), chosenName))) {
+            chosen = stock.get();
+            chosenName = stock->name();
+        }
+    }
+    if (!chosen)
+        return;
+    ProductDocument *doc = productDocument();
+    if (outgoing) {
+        doc->insertStockFrom(RecordCopy::copyOf(*chosen).release());
+        view()->stockFrom()->selectTag(chosen->id());
+    } else {
+        doc->insertStockTo(RecordCopy::copyOf(*chosen).release());
+        view()->stockTo()->selectTag(chosen->id());
+    }
+}
+
+void ProductDocumentViewController::chooseStock(bool outgoing)
 {
     ProductDocument *doc = productDocument();
+    TaggedPopUpButton *popUp = outgoing ? view()->stockFrom() : view()->stockTo();
     const qint64 id = popUp->selectedTag();
-    std::unique_ptr<Stock> stock = id != 0 ? connector().get<Stock>(id) : nullptr;
-    Stock *chosen = stock ? stock.release() : new Stock;
-    if (outgoing)
+    Stock *chosen = nullptr;
+    if (id == 0)
+        chosen = new Stock;
+    for (const auto &stock : m_stocks) {
+        if (!chosen && stock->id() == id)
+            chosen = RecordCopy::copyOf(*stock).release();
+    }
+    if (chosen && outgoing)
         doc->insertStockFrom(chosen);
-    else
+    else if (chosen)
         doc->insertStockTo(chosen);
-    if (outgoing)
+    // The list beside the form shows the stock of the warehouse the goods leave.
+    if (chosen && outgoing && !doc->confirmed())
         m_products->prepareProducts();
     checkControlls();
+}
+
+void ProductDocumentViewController::updateStocks()
+{
+    prepareStocks();
+    if (!productDocument()->confirmed() && m_products)
+        m_products->prepareStockAmount();
+}
+
+void ProductDocumentViewController::initialColumnHide()
+{
+    CatalogOutline *outline = m_productView->outlineView();
+    const RecordCells &cells = m_productView->model()->cells();
+    for (const char *unused : {"selected", "hidden", "description"}) {
+        const int column = cells.indexOf(QLatin1String(unused));
+        if (column >= 0)
+            outline->setColumnHidden(column, true);
+    }
+    // Nothing is taken from stock in a purchase or an addition.
+    const bool stockShown = kind() != DocType::BuyProduct && kind() != DocType::AddProduct;
+    for (const char *stock : {"amount", "reserve"})
+        outline->setColumnHidden(cells.indexOf(QLatin1String(stock)), !stockShown);
 }
 
 void ProductDocumentViewController::calculateTotals()
@@ -177,52 +351,25 @@ void ProductDocumentViewController::calculateTotals()
     page->balanceDue()->setText(Formatting::amountText(m_totals.balanceDue));
 }
 
-void ProductDocumentViewController::checkDiscount()
-{
-    ProductDocument *doc = productDocument();
-    if (!doc || !view())
-        return;
-    ProductDocumentTotals::applyDiscount(doc->rows(), Decimal::fromDouble(view()->discount()->value()),
-                                         doc->contragent() ? doc->contragent()->decimalHandler()
-                                                           : DecimalHandler::money());
-    view()->rowsModel()->reload();
-    calculateTotals();
-}
-
 void ProductDocumentViewController::checkControlls()
 {
-    ProductDocumentView *page = view();
-    const ProductDocument *doc = productDocument();
-    if (!page || !doc || doc->confirmed())
-        return;
-    const qint64 k = kind();
-    const bool complete = (!ProductKindRules::stockFromEnabled(k) || doc->stockFromID() != 0) &&
-                          (!ProductKindRules::stockToEnabled(k) || doc->stockToID() != 0) &&
-                          (!ProductKindRules::contragentEnabled(k) || doc->contragentID() != 0) &&
-                          !doc->rows().isEmpty();
-    page->saveButton()->setEnabled(complete);
-    page->confirmButton()->setEnabled(complete);
+    if (ProductDocumentView *page = view())
+        page->checkControlls(*productDocument(), m_totals.quantity.toDouble());
 }
 
-void ProductDocumentViewController::selectContragent()
-{
-    m_contragentSelectView->showUnder(view()->selectContragentButton(), false);
-    m_contragentSelectView->setSender(this);
-}
-
-void ProductDocumentViewController::setNewContragent(Contragent *contragent)
+void ProductDocumentViewController::deleteRow()
 {
     ProductDocument *doc = productDocument();
-    if (!contragent || !doc)
+    const QModelIndexList selected = view()->table()->selectionModel()->selectedRows();
+    if (doc->confirmed() || selected.isEmpty())
         return;
-    doc->setContragent(RecordCopy::copyOf(*contragent).release());
-    doc->setContragentID(contragent->id());
-    showContragent();
-    if (ProductKindRules::discountEnabled(kind())) {
-        view()->discount()->setValue(contragent->discount());
-        checkDiscount();
-    }
-    checkControlls();
+    const int index = selected.first().row();
+    ProductDocumentRow *row = doc->rows().value(index);
+    // A stored row leaves storage at once; when that is refused it stays.
+    if (!row || (row->id() != 0 && connector().deleteRecord(*row) != 1))
+        return;
+    view()->table()->closePersistentEditor(selected.first());
+    view()->rowsModel()->removeRowAt(index);
 }
 
 void ProductDocumentViewController::print(QObject *sender)
@@ -240,25 +387,67 @@ void ProductDocumentViewController::print(QObject *sender)
                                 Letterhead::read(connector()), sender);
 }
 
-void ProductDocumentViewController::showContragent()
+QString ProductDocumentViewController::changedNotification() const
 {
-    const ProductDocument *doc = productDocument();
-    const Contragent *contragent = doc->contragent();
-    const bool chosen = contragent && doc->contragentID() != 0;
-    view()->contragentName()->setText(chosen ? contragent->name() : QString());
-    view()->contragentBalance()->setText(chosen ? Formatting::amountText(contragent->balance()) : QString());
+    return ProductDocChangedNotification;
+}
+
+void ProductDocumentViewController::takePendingEdits()
+{
+    ProductDocumentView *page = view();
+    ProductDocument *doc = productDocument();
+    if (!page || !doc || doc->confirmed())
+        return;
+    for (NumberField *field : {page->shipment(), page->discount()})
+        field->takePendingEdit();
+    page->deferment()->interpretText();
+    doc->setWithVAT(page->vatCheck()->isChecked());
+    doc->setWithGST(page->gstCheck()->isChecked());
+    doc->setShipment(page->shipment()->value());
+    doc->setContragentDiscount(page->discount()->value());
+    doc->setInnerPayToDate(doc->innerDate().addSecs(qint64(page->deferment()->value()) * 86400));
+    calculateTotals();
+    doc->setDocSum(balanceDue());
+}
+
+// Rows never stored are only dropped; the stored ones go before the document.
+bool ProductDocumentViewController::removeDocument(RecordStore &store)
+{
+    ProductDocument *doc = productDocument();
+    for (ProductDocumentRow *row : doc->rows()) {
+        if (row->id() != 0 && !store.remove(*row))
+            return false;
+    }
+    return store.remove(*doc);
+}
+
+void ProductDocumentViewController::updateInterface()
+{
+    DocumentEditorController::updateInterface();
+    if (productDocument()->confirmed() && m_products && productDocument()->id() != 0)
+        refreshProductList();
+}
+
+// After posting the list shows the new stock, narrowed and with its columns as before.
+void ProductDocumentViewController::refreshProductList()
+{
+    if (!m_products->document())
+        return;
+    m_products->prepareProducts();
+    initialColumnHide();
+    m_products->prepareStockAmount();
 }
 
 const Product *ProductDocumentViewController::productForIdentifier(const QString &identifier) const
 {
-    return m_products ? qobject_cast<const Product *>(m_products->getItemWithIdentifier(identifier))
-                      : nullptr;
-}
-
-void ProductDocumentViewController::confirmDoc()
-{
-    setJustConfirmed(true);
-    DocumentEditorController::confirmDoc();
+    if (!m_products)
+        return nullptr;
+    for (ProductModel *node : m_products->catalog().flattened()) {
+        auto *product = qobject_cast<const Product *>(node);
+        if (product && node->getIdentifierForDragging() == identifier)
+            return product;
+    }
+    return nullptr;
 }
 
 double ProductDocumentViewController::balanceDue() const
@@ -289,29 +478,4 @@ double ProductDocumentViewController::vatAmount() const
 qint64 ProductDocumentViewController::deferment() const
 {
     return view() ? qint64(view()->deferment()->value()) : 0;
-}
-
-QString ProductDocumentViewController::changedNotification() const
-{
-    return ProductDocChangedNotification;
-}
-
-void ProductDocumentViewController::takePendingEdits()
-{
-    ProductDocumentView *page = view();
-    ProductDocument *doc = productDocument();
-    if (!page || !doc)
-        return;
-    for (NumberField *field : {page->shipment(), page->discount(), page->deferment()})
-        field->takePendingEdit();
-    doc->setWithVAT(page->vatCheck()->isChecked());
-    doc->setWithGST(page->gstCheck()->isChecked());
-    doc->setShipment(page->shipment()->value());
-    doc->setContragentDiscount(page->discount()->value());
-    calculateTotals();
-}
-
-void ProductDocumentViewController::refreshParties()
-{
-    showContragent();
 }

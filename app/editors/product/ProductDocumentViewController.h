@@ -6,20 +6,24 @@
 #include <DocumentEditorController.h>
 #include <Subscription.h>
 
+#include <memory>
 #include <vector>
 
 class ContragentSelectView;
+class Params;
 class Product;
 class ProductDocument;
 class ProductDocumentView;
 class ProductView;
 class ProductViewController;
+class QLabel;
+class Stock;
 class TaggedPopUpButton;
 
-// The controller of one product document editor (purchase, sale, move, addition, write-off,
-// return): it fills the form for the kind, keeps the totals, takes the counterparty pick and
-// products dropped from the product list beside the form, and hands the form's values to the
-// posting.
+// The controller of one product document editor (purchase, sale, sale of intangibles, move,
+// addition, write-off, return): it fills the form for the kind, keeps the warehouses and the
+// totals, takes the counterparty pick and products dropped from the product list beside the
+// form, and hands the form's values to the posting.
 class ProductDocumentViewController : public DocumentEditorController, public ContragentSelectProtocol
 {
     Q_OBJECT
@@ -32,25 +36,36 @@ public:
     ProductDocument *productDocument() const;
     ProductDocumentView *view() const;
     ProductViewController *productList() const { return m_products; }
+    ProductView *productListView() const { return m_productView; }
     ContragentSelectView *contragentSelectView() const { return m_contragentSelectView; }
 
     void instantiateMainView() override;
     void prepareData() override;
-    void confirmDoc() override;
 
+    // The warehouses into both pop-ups (name order, an empty entry first); the document's own
+    // warehouses stay chosen, and a new document gets its kind's default warehouse once.
     void prepareStocks();
     void calculateTotals();
     // Sale prices less the counterparty's discount for every priced row.
     void checkDiscount();
-    // Enables Save and Confirm while every required value is there.
+    // Marks the required values and enables the buttons.
     void checkControlls();
+    // Hides the product list's columns the editor does not use.
+    void initialColumnHide();
+    // Removes the selected row; a stored row is deleted from storage at once.
+    void deleteRow();
     void selectContragent();
+    void clearContragent();
     void setNewContragent(Contragent *contragent) override;
     // Print: a sale prints as its invoice, a draft with the values the form shows; other kinds
     // print nothing.
     void print(QObject *sender);
-    // A product of the list dropped on the rows (drag text "Product_<id>").
+    // A product of the list as the document's kind narrows it (drag text "Product_<id>").
     const Product *productForIdentifier(const QString &identifier) const;
+    // ", " is not part of it: the sign of the project's currency.
+    QString currencySign() const;
+
+    void updateInterface() override;
 
     double balanceDue() const override;
     double contragentDiscount() const override;
@@ -62,19 +77,33 @@ public:
 protected:
     QString changedNotification() const override;
     void takePendingEdits() override;
+    bool removeDocument(RecordStore &store) override;
     void refreshParties() override;
 
 private:
     void wireForm();
+    void wireFields();
     void makeProductList();
-    void chooseStock(TaggedPopUpButton *popUp, bool outgoing);
+    void observeCatalogs();
+    void updateStocks();
+    void chooseStock(bool outgoing);
+    void setDefaults();
     void showDocument();
+    void showTaxMode();
     void showContragent();
+    void taxesChecked();
+    void discountChanged(double percent);
+    void refreshProductList();
+    void markEdited();
     qint64 kind() const;
 
     ContragentSelectView *m_contragentSelectView = nullptr;
     ProductViewController *m_products = nullptr;
     ProductView *m_productView = nullptr;
+    QLabel *m_productCaption = nullptr;
+    std::unique_ptr<Params> m_params;
+    std::vector<std::unique_ptr<Stock>> m_stocks;
+    bool m_defaultsApplied = false;
     ProductDocumentTotals::Totals m_totals;
     std::vector<Subscription> m_catalogChanges;
 };

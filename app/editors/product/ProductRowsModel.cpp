@@ -1,15 +1,51 @@
 #include "ProductRowsModel.h"
 
-#include "ProductDocumentTotals.h"
+#include "ProductRowPricing.h"
 
+#include <DocType.h>
 #include <Formatting.h>
+#include <NumberField.h>
 #include <ProductDocument.h>
 #include <RecordCopy.h>
 #include <RecordItemRole.h>
 
 #include <QMimeData>
 
-ProductRowsModel::ProductRowsModel(QObject *parent) : QAbstractTableModel(parent) {}
+using ProductDocumentTotals::TaxMode;
+
+namespace {
+const QString shipmentColumn = QStringLiteral("includeShipment");
+
+bool isTextColumn(const QString &identifier)
+{
+    return identifier == QLatin1String("name") || identifier == QLatin1String("measurement");
+}
+} // namespace
+
+ProductRowsModel::ProductRowsModel(QObject *parent) : QAbstractTableModel(parent)
+{
+    m_titles = {{QStringLiteral("number"), tr("#")},
+                {QStringLiteral("name"), tr("Name")},
+                {QStringLiteral("amount"), tr("Amount")},
+                {QStringLiteral("measurement"), tr("Unit")},
+                {QStringLiteral("packs"), tr("Packs")},
+                {QStringLiteral("price"), tr("Price")},
+                {QStringLiteral("vatPercent"), tr("VAT %")},
+                {QStringLiteral("vat"), tr("VAT")},
+                {QStringLiteral("totalNet"), tr("Net")},
+                {QStringLiteral("total"), tr("Total")},
+                {shipmentColumn, tr("Shipment")}};
+}
+
+const QStringList &ProductRowsModel::identifiers()
+{
+    static const QStringList list = {
+        QStringLiteral("number"),      QStringLiteral("name"),  QStringLiteral("amount"),
+        QStringLiteral("measurement"), QStringLiteral("packs"), QStringLiteral("price"),
+        QStringLiteral("vatPercent"),  QStringLiteral("vat"),   QStringLiteral("totalNet"),
+        QStringLiteral("total"),       shipmentColumn};
+    return list;
+}
 
 void ProductRowsModel::setDocument(ProductDocument *document)
 {
@@ -18,15 +54,67 @@ void ProductRowsModel::setDocument(ProductDocument *document)
     endResetModel();
 }
 
+void ProductRowsModel::setTaxMode(TaxMode mode)
+{
+    m_taxMode = mode;
+    reload();
+}
+
+void ProductRowsModel::setColumnTitle(const QString &identifier, const QString &title)
+{
+    m_titles.insert(identifier, title);
+    const int section = column(identifier);
+    if (section >= 0)
+        emit headerDataChanged(Qt::Horizontal, section, section);
+}
+
 void ProductRowsModel::reload()
 {
     beginResetModel();
     endResetModel();
 }
 
+ProductDocumentRow *ProductRowsModel::rowAt(int row) const
+{
+    return m_document ? m_document->rows().value(row) : nullptr;
+}
+
+QVariant ProductRowsModel::cellValue(int rowIndex, const QString &identifier) const
+{
+    const ProductDocumentRow *row = rowAt(rowIndex);
+    if (!row)
+        return QString();
+    if (identifier == QLatin1String("number"))
+        return rowIndex + 1;
+    if (identifier == shipmentColumn)
+        return row->includeShipment() ? 1 : 0;
+    const bool gst = m_taxMode == TaxMode::Gst;
+    const bool vat = m_taxMode == TaxMode::Vat;
+    if (identifier == QLatin1String("vatPercent"))
+        return gst   ? row->valueForIdentifier(QStringLiteral("gstRate"))
+               : vat ? row->valueForIdentifier(QStringLiteral("vatRate"))
+                     : QVariant(0);
+    if (identifier == QLatin1String("vat"))
+        return gst   ? row->valueForIdentifier(QStringLiteral("gst"))
+               : vat ? row->valueForIdentifier(QStringLiteral("vat"))
+                     : QVariant(0);
+    if (identifier == QLatin1String("totalNet"))
+        return vat ? QVariant(row->beforeVatValue().toDouble())
+                   : row->valueForIdentifier(QStringLiteral("total"));
+    if (identifier == QLatin1String("total"))
+        return gst ? row->valueForIdentifier(QStringLiteral("plusGST"))
+                   : row->valueForIdentifier(QStringLiteral("total"));
+    return row->valueForIdentifier(identifier);
+}
+
+bool ProductRowsModel::accepts() const
+{
+    return m_document && !m_readOnly && !m_document->confirmed();
+}
+
 bool ProductRowsModel::addProduct(const Product &product)
 {
-    if (!m_document || m_readOnly)
+    if (!accepts())
         return false;
     const QList<ProductDocumentRow *> rows = m_document->rows();
     if (ProductDocumentRow *existing = ProductDocumentTotals::rowWithProduct(rows, product.id())) {
@@ -34,9 +122,9 @@ bool ProductRowsModel::addProduct(const Product &product)
     } else {
         auto *row = new ProductDocumentRow;
         row->insertProduct(RecordCopy::copyOf(product).release());
-        row->setVatRate(product.vatRate());
-        row->setGstRate(product.gstRate());
         row->setAmount(1);
+        ProductRowPricing::priceNewRow(*row, product, m_document->docTypeID(), m_document->contragent());
+        row->setDocID(m_document->id());
         m_document->appendRow(row);
     }
     reload();
@@ -46,7 +134,7 @@ bool ProductRowsModel::addProduct(const Product &product)
 
 void ProductRowsModel::removeRowAt(int row)
 {
-    if (!m_document || m_readOnly || row < 0 || row >= rowCount())
+    if (!accepts() || row < 0 || row >= rowCount())
         return;
     QObjectList rows = m_document->documentRows();
     delete rows.takeAt(row);
@@ -62,27 +150,39 @@ int ProductRowsModel::rowCount(const QModelIndex &parent) const
 
 int ProductRowsModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : int(identifiers().size());
+}
+
+QString ProductRowsModel::displayText(const QString &identifier, const QVariant &value) const
+{
+    if (identifier == QLatin1String("number") || isTextColumn(identifier))
+        return value.toString();
+    if (identifier == QLatin1String("vatPercent"))
+        return Formatting::percentText(value.toDouble());
+    return Formatting::amountText(value.toDouble());
 }
 
 QVariant ProductRowsModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
-    const ProductDocumentRow *row = m_document->rows().value(index.row());
-    if (!row)
+    const QString id = identifier(index.column());
+    if (id == shipmentColumn) {
+        if (role == Qt::CheckStateRole)
+            return cellValue(index.row(), id).toInt() ? Qt::Checked : Qt::Unchecked;
         return {};
-    switch (index.column()) {
-    case Name:
-        return row->product() ? row->product()->name() : QString();
-    case Amount:
-        return role == Qt::EditRole ? QVariant(row->amount())
-                                    : QVariant(Formatting::amountText(row->amount()));
-    case Price:
-        return role == Qt::EditRole ? QVariant(row->priceCost())
-                                    : QVariant(Formatting::amountText(row->priceCost()));
-    case Sum:
-        return Formatting::amountText(row->innerPriceCostSum());
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+        return displayText(id, cellValue(index.row(), id));
+    case Qt::EditRole:
+        // A text, so the cell is edited in a plain line (a spin box would cap the number).
+        return id == QLatin1String("amount") || id == QLatin1String("price")
+                   ? QVariant(QString::number(cellValue(index.row(), id).toDouble(), 'g', 15))
+                   : cellValue(index.row(), id);
+    case Qt::TextAlignmentRole:
+        return isTextColumn(id) ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     default:
         return {};
     }
@@ -90,53 +190,63 @@ QVariant ProductRowsModel::data(const QModelIndex &index, int role) const
 
 QVariant ProductRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal)
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return {};
-    if (role == roleNumber(RecordItemRole::ColumnIdentifier)) {
-        static const QStringList identifiers{QStringLiteral("name"), QStringLiteral("amount"),
-                                             QStringLiteral("price"), QStringLiteral("total")};
-        return identifiers.value(section);
-    }
-    if (role != Qt::DisplayRole)
-        return {};
-    switch (section) {
-    case Name:
-        return tr("Product");
-    case Amount:
-        return tr("Amount");
-    case Price:
-        return tr("Price");
-    case Sum:
-        return tr("Sum");
-    default:
-        return {};
-    }
+    if (role == roleNumber(RecordItemRole::ColumnIdentifier))
+        return identifier(section);
+    return role == Qt::DisplayRole ? QVariant(m_titles.value(identifier(section))) : QVariant();
 }
 
 Qt::ItemFlags ProductRowsModel::flags(const QModelIndex &index) const
 {
     Qt::ItemFlags result = QAbstractTableModel::flags(index) | Qt::ItemIsDropEnabled;
-    if (!m_readOnly && (index.column() == Amount || index.column() == Price))
+    if (!index.isValid())
+        return result;
+    if (!accepts())
+        return (result & ~Qt::ItemIsSelectable);
+    const QString id = identifier(index.column());
+    if (id == QLatin1String("amount") || id == QLatin1String("price"))
         result |= Qt::ItemIsEditable;
+    if (id == shipmentColumn)
+        result |= Qt::ItemIsUserCheckable;
     return result;
+}
+
+bool ProductRowsModel::editRow(ProductDocumentRow &row, const QString &identifier, const QVariant &value)
+{
+    // Typed text is read in the user's locale; an emptied cell stores 0.
+    const double number =
+        value.typeId() == QMetaType::QString ? NumberField::parse(value.toString()) : value.toDouble();
+    if (identifier == QLatin1String("amount")) {
+        row.setAmount(number);
+        return true;
+    }
+    if (identifier == QLatin1String("price")) {
+        row.setPriceCost(number);
+        // In a purchase or an addition the base cost follows the price.
+        const qint64 kind = m_document->docTypeID();
+        if (kind == DocType::BuyProduct || kind == DocType::AddProduct)
+            row.setBaseCost(number);
+        return true;
+    }
+    return false;
 }
 
 bool ProductRowsModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (role != Qt::EditRole || m_readOnly || !m_document)
+    ProductDocumentRow *row = index.isValid() ? rowAt(index.row()) : nullptr;
+    if (!row || !accepts())
         return false;
-    ProductDocumentRow *row = m_document->rows().value(index.row());
-    bool isNumber = false;
-    const double number = value.toDouble(&isNumber);
-    if (!row || !isNumber)
+    const QString id = identifier(index.column());
+    if (id == shipmentColumn && role == Qt::CheckStateRole) {
+        // The flag only tells posting which rows share the shipment: the totals stay.
+        row->setIncludeShipment(value.toInt() == Qt::Checked);
+        emit dataChanged(index, index, {Qt::CheckStateRole});
+        return true;
+    }
+    if (role != Qt::EditRole || !editRow(*row, id, value))
         return false;
-    if (index.column() == Amount)
-        row->setAmount(number);
-    else if (index.column() == Price)
-        row->setPriceCost(number);
-    else
-        return false;
-    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), ColumnCount - 1));
+    reload();
     emit rowsEdited();
     return true;
 }
@@ -153,7 +263,7 @@ Qt::DropActions ProductRowsModel::supportedDropActions() const
 
 const Product *ProductRowsModel::productOf(const QMimeData *data) const
 {
-    if (!data || !m_resolver || m_readOnly || !data->hasText())
+    if (!data || !m_resolver || !accepts() || !data->hasText())
         return nullptr;
     return m_resolver(data->text());
 }

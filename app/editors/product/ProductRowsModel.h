@@ -1,33 +1,53 @@
 #pragma once
 
+#include "ProductDocumentTotals.h"
+
 #include <QAbstractTableModel>
+#include <QHash>
 
 #include <functional>
 
 class Product;
 class ProductDocument;
+class ProductDocumentRow;
 
-// The rows table of a product document: computed from the rows, an edit of the quantity or the
-// price goes straight into the row. A product dropped on the table (drag text "Product_<id>")
-// adds one to the row that carries it, or a new row.
+// The rows table of a product document, computed from the rows and the tax mode: each column
+// is known by its identifier ("number", "name", "amount", "measurement", "packs", "price",
+// "vatPercent", "vat", "totalNet", "total", "includeShipment"). An edit of the quantity, the
+// price or the shipment flag goes straight into the row. A product dropped on the table (drag
+// text "Product_<id>") adds one to the row that carries it, or a new row priced by the kind.
 class ProductRowsModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    enum Column { Name, Amount, Price, Sum, ColumnCount };
     // Resolves a drag identifier to a product the table may take (nullptr refuses the drop).
     using ProductResolver = std::function<const Product *(const QString &identifier)>;
 
     explicit ProductRowsModel(QObject *parent = nullptr);
 
+    // The column identifiers in table order.
+    static const QStringList &identifiers();
+    static int column(const QString &identifier) { return int(identifiers().indexOf(identifier)); }
+    static QString identifier(int column) { return identifiers().value(column); }
+
     void setDocument(ProductDocument *document);
+    ProductDocument *document() const { return m_document; }
     void setProductResolver(ProductResolver resolver) { m_resolver = std::move(resolver); }
+    void setTaxMode(ProductDocumentTotals::TaxMode mode);
+    ProductDocumentTotals::TaxMode taxMode() const { return m_taxMode; }
+    void setColumnTitle(const QString &identifier, const QString &title);
+    QString columnTitle(const QString &identifier) const { return m_titles.value(identifier); }
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool isReadOnly() const { return m_readOnly; }
     void reload();
+
+    // The cell's value as a number or a text, by the column identifier and the tax mode.
+    QVariant cellValue(int row, const QString &identifier) const;
 
     // Adds one of the product: to the row that carries it or as a new row.
     bool addProduct(const Product &product);
+    // Takes the row out of the document (storage is the controller's).
     void removeRowAt(int row);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -49,8 +69,14 @@ signals:
 
 private:
     const Product *productOf(const QMimeData *data) const;
+    bool accepts() const;
+    ProductDocumentRow *rowAt(int row) const;
+    QString displayText(const QString &identifier, const QVariant &value) const;
+    bool editRow(ProductDocumentRow &row, const QString &identifier, const QVariant &value);
 
     ProductDocument *m_document = nullptr;
     ProductResolver m_resolver;
+    ProductDocumentTotals::TaxMode m_taxMode = ProductDocumentTotals::TaxMode::None;
+    QHash<QString, QString> m_titles;
     bool m_readOnly = false;
 };

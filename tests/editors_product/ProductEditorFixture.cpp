@@ -1,0 +1,191 @@
+#include "ProductEditorFixture.h"
+
+#include "ProductDocumentView.h"
+#include "ProductDocumentViewController.h"
+#include "ProductRowsModel.h"
+
+#include <Contragent.h>
+#include <ContragentSelectView.h>
+#include <Params.h>
+#include <Product.h>
+#include <ProductDocument.h>
+#include <ProductGroup.h>
+#include <Stock.h>
+#include <StockRow.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableView>
+
+void ProductEditorFixture::SetUp()
+{
+    ASSERT_TRUE(EditorTestSupport::openProject(connector));
+    shell = std::make_unique<ScriptedShell>(connector);
+    tabs = std::make_unique<EditorTabs>();
+    mainStock = addStock(QStringLiteral("Main"), true);
+    annexStock = addStock(QStringLiteral("Annex"));
+    Contragent contragent;
+    contragent.setName(QStringLiteral("Customer"));
+    contragent.setDiscount(12.5);
+    ASSERT_EQ(connector.insert(contragent), 1);
+    customer = contragent.id();
+    ProductGroup group;
+    group.setName(QStringLiteral("Group"));
+    ASSERT_EQ(connector.insert(group), 1);
+    groupID = group.id();
+    for (int n = 1; n <= 5; ++n) {
+        Product product;
+        product.setName(QStringLiteral("Product %1").arg(n));
+        product.setPriceCost(10 * n);
+        product.setBaseCost(6 * n);
+        product.setVatRate(20);
+        product.setGstRate(10);
+        ASSERT_EQ(connector.insert(product), 1);
+        products.append(product.id());
+        putOnStock(mainStock, product.id(), 100);
+    }
+    Product service;
+    service.setName(QStringLiteral("Service"));
+    service.setIsIntangible(true);
+    service.setPriceCost(50);
+    ASSERT_EQ(connector.insert(service), 1);
+    serviceID = service.id();
+}
+
+void ProductEditorFixture::TearDown()
+{
+    tabs.reset();
+    shell.reset();
+    // Pages of closed editors are deleted once their click is over.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ProductEditorFixture::setParams(bool useVAT, bool useGST, qint64 currency)
+{
+    std::unique_ptr<Params> params = connector.get<Params>(1);
+    ASSERT_TRUE(params);
+    params->setUseVAT(useVAT);
+    params->setUseGST(useGST);
+    params->setDefaultCurrency(currency);
+    ASSERT_EQ(connector.update(*params), 1);
+}
+
+qint64 ProductEditorFixture::addStock(const QString &name, bool isDefault, bool hidden)
+{
+    Stock stock;
+    stock.setName(name);
+    stock.setIsDefault(isDefault);
+    stock.setIsHidden(hidden);
+    EXPECT_EQ(connector.insert(stock), 1);
+    return stock.id();
+}
+
+void ProductEditorFixture::putOnStock(qint64 stockID, qint64 productID, double amount)
+{
+    StockRow row;
+    row.setStockID(stockID);
+    row.setProductID(productID);
+    row.setAmount(amount);
+    EXPECT_EQ(connector.insert(row), 1);
+}
+
+double ProductEditorFixture::onStock(qint64 stockID, qint64 productID)
+{
+    const auto rows = connector.freeSQL<StockRow>(QStringLiteral("WHERE stock_id=? AND product_id=?"),
+                                                  {stockID, productID});
+    return rows.empty() ? 0 : rows.front()->amount();
+}
+
+double ProductEditorFixture::contragentBalance(qint64 id)
+{
+    std::unique_ptr<Contragent> stored = connector.get<Contragent>(id);
+    return stored ? stored->balance() : -1;
+}
+
+int ProductEditorFixture::storedRows()
+{
+    return int(connector.freeSQL<ProductDocumentRow>(std::nullopt).size());
+}
+
+ProductDocumentViewController *ProductEditorFixture::openNew(DocType kind)
+{
+    auto document = std::make_unique<ProductDocument>();
+    document->setDocTypeAndTypeID(kind);
+    document->setInnerDate(EditorTestSupport::at(2026, 3, 10));
+    return open(std::move(document));
+}
+
+ProductDocumentViewController *ProductEditorFixture::openStored(qint64 id)
+{
+    std::unique_ptr<ProductDocument> document = connector.get<ProductDocument>(id);
+    if (!document)
+        return nullptr;
+    document->setDocTypeFromTypeID();
+    return open(std::move(document));
+}
+
+ProductDocumentViewController *ProductEditorFixture::open(std::unique_ptr<ProductDocument> document)
+{
+    auto controller = std::make_unique<ProductDocumentViewController>(std::move(document));
+    controller->setConnector(&connector);
+    controller->setClock(&clock);
+    ProductDocumentViewController *opened = controller.get();
+    tabs->open(std::move(controller));
+    return opened;
+}
+
+bool ProductEditorFixture::drop(ProductDocumentViewController *editor, const QString &dragText)
+{
+    QMimeData data;
+    data.setText(dragText);
+    QAbstractItemModel *model = editor->view()->table()->model();
+    // Dropped in the middle of the table: where it lands does not matter.
+    const QModelIndex onRow = model->index(model->rowCount() / 2, 1);
+    return model->canDropMimeData(&data, Qt::MoveAction, -1, -1, onRow) &&
+           model->dropMimeData(&data, Qt::MoveAction, -1, -1, onRow);
+}
+
+bool ProductEditorFixture::dropProduct(ProductDocumentViewController *editor, qint64 productID)
+{
+    return drop(editor, QStringLiteral("Product_%1").arg(productID));
+}
+
+void ProductEditorFixture::edit(ProductDocumentViewController *editor, int row, const QString &column,
+                                const QVariant &value)
+{
+    QAbstractItemModel *model = editor->view()->table()->model();
+    ASSERT_TRUE(model->setData(model->index(row, ProductRowsModel::column(column)), value));
+}
+
+QVariant ProductEditorFixture::cell(ProductDocumentViewController *editor, int row, const QString &column)
+{
+    return editor->view()->rowsModel()->cellValue(row, column);
+}
+
+void ProductEditorFixture::pickContragent(ProductDocumentViewController *editor, const QString &name)
+{
+    EditorTestSupport::pick(editor->contragentSelectView(), editor->view()->selectContragentButton(), name);
+}
+
+void ProductEditorFixture::enterFiveRows(ProductDocumentViewController *editor, const QList<qint64> &products)
+{
+    for (qint64 id : products)
+        ASSERT_TRUE(dropProduct(editor, id));
+    ASSERT_TRUE(dropProduct(editor, products[0]));
+    for (int row = 0; row < 5; ++row)
+        edit(editor, row, QStringLiteral("amount"), QString::number(row + 2));
+}
+
+void ProductEditorFixture::snapshot(ProductDocumentViewController *editor, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("TARVIK_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QWidget *window = editor->view()->window();
+    window->show();
+    QApplication::processEvents();
+    window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}

@@ -1,0 +1,117 @@
+#include "EditorTestSupport.h"
+
+#include <CatalogOutline.h>
+#include <CatalogPicker.h>
+#include <ModelViewController.h>
+#include <NumberField.h>
+#include <Params.h>
+#include <Popover.h>
+#include <TaggedPopUpButton.h>
+#include <TestProject.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimeZone>
+
+bool TestConnector::execService(const QString &text)
+{
+    if (failCommit && text == QLatin1String("COMMIT")) {
+        Connector::execService(QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    return Connector::execService(text);
+}
+
+int TestConnector::deleteRecord(QObject &record)
+{
+    return refuse && refuse(record) ? 0 : Connector::deleteRecord(record);
+}
+
+EditorTabs::EditorTabs()
+{
+    tabView.resize(1200, 760);
+    tabView.setDelegate(this);
+}
+
+EditorTabs::~EditorTabs()
+{
+    tabView.setDelegate(nullptr);
+    tabView.removeAll();
+}
+
+void EditorTabs::open(std::unique_ptr<ModelViewController> controller)
+{
+    ASSERT_TRUE(controller->loadNib());
+    controller->instantiateMainView();
+    controller->prepareData();
+    BaseView *view = controller->mainView();
+    ASSERT_NE(view, nullptr);
+    tabView.addPageWithView(view, view->name(), view->tip());
+    controllers.push_back(std::move(controller));
+}
+
+void EditorTabs::removedPageAtIndex(int position)
+{
+    std::unique_ptr<ModelViewController> closed = std::move(controllers.at(static_cast<size_t>(position)));
+    controllers.erase(controllers.begin() + position);
+    closed->clearSelf();
+    ++cleared;
+}
+
+namespace EditorTestSupport {
+
+bool openProject(Connector &connector)
+{
+    if (!TestProject::openSeeded(connector, TestProject::freshPath()))
+        return false;
+    // A test file needs no durability; this keeps each test's writes from waiting on the disk.
+    connector.execService(QStringLiteral("PRAGMA synchronous=OFF"));
+    std::unique_ptr<Params> params = connector.get<Params>(1);
+    if (!params)
+        return false;
+    params->setLastPeriodSaved(20262);
+    params->setDefaultCurrency(2);
+    return connector.update(*params) == 1;
+}
+
+QDateTime at(int year, int month, int day, int hour)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, 0), QTimeZone("Europe/Berlin"));
+}
+
+void choose(TaggedPopUpButton *popUp, qint64 tag)
+{
+    int index = 0;
+    while (index < popUp->count() && popUp->tagAt(index) != tag)
+        ++index;
+    ASSERT_LT(index, popUp->count()) << "no entry with tag " << tag;
+    popUp->setCurrentIndex(index);
+    emit popUp->activated(index);
+}
+
+void type(NumberField *field, const QString &text)
+{
+    field->selectAll();
+    field->insert(text);
+    emit field->editingFinished();
+}
+
+QColor colourOf(const QLabel *label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+void pick(CatalogPicker *picker, QPushButton *opener, const QString &name)
+{
+    opener->click();
+    ASSERT_TRUE(picker->selectPopover()->isVisible());
+    for (QObject *record : picker->all()) {
+        if (record->property("name").toString() == name) {
+            emit picker->outlineView()->recordDoubleClicked(record, {});
+            return;
+        }
+    }
+    ADD_FAILURE() << "the picker offers no " << name.toStdString();
+}
+
+} // namespace EditorTestSupport

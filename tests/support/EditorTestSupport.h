@@ -1,0 +1,65 @@
+#pragma once
+
+#include "SeededProject.h"
+
+#include <CustomTabView.h>
+#include <CustomTabViewDelegateProtocol.h>
+
+#include <QColor>
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class CatalogPicker;
+class ModelViewController;
+class NumberField;
+class QLabel;
+class QPushButton;
+class TaggedPopUpButton;
+
+// The project's connector for editor tests: writes can be refused record by record
+// (RefusingConnector), and the outermost COMMIT can be made to fail (it then rolls back).
+class TestConnector : public RefusingConnector
+{
+public:
+    bool execService(const QString &text) override;
+    // Refuses deletes as `refuse` refuses writes.
+    int deleteRecord(QObject &record) override;
+    bool failCommit = false;
+};
+
+// Plays the main window for the editors: a tab control that keeps each editor's controller
+// while its tab is open and lets it go when the tab closes.
+class EditorTabs : public CustomTabViewDelegateProtocol
+{
+public:
+    EditorTabs();
+    ~EditorTabs() override;
+    // Loads, prepares and shows the editor in a new tab, as the shell does.
+    void open(std::unique_ptr<ModelViewController> controller);
+    void removedPageAtIndex(int position) override;
+
+    CustomTabView tabView;
+    std::vector<std::unique_ptr<ModelViewController>> controllers;
+    int cleared = 0;
+};
+
+// Editor projects and what a user does on an editor's form.
+namespace EditorTestSupport {
+
+// A seeded project (March 2026 the current month, February closed, the default currency USD).
+bool openProject(Connector &connector);
+// 12:00 (or `hour`) in Berlin, the zone of the editors' fixed clock.
+QDateTime at(int year, int month, int day, int hour = 12);
+
+// Picks the entry with the tag as the user would.
+void choose(TaggedPopUpButton *popUp, qint64 tag);
+// Types into the field and leaves it.
+void type(NumberField *field, const QString &text);
+QColor colourOf(const QLabel *label);
+// Opens the picker from its button and double-clicks the record of that name.
+void pick(CatalogPicker *picker, QPushButton *opener, const QString &name);
+
+} // namespace EditorTestSupport
