@@ -7,6 +7,7 @@
 #include <MoneyEditorSections.h>
 #include <ProductEditorSections.h>
 #include <ProductSections.h>
+#include <PropertyListSections.h>
 #include <SectionRegistry.h>
 #include <SpendingSections.h>
 #include <StockViewController.h>
@@ -61,5 +62,6 @@ void registerAllSections(SectionRegistry &registry)
     registerAccountSections(registry);
     registerMoneyEditorSections(registry);
     registerProductEditorSections(registry);
+    registerPropertyListSections(registry);
     linkEmployeeAdders(registry);
 }

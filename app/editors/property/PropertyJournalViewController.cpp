@@ -1,0 +1,87 @@
+#include "PropertyJournalViewController.h"
+
+#include "PropertyJournalView.h"
+
+#include <Connector.h>
+#include <Constants.h>
+#include <Formatting.h>
+#include <StoreTransaction.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+PropertyJournalViewController::PropertyJournalViewController(PropertyJournalView *view, QObject *parent)
+    : ModelController(parent), m_view(view),
+      m_propertiesChanged(NotificationCenter::defaultCenter().observe(
+          PropertiesChangedNotification, [this](const Notification &note) { updateProperties(note); }))
+{
+    if (!m_view)
+        return;
+    m_view->setController(this);
+    connect(m_view->applyButton(), &QPushButton::clicked, this, &PropertyJournalViewController::applyChanges);
+    calculateCurrentCost();
+}
+
+PropertyJournalViewController::~PropertyJournalViewController() = default;
+
+Connector &PropertyJournalViewController::connector() const
+{
+    return shell().connector();
+}
+
+QPushButton *PropertyJournalViewController::applyButton() const
+{
+    return m_view ? m_view->applyButton() : nullptr;
+}
+
+QLabel *PropertyJournalViewController::currentCostField() const
+{
+    return m_view ? m_view->currentCostField() : nullptr;
+}
+
+void PropertyJournalViewController::prepareProperties()
+{
+    if (!m_view)
+        return;
+    m_view->setProperties(connector().freeSQL<Property>(QStringLiteral("WHERE sold_date=?"), {0}));
+    calculateCurrentCost();
+}
+
+void PropertyJournalViewController::calculateCurrentCost()
+{
+    m_currentCost = m_view ? m_view->rows().totalCurrentCost() : 0;
+    if (QLabel *field = currentCostField())
+        field->setText(Formatting::amountText(m_currentCost));
+}
+
+void PropertyJournalViewController::applyChanges()
+{
+    if (!m_view)
+        return;
+    if (storeProperties())
+        NotificationCenter::defaultCenter().post(PropertiesChangedNotification, this);
+    else
+        prepareProperties();
+    m_view->applyButton()->setEnabled(false);
+}
+
+bool PropertyJournalViewController::storeProperties()
+{
+    StoreTransaction transaction(connector());
+    if (!transaction.isOpen())
+        return false;
+    for (Property *row : m_view->properties()) {
+        if (connector().update(*row) != 1)
+            return false;
+    }
+    return transaction.commit();
+}
+
+void PropertyJournalViewController::updateProperties(const Notification &notification)
+{
+    // Fixed-asset editors confirming a document and month closing name themselves as the
+    // sender; this controller's own Apply and a change without a sender leave the list as it is.
+    if (!notification.object || notification.object == this)
+        return;
+    prepareProperties();
+}
