@@ -87,7 +87,7 @@ qreal PrintInvoice::addTextOnLine(PrintRecording &recording, const QString &text
 qreal PrintInvoice::pageEnd(qreal depth) const
 {
     const qreal pageHeight = calculatePrintHeight();
-    return (std::floor(depth / pageHeight) + 1) * pageHeight;
+    return std::max<qreal>(1, std::ceil(depth / pageHeight)) * pageHeight;
 }
 
 void PrintInvoice::drawContent(PrintRecording &recording)

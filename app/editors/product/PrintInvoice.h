@@ -81,7 +81,7 @@ private:
     void drawTotals(PrintRecording &recording, qreal tableBottom) const;
     // The layout's places for the number of columns.
     static const QList<Slot> &placesFor(qsizetype columnCount);
-    // The page a depth lies on, counted from 0, and where that page ends.
+    // Where the page ends that holds something reaching down to `depth`.
     qreal pageEnd(qreal depth) const;
 
     QPointer<ProductDocument> m_document;
