@@ -137,7 +137,8 @@ void ProductRowsModel::removeRowAt(int row)
     if (!accepts() || row < 0 || row >= rowCount())
         return;
     QObjectList rows = m_document->documentRows();
-    delete rows.takeAt(row);
+    // The document deletes the row it no longer lists (it must still be alive for that).
+    rows.removeAt(row);
     m_document->setDocumentRows(rows);
     reload();
     emit rowsEdited();

@@ -1,0 +1,197 @@
+#include "ProductEditorFixture.h"
+
+#include "ProductDocumentView.h"
+#include "ProductDocumentViewController.h"
+#include "ProductRowsModel.h"
+
+#include <CatalogOutline.h>
+#include <Constants.h>
+#include <Formatting.h>
+#include <NotificationRecorder.h>
+#include <ProductDocument.h>
+#include <ProductView.h>
+#include <ProductViewController.h>
+#include <RecordTreeItemModel.h>
+#include <TaggedPopUpButton.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+
+namespace {
+
+QList<qint64> rowIds(const ProductDocument &document)
+{
+    QList<qint64> ids;
+    for (const ProductDocumentRow *row : document.rows())
+        ids.append(row->id());
+    return ids;
+}
+
+void selectRow(ProductDocumentViewController *editor, int row)
+{
+    editor->view()->table()->selectRow(row);
+}
+
+} // namespace
+
+TEST_F(ProductEditorFixture, StoredDraftReopensWithItsOwnTaxModeAndTogglingReachesThePosting)
+{
+    setParams(false, true);
+    ProductDocumentViewController *first = openNew(DocType::SellProduct);
+    pickContragent(first, QStringLiteral("Customer"));
+    ASSERT_TRUE(dropProduct(first, products[0]));
+    ASSERT_TRUE(dropProduct(first, products[1]));
+    first->view()->deferment()->setValue(14);
+    first->view()->saveButton()->click();
+    const qint64 id = first->productDocument()->id();
+    ASSERT_NE(id, 0);
+    first->view()->closeButton()->click();
+
+    // The project now uses VAT only; the stored sale keeps its GST.
+    setParams(true, false);
+    ProductDocumentViewController *editor = openStored(id);
+    ASSERT_TRUE(editor);
+    ProductDocumentView *page = editor->view();
+    EXPECT_TRUE(page->gstCheck()->isChecked());
+    EXPECT_FALSE(page->vatCheck()->isChecked());
+    EXPECT_TRUE(page->gstCheck()->isEnabled());
+    EXPECT_EQ(page->stockFrom()->selectedTag(), mainStock);
+    EXPECT_EQ(page->deferment()->value(), 14);
+    EXPECT_EQ(editor->view()->rowsModel()->rowCount(), 2);
+    // 8.80 + 17.60 with 10 % GST on top.
+    EXPECT_EQ(page->balanceDue()->text(), QStringLiteral("29.04"));
+    EXPECT_TRUE(page->deleteButton()->isEnabled());
+
+    page->gstCheck()->click();
+    page->vatCheck()->click();
+    EXPECT_FALSE(editor->productDocument()->withGST());
+    EXPECT_TRUE(editor->productDocument()->withVAT());
+    const QString shownTax = page->vatAmount()->text();
+    page->confirmButton()->click();
+    ASSERT_TRUE(alerts.shown().isEmpty()) << alerts.shown().first().request.informativeText.toStdString();
+    std::unique_ptr<ProductDocument> stored = connector.get<ProductDocument>(id);
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->withVAT());
+    EXPECT_FALSE(stored->withGST());
+    EXPECT_EQ(Formatting::amountText(stored->vatSum()), shownTax);
+    EXPECT_DOUBLE_EQ(stored->docSum(), 26.4);
+
+    // Opened again once confirmed: read-only, its discount shown, no product list beside it.
+    page->closeButton()->click();
+    ProductDocumentViewController *confirmed = openStored(id);
+    EXPECT_TRUE(confirmed->view()->isReadOnly());
+    EXPECT_FALSE(confirmed->view()->catalogPane()->isVisibleTo(confirmed->view()));
+    EXPECT_FALSE(confirmed->view()->vatCheck()->isEnabled());
+    EXPECT_TRUE(confirmed->view()->vatCheck()->isChecked());
+    EXPECT_FALSE(
+        confirmed->view()->table()->model()->flags(confirmed->view()->table()->model()->index(0, 2)) &
+        Qt::ItemIsSelectable);
+}
+
+TEST_F(ProductEditorFixture, DeletingADraftTakesStoredRowsAndDropsUnsavedOnes)
+{
+    ProductDocumentViewController *editor = openNew(DocType::BuyProduct);
+    ProductDocumentView *page = editor->view();
+    page->deleteButton()->setEnabled(true);
+    page->deleteButton()->click(); // never saved: nothing happens
+    ASSERT_EQ(tabs->controllers.size(), 1u);
+
+    ASSERT_TRUE(dropProduct(editor, products[0]));
+    ASSERT_TRUE(dropProduct(editor, products[1]));
+    page->saveButton()->click();
+    const qint64 id = editor->productDocument()->id();
+    ASSERT_NE(id, 0);
+    ASSERT_TRUE(dropProduct(editor, products[2])); // not saved
+    NotificationRecorder recorder({ProductDocChangedNotification});
+    page->deleteButton()->click();
+    EXPECT_TRUE(tabs->controllers.empty());
+    EXPECT_EQ(recorder.posted, QStringList{ProductDocChangedNotification});
+    EXPECT_FALSE(connector.get<ProductDocument>(id));
+    EXPECT_EQ(storedRows(), 0);
+}
+
+TEST_F(ProductEditorFixture, RemovingARowDeletesAStoredRowAtOnce)
+{
+    ProductDocumentViewController *editor = openNew(DocType::BuyProduct);
+    ASSERT_TRUE(dropProduct(editor, products[0]));
+    ASSERT_TRUE(dropProduct(editor, products[1]));
+    editor->view()->saveButton()->click();
+    ASSERT_TRUE(dropProduct(editor, products[2]));
+    ProductDocumentView *page = editor->view();
+    EXPECT_FALSE(page->deleteRowButton()->isEnabled());
+
+    selectRow(editor, 2); // never stored
+    EXPECT_TRUE(page->deleteRowButton()->isEnabled());
+    page->deleteRowButton()->click();
+    EXPECT_EQ(storedRows(), 2);
+    selectRow(editor, 0);
+    page->deleteRowButton()->click();
+    EXPECT_EQ(storedRows(), 1);
+    ASSERT_EQ(page->rowsModel()->rowCount(), 1);
+    EXPECT_EQ(page->balanceDue()->text(), QStringLiteral("12.00"));
+
+    // A refused delete keeps the row.
+    connector.refuse = [](const QObject &record) {
+        return qobject_cast<const ProductDocumentRow *>(&record);
+    };
+    selectRow(editor, 0);
+    page->deleteRowButton()->click();
+    EXPECT_EQ(page->rowsModel()->rowCount(), 1);
+    EXPECT_EQ(storedRows(), 1);
+}
+
+TEST_F(ProductEditorFixture, RolledBackSaveAndDeleteLeaveIdsAsStorageHasThem)
+{
+    ProductDocumentViewController *editor = openNew(DocType::BuyProduct);
+    ProductDocumentView *page = editor->view();
+    for (int n = 0; n < 3; ++n)
+        ASSERT_TRUE(dropProduct(editor, products[n]));
+    ProductDocument *doc = editor->productDocument();
+    const qint64 refusedProduct = products[2];
+    connector.refuse = [refusedProduct](const QObject &record) {
+        const auto *row = qobject_cast<const ProductDocumentRow *>(&record);
+        return row && row->productID() == refusedProduct;
+    };
+    page->saveButton()->click();
+    EXPECT_EQ(doc->id(), 0);
+    EXPECT_EQ(rowIds(*doc), (QList<qint64>{0, 0, 0}));
+    EXPECT_TRUE(page->saveButton()->isEnabled());
+    EXPECT_EQ(storedRows(), 0);
+
+    connector.refuse = nullptr;
+    page->saveButton()->click();
+    ASSERT_NE(doc->id(), 0);
+    EXPECT_EQ(storedRows(), 3);
+    const QList<qint64> stored = rowIds(*doc);
+
+    // The document refuses to go: its rows stay stored and keep their ids.
+    connector.refuse = [](const QObject &record) { return qobject_cast<const ProductDocument *>(&record); };
+    page->deleteButton()->click();
+    ASSERT_EQ(tabs->controllers.size(), 1u);
+    EXPECT_EQ(rowIds(*doc), stored);
+    EXPECT_EQ(storedRows(), 3);
+    connector.refuse = nullptr;
+    page->deleteButton()->click();
+    EXPECT_TRUE(tabs->controllers.empty());
+    EXPECT_EQ(storedRows(), 0);
+}
+
+TEST_F(ProductEditorFixture, PostingRefreshesTheProductListStock)
+{
+    ProductDocumentViewController *editor = openNew(DocType::SellProduct);
+    pickContragent(editor, QStringLiteral("Customer"));
+    ASSERT_TRUE(dropProduct(editor, products[0]));
+    edit(editor, 0, QStringLiteral("amount"), QStringLiteral("7"));
+    editor->view()->confirmButton()->click();
+    ASSERT_TRUE(alerts.shown().isEmpty()) << alerts.shown().first().request.informativeText.toStdString();
+    const RecordCells &cells = editor->productListView()->model()->cells();
+    const Product *product = editor->productForIdentifier(QStringLiteral("Product_%1").arg(products[0]));
+    ASSERT_TRUE(product);
+    EXPECT_EQ(cells.data(*product, cells.indexOf(QStringLiteral("amount")), Qt::DisplayRole).toString(),
+              QStringLiteral("93.0"));
+    EXPECT_TRUE(
+        editor->productListView()->outlineView()->isColumnHidden(cells.indexOf(QStringLiteral("hidden"))));
+}

@@ -1,0 +1,162 @@
+#include "ProductEditorFixture.h"
+
+#include "ProductDocumentView.h"
+#include "ProductDocumentViewController.h"
+#include "ProductRowsModel.h"
+
+#include <CatalogOutline.h>
+#include <Constants.h>
+#include <NotificationCenter.h>
+#include <ProductDocument.h>
+#include <ProductView.h>
+#include <ProductViewController.h>
+#include <RecordColors.h>
+#include <RecordTreeItemModel.h>
+#include <TaggedPopUpButton.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableView>
+
+using EditorTestSupport::choose;
+using EditorTestSupport::colourOf;
+
+namespace {
+
+QStringList entries(TaggedPopUpButton *popUp)
+{
+    QStringList titles;
+    for (int i = 0; i < popUp->count(); ++i)
+        titles.append(popUp->itemText(i) + QLatin1Char('#') + QString::number(popUp->tagAt(i)));
+    return titles;
+}
+
+QColor tableBackground(ProductDocumentView *page)
+{
+    return page->table()->palette().color(QPalette::Base);
+}
+
+} // namespace
+
+TEST_F(ProductEditorFixture, FormCheckMarksTheRequiredValuesOfTheKind)
+{
+    const QColor blue = RecordColors::calmBlue();
+    const QColor red = RecordColors::alertRed();
+    ProductDocumentViewController *purchase = openNew(DocType::BuyProduct);
+    ProductDocumentView *page = purchase->view();
+    // The default warehouse is there, the supplier is not.
+    EXPECT_EQ(colourOf(page->stockToLabel()), blue);
+    EXPECT_EQ(colourOf(page->contragentLabel()), red);
+    const QColor counterpartyBefore = colourOf(page->contragentLabel());
+    choose(page->stockTo(), 0);
+    EXPECT_EQ(purchase->productDocument()->stockToID(), 0);
+    EXPECT_EQ(colourOf(page->stockToLabel()), red);
+    EXPECT_EQ(colourOf(page->contragentLabel()), counterpartyBefore); // not checked after a failure
+    EXPECT_FALSE(page->confirmButton()->isEnabled());
+    EXPECT_TRUE(page->saveButton()->isEnabled());
+    EXPECT_FALSE(page->deleteButton()->isEnabled());
+
+    ProductDocumentViewController *sale = openNew(DocType::SellProduct);
+    page = sale->view();
+    pickContragent(sale, QStringLiteral("Customer"));
+    EXPECT_EQ(colourOf(page->stockFromLabel()), blue);
+    EXPECT_EQ(colourOf(page->contragentLabel()), blue);
+    // No quantity yet: the table turns orange and nothing can be confirmed.
+    EXPECT_NE(tableBackground(page), QColor(Qt::white));
+    EXPECT_FALSE(page->confirmButton()->isEnabled());
+    ASSERT_TRUE(dropProduct(sale, products[0]));
+    EXPECT_EQ(tableBackground(page), QColor(Qt::white));
+    EXPECT_TRUE(page->confirmButton()->isEnabled());
+
+    // A sale of intangibles needs its counterparty and a quantity.
+    ProductDocumentViewController *intangibles = openNew(DocType::SellIntangibles);
+    page = intangibles->view();
+    ASSERT_TRUE(dropProduct(intangibles, serviceID));
+    EXPECT_FALSE(page->confirmButton()->isEnabled());
+    pickContragent(intangibles, QStringLiteral("Customer"));
+    EXPECT_TRUE(page->confirmButton()->isEnabled());
+    edit(intangibles, 0, QStringLiteral("amount"), QStringLiteral("0"));
+    EXPECT_FALSE(page->confirmButton()->isEnabled());
+    page->clearContragentButton()->click();
+    EXPECT_EQ(intangibles->productDocument()->contragentID(), 0);
+    EXPECT_EQ(colourOf(page->contragentLabel()), red);
+}
+
+TEST_F(ProductEditorFixture, WarehousePopUpsListEveryWarehouseAndKeepThePicks)
+{
+    addStock(QStringLiteral("Cellar"), false, true); // hidden, listed all the same
+    const qint64 second = addStock(QStringLiteral("Backyard"), true);
+    ProductDocumentViewController *move = openNew(DocType::MoveProduct);
+    ProductDocumentView *page = move->view();
+    const QStringList expected = {QStringLiteral("#0"), QStringLiteral("Annex#%1").arg(annexStock),
+                                  QStringLiteral("Backyard#%1").arg(second),
+                                  QStringLiteral("Cellar#%1").arg(second - 1),
+                                  QStringLiteral("Main#%1").arg(mainStock)};
+    EXPECT_EQ(entries(page->stockFrom()), expected);
+    EXPECT_EQ(entries(page->stockTo()), expected);
+    // Two defaults: the first in name order goes out; the incoming side stays empty.
+    EXPECT_EQ(move->productDocument()->stockFromID(), second);
+    EXPECT_EQ(page->stockFrom()->selectedTag(), second);
+    EXPECT_EQ(page->stockTo()->selectedTag(), 0);
+
+    choose(page->stockFrom(), mainStock);
+    choose(page->stockTo(), annexStock);
+    addStock(QStringLiteral("Depot"));
+    NotificationCenter::defaultCenter().post(StockChangedNotification);
+    EXPECT_EQ(page->stockFrom()->count(), 6);
+    EXPECT_EQ(page->stockFrom()->selectedTag(), mainStock);
+    EXPECT_EQ(page->stockTo()->selectedTag(), annexStock);
+    EXPECT_EQ(move->productDocument()->stockFromID(), mainStock);
+    EXPECT_EQ(move->productDocument()->stockToID(), annexStock);
+
+    EXPECT_EQ(openNew(DocType::SellIntangibles)->productDocument()->stockFromID(), 0);
+    EXPECT_EQ(openNew(DocType::SellIntangibles)->productDocument()->stockToID(), 0);
+}
+
+TEST_F(ProductEditorFixture, SplitViewGivesTheFormItsWidthAndNeverANegativePane)
+{
+    ProductDocumentViewController *draft = openNew(DocType::BuyProduct);
+    tabs->tabView.show();
+    QApplication::processEvents();
+    const QList<int> sizes = draft->view()->splitter()->sizes();
+    EXPECT_EQ(sizes.value(0), 740);
+    EXPECT_GT(sizes.value(1), 0);
+    EXPECT_TRUE(draft->productListView()->isVisibleTo(draft->view()));
+    EXPECT_EQ(draft->view()->deferment()->maximum(), 30);
+
+    struct Case
+    {
+        int width, divider;
+        bool confirmed;
+        int form, list;
+    };
+    const Case cases[] = {{1200, 5, false, 740, 455},
+                          {600, 5, false, 595, 0},
+                          {3, 5, false, 0, 0},
+                          {1200, 5, true, 1195, 0},
+                          {0, 5, true, 0, 0}};
+    for (const Case &c : cases) {
+        const QPair<int, int> widths = ProductDocumentView::splitWidths(c.width, c.divider, c.confirmed);
+        EXPECT_EQ(widths.first, c.form) << c.width;
+        EXPECT_EQ(widths.second, c.list) << c.width;
+    }
+}
+
+TEST_F(ProductEditorFixture, ProductListShowsStockColumnsWhereGoodsLeaveAWarehouse)
+{
+    for (DocType kind :
+         {DocType::BuyProduct, DocType::SellProduct, DocType::AddProduct, DocType::MoveProduct}) {
+        ProductDocumentViewController *editor = openNew(kind);
+        CatalogOutline *outline = editor->productListView()->outlineView();
+        const RecordCells &cells = editor->productListView()->model()->cells();
+        const bool stock = kind != DocType::BuyProduct && kind != DocType::AddProduct;
+        SCOPED_TRACE(kind.name().toStdString());
+        EXPECT_EQ(!outline->isColumnHidden(cells.indexOf(QStringLiteral("amount"))), stock);
+        EXPECT_EQ(!outline->isColumnHidden(cells.indexOf(QStringLiteral("reserve"))), stock);
+        EXPECT_TRUE(outline->isColumnHidden(cells.indexOf(QStringLiteral("hidden"))));
+        EXPECT_TRUE(outline->isColumnHidden(cells.indexOf(QStringLiteral("description"))));
+    }
+}
