@@ -3,6 +3,7 @@
 #include <AccountSections.h>
 #include <ContragentSections.h>
 #include <ContragentViewController.h>
+#include <JournalSections.h>
 #include <ManagerViewController.h>
 #include <MoneyEditorSections.h>
 #include <ProductEditorSections.h>
@@ -63,5 +64,6 @@ void registerAllSections(SectionRegistry &registry)
     registerMoneyEditorSections(registry);
     registerProductEditorSections(registry);
     registerPropertyListSections(registry);
+    registerJournalSections(registry);
     linkEmployeeAdders(registry);
 }

@@ -42,35 +42,6 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Makes the pristine project of the given size once; generation need not be durable.
-bool ensureProject(const QString &path, int documents)
-{
-    if (QFileInfo::exists(path))
-        return true;
-    const QString partial = path + QStringLiteral(".partial");
-    Connector::removeProjectFile(partial);
-    Connector connector;
-    TenYearProject::Settings settings;
-    settings.documents = documents;
-    TenYearProject project(connector, settings);
-    if (!project.create(partial))
-        return false;
-    connector.execService(QStringLiteral("PRAGMA synchronous=OFF"));
-    QElapsedTimer timer;
-    timer.start();
-    std::fprintf(stderr, "generating %d documents into %s\n", documents, qPrintable(path));
-    const bool filled = project.fill([&](int done) {
-        if (done % 10000 == 0)
-            std::fprintf(stderr, "  %d documents, %.0f s\n", done, timer.elapsed() / 1000.0);
-    });
-    if (!filled) {
-        std::fprintf(stderr, "posting refused: %s\n", qPrintable(project.lastAlert()));
-        return false;
-    }
-    connector.close();
-    return QFile::rename(partial, path);
-}
-
 struct Figures
 {
     double sale = 0, purchase = 0, floor = 0;
@@ -203,7 +174,7 @@ int main(int argc, char **argv)
         for (int size : sizes) {
             const QString pristine = QStringLiteral("%1/project-%2.pdb").arg(folder).arg(size);
             Figures figures;
-            if (!ensureProject(pristine, size) ||
+            if (!TenYearProject::ensureFile(pristine, size) ||
                 !measure(pristine, QStringLiteral("%1/work-%2.pdb").arg(folder).arg(size), size, repeat,
                          synced, figures)) {
                 std::fprintf(stderr, "could not measure %d documents\n", size);

@@ -17,9 +17,14 @@
 #include "Stock.h"
 #include "StockRow.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdio>
 
 // The form values of the document being confirmed, and the clock that walks with the dates.
 class TenYearProject::Inputs : public PostingInputs
@@ -76,6 +81,34 @@ TenYearProject::TenYearProject(Connector &connector, const Settings &settings)
 {}
 
 TenYearProject::~TenYearProject() = default;
+
+bool TenYearProject::ensureFile(const QString &path, int documents)
+{
+    if (QFileInfo::exists(path))
+        return true;
+    const QString partial = path + QStringLiteral(".partial");
+    Connector::removeProjectFile(partial);
+    Connector connector;
+    Settings settings;
+    settings.documents = documents;
+    TenYearProject project(connector, settings);
+    if (!project.create(partial))
+        return false;
+    connector.execService(QStringLiteral("PRAGMA synchronous=OFF"));
+    QElapsedTimer timer;
+    timer.start();
+    std::fprintf(stderr, "generating %d documents into %s\n", documents, qPrintable(path));
+    const bool filled = project.fill([&](int done) {
+        if (done % 10000 == 0)
+            std::fprintf(stderr, "  %d documents, %.0f s\n", done, timer.elapsed() / 1000.0);
+    });
+    if (!filled) {
+        std::fprintf(stderr, "posting refused: %s\n", qPrintable(project.lastAlert()));
+        return false;
+    }
+    connector.close();
+    return QFile::rename(partial, path);
+}
 
 bool TenYearProject::create(const QString &path)
 {

@@ -44,6 +44,9 @@ public:
 
     // A new project at the path with its catalogs; no document yet.
     bool create(const QString &path);
+    // Makes the project file of that many documents once (kept for later runs); false when
+    // it could not be made. Generation need not be durable.
+    static bool ensureFile(const QString &path, int documents);
     // Opens a project made by create() to continue it.
     bool open(const QString &path);
     // Confirms the next document; its id, or 0 when posting refused it (see lastAlert()).

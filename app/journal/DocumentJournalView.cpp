@@ -1,0 +1,287 @@
+#include "DocumentJournalView.h"
+
+#include "DocumentJournalViewController.h"
+
+#include <CatalogOutline.h>
+#include <DocumentModel.h>
+#include <Formatting.h>
+#include <RecordTreeItemModel.h>
+#include <TaggedPopUpButton.h>
+
+#include <QDateTimeEdit>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+enum class Status { Available, Unavailable, None };
+
+// The small round marks of the "confirmed" and "correction" columns.
+QPixmap statusImage(Status status)
+{
+    const qreal ratio = 2;
+    QPixmap image(QSize(12, 12) * ratio);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF dot(1.5, 1.5, 9, 9);
+    if (status == Status::None) {
+        painter.setPen(QPen(QColor(0xB0, 0xB0, 0xB0), 1));
+        painter.drawEllipse(dot);
+    } else {
+        const QColor fill = status == Status::Available ? QColor(0x3C, 0xB0, 0x4A) : QColor(0xE0, 0x3C, 0x31);
+        painter.setPen(QPen(fill.darker(130), 0.8));
+        painter.setBrush(fill);
+        painter.drawEllipse(dot);
+    }
+    return image;
+}
+
+const DocumentModel &documentOf(const QObject &record)
+{
+    return static_cast<const DocumentModel &>(record);
+}
+
+QString yesOrNo(bool value)
+{
+    return value ? DocumentJournalView::tr("yes") : DocumentJournalView::tr("no");
+}
+
+RecordColumn statusColumn(const QString &identifier, const QString &title,
+                          std::function<bool(const DocumentModel &)> marked, Status mark)
+{
+    RecordColumn column = RecordColumn::plain(identifier, title);
+    column.text = [](const QObject &, const QVariant &) { return QString(); };
+    column.decoration = [marked = std::move(marked), mark](const QObject &record) -> QVariant {
+        static const QPixmap none = statusImage(Status::None);
+        static const QPixmap available = statusImage(Status::Available);
+        static const QPixmap unavailable = statusImage(Status::Unavailable);
+        if (!marked(documentOf(record)))
+            return none;
+        return mark == Status::Available ? available : unavailable;
+    };
+    column.alignment = Qt::AlignCenter;
+    return column;
+}
+
+QList<RecordColumn> journalColumns()
+{
+    RecordColumn number = RecordColumn::plain(QStringLiteral("number"), DocumentJournalView::tr("#"));
+    number.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    RecordColumn date = RecordColumn::plain(QStringLiteral("date"), DocumentJournalView::tr("Date"));
+    date.text = [](const QObject &, const QVariant &value) {
+        return Formatting::shortDateTimeText(value.toDateTime());
+    };
+    RecordColumn sum = RecordColumn::plain(QStringLiteral("sum"), DocumentJournalView::tr("Sum"));
+    sum.text = [](const QObject &, const QVariant &value) { return Formatting::amountText(value.toDouble()); };
+    sum.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    return {number,
+            date,
+            statusColumn(QStringLiteral("confirmed"), DocumentJournalView::tr("Conf."),
+                         [](const DocumentModel &d) { return d.confirmed(); }, Status::Available),
+            statusColumn(QStringLiteral("correction"), DocumentJournalView::tr("Corr."),
+                         [](const DocumentModel &d) { return d.correction() || d.parentDocID() != 0; },
+                         Status::Unavailable),
+            RecordColumn::plain(QStringLiteral("journalName"), DocumentJournalView::tr("Document")),
+            sum,
+            RecordColumn::plain(QStringLiteral("contragent"), DocumentJournalView::tr("Counterparty")),
+            RecordColumn::plain(QStringLiteral("stockFrom"), DocumentJournalView::tr("From")),
+            RecordColumn::plain(QStringLiteral("stockTo"), DocumentJournalView::tr("To")),
+            RecordColumn::plain(QStringLiteral("manager"), DocumentJournalView::tr("Manager")),
+            RecordColumn::plain(QStringLiteral("comment"), DocumentJournalView::tr("Comment"))};
+}
+
+// Strict comparison of one key in one direction; an unknown key gives none.
+std::function<bool(const DocumentModel &, const DocumentModel &)> comparison(const QString &key)
+{
+    if (key == QLatin1String("number"))
+        return [](const DocumentModel &a, const DocumentModel &b) { return a.docNumber() < b.docNumber(); };
+    if (key == QLatin1String("date"))
+        return [](const DocumentModel &a, const DocumentModel &b) { return a.date() < b.date(); };
+    if (key == QLatin1String("sum"))
+        return [](const DocumentModel &a, const DocumentModel &b) { return a.docSum() < b.docSum(); };
+    if (key == QLatin1String("contragent"))
+        return [](const DocumentModel &a, const DocumentModel &b) {
+            // Plain text order: code units, not localised, not case-folded.
+            return a.contragentName() < b.contragentName();
+        };
+    return {};
+}
+
+} // namespace
+
+DocumentJournalView::DocumentJournalView(QWidget *parent) : CatalogPage(parent)
+{
+    setTitleColor(journalTitleColor());
+    buildFilterBar();
+    prepareTable();
+}
+
+DocumentJournalView::~DocumentJournalView()
+{
+    // The table lets the rows go before they are deleted.
+    m_model->setRoots({});
+}
+
+QStringList DocumentJournalView::sortKeys()
+{
+    return {QStringLiteral("number"), QStringLiteral("date"), QStringLiteral("sum"), QStringLiteral("contragent")};
+}
+
+void DocumentJournalView::buildFilterBar()
+{
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(8, 6, 8, 2);
+    m_dateFromLabel = new QLabel(tr("From:"), this);
+    m_dateFrom = new QDateTimeEdit(this);
+    m_dateFrom->setObjectName(QStringLiteral("dateFrom"));
+    m_dateToLabel = new QLabel(tr("To:"), this);
+    m_dateTo = new QDateTimeEdit(this);
+    m_dateTo->setObjectName(QStringLiteral("dateTo"));
+    for (QDateTimeEdit *picker : {m_dateFrom, m_dateTo}) {
+        picker->setCalendarPopup(true);
+        picker->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    }
+    m_currentPeriodButton = new QPushButton(tr("Current Period"), this);
+    m_docTypeSelect = new TaggedPopUpButton(this);
+    m_docTypeSelect->setObjectName(QStringLiteral("docTypeSelect"));
+    m_docTypeSelect->setMinimumContentsLength(24);
+    m_applyButton = new QPushButton(tr("Apply"), this);
+    m_applyButton->setDefault(true);
+    m_progress = new QProgressBar(this);
+    m_progress->setRange(0, 0);
+    m_progress->setTextVisible(false);
+    m_progress->setMaximumWidth(80);
+    m_progress->hide();
+    bar->addWidget(m_dateFromLabel);
+    bar->addWidget(m_dateFrom);
+    bar->addSpacing(8);
+    bar->addWidget(m_dateToLabel);
+    bar->addWidget(m_dateTo);
+    bar->addWidget(m_currentPeriodButton);
+    bar->addSpacing(16);
+    bar->addWidget(m_docTypeSelect, 1);
+    bar->addWidget(m_applyButton);
+    bar->addWidget(m_progress);
+    bar->addStretch(0);
+    static_cast<QVBoxLayout *>(layout())->insertLayout(0, bar);
+}
+
+void DocumentJournalView::prepareTable()
+{
+    CatalogOutline *table = outlineView();
+    m_model = new RecordTreeItemModel(journalColumns(), [](const QObject &) { return QList<QObject *>(); }, this);
+    m_model->setGroupRowTest([](const QObject &) { return false; });
+    m_model->setSortHandler([this](const QString &key, Qt::SortOrder order) { sortDocuments(key, order); });
+    table->setTreeModel(m_model);
+    table->setSortableColumns(sortKeys());
+    table->setRootIsDecorated(false);
+    table->setAlternatingRowColors(false);
+    QPalette palette = table->palette();
+    palette.setColor(QPalette::Base, tableBackgroundColor());
+    table->setPalette(palette);
+    const int widths[] = {50, 120, 44, 44, 300, 100, 150, 110, 110, 110, 200};
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        table->setColumnWidth(column, widths[column]);
+    table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table, &QWidget::customContextMenuRequested, this, &DocumentJournalView::showContextMenu);
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DocumentJournalView::selectionDidChange);
+    connect(table, &CatalogOutline::recordDoubleClicked, this, [this] {
+        if (m_controller)
+            m_controller->openDocument();
+    });
+    m_contextMenu = new QMenu(this);
+    QAction *remove = m_contextMenu->addAction(tr("Delete Document"));
+    connect(remove, &QAction::triggered, this, [this] {
+        if (m_controller)
+            m_controller->deleteDocument();
+    });
+}
+
+void DocumentJournalView::setController(DocumentJournalViewController *controller)
+{
+    m_controller = controller;
+}
+
+QList<QObject *> DocumentJournalView::rows() const
+{
+    QList<QObject *> records;
+    records.reserve(static_cast<qsizetype>(m_documents.size()));
+    for (const std::unique_ptr<DocumentModel> &document : m_documents)
+        records.append(document.get());
+    return records;
+}
+
+void DocumentJournalView::setDocuments(std::vector<std::unique_ptr<DocumentModel>> documents)
+{
+    std::vector<std::unique_ptr<DocumentModel>> old = std::exchange(m_documents, std::move(documents));
+    m_model->setRoots(rows());
+}
+
+void DocumentJournalView::sortDocuments(const QString &key, Qt::SortOrder order)
+{
+    if (const auto less = comparison(key)) {
+        std::sort(m_documents.begin(), m_documents.end(), [&less, order](const auto &a, const auto &b) {
+            return order == Qt::AscendingOrder ? less(*a, *b) : less(*b, *a);
+        });
+    }
+    m_model->refresh(rows());
+}
+
+DocumentModel *DocumentJournalView::selectedDocument() const
+{
+    const QModelIndexList selected = outlineView()->selectionModel()->selectedRows();
+    return selected.isEmpty() ? nullptr : qobject_cast<DocumentModel *>(m_model->recordAt(selected.first()));
+}
+
+void DocumentJournalView::selectionDidChange()
+{
+    if (!m_controller)
+        return;
+    DocumentModel *document = selectedDocument();
+    m_controller->setDocToDelete(document && !document->confirmed() ? document : nullptr);
+}
+
+void DocumentJournalView::showContextMenu(const QPoint &viewportPoint)
+{
+    m_clickedDocument = qobject_cast<DocumentModel *>(outlineView()->recordAt(viewportPoint));
+    if (m_controller)
+        m_controller->menuWillOpen(m_contextMenu);
+    m_contextMenu->popup(outlineView()->viewport()->mapToGlobal(viewportPoint));
+}
+
+QStringList DocumentJournalView::exportCells(const QObject &record) const
+{
+    const DocumentModel &document = documentOf(record);
+    const auto text = [&document](const char *identifier) {
+        return document.valueForIdentifier(QString::fromLatin1(identifier)).toString();
+    };
+    return {QString::number(document.valueForIdentifier(QStringLiteral("number")).toLongLong()),
+            Formatting::shortDateTimeText(document.valueForIdentifier(QStringLiteral("date")).toDateTime()),
+            yesOrNo(document.valueForIdentifier(QStringLiteral("confirmed")).toBool()),
+            yesOrNo(document.valueForIdentifier(QStringLiteral("correction")).toBool()),
+            text("journalName"),
+            Formatting::amountText(document.valueForIdentifier(QStringLiteral("sum")).toDouble()),
+            text("contragent"),
+            text("stockFrom"),
+            text("stockTo"),
+            text("manager"),
+            text("comment")};
+}
+
+void DocumentJournalView::print(QObject *sender)
+{
+    CatalogPage::print(sender);
+}

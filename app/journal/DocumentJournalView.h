@@ -1,0 +1,89 @@
+#pragma once
+
+#include <CatalogPage.h>
+#include <DocumentModel.h>
+
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+class DocumentJournalViewController;
+class QDateTimeEdit;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class RecordTreeItemModel;
+class TaggedPopUpButton;
+
+// The page of a document journal tab: the filter bar (period pickers with their captions, the
+// current-period button, the kind pop-up, Apply, the busy indicator) over the table of the
+// documents, one row per document of any family. It owns the rows; its controller loads
+// them, opens and deletes them. Header clicks on "number", "date", "sum" and "contragent"
+// reorder the rows in place, so the table, the export and the printout share one order.
+class DocumentJournalView : public CatalogPage
+{
+    Q_OBJECT
+
+public:
+    explicit DocumentJournalView(QWidget *parent = nullptr);
+    ~DocumentJournalView() override;
+
+    static QColor journalTitleColor() { return QColor::fromRgbF(0.533f, 0.365f, 0.176f, 1.0f); }
+    static QColor tableBackgroundColor() { return QColor::fromRgbF(0.992f, 0.968f, 0.89f, 1.0f); }
+    // Sortable columns, in the order they are compared.
+    static QStringList sortKeys();
+
+    const std::vector<std::unique_ptr<DocumentModel>> &documents() const { return m_documents; }
+    // Replaces the rows (the table reloads); the old records go after the table let them go.
+    void setDocuments(std::vector<std::unique_ptr<DocumentModel>> documents);
+    // Reorders the rows by a sort key; another key leaves them in place.
+    void sortDocuments(const QString &key, Qt::SortOrder order);
+
+    DocumentJournalViewController *controller() const { return m_controller; }
+    void setController(DocumentJournalViewController *controller);
+
+    QDateTimeEdit *dateFrom() const { return m_dateFrom; }
+    QDateTimeEdit *dateTo() const { return m_dateTo; }
+    QLabel *dateFromLabel() const { return m_dateFromLabel; }
+    QLabel *dateToLabel() const { return m_dateToLabel; }
+    TaggedPopUpButton *docTypeSelect() const { return m_docTypeSelect; }
+    QPushButton *currentPeriodButton() const { return m_currentPeriodButton; }
+    QPushButton *applyButton() const { return m_applyButton; }
+    QProgressBar *progress() const { return m_progress; }
+    QMenu *contextMenu() const { return m_contextMenu; }
+    RecordTreeItemModel *tableModel() const { return m_model; }
+
+    // The document of the selected row, or nullptr.
+    DocumentModel *selectedDocument() const;
+    // The document under the last context click, or nullptr (a click below the last row).
+    DocumentModel *clickedDocument() const { return m_clickedDocument; }
+    // Shows the context menu for the row at a point of the table's viewport.
+    void showContextMenu(const QPoint &viewportPoint);
+
+    void print(QObject *sender) override;
+
+protected:
+    QStringList exportCells(const QObject &record) const override;
+
+private:
+    void buildFilterBar();
+    void prepareTable();
+    void selectionDidChange();
+    QList<QObject *> rows() const;
+
+    std::vector<std::unique_ptr<DocumentModel>> m_documents;
+    QPointer<DocumentJournalViewController> m_controller;
+    RecordTreeItemModel *m_model = nullptr;
+    QDateTimeEdit *m_dateFrom = nullptr;
+    QDateTimeEdit *m_dateTo = nullptr;
+    QLabel *m_dateFromLabel = nullptr;
+    QLabel *m_dateToLabel = nullptr;
+    TaggedPopUpButton *m_docTypeSelect = nullptr;
+    QPushButton *m_currentPeriodButton = nullptr;
+    QPushButton *m_applyButton = nullptr;
+    QProgressBar *m_progress = nullptr;
+    QMenu *m_contextMenu = nullptr;
+    QPointer<DocumentModel> m_clickedDocument;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <DocumentModel.h>
+#include <ModelViewController.h>
+#include <Subscription.h>
+
+#include <QPointer>
+
+class DocumentJournalView;
+class QMenu;
+class TaggedPopUpButton;
+
+// The controller of one document journal tab ("Money", "Product" or "All" documents): the
+// period and kind filter, the load of the period's documents by date, the tab's title, and
+// opening and deleting a listed document. Every open journal reloads when a money, product
+// or fixed-asset document changes anywhere.
+class DocumentJournalViewController : public ModelViewController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString documentTypes READ documentTypes WRITE setDocumentTypes)
+    Q_PROPERTY(DocumentModel *docToDelete READ docToDelete WRITE setDocToDelete)
+
+public:
+    explicit DocumentJournalViewController(QObject *parent = nullptr);
+    ~DocumentJournalViewController() override;
+
+    // "Money", "Product"; any other text (the empty default too) is the journal of all documents.
+    QString documentTypes() const { return m_documentTypes; }
+    void setDocumentTypes(const QString &types) { m_documentTypes = types; }
+    // The unconfirmed document the delete action removes, or nullptr.
+    DocumentModel *docToDelete() const { return m_docToDelete; }
+    void setDocToDelete(DocumentModel *document) { m_docToDelete = document; }
+
+    DocumentJournalView *view() const;
+    QDateTimeEdit *dateFrom() const { return m_dateFrom; }
+    QDateTimeEdit *dateTo() const { return m_dateTo; }
+    QLabel *dateFromLabel() const { return m_dateFromLabel; }
+    QLabel *dateToLabel() const { return m_dateToLabel; }
+    TaggedPopUpButton *docTypeSelect() const;
+
+    void instantiateMainView() override;
+    // Fills the kind pop-up, sets the period to today and loads the journal.
+    void prepareData() override;
+    void clearSelf() override;
+
+    // Reads the period's documents of the chosen kinds, by date, into the page; nothing
+    // happens unless the period's start lies before its end.
+    void prepareJournal();
+    // The user applies the period and kind: reload, then retitle the tab.
+    void updateJournal(QObject *sender = nullptr);
+    void updateDocs();
+    void initDocTypeSelect();
+    QString getNameForTabView() const;
+
+    // Opens the selected row's document in its editor (a double click).
+    void openDocument(QObject *sender = nullptr);
+    // Enables the menu's first item (delete) only for an unconfirmed document under the click.
+    void menuWillOpen(QMenu *menu);
+    // Deletes `docToDelete` (a product document with its rows) in one transaction.
+    void deleteDocument(QObject *sender = nullptr);
+
+private:
+    void retitleTab();
+    bool removeDocument(DocumentModel &document, QString &notification);
+
+    QString m_documentTypes;
+    QPointer<DocumentModel> m_docToDelete;
+    Subscription m_productDocsChanged;
+    Subscription m_moneyDocsChanged;
+    Subscription m_propertiesChanged;
+};

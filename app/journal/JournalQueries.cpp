@@ -1,0 +1,123 @@
+#include "JournalQueries.h"
+
+#include "JournalRelations.h"
+
+#include <Connector.h>
+#include <DocumentModel.h>
+#include <MoneyDocument.h>
+#include <ProductDocument.h>
+#include <PropertyDocument.h>
+
+#include <algorithm>
+
+namespace {
+
+QList<qint64> rawValues(const QList<DocType> &kinds)
+{
+    QList<qint64> values;
+    for (const DocType kind : kinds)
+        values.append(kind.rawValue());
+    return values;
+}
+
+bool holds(const QList<DocType> &kinds, qint64 raw)
+{
+    return kinds.contains(DocType::typeFromInt(raw));
+}
+
+} // namespace
+
+const QList<DocType> &JournalQueries::moneyTypes()
+{
+    static const QList<DocType> kinds{DocType::MoneyFromContragent, DocType::MoneyFromEmployee,
+                                      DocType::MoneyToEmployee,     DocType::MoneyToContragent,
+                                      DocType::MoneyToExpend,       DocType::MoneyAdd,
+                                      DocType::InnerTransaction};
+    return kinds;
+}
+
+const QList<DocType> &JournalQueries::productTypes()
+{
+    static const QList<DocType> kinds{DocType::BuyProduct, DocType::SellProduct,   DocType::SellIntangibles,
+                                      DocType::MoveProduct, DocType::AddProduct,   DocType::DeleteProduct,
+                                      DocType::Return};
+    return kinds;
+}
+
+const QList<DocType> &JournalQueries::propertyTypes()
+{
+    static const QList<DocType> kinds{DocType::BuyProperty, DocType::SellProperty, DocType::AddProperty,
+                                      DocType::DeleteProperty};
+    return kinds;
+}
+
+QList<JournalQueries::Query> JournalQueries::queriesFor(const QString &documentTypes, qint64 tag)
+{
+    const Query money{&MoneyDocument::staticMetaObject, rawValues(moneyTypes())};
+    const Query products{&ProductDocument::staticMetaObject, rawValues(productTypes())};
+    const Query properties{&PropertyDocument::staticMetaObject, rawValues(propertyTypes())};
+    const auto narrowed = [tag](Query query) {
+        query.kinds = {tag};
+        return query;
+    };
+    if (documentTypes == QLatin1String("Money"))
+        return {tag == 0 ? money : narrowed(money)};
+    if (documentTypes == QLatin1String("Product"))
+        return {tag == 0 ? products : narrowed(products)};
+    if (tag == 0)
+        return {products, money, properties};
+    if (holds(moneyTypes(), tag))
+        return {narrowed(money)};
+    if (holds(productTypes(), tag))
+        return {narrowed(products)};
+    return {narrowed(properties)};
+}
+
+QString JournalQueries::condition(const QList<qint64> &kinds)
+{
+    QString text = QStringLiteral("WHERE date>? AND date<=? AND(");
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        if (i > 0)
+            text += QLatin1String(" OR");
+        text += QLatin1String(" doc_type_id=?");
+    }
+    return text + QLatin1Char(')');
+}
+
+QVariantList JournalQueries::parameters(double start, double end, const QList<qint64> &kinds)
+{
+    QVariantList values{start, end};
+    for (const qint64 kind : kinds)
+        values.append(kind);
+    return values;
+}
+
+std::vector<std::unique_ptr<DocumentModel>> JournalQueries::load(Connector &connector, const QList<Query> &queries,
+                                                                 double start, double end)
+{
+    std::vector<std::unique_ptr<DocumentModel>> documents;
+    JournalRelations relations(connector);
+    for (const Query &query : queries) {
+        for (std::unique_ptr<QObject> &record : connector.freeSQLRowsOnly(
+                 *query.recordClass, condition(query.kinds), parameters(start, end, query.kinds))) {
+            if (auto *document = qobject_cast<DocumentModel *>(record.get())) {
+                record.release();
+                relations.attach(*document);
+                document->setDocTypeFromTypeID();
+                documents.emplace_back(document);
+            }
+        }
+    }
+    std::stable_sort(documents.begin(), documents.end(),
+                     [](const auto &a, const auto &b) { return a->date() < b->date(); });
+    return documents;
+}
+
+QString JournalQueries::familyOf(qint64 docTypeID)
+{
+    if (holds(productTypes(), docTypeID))
+        return QStringLiteral("Product");
+    if (holds(propertyTypes(), docTypeID))
+        return QStringLiteral("Property");
+    return QStringLiteral("Money");
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <DocType.h>
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+#include <memory>
+#include <vector>
+
+class Connector;
+class DocumentModel;
+struct QMetaObject;
+
+// The reads of a document journal: which document tables and kind numbers a journal kind
+// ("Money", "Product", anything else for all) and the kind pop-up's tag ask for, the
+// condition and parameters of each read, and the merged list of one period by date.
+class JournalQueries
+{
+public:
+    struct Query
+    {
+        const QMetaObject *recordClass = nullptr;
+        // Raw kind numbers in the order they are bound; a tag outside every list stays as typed.
+        QList<qint64> kinds;
+    };
+
+    // The journal's document kinds, each family in the order of its pop-up entries.
+    static const QList<DocType> &moneyTypes();
+    static const QList<DocType> &productTypes();
+    static const QList<DocType> &propertyTypes();
+
+    static QList<Query> queriesFor(const QString &documentTypes, qint64 tag);
+    // "WHERE date>? AND date<=? AND( doc_type_id=? OR doc_type_id=?)" for two kinds.
+    static QString condition(const QList<qint64> &kinds);
+    // The two bounds as seconds (fraction kept), then every kind number.
+    static QVariantList parameters(double start, double end, const QList<qint64> &kinds);
+    // The documents dated after `start` up to `end` of every query, by date, with the records
+    // their columns show (a product document's rows are not read).
+    static std::vector<std::unique_ptr<DocumentModel>> load(Connector &connector, const QList<Query> &queries,
+                                                            double start, double end);
+    // The family whose editor opens a document of that stored kind number.
+    static QString familyOf(qint64 docTypeID);
+};

@@ -1,0 +1,289 @@
+#include "JournalFixture.h"
+
+#include <Account.h>
+#include <CatalogOutline.h>
+#include <Contragent.h>
+#include <DocumentJournalView.h>
+#include <DocumentJournalViewController.h>
+#include <Manager.h>
+#include <MoneyDocument.h>
+#include <MoneyEditorSections.h>
+#include <Product.h>
+#include <ProductDocument.h>
+#include <ProductDocumentRow.h>
+#include <ProductEditorSections.h>
+#include <Property.h>
+#include <PropertyDocument.h>
+#include <RecordTreeItemModel.h>
+#include <Stock.h>
+#include <TabViewBody.h>
+#include <TaggedPopUpButton.h>
+#include <TestProject.h>
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDateTimeEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+
+JournalShell::JournalShell(Connector &connector) : m_installation(this), m_connector(connector)
+{
+    tabView.resize(1400, 800);
+    tabView.setDelegate(this);
+    registerMoneyEditorSections(editors);
+    registerProductEditorSections(editors);
+}
+
+JournalShell::~JournalShell()
+{
+    tabView.setDelegate(nullptr);
+    tabView.removeAll();
+    for (std::unique_ptr<ModelViewController> &controller : controllers)
+        controller->clearSelf();
+}
+
+void JournalShell::addTab(std::unique_ptr<ModelViewController> controller)
+{
+    ASSERT_TRUE(controller->loadNib());
+    controller->instantiateMainView();
+    controller->prepareData();
+    BaseView *view = controller->mainView();
+    ASSERT_NE(view, nullptr);
+    tabView.addPageWithView(view, view->name(), view->tip());
+    controllers.push_back(std::move(controller));
+}
+
+void JournalShell::removedPageAtIndex(int position)
+{
+    std::unique_ptr<ModelViewController> closed = std::move(controllers.at(static_cast<size_t>(position)));
+    controllers.erase(controllers.begin() + position);
+    closed->clearSelf();
+}
+
+// As the main window does: the open editor of the document comes forward, else one opens.
+void JournalShell::openDocWithID(qint64 documentId, const QString &type)
+{
+    requests.append(QStringLiteral("openDocWithID %1 %2").arg(documentId).arg(type));
+    for (size_t i = 0; i < controllers.size(); ++i) {
+        const BaseView *view = controllers[i]->mainView();
+        if (view && view->documentKind() == type && view->documentId() == documentId) {
+            tabView.openExistingTab(static_cast<int>(i));
+            return;
+        }
+    }
+    const QMetaObject &recordClass = type == QLatin1String("Product") ? ProductDocument::staticMetaObject
+                                     : type == QLatin1String("Money") ? MoneyDocument::staticMetaObject
+                                                                      : PropertyDocument::staticMetaObject;
+    std::unique_ptr<QObject> record = m_connector.get(recordClass, documentId);
+    std::unique_ptr<DocumentModel> document(qobject_cast<DocumentModel *>(record.release()));
+    if (!document)
+        return;
+    document->setDocTypeFromTypeID();
+    if (const SectionRegistry::EditorFactory *factory = editors.editor(document->docType()))
+        addTab((*factory)(std::move(document)));
+}
+
+void JournalFixture::SetUp()
+{
+    savedLocale = QLocale();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ASSERT_TRUE(TestProject::openSeeded(connector, TestProject::freshPath()));
+    shell = std::make_unique<JournalShell>(connector);
+    shell->tabView.show();
+    customer = addContragent(QStringLiteral("Acme"));
+    supplier = addContragent(QStringLiteral("Bolt & Co"));
+    mainStock = addStock(QStringLiteral("Main"));
+    shop = addStock(QStringLiteral("Shop"));
+    cash = addAccount(QStringLiteral("Cash"));
+    bank = addAccount(QStringLiteral("Bank"));
+    clerk = addEmployee(QStringLiteral("Ann"));
+    nails = addProduct(QStringLiteral("Nails"));
+}
+
+void JournalFixture::TearDown()
+{
+    shell.reset();
+    connector.close();
+    QLocale::setDefault(savedLocale);
+}
+
+QDateTime JournalFixture::at(int year, int month, int day, int hour, int minute, int second)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), QTimeZone::systemTimeZone());
+}
+
+namespace {
+template <class Record> qint64 stored(Connector &connector, Record &record)
+{
+    EXPECT_EQ(connector.insert(record), 1);
+    return record.id();
+}
+} // namespace
+
+qint64 JournalFixture::addContragent(const QString &name)
+{
+    Contragent record;
+    record.setName(name);
+    return stored(connector, record);
+}
+
+qint64 JournalFixture::addStock(const QString &name)
+{
+    Stock record;
+    record.setName(name);
+    return stored(connector, record);
+}
+
+qint64 JournalFixture::addAccount(const QString &name)
+{
+    Account record;
+    record.setName(name);
+    record.setCurrencyID(2);
+    return stored(connector, record);
+}
+
+qint64 JournalFixture::addEmployee(const QString &name)
+{
+    Manager record;
+    record.setName(name);
+    return stored(connector, record);
+}
+
+qint64 JournalFixture::addProduct(const QString &name)
+{
+    Product record;
+    record.setName(name);
+    return stored(connector, record);
+}
+
+qint64 JournalFixture::addAsset(const QString &name)
+{
+    Property record;
+    record.setName(name);
+    return stored(connector, record);
+}
+
+namespace {
+void fill(DocumentModel &document, DocType kind, qint64 number, const QDateTime &date, bool confirmed)
+{
+    document.setDocTypeAndTypeID(kind);
+    document.setDocNumber(number);
+    document.setInnerDate(date);
+    document.setConfirmed(confirmed);
+}
+} // namespace
+
+qint64 JournalFixture::money(DocType kind, qint64 number, const QDateTime &date, double sum, bool confirmed)
+{
+    MoneyDocument document;
+    fill(document, kind, number, date, confirmed);
+    document.setDocSum(sum);
+    document.setContragentID(customer);
+    document.setManagerID(clerk);
+    document.setAccountFromID(cash);
+    document.setAccountToID(bank);
+    return stored(connector, document);
+}
+
+qint64 JournalFixture::products(DocType kind, qint64 number, const QDateTime &date, int rows, bool confirmed)
+{
+    ProductDocument document;
+    fill(document, kind, number, date, confirmed);
+    document.setContragentID(supplier);
+    document.setStockFromID(mainStock);
+    document.setStockToID(shop);
+    for (int i = 0; i < rows; ++i) {
+        auto *row = new ProductDocumentRow;
+        row->setProductID(nails);
+        row->setAmount(i + 1);
+        document.appendRow(row);
+    }
+    return stored(connector, document);
+}
+
+qint64 JournalFixture::property(DocType kind, qint64 number, const QDateTime &date, bool confirmed)
+{
+    PropertyDocument document;
+    fill(document, kind, number, date, confirmed);
+    document.setContragentID(customer);
+    document.setPropertyID(addAsset(QStringLiteral("Van")));
+    return stored(connector, document);
+}
+
+int JournalFixture::count(const QMetaObject &recordClass)
+{
+    return static_cast<int>(connector.freeSQLRowsOnly(recordClass).size());
+}
+
+DocumentJournalViewController *JournalFixture::openJournal(const QString &types)
+{
+    auto journal = std::make_unique<DocumentJournalViewController>();
+    journal->setClock(&clock);
+    journal->setDocumentTypes(types);
+    DocumentJournalViewController *opened = journal.get();
+    shell->addTab(std::move(journal));
+    return opened;
+}
+
+void JournalFixture::setPeriod(DocumentJournalViewController *journal, const QDateTime &from, const QDateTime &to)
+{
+    journal->dateFrom()->setDateTime(from);
+    journal->dateTo()->setDateTime(to);
+}
+
+void JournalFixture::apply(DocumentJournalViewController *journal, qint64 tag)
+{
+    TaggedPopUpButton *select = journal->docTypeSelect();
+    select->selectTag(tag);
+    ASSERT_EQ(select->selectedTag(), tag);
+    journal->view()->applyButton()->click();
+}
+
+QList<qint64> JournalFixture::numbers(const DocumentJournalView *view)
+{
+    QList<qint64> listed;
+    const RecordTreeItemModel *model = view->tableModel();
+    for (int row = 0; row < model->rowCount(); ++row)
+        listed.append(model->index(row, 0).data(Qt::DisplayRole).toLongLong());
+    return listed;
+}
+
+int JournalFixture::rowOf(const DocumentJournalView *view, qint64 number)
+{
+    return static_cast<int>(numbers(view).indexOf(number));
+}
+
+namespace {
+QPoint centreOfRow(DocumentJournalView *view, int row)
+{
+    CatalogOutline *table = view->outlineView();
+    return table->visualRect(view->tableModel()->index(row, 4)).center();
+}
+} // namespace
+
+void JournalFixture::select(DocumentJournalView *view, int row)
+{
+    QTest::mouseClick(view->outlineView()->viewport(), Qt::LeftButton, {}, centreOfRow(view, row));
+}
+
+void JournalFixture::doubleClick(DocumentJournalView *view, int row)
+{
+    QWidget *viewport = view->outlineView()->viewport();
+    const QPoint point = centreOfRow(view, row);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, point);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, point);
+}
+
+void JournalFixture::contextClick(DocumentJournalView *view, int row)
+{
+    QWidget *viewport = view->outlineView()->viewport();
+    // Below the last row when the row does not exist.
+    const QPoint point = row < view->tableModel()->rowCount()
+                             ? centreOfRow(view, row)
+                             : QPoint(40, viewport->height() - 4);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, viewport->mapToGlobal(point));
+    QCoreApplication::sendEvent(viewport, &event);
+    view->contextMenu()->hide();
+}
