@@ -84,15 +84,19 @@ QList<RecordColumn> journalColumns()
         return Formatting::shortDateTimeText(value.toDateTime());
     };
     RecordColumn sum = RecordColumn::plain(QStringLiteral("sum"), DocumentJournalView::tr("Sum"));
-    sum.text = [](const QObject &, const QVariant &value) { return Formatting::amountText(value.toDouble()); };
+    sum.text = [](const QObject &, const QVariant &value) {
+        return Formatting::amountText(value.toDouble());
+    };
     sum.alignment = Qt::AlignRight | Qt::AlignVCenter;
     return {number,
             date,
-            statusColumn(QStringLiteral("confirmed"), DocumentJournalView::tr("Conf."),
-                         [](const DocumentModel &d) { return d.confirmed(); }, Status::Available),
-            statusColumn(QStringLiteral("correction"), DocumentJournalView::tr("Corr."),
-                         [](const DocumentModel &d) { return d.correction() || d.parentDocID() != 0; },
-                         Status::Unavailable),
+            statusColumn(
+                QStringLiteral("confirmed"), DocumentJournalView::tr("Conf."),
+                [](const DocumentModel &d) { return d.confirmed(); }, Status::Available),
+            statusColumn(
+                QStringLiteral("correction"), DocumentJournalView::tr("Corr."),
+                [](const DocumentModel &d) { return d.correction() || d.parentDocID() != 0; },
+                Status::Unavailable),
             RecordColumn::plain(QStringLiteral("journalName"), DocumentJournalView::tr("Document")),
             sum,
             RecordColumn::plain(QStringLiteral("contragent"), DocumentJournalView::tr("Counterparty")),
@@ -136,7 +140,8 @@ DocumentJournalView::~DocumentJournalView()
 
 QStringList DocumentJournalView::sortKeys()
 {
-    return {QStringLiteral("number"), QStringLiteral("date"), QStringLiteral("sum"), QStringLiteral("contragent")};
+    return {QStringLiteral("number"), QStringLiteral("date"), QStringLiteral("sum"),
+            QStringLiteral("contragent")};
 }
 
 void DocumentJournalView::buildFilterBar()
@@ -181,7 +186,8 @@ void DocumentJournalView::buildFilterBar()
 void DocumentJournalView::prepareTable()
 {
     CatalogOutline *table = outlineView();
-    m_model = new RecordTreeItemModel(journalColumns(), [](const QObject &) { return QList<QObject *>(); }, this);
+    m_model = new RecordTreeItemModel(
+        journalColumns(), [](const QObject &) { return QList<QObject *>(); }, this);
     m_model->setGroupRowTest([](const QObject &) { return false; });
     m_model->setSortHandler([this](const QString &key, Qt::SortOrder order) { sortDocuments(key, order); });
     table->setTreeModel(m_model);

@@ -199,8 +199,8 @@ bool DocumentJournalViewController::removeDocument(DocumentModel &document, QStr
 {
     Connector &connector = shell().connector();
     if (qobject_cast<ProductDocument *>(&document)) {
-        const auto rows = connector.freeSQLRowsOnly<ProductDocumentRow>(QStringLiteral("WHERE doc_id=?"),
-                                                                         {document.id()});
+        const auto rows =
+            connector.freeSQLRowsOnly<ProductDocumentRow>(QStringLiteral("WHERE doc_id=?"), {document.id()});
         for (const std::unique_ptr<ProductDocumentRow> &row : rows) {
             if (connector.deleteRecord(*row) != 1)
                 return false;

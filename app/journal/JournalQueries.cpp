@@ -38,8 +38,8 @@ const QList<DocType> &JournalQueries::moneyTypes()
 
 const QList<DocType> &JournalQueries::productTypes()
 {
-    static const QList<DocType> kinds{DocType::BuyProduct, DocType::SellProduct,   DocType::SellIntangibles,
-                                      DocType::MoveProduct, DocType::AddProduct,   DocType::DeleteProduct,
+    static const QList<DocType> kinds{DocType::BuyProduct,  DocType::SellProduct, DocType::SellIntangibles,
+                                      DocType::MoveProduct, DocType::AddProduct,  DocType::DeleteProduct,
                                       DocType::Return};
     return kinds;
 }
@@ -92,8 +92,8 @@ QVariantList JournalQueries::parameters(double start, double end, const QList<qi
     return values;
 }
 
-std::vector<std::unique_ptr<DocumentModel>> JournalQueries::load(Connector &connector, const QList<Query> &queries,
-                                                                 double start, double end)
+std::vector<std::unique_ptr<DocumentModel>>
+JournalQueries::load(Connector &connector, const QList<Query> &queries, double start, double end)
 {
     std::vector<std::unique_ptr<DocumentModel>> documents;
     JournalRelations relations(connector);

@@ -54,8 +54,9 @@ public:
     // Confirms documents until the project holds `settings.documents`; false on a refusal.
     bool fill(const std::function<void(int)> &progress = {});
 
-    // The document postNext() would confirm; for latency measurements also the next purchase, or a sale to a counterparty the project owes
-    // (so the sale settles open purchases), dated next; confirm() posts it and counts it.
+    // The document postNext() would confirm; for latency measurements also the next purchase, or a sale to a
+    // counterparty the project owes (so the sale settles open purchases), dated next; confirm() posts it and
+    // counts it.
     std::unique_ptr<DocumentModel> prepareNext();
     std::unique_ptr<DocumentModel> preparePurchase();
     std::unique_ptr<DocumentModel> prepareSettlingSale();

@@ -27,7 +27,6 @@
 #include <QPushButton>
 #include <QTest>
 
-
 JournalShell::JournalShell(Connector &connector) : m_installation(this), m_connector(connector)
 {
     tabView.resize(1400, 800);
@@ -227,7 +226,16 @@ DocumentJournalViewController *JournalFixture::openJournal(const QString &types)
     return opened;
 }
 
-void JournalFixture::setPeriod(DocumentJournalViewController *journal, const QDateTime &from, const QDateTime &to)
+DocumentJournalViewController *JournalFixture::openAll()
+{
+    DocumentJournalViewController *journal = openJournal(QStringLiteral("All"));
+    setPeriod(journal, at(2026, 5, 1, 0), at(2026, 6, 1, 0));
+    apply(journal);
+    return journal;
+}
+
+void JournalFixture::setPeriod(DocumentJournalViewController *journal, const QDateTime &from,
+                               const QDateTime &to)
 {
     journal->dateFrom()->setDateTime(from);
     journal->dateTo()->setDateTime(to);
@@ -280,9 +288,8 @@ void JournalFixture::contextClick(DocumentJournalView *view, int row)
 {
     QWidget *viewport = view->outlineView()->viewport();
     // Below the last row when the row does not exist.
-    const QPoint point = row < view->tableModel()->rowCount()
-                             ? centreOfRow(view, row)
-                             : QPoint(40, viewport->height() - 4);
+    const QPoint point =
+        row < view->tableModel()->rowCount() ? centreOfRow(view, row) : QPoint(40, viewport->height() - 4);
     QContextMenuEvent event(QContextMenuEvent::Mouse, point, viewport->mapToGlobal(point));
     QCoreApplication::sendEvent(viewport, &event);
     view->contextMenu()->hide();

@@ -7,8 +7,8 @@
 #include <ModelViewController.h>
 #include <PeriodClock.h>
 #include <ScriptedAlertPresenter.h>
-#include <SectionRegistry.h>
 #include <Seam.h>
+#include <SectionRegistry.h>
 #include <ShellActions.h>
 
 #include <QLocale>
@@ -81,6 +81,8 @@ protected:
     // A journal of the kind opened in a tab as the main window opens one; its period is set
     // to the given days (from 00:00 of the first to 00:00 after the last) and applied.
     DocumentJournalViewController *openJournal(const QString &types);
+    // The journal of all documents over May 2026, applied.
+    DocumentJournalViewController *openAll();
     void setPeriod(DocumentJournalViewController *journal, const QDateTime &from, const QDateTime &to);
     // Picks the pop-up entry with the tag and presses Apply.
     static void apply(DocumentJournalViewController *journal, qint64 tag = 0);
@@ -93,7 +95,8 @@ protected:
     static void contextClick(DocumentJournalView *view, int row);
 
     Connector connector;
-    FixedPeriodClock clock{at(2026, 5, 15, 10), QTimeZone::systemTimeZone(), QLocale(QLocale::English, QLocale::UnitedStates)};
+    FixedPeriodClock clock{at(2026, 5, 15, 10), QTimeZone::systemTimeZone(),
+                           QLocale(QLocale::English, QLocale::UnitedStates)};
     std::unique_ptr<JournalShell> shell;
     ScriptedAlertPresenter alerts;
     QLocale savedLocale;

@@ -50,7 +50,8 @@ TEST_F(JournalFixture, EachJournalKindAndFilterReadsItsTablesAndKinds)
         {"Money", 17, "MoneyDocument:17", {}}, // a product kind still asks the money table
         {"Product", 0, "ProductDocument:11,12,13,14,15,16,17", {3, 4}},
         {"Product", 11, "ProductDocument:11", {3}},
-        {"All", 0,
+        {"All",
+         0,
          "ProductDocument:11,12,13,14,15,16,17; MoneyDocument:2,5,6,3,4,8,7; PropertyDocument:20,21,22,23",
          {1, 2, 3, 4, 5, 6}},
         {"All", 2, "MoneyDocument:2", {1}},
@@ -58,7 +59,8 @@ TEST_F(JournalFixture, EachJournalKindAndFilterReadsItsTablesAndKinds)
         {"All", 23, "PropertyDocument:23", {6}},
         {"All", 9, "PropertyDocument:9", {}},   // a section's number is no document kind
         {"All", 99, "PropertyDocument:99", {}}, // nor is a number past the kinds
-        {"", 0,
+        {"",
+         0,
          "ProductDocument:11,12,13,14,15,16,17; MoneyDocument:2,5,6,3,4,8,7; PropertyDocument:20,21,22,23",
          {1, 2, 3, 4, 5, 6}},
     };
@@ -81,7 +83,8 @@ TEST_F(JournalFixture, EachJournalKindAndFilterReadsItsTablesAndKinds)
 
 TEST(JournalQueries, ConditionAndParametersFollowTheKindsInOrder)
 {
-    EXPECT_EQ(JournalQueries::condition({23}), QStringLiteral("WHERE date>? AND date<=? AND( doc_type_id=?)"));
+    EXPECT_EQ(JournalQueries::condition({23}),
+              QStringLiteral("WHERE date>? AND date<=? AND( doc_type_id=?)"));
     EXPECT_EQ(JournalQueries::condition({20, 21}),
               QStringLiteral("WHERE date>? AND date<=? AND( doc_type_id=? OR doc_type_id=?)"));
     const QVariantList parameters = JournalQueries::parameters(10.5, 20.25, {2, 5, 6, 3, 4, 8, 7});

@@ -1,0 +1,137 @@
+#include "JournalFixture.h"
+
+#include <CatalogOutline.h>
+#include <DocumentJournalView.h>
+#include <DocumentJournalViewController.h>
+#include <MoneyDocument.h>
+#include <RecordTreeItemModel.h>
+#include <ScriptedFilePanel.h>
+#include <TestEnvironment.h>
+#include <TestFiles.h>
+
+#include <QHeaderView>
+#include <QImage>
+#include <QPixmap>
+#include <QTest>
+
+namespace {
+
+class JournalPage : public JournalFixture
+{
+protected:
+    // Exports through the save panel to the name typed and reads the file back.
+    static QString exported(DocumentJournalView *view, const QString &typed, const QString &written)
+    {
+        ScriptedFilePanel panel;
+        const QString folder = TestEnvironment::freshFolder();
+        panel.enqueueAnswer({folder + "/" + typed});
+        view->exportToExcel();
+        const QByteArray bytes = TestFiles::read(folder + "/" + written);
+        if (!bytes.startsWith("\xff\xfe"))
+            return QStringLiteral("<no UTF-16 file %1>").arg(written);
+        return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2),
+                                  (bytes.size() - 2) / 2);
+    }
+    static void clickHeader(DocumentJournalView *view, const QString &identifier)
+    {
+        const RecordTreeItemModel *model = view->tableModel();
+        const int column = model->cells().indexOf(identifier);
+        QHeaderView *header = view->outlineView()->header();
+        const QPoint point(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                           header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, point);
+    }
+    static QColor markColour(const DocumentJournalView *view, int row, const QString &identifier)
+    {
+        const RecordTreeItemModel *model = view->tableModel();
+        const QVariant mark = model->index(row, model->cells().indexOf(identifier)).data(Qt::DecorationRole);
+        const QImage image = mark.value<QPixmap>().toImage();
+        return image.pixelColor(image.width() / 2, image.height() / 2);
+    }
+};
+
+const QString header = QStringLiteral(
+    "<table><tr><td>#</td><td>Date</td><td>Conf.</td><td>Corr.</td><td>Document</td><td>Sum</td>"
+    "<td>Counterparty</td><td>From</td><td>To</td><td>Manager</td><td>Comment</td></tr>");
+
+} // namespace
+
+TEST_F(JournalPage, AnEmptyJournalExportsItsHeaderAlone)
+{
+    DocumentJournalViewController *journal = openAll();
+    ASSERT_TRUE(journal->view()->canExportToExcel());
+    EXPECT_EQ(exported(journal->view(), "journal", "journal.xls"), header + "</table>");
+    EXPECT_EQ(exported(journal->view(), "journal.xls", "journal.xls"), header + "</table>");
+}
+
+TEST_F(JournalPage, TheExportWritesEachDocumentsCellsEscapedInTheHeadersOrder)
+{
+    const qint64 sale = money(DocType::MoneyFromContragent, 42, at(2026, 5, 2, 9, 30), 1234567.891, true);
+    std::unique_ptr<MoneyDocument> document = connector.get<MoneyDocument>(sale);
+    document->setComment(QStringLiteral("<b>paid</b> & done"));
+    document->setParentDocID(7); // a parent, yet no correction flag
+    ASSERT_EQ(connector.update(*document), 1);
+    money(DocType::MoneyAdd, 5, at(2026, 5, 3, 10), 5);
+    property(DocType::BuyProperty, 6, at(2026, 5, 4, 11));
+    DocumentJournalViewController *journal = openAll();
+    EXPECT_EQ(
+        exported(journal->view(), "journal", "journal.xls"),
+        header +
+            "<tr><td>42</td><td>5/2/26 9:30 AM</td><td>yes</td><td>no</td>"
+            "<td>Money Document 'From Counterparty' #42</td><td>1 234 567.89</td><td>Acme</td><td>Cash</td>"
+            "<td>Bank</td><td>Ann</td><td>&lt;b&gt;paid&lt;/b&gt; &amp; done</td></tr>"
+            "<tr><td>5</td><td>5/3/26 10:00 AM</td><td>no</td><td>no</td>"
+            "<td>Money Document 'Add Money' #5</td><td>5.00</td><td>Acme</td><td>Cash</td><td>Bank</td>"
+            "<td>Ann</td><td></td></tr>"
+            "<tr><td>6</td><td>5/4/26 11:00 AM</td><td>no</td><td>no</td>"
+            "<td>Property Document 'Buy Property' #6 (Van)</td><td>0.00</td><td>Acme</td><td></td><td></td>"
+            "<td></td><td></td></tr>"
+            "</table>");
+    // On screen the parent shows as a correction mark, the confirmation as its own.
+    const QColor none = markColour(journal->view(), 1, "correction");
+    EXPECT_NE(markColour(journal->view(), 0, "correction"), none);
+    EXPECT_NE(markColour(journal->view(), 0, "confirmed"), markColour(journal->view(), 1, "confirmed"));
+    EXPECT_TRUE(journal->view()->outlineView()->header()->sectionsMovable() == false);
+}
+
+TEST_F(JournalPage, HeaderClicksSortByTheirKeyAndTheExportFollows)
+{
+    const qint64 a = money(DocType::MoneyAdd, 3, at(2026, 5, 2), 30);
+    money(DocType::MoneyAdd, 1, at(2026, 5, 4), 10);
+    money(DocType::MoneyAdd, 2, at(2026, 5, 3), 20);
+    std::unique_ptr<MoneyDocument> document = connector.get<MoneyDocument>(a);
+    document->setContragentID(addContragent(QStringLiteral("zeta")));
+    ASSERT_EQ(connector.update(*document), 1);
+    products(DocType::AddProduct, 4, at(2026, 5, 5)); // counterparty "Bolt & Co"
+    DocumentJournalViewController *journal = openAll();
+    DocumentJournalView *view = journal->view();
+    ASSERT_EQ(numbers(view), (QList<qint64>{3, 2, 1, 4}));
+
+    const struct
+    {
+        const char *column;
+        QList<qint64> order;
+    } clicks[] = {
+        {"number", {1, 2, 3, 4}},      {"number", {4, 3, 2, 1}}, // the second click reverses
+        {"sum", {4, 1, 2, 3}},                                   // the product document's sum is 0
+        {"contragent", {1, 2, 4, 3}},  // "Acme", "Acme", "Bolt & Co", then "zeta" in plain text order
+        {"journalName", {1, 2, 4, 3}}, // not sortable: the rows stay
+        {"date", {3, 2, 1, 4}},
+    };
+    for (const auto &click : clicks) {
+        clickHeader(view, QString::fromLatin1(click.column));
+        const QList<qint64> listed = numbers(view);
+        if (QLatin1String(click.column) == QLatin1String("contragent")) {
+            // The two "Acme" rows keep no defined order between them.
+            EXPECT_EQ(QSet<qint64>(listed.begin(), listed.begin() + 2), (QSet<qint64>{1, 2}));
+            EXPECT_EQ(listed.mid(2), (QList<qint64>{4, 3}));
+        } else {
+            EXPECT_EQ(listed, click.order) << click.column;
+        }
+    }
+    clickHeader(view, QStringLiteral("number"));
+    const QString text = exported(view, "sorted", "sorted.xls");
+    EXPECT_LT(text.indexOf("<tr><td>1</td>"), text.indexOf("<tr><td>2</td>"));
+    EXPECT_LT(text.indexOf("<tr><td>3</td>"), text.indexOf("<tr><td>4</td>"));
+    EXPECT_EQ(view->documents().front()->docNumber(), 1);
+}
