@@ -15,6 +15,7 @@
 #include <ScriptedPrintRunner.h>
 #include <SectionRegistry.h>
 
+#include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -214,6 +215,7 @@ TEST_F(PropertyListPage, HeaderClicksSortAndRenumber)
     addAsset("alpha", 500, 12, {}, at(2026, 3, 3));
     addAsset("Zeta", 100, 12, {}, at(2026, 3, 9));
     ASSERT_TRUE(edit(2, Residual, 400));
+    QAbstractItemModelTester tester(&table(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     m_view->show();
 
     clickHeader(Name);
