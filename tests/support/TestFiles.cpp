@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace TestFiles {
 
@@ -17,6 +18,15 @@ bool write(const QString &path, const QByteArray &content)
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+int pdfPages(const QString &path)
+{
+    const QByteArray content = read(path);
+    if (content.isEmpty())
+        return -1;
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    return static_cast<int>(QString::fromLatin1(content).count(page));
 }
 
 } // namespace TestFiles

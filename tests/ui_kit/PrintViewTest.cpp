@@ -12,7 +12,6 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPainterPath>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -62,15 +61,6 @@ void useLogo(PrintView &layout, const QString &path, bool print = true)
     params->setPrintCompanyLogo(print);
     layout.setParams(std::move(params));
     layout.setData();
-}
-
-int pdfPages(const QString &path)
-{
-    const QByteArray content = TestFiles::read(path);
-    if (content.isEmpty())
-        return -1;
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
-    return static_cast<int>(QString::fromLatin1(content).count(page));
 }
 
 TEST(PrintView, FontsColoursAndRowHeight)
@@ -219,7 +209,7 @@ TEST(PrintView, PrintsPageByPageIntoAPdf)
     EXPECT_TRUE(printed);
     EXPECT_EQ(runner.runs(), 1);
     EXPECT_EQ(runner.lastPageLayout().pageSize().id(), QPageSize::A4);
-    EXPECT_EQ(pdfPages(pdf), layout.pageCount());
+    EXPECT_EQ(TestFiles::pdfPages(pdf), layout.pageCount());
 }
 
 TEST(PrintView, CancelledRunPrintsNothingAndSaysFalse)
@@ -245,7 +235,7 @@ TEST(PrintView, LandscapeChosenInThePanelNeedsNoScaling)
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(wide.fitScale(), 1.0);
     EXPECT_EQ(wide.calculatePrintHeight(), 595.0f - 90.0f);
-    EXPECT_EQ(pdfPages(pdf), 2); // 34 + 60 x 14 = 874 points
+    EXPECT_EQ(TestFiles::pdfPages(pdf), 2); // 34 + 60 x 14 = 874 points
 }
 
 } // namespace

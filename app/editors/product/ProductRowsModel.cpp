@@ -40,10 +40,10 @@ ProductRowsModel::ProductRowsModel(QObject *parent) : QAbstractTableModel(parent
 const QStringList &ProductRowsModel::identifiers()
 {
     static const QStringList list = {
-        QStringLiteral("number"),      QStringLiteral("name"),  QStringLiteral("amount"),
-        QStringLiteral("measurement"), QStringLiteral("packs"), QStringLiteral("price"),
-        QStringLiteral("vatPercent"),  QStringLiteral("vat"),   QStringLiteral("totalNet"),
-        QStringLiteral("total"),       shipmentColumn};
+        QStringLiteral("number"),     QStringLiteral("name"),  QStringLiteral("measurement"),
+        QStringLiteral("amount"),     QStringLiteral("packs"), QStringLiteral("price"),
+        QStringLiteral("vatPercent"), QStringLiteral("vat"),   QStringLiteral("totalNet"),
+        QStringLiteral("total"),      shipmentColumn};
     return list;
 }
 

@@ -1,0 +1,174 @@
+#include "ProductDocumentPrint.h"
+#include "ProductDocumentView.h"
+#include "ProductDocumentViewController.h"
+#include "ProductEditorFixture.h"
+#include "ProductRowsModel.h"
+
+#include <Contragent.h>
+#include <Formatting.h>
+#include <NumberField.h>
+#include <Params.h>
+#include <ProductDocument.h>
+#include <ScriptedPrintRunner.h>
+#include <TestEnvironment.h>
+#include <TestFiles.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+
+namespace {
+
+// The invoice's PDF: beside the pictures when TARVIK_SCREENSHOTS names a folder, for a person
+// to read.
+QString invoicePdf(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("TARVIK_SCREENSHOTS");
+    return (folder.isEmpty() ? TestEnvironment::freshFolder() : folder) + QLatin1Char('/') + name;
+}
+
+// The shell's Print: the tab control sends it to the active page. Answers what the print
+// base wrote to the standard output.
+std::string printActivePage(EditorTabs &tabs)
+{
+    testing::internal::CaptureStdout();
+    tabs.tabView.printActiveView();
+    return testing::internal::GetCapturedStdout();
+}
+
+class ProductDocumentPrintTest : public ProductEditorFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProductEditorFixture::SetUp();
+        std::unique_ptr<Params> params = connector.get<Params>(1);
+        ASSERT_TRUE(params);
+        params->setCompanyName(QStringLiteral("Tarvik Trading Ltd"));
+        params->setCompanyAddress(QStringLiteral("12 Harbour Road"));
+        params->setCompanyCity(QStringLiteral("Portside 4021"));
+        params->setCompanyPhone(QStringLiteral("+1 555 0100"));
+        params->setCompanyMail(QStringLiteral("sales@tarvik.test"));
+        params->setCompanyDomain(QStringLiteral("tarvik.test"));
+        params->setUseVATNo(true);
+        params->setVatNumber(QStringLiteral("TV 123 456"));
+        params->setPrintCompanyLogo(true);
+        params->setPrintBankDetails(true);
+        params->setBankAccountName(QStringLiteral("Tarvik Trading Ltd"));
+        params->setBankAccountNumber(QStringLiteral("0012 3456"));
+        params->setBankName(QStringLiteral("First Harbour Bank"));
+        params->setBankIBAN(QStringLiteral("XX12 0012 3456"));
+        params->setBankSWIFT(QStringLiteral("FHBKXX22"));
+        ASSERT_EQ(connector.update(*params), 1);
+        std::unique_ptr<Contragent> billed = connector.get<Contragent>(customer);
+        ASSERT_TRUE(billed);
+        billed->setAddress(QStringLiteral("7 Market Street"));
+        billed->setCity(QStringLiteral("Hilltown"));
+        billed->setPhone(QStringLiteral("+1 555 0199"));
+        billed->setVatNumber(QStringLiteral("CU 987"));
+        ASSERT_EQ(connector.update(*billed), 1);
+        setParams(true, false);
+    }
+
+    // A sale of the five products to the customer, with a shipment of 10 and 30 days to pay.
+    ProductDocumentViewController *enterSale()
+    {
+        ProductDocumentViewController *sale = openNew(DocType::SellProduct);
+        pickContragent(sale, QStringLiteral("Customer"));
+        enterFiveRows(sale, products);
+        EditorTestSupport::type(sale->view()->shipment(), QStringLiteral("10"));
+        sale->view()->deferment()->setValue(30);
+        return sale;
+    }
+
+    static QStringList identifiers(const QList<InvoiceColumn> &columns)
+    {
+        QStringList result;
+        for (const InvoiceColumn &column : columns)
+            result.append(column.identifier);
+        return result;
+    }
+};
+
+} // namespace
+
+TEST_F(ProductDocumentPrintTest, PurchasePrintsNothingSalePrintsItsInvoiceAsShown)
+{
+    const QString pdf = invoicePdf(QStringLiteral("sale-invoice.pdf"));
+    QFile::remove(pdf);
+    ScriptedPrintRunner runner(pdf);
+
+    ProductDocumentViewController *purchase = openNew(DocType::BuyProduct);
+    enterFiveRows(purchase, products);
+    pickContragent(purchase, QStringLiteral("Customer"));
+    purchase->view()->confirmButton()->click();
+    ASSERT_TRUE(alerts.shown().isEmpty());
+    EXPECT_EQ(printActivePage(*tabs), "");
+    EXPECT_EQ(runner.runs(), 0);
+
+    // A draft prints what its form shows, kept in memory only.
+    ProductDocumentViewController *sale = enterSale();
+    ProductDocumentView *page = sale->view();
+    ProductDocument *doc = sale->productDocument();
+    EXPECT_EQ(printActivePage(*tabs), "true\n");
+    EXPECT_EQ(runner.runs(), 1);
+    EXPECT_EQ(TestFiles::pdfPages(pdf), 1);
+    EXPECT_EQ(doc->id(), 0);
+    EXPECT_EQ(Formatting::amountText(doc->innerDocSum()), page->balanceDue()->text());
+    EXPECT_EQ(Formatting::amountText(doc->innerVATSum()), page->vatAmount()->text());
+    EXPECT_TRUE(doc->withVAT());
+    EXPECT_DOUBLE_EQ(doc->shipment(), 10);
+    // 30 calendar days, across the change to summer time: still noon.
+    EXPECT_EQ(doc->innerPayToDate(), EditorTestSupport::at(2026, 4, 9));
+
+    // A confirmed sale prints as stored: nothing is taken from the form.
+    page->confirmButton()->click();
+    ASSERT_TRUE(alerts.shown().isEmpty()) << alerts.shown().first().request.informativeText.toStdString();
+    const QDateTime due = doc->innerPayToDate();
+    page->deferment()->setValue(5);
+    EXPECT_EQ(printActivePage(*tabs), "true\n");
+    EXPECT_EQ(runner.runs(), 2);
+    EXPECT_EQ(doc->innerPayToDate(), due);
+    EXPECT_EQ(TestFiles::pdfPages(pdf), 1);
+    snapshot(sale, QStringLiteral("sale-printed"));
+}
+
+TEST_F(ProductDocumentPrintTest, InvoiceColumnsAreTheTablesVisibleOnesInShownOrder)
+{
+    ProductDocumentViewController *sale = openNew(DocType::SellProduct);
+    QTableView *table = sale->view()->table();
+    const QStringList taxed{"number", "name",       "measurement", "amount",   "packs",
+                            "price",  "vatPercent", "vat",         "totalNet", "total"};
+    const QList<InvoiceColumn> columns = ProductDocumentPrint::visibleColumns(*table);
+    EXPECT_EQ(identifiers(columns), taxed);
+    for (const InvoiceColumn &column : columns) {
+        const int section = taxed.indexOf(column.identifier);
+        EXPECT_EQ(column.title,
+                  table->model()
+                      ->headerData(table->horizontalHeader()->logicalIndex(section), Qt::Horizontal)
+                      .toString());
+    }
+
+    sale->view()->vatCheck()->click();
+    EXPECT_EQ(identifiers(ProductDocumentPrint::visibleColumns(*table)),
+              (QStringList{"number", "name", "measurement", "amount", "packs", "price", "total"}));
+
+    // Moved and hidden by the user: printed where and as the table shows them.
+    QHeaderView *header = table->horizontalHeader();
+    header->moveSection(header->visualIndex(ProductRowsModel::column("total")), 0);
+    table->setColumnHidden(ProductRowsModel::column("packs"), true);
+    EXPECT_EQ(identifiers(ProductDocumentPrint::visibleColumns(*table)),
+              (QStringList{"total", "number", "name", "measurement", "amount", "price"}));
+}
+
+TEST_F(ProductDocumentPrintTest, SaleWithoutCounterpartyOrRowsStillPrints)
+{
+    ScriptedPrintRunner runner(invoicePdf(QStringLiteral("empty-sale-invoice.pdf")));
+    openNew(DocType::SellProduct);
+    EXPECT_EQ(printActivePage(*tabs), "true\n");
+    EXPECT_EQ(runner.runs(), 1);
+}
