@@ -1,11 +1,14 @@
 #include "DocumentJournalView.h"
 
 #include "DocumentJournalViewController.h"
+#include "PrintJournal.h"
 
 #include <CatalogOutline.h>
 #include <DocumentModel.h>
 #include <Formatting.h>
+#include <Letterhead.h>
 #include <RecordTreeItemModel.h>
+#include <ShellActions.h>
 #include <TaggedPopUpButton.h>
 
 #include <QDateTimeEdit>
@@ -287,7 +290,23 @@ QStringList DocumentJournalView::exportCells(const QObject &record) const
             text("comment")};
 }
 
+std::unique_ptr<PrintJournal> DocumentJournalView::printout() const
+{
+    auto layout = std::make_unique<PrintJournal>();
+    layout->setTitle(tr("Documents Journal"));
+    layout->setLetterhead(Letterhead::read(ShellActions::current().connector()));
+    QList<const DocumentModel *> rows;
+    for (const std::unique_ptr<DocumentModel> &document : m_documents)
+        rows.append(document.get());
+    layout->insertRows(rows);
+    if (m_controller) {
+        layout->setStart(m_controller->loadedFrom());
+        layout->setFinish(m_controller->loadedTo());
+    }
+    return layout;
+}
+
 void DocumentJournalView::print(QObject *sender)
 {
-    CatalogPage::print(sender);
+    printout()->print(sender);
 }

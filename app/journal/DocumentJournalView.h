@@ -9,6 +9,7 @@
 #include <vector>
 
 class DocumentJournalViewController;
+class PrintJournal;
 class QDateTimeEdit;
 class QLabel;
 class QMenu;
@@ -62,6 +63,8 @@ public:
     // Shows the context menu for the row at a point of the table's viewport.
     void showContextMenu(const QPoint &viewportPoint);
 
+    // The printed journal of the rows in their present order over the period last loaded.
+    std::unique_ptr<PrintJournal> printout() const;
     void print(QObject *sender) override;
 
 protected:

@@ -93,6 +93,8 @@ void DocumentJournalViewController::prepareJournal()
     page->progress()->show();
     const auto queries = JournalQueries::queriesFor(m_documentTypes, page->docTypeSelect()->selectedTag());
     page->setDocuments(JournalQueries::load(shell().connector(), queries, start, end));
+    m_loadedFrom = m_dateFrom->dateTime();
+    m_loadedTo = m_dateTo->dateTime();
     page->setName(getNameForTabView());
     page->setTip(getNameForTabView());
     page->progress()->hide();

@@ -37,6 +37,9 @@ public:
     QLabel *dateFromLabel() const { return m_dateFromLabel; }
     QLabel *dateToLabel() const { return m_dateToLabel; }
     TaggedPopUpButton *docTypeSelect() const;
+    // The period of the rows shown: the pickers' values when the journal last loaded.
+    QDateTime loadedFrom() const { return m_loadedFrom; }
+    QDateTime loadedTo() const { return m_loadedTo; }
 
     void instantiateMainView() override;
     // Fills the kind pop-up, sets the period to today and loads the journal.
@@ -65,6 +68,8 @@ private:
 
     QString m_documentTypes;
     QPointer<DocumentModel> m_docToDelete;
+    QDateTime m_loadedFrom;
+    QDateTime m_loadedTo;
     Subscription m_productDocsChanged;
     Subscription m_moneyDocsChanged;
     Subscription m_propertiesChanged;

@@ -4,8 +4,10 @@
 #include <DocumentJournalView.h>
 #include <DocumentJournalViewController.h>
 #include <MoneyDocument.h>
+#include <PrintJournal.h>
 #include <RecordTreeItemModel.h>
 #include <ScriptedFilePanel.h>
+#include <ScriptedPrintRunner.h>
 #include <TestEnvironment.h>
 #include <TestFiles.h>
 
@@ -134,4 +136,29 @@ TEST_F(JournalPage, HeaderClicksSortByTheirKeyAndTheExportFollows)
     EXPECT_LT(text.indexOf("<tr><td>1</td>"), text.indexOf("<tr><td>2</td>"));
     EXPECT_LT(text.indexOf("<tr><td>3</td>"), text.indexOf("<tr><td>4</td>"));
     EXPECT_EQ(view->documents().front()->docNumber(), 1);
+}
+
+TEST_F(JournalPage, ThePrintoutTakesTheRowsInTheirOrderAndThePeriodLastLoaded)
+{
+    money(DocType::MoneyAdd, 2, at(2026, 5, 2), 20);
+    money(DocType::MoneyAdd, 1, at(2026, 5, 3), 10);
+    DocumentJournalViewController *journal = openAll();
+    DocumentJournalView *view = journal->view();
+    clickHeader(view, QStringLiteral("number"));
+    // Changed since the load: the printout still names the period of the rows it prints.
+    setPeriod(journal, at(2026, 1, 1, 0), at(2026, 2, 1, 0));
+
+    const std::unique_ptr<PrintJournal> layout = view->printout();
+    EXPECT_EQ(layout->title(), QStringLiteral("Documents Journal"));
+    ASSERT_EQ(layout->rows().size(), 2);
+    EXPECT_EQ(layout->rows().at(0)->docNumber(), 1);
+    EXPECT_EQ(layout->rows().at(1)->docNumber(), 2);
+    EXPECT_EQ(layout->start(), at(2026, 5, 1, 0));
+    EXPECT_EQ(layout->finish(), at(2026, 6, 1, 0));
+
+    const QString pdf = TestEnvironment::freshFolder() + QStringLiteral("/journal.pdf");
+    ScriptedPrintRunner runner(pdf);
+    view->print(nullptr);
+    EXPECT_EQ(runner.runs(), 1);
+    EXPECT_GT(TestFiles::read(pdf).size(), 0);
 }
