@@ -6,6 +6,8 @@
 #include <CatalogOutline.h>
 #include <Constants.h>
 #include <Formatting.h>
+#include <MonthClosing.h>
+#include <Params.h>
 #include <PrintFixedAssets.h>
 #include <PropertyJournalView.h>
 #include <PropertyJournalViewController.h>
@@ -200,13 +202,27 @@ TEST_F(PropertyListPage, FollowsConfirmedDocumentsAndMonthClosing)
     writeOff(desk, at(2026, 4, 2, 9));
     EXPECT_EQ(column(Name), QStringList{"Van"});
     EXPECT_EQ(total(), "1 100.00");
+    EXPECT_EQ(stored(van)->currentCost(), 1100);
+}
 
-    // A change announced without a sender leaves the list as it is.
-    std::unique_ptr<Property> changed = stored(van);
-    changed->setCurrentCost(5);
-    ASSERT_EQ(m_connector.update(*changed), 1);
-    NotificationCenter::defaultCenter().post(PropertiesChangedNotification);
+// A posting that closes the last month first announces the closing without a sender (the
+// editors name none for it). The list still follows, so a later Apply cannot write the values
+// from before the depreciation back over it.
+TEST_F(PropertyListPage, AClosingWithoutASenderIsFollowedAndNotUndoneByApply)
+{
+    const qint64 van = addAsset("Van", 1200, 12);
+    ASSERT_TRUE(edit(0, Description, QStringLiteral("blue")));
+    m_clock.setNow(at(2026, 4, 2));
+    std::unique_ptr<Params> params = m_connector.get<Params>(1);
+    ASSERT_TRUE(MonthClosing(*m_store, m_clock, nullptr).closePeriod(at(2026, 4, 1, 0), *params));
     EXPECT_EQ(cell(0, Residual), "1 100.00");
+    EXPECT_EQ(cell(0, Description), "") << "the unapplied edit went with the reload";
+
+    ASSERT_TRUE(edit(0, Period, 10));
+    clickApply();
+    const std::unique_ptr<Property> applied = stored(van);
+    EXPECT_EQ(applied->currentCost(), 1100);
+    EXPECT_EQ(applied->amortizationPeriod(), 10);
 }
 
 TEST_F(PropertyListPage, HeaderClicksSortAndRenumber)

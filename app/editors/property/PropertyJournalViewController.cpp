@@ -79,9 +79,11 @@ bool PropertyJournalViewController::storeProperties()
 
 void PropertyJournalViewController::updateProperties(const Notification &notification)
 {
-    // Fixed-asset editors confirming a document and month closing name themselves as the
-    // sender; this controller's own Apply and a change without a sender leave the list as it is.
-    if (!notification.object || notification.object == this)
+    // Editors confirming a fixed-asset document and month closing change the stored assets;
+    // a closing that a posting starts names no sender, and a list left stale by it would write
+    // the values from before the depreciation back on the next Apply. Only the list's own
+    // Apply, which stored what the list shows, needs no reload.
+    if (notification.object == this)
         return;
     prepareProperties();
 }

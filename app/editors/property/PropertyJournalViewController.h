@@ -12,8 +12,8 @@ class QPushButton;
 
 // The controller of the fixed-asset list: loads the assets still held (sold date 0) into its
 // page, keeps the total of their residual values, stores every listed asset in one
-// transaction when Apply is pressed, and loads the list again when a fixed-asset document is
-// confirmed or a month is closed. Its own Apply does not reload the list.
+// transaction when Apply is pressed, and loads the list again when the stored assets change
+// (a fixed-asset document confirmed, a month closed). Its own Apply does not reload the list.
 class PropertyJournalViewController : public ModelController
 {
     Q_OBJECT
