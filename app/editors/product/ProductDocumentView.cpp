@@ -55,6 +55,9 @@ ProductDocumentView::ProductDocumentView(QWidget *parent) : DocumentEditorView(p
     m_splitter->installEventFilter(this);
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] { m_userMovedSplit = true; });
     formLayout()->addWidget(m_splitter, 1);
+    // The rows table takes the page's height rather than the space under the form.
+    if (auto *page = qobject_cast<QBoxLayout *>(layout()))
+        page->setStretchFactor(formLayout(), 100);
 }
 
 QPair<int, int> ProductDocumentView::splitWidths(int width, int divider, bool confirmed)

@@ -29,6 +29,7 @@
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -331,8 +332,14 @@ void ProductDocumentViewController::initialColumnHide()
     }
     // Nothing is taken from stock in a purchase or an addition.
     const bool stockShown = kind() != DocType::BuyProduct && kind() != DocType::AddProduct;
-    for (const char *stock : {"amount", "reserve"})
-        outline->setColumnHidden(cells.indexOf(QLatin1String(stock)), !stockShown);
+    int visual = 1;
+    for (const char *stock : {"amount", "reserve"}) {
+        const int column = cells.indexOf(QLatin1String(stock));
+        outline->setColumnHidden(column, !stockShown);
+        // Beside the name, so a narrow list still shows what the warehouse holds.
+        if (stockShown)
+            outline->header()->moveSection(outline->header()->visualIndex(column), visual++);
+    }
 }
 
 void ProductDocumentViewController::calculateTotals()

@@ -34,7 +34,7 @@ QLabel *figure(const QString &name)
     auto *label = new QLabel(QStringLiteral("0.00"));
     label->setObjectName(name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(110);
+    label->setMinimumWidth(90);
     return label;
 }
 
@@ -76,7 +76,7 @@ QWidget *ProductDocumentView::buildHeader()
     m_contragentField = new QLineEdit;
     m_contragentField->setObjectName(QStringLiteral("contragentField"));
     m_contragentField->setReadOnly(true);
-    m_contragentField->setMinimumWidth(180);
+    m_contragentField->setMinimumWidth(150);
     m_selectContragent = new QPushButton(tr("Select"));
     m_clearContragent = new QPushButton(tr("Clear"));
     m_saldoLabel = caption(tr("Saldo"), QStringLiteral("saldoLabel"));
