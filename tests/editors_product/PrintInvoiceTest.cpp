@@ -540,3 +540,19 @@ TEST_F(PrintInvoiceTest, UnreadableLogoFilePrintsNoLogo)
     EXPECT_DOUBLE_EQ(boxOf(recording, "INVOICE").top(), 10);
     EXPECT_DOUBLE_EQ(boxOf(recording, "Tarvik Ltd").top(), 4);
 }
+
+TEST_F(PrintInvoiceTest, NineColumnsKeepEveryColumnInTheTenSlots)
+{
+    document.setWithVAT(true);
+    document.appendRow(makeRow(QStringLiteral("Lamp"), 3, 10));
+    QList<InvoiceColumn> columns = tenColumns();
+    columns.removeAt(4); // packs hidden
+    std::unique_ptr<PrintInvoice> layout = invoice(columns, &customer);
+    const PrintRecording recording = layout->record();
+    // The last column stands in the ninth slot; the tenth stays empty.
+    const QList<const PrintItem *> total = itemsWithText(recording, "Total");
+    ASSERT_EQ(total.size(), 1);
+    EXPECT_EQ(total.first()->font, layout->smallColumnTitleFont());
+    EXPECT_DOUBLE_EQ(total.first()->box.center().x(), 444);
+    EXPECT_DOUBLE_EQ(boxOf(recording, "30.00").right(), 466.5 - 2);
+}

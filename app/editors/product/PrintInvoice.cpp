@@ -71,7 +71,8 @@ const QList<PrintInvoice::Slot> &PrintInvoice::placesFor(qsizetype columnCount)
                                    {296.5, 40}, {341.5, 50}, {394, 55},   {444, 45}, {494, 55}};
     static const QList<Slot> untaxed{{11.5, 20}, {146.5, 250}, {286.5, 30}, {329, 55},
                                      {379, 45},  {429, 55},    {489, 65}};
-    return columnCount == taxed.size() ? taxed : untaxed;
+    // Eight or nine columns (some hidden by the user) take the ten slots, so none is lost.
+    return columnCount > untaxed.size() ? taxed : untaxed;
 }
 
 qreal PrintInvoice::addTextOnLine(PrintRecording &recording, const QString &text, const QFont &font,
@@ -196,7 +197,7 @@ qreal PrintInvoice::drawBand(PrintRecording &recording, QPainterPath &grid, cons
         grid.moveTo(tableLeft, rule);
         grid.lineTo(width - tableLeft, rule);
     }
-    const QFont &font = places.size() == 10 ? smallColumnTitleFont() : colTitleFont();
+    const QFont &font = places.size() > 7 ? smallColumnTitleFont() : colTitleFont();
     const qsizetype count = std::min(places.size(), m_columns.size());
     for (qsizetype k = 0; k < count; ++k) {
         const QString &text = m_columns.at(k).title;
