@@ -8,6 +8,7 @@
 #include <MoneyEditorSections.h>
 #include <ProductEditorSections.h>
 #include <ProductSections.h>
+#include <PropertyEditorSections.h>
 #include <PropertyListSections.h>
 #include <SectionRegistry.h>
 #include <SpendingSections.h>
@@ -63,6 +64,7 @@ void registerAllSections(SectionRegistry &registry)
     registerAccountSections(registry);
     registerMoneyEditorSections(registry);
     registerProductEditorSections(registry);
+    registerPropertyEditorSections(registry);
     registerPropertyListSections(registry);
     registerJournalSections(registry);
     linkEmployeeAdders(registry);

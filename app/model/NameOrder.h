@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,14 @@ template <class T, class NameOf> void stableSortByName(QList<T> &items, NameOf n
     });
     for (qsizetype i = 0; i < items.size(); ++i)
         items[i] = keyed[static_cast<size_t>(i)].second;
+}
+
+// The records in name order (stable), for lists read straight from storage.
+template <class T> std::vector<std::unique_ptr<T>> sortedByName(std::vector<std::unique_ptr<T>> records)
+{
+    std::stable_sort(records.begin(), records.end(),
+                     [](const auto &a, const auto &b) { return less(a->name(), b->name()); });
+    return records;
 }
 
 } // namespace NameOrder

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Formatting.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -35,6 +37,16 @@ struct RecordColumn
         RecordColumn column;
         column.identifier = identifier;
         column.title = title;
+        return column;
+    }
+    // A money column: the value shown as an amount, right-aligned.
+    static RecordColumn amount(const QString &identifier, const QString &title)
+    {
+        RecordColumn column = plain(identifier, title);
+        column.text = [](const QObject &, const QVariant &value) {
+            return Formatting::amountText(value.toDouble());
+        };
+        column.alignment = Qt::AlignRight | Qt::AlignVCenter;
         return column;
     }
     static RecordColumn checkBox(const QString &identifier, const QString &title)

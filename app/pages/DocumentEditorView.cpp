@@ -1,7 +1,9 @@
 #include "DocumentEditorView.h"
 
 #include <DocumentModel.h>
+#include <RecordColors.h>
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -90,4 +92,25 @@ void DocumentEditorView::colourText(QWidget *widget, const QColor &colour)
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
     widget->setPalette(palette);
+}
+
+bool DocumentEditorView::markRequired(QWidget *caption, bool filled)
+{
+    colourText(caption, filled ? RecordColors::calmBlue() : RecordColors::alertRed());
+    return filled;
+}
+
+void DocumentEditorView::addFormRow(QGridLayout *grid, QWidget *caption, const QList<QWidget *> &widgets,
+                                    QWidget *trailing)
+{
+    const int line = grid->rowCount();
+    auto *cell = new QHBoxLayout;
+    cell->setSpacing(6);
+    for (QWidget *widget : widgets)
+        cell->addWidget(widget);
+    cell->addStretch(1);
+    grid->addWidget(caption, line, 0);
+    grid->addLayout(cell, line, 1, 1, 2);
+    if (trailing)
+        grid->addWidget(trailing, line, 3);
 }

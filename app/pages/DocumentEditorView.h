@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+class QGridLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -48,6 +49,8 @@ public:
 
     // Colours a caption or a value (required-field marks, balances, the title line).
     static void colourText(QWidget *widget, const QColor &colour);
+    // Marks a required value's caption: title blue when filled, red when missing; gives `filled`.
+    static bool markRequired(QWidget *caption, bool filled);
 
 signals:
     void removedFromSuperView();
@@ -55,6 +58,10 @@ signals:
 protected:
     // Where the subclass puts its form, between the title line and the button bar.
     QVBoxLayout *formLayout() const { return m_formLayout; }
+    // One row of a form's grid: the caption, the widgets side by side, then a trailing figure
+    // (a balance) in the last column.
+    static void addFormRow(QGridLayout *grid, QWidget *caption, const QList<QWidget *> &widgets,
+                           QWidget *trailing = nullptr);
 
 private:
     void buildButtonBar(QVBoxLayout *pageLayout);

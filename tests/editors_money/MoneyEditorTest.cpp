@@ -32,18 +32,12 @@
 
 #include <functional>
 
+using EditorTestSupport::namesOf;
+
 namespace {
 
 const QColor blue = RecordColors::calmBlue();
 const QColor red = RecordColors::alertRed();
-
-QStringList namesOf(const QList<QObject *> &records)
-{
-    QStringList names;
-    for (const QObject *record : records)
-        names.append(record->property("name").toString());
-    return names;
-}
 
 // Names and count of the notifications posted while it lives.
 struct PostedNames

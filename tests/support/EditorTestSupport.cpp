@@ -10,6 +10,7 @@
 #include <TestProject.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimeZone>
 
@@ -89,7 +90,7 @@ void choose(TaggedPopUpButton *popUp, qint64 tag)
     emit popUp->activated(index);
 }
 
-void type(NumberField *field, const QString &text)
+void type(QLineEdit *field, const QString &text)
 {
     field->selectAll();
     field->insert(text);
@@ -112,6 +113,14 @@ void pick(CatalogPicker *picker, QPushButton *opener, const QString &name)
         }
     }
     ADD_FAILURE() << "the picker offers no " << name.toStdString();
+}
+
+QStringList namesOf(const QList<QObject *> &records)
+{
+    QStringList names;
+    for (const QObject *record : records)
+        names.append(record->property("name").toString());
+    return names;
 }
 
 } // namespace EditorTestSupport

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -16,6 +17,7 @@ class CatalogPicker;
 class ModelViewController;
 class NumberField;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class TaggedPopUpButton;
 
@@ -56,10 +58,12 @@ QDateTime at(int year, int month, int day, int hour = 12);
 
 // Picks the entry with the tag as the user would.
 void choose(TaggedPopUpButton *popUp, qint64 tag);
-// Types into the field and leaves it.
-void type(NumberField *field, const QString &text);
+// Types into the field (a number field or a text field) and leaves it.
+void type(QLineEdit *field, const QString &text);
 QColor colourOf(const QLabel *label);
 // Opens the picker from its button and double-clicks the record of that name.
 void pick(CatalogPicker *picker, QPushButton *opener, const QString &name);
+// The "name" of each record, in order.
+QStringList namesOf(const QList<QObject *> &records);
 
 } // namespace EditorTestSupport

@@ -6,16 +6,7 @@
 #include <NameOrder.h>
 #include <Params.h>
 
-namespace {
-
-template <class T> std::vector<std::unique_ptr<T>> sortedByName(std::vector<std::unique_ptr<T>> records)
-{
-    std::stable_sort(records.begin(), records.end(),
-                     [](const auto &a, const auto &b) { return NameOrder::less(a->name(), b->name()); });
-    return records;
-}
-
-} // namespace
+using NameOrder::sortedByName;
 
 std::vector<std::unique_ptr<Account>> MoneyChoiceLists::accounts(Connector &connector, qint64 kind)
 {

@@ -161,9 +161,7 @@ bool MoneyDocumentView::transferAccountsDiffer()
 
 bool MoneyDocumentView::checkPopUp(TaggedPopUpButton *popUp, QLabel *label)
 {
-    const bool filled = popUp->selectedTag() != 0;
-    colourText(label, filled ? RecordColors::calmBlue() : RecordColors::alertRed());
-    return filled;
+    return markRequired(label, popUp->selectedTag() != 0);
 }
 
 bool MoneyDocumentView::checkTextField(QLineEdit *field, QLabel *label)
@@ -171,8 +169,7 @@ bool MoneyDocumentView::checkTextField(QLineEdit *field, QLabel *label)
     bool filled = !field->text().isEmpty();
     if (field == m_docSum && m_docSum->value() == 0)
         filled = false;
-    colourText(label, filled ? RecordColors::calmBlue() : RecordColors::alertRed());
-    return filled;
+    return markRequired(label, filled);
 }
 
 void MoneyDocumentView::docSumChanged(QObject *sender)

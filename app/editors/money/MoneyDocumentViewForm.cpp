@@ -7,7 +7,6 @@
 #include <QButtonGroup>
 #include <QDateTimeEdit>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,18 +120,9 @@ void MoneyDocumentView::buildForm()
 void MoneyDocumentView::addRow(QGridLayout *grid, FormRow &row, QLabel *label,
                                const QList<QWidget *> &widgets, QLabel *balance)
 {
-    const int line = grid->rowCount();
-    auto *cell = new QHBoxLayout;
-    cell->setSpacing(6);
-    for (QWidget *widget : widgets)
-        cell->addWidget(widget);
-    cell->addStretch(1);
-    grid->addWidget(label, line, 0);
-    grid->addLayout(cell, line, 1, 1, 2);
+    addFormRow(grid, label, widgets, balance);
     row.widgets = widgets;
     row.widgets.append(label);
-    if (balance) {
-        grid->addWidget(balance, line, 3);
+    if (balance)
         row.widgets.append(balance);
-    }
 }

@@ -6,7 +6,6 @@
 #include <DocType.h>
 #include <NumberField.h>
 #include <ProductDocument.h>
-#include <RecordColors.h>
 #include <TaggedPopUpButton.h>
 
 #include <QCheckBox>
@@ -153,16 +152,12 @@ void ProductDocumentView::showHideColumns(const QString &sign, qint64 kind)
 
 bool ProductDocumentView::checkPopUp(TaggedPopUpButton *popUp, QLabel *label)
 {
-    const bool filled = popUp->selectedTag() != 0;
-    colourText(label, filled ? RecordColors::calmBlue() : RecordColors::alertRed());
-    return filled;
+    return markRequired(label, popUp->selectedTag() != 0);
 }
 
 bool ProductDocumentView::checkTextField(QLineEdit *field, QLabel *label)
 {
-    const bool filled = !field->text().isEmpty();
-    colourText(label, filled ? RecordColors::calmBlue() : RecordColors::alertRed());
-    return filled;
+    return markRequired(label, !field->text().isEmpty());
 }
 
 bool ProductDocumentView::checkQuantity(double quantity)

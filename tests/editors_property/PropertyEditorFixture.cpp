@@ -1,0 +1,101 @@
+#include "PropertyEditorFixture.h"
+
+#include "PropertyDocumentView.h"
+#include "PropertySelectView.h"
+
+#include <Contragent.h>
+#include <ContragentSelectView.h>
+#include <DeleteBasis.h>
+#include <Property.h>
+#include <PropertyDocument.h>
+
+#include <QCoreApplication>
+#include <QPushButton>
+
+void PropertyEditorFixture::SetUp()
+{
+    ASSERT_TRUE(EditorTestSupport::openProject(connector));
+    tabs = std::make_unique<EditorTabs>();
+    tabs->tabView.resize(1000, 700);
+}
+
+void PropertyEditorFixture::TearDown()
+{
+    tabs.reset();
+    // Pages of closed editors are deleted once their click is over.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+qint64 PropertyEditorFixture::addContragent(const QString &name, double balance)
+{
+    Contragent contragent;
+    contragent.setName(name);
+    contragent.setBalance(balance);
+    EXPECT_EQ(connector.insert(contragent), 1);
+    return contragent.id();
+}
+
+qint64 PropertyEditorFixture::addBasis(const QString &name)
+{
+    DeleteBasis basis;
+    basis.setName(name);
+    EXPECT_EQ(connector.insert(basis), 1);
+    return basis.id();
+}
+
+qint64 PropertyEditorFixture::addAsset(const QString &name, double cost, qint64 period, bool sold)
+{
+    Property asset;
+    asset.setName(name);
+    asset.setInnerDate(at(2026, 1, 5));
+    asset.setBaseCost(cost);
+    asset.setCurrentCost(cost);
+    asset.setAmortizationPeriod(period);
+    if (sold)
+        asset.setInnerSoldDate(at(2026, 2, 5));
+    EXPECT_EQ(connector.insert(asset), 1);
+    return asset.id();
+}
+
+double PropertyEditorFixture::contragentBalance(qint64 id)
+{
+    std::unique_ptr<Contragent> contragent = connector.get<Contragent>(id);
+    return contragent ? contragent->balance() : -1;
+}
+
+PropertyDocumentViewController *PropertyEditorFixture::openNew(DocType kind, const QDateTime &date)
+{
+    auto document = std::make_unique<PropertyDocument>();
+    document->setDocTypeAndTypeID(kind);
+    document->setInnerDate(date);
+    return open(std::move(document));
+}
+
+PropertyDocumentViewController *PropertyEditorFixture::openStored(qint64 id)
+{
+    std::unique_ptr<PropertyDocument> document = connector.get<PropertyDocument>(id);
+    if (!document)
+        return nullptr;
+    document->setDocTypeFromTypeID();
+    return open(std::move(document));
+}
+
+PropertyDocumentViewController *PropertyEditorFixture::open(std::unique_ptr<PropertyDocument> document)
+{
+    auto controller = std::make_unique<PropertyDocumentViewController>(std::move(document));
+    controller->setConnector(&connector);
+    controller->setClock(&clock);
+    PropertyDocumentViewController *opened = controller.get();
+    tabs->open(std::move(controller));
+    return opened;
+}
+
+void PropertyEditorFixture::pickContragent(PropertyDocumentViewController *editor, const QString &name)
+{
+    EditorTestSupport::pick(editor->contragentSelectView(), editor->view()->selectContragentButton(), name);
+}
+
+void PropertyEditorFixture::pickAsset(PropertyDocumentViewController *editor, const QString &name)
+{
+    EditorTestSupport::pick(editor->propertySelectView(), editor->view()->selectPropertyButton(), name);
+}
