@@ -6,10 +6,12 @@
 
 #include <CatalogOutline.h>
 #include <Constants.h>
+#include <Contragent.h>
 #include <Formatting.h>
 #include <NotificationCenter.h>
 #include <NotificationRecorder.h>
 #include <NumberField.h>
+#include <Product.h>
 #include <ProductDocument.h>
 #include <ProductView.h>
 #include <ProductViewController.h>
@@ -145,4 +147,53 @@ TEST_F(ProductEditorFixture, SaleOfFiveRowsTakesDiscountAndTaxAndMovesStockAndBa
     EXPECT_DOUBLE_EQ(std::abs(contragentBalance(customer)), 687.6);
     expectReadOnly(this, editor);
     snapshot(editor, QStringLiteral("sale-confirmed"));
+}
+
+TEST_F(ProductEditorFixture, DiscountControlsRepriceFromTheSalePrice)
+{
+    Product sample;
+    sample.setName(QStringLiteral("Sample"));
+    ASSERT_EQ(connector.insert(sample), 1);
+    putOnStock(mainStock, sample.id(), 5);
+    ProductDocumentViewController *sale = openNew(DocType::SellProduct);
+    ProductDocumentView *page = sale->view();
+    ASSERT_TRUE(dropProduct(sale, products[0]));
+    ASSERT_TRUE(dropProduct(sale, sample.id()));
+    edit(sale, 0, QStringLiteral("price"), QStringLiteral("12"));
+    edit(sale, 1, QStringLiteral("price"), QStringLiteral("3"));
+
+    pickContragent(sale, QStringLiteral("Customer"));
+    EXPECT_DOUBLE_EQ(cell(sale, 0, QStringLiteral("price")).toDouble(), 8.8); // the typed price is replaced
+    type(page->discount(), QStringLiteral("10"));
+    EXPECT_DOUBLE_EQ(cell(sale, 0, QStringLiteral("price")).toDouble(), 9);
+    EXPECT_EQ(page->discountSlider()->value(), 10);
+    page->discountSlider()->setValue(0);
+    EXPECT_DOUBLE_EQ(cell(sale, 0, QStringLiteral("price")).toDouble(), 10);
+    EXPECT_DOUBLE_EQ(page->discount()->value(), 0);
+    EXPECT_DOUBLE_EQ(cell(sale, 1, QStringLiteral("price")).toDouble(), 3); // no sale price: kept
+    EXPECT_EQ(page->balanceDue()->text(), QStringLiteral("13.00"));
+
+    page->discountSlider()->setValue(20);
+    page->clearContragentButton()->click();
+    EXPECT_EQ(sale->productDocument()->contragentID(), 0);
+    EXPECT_TRUE(page->contragentField()->text().isEmpty());
+    EXPECT_DOUBLE_EQ(cell(sale, 0, QStringLiteral("price")).toDouble(), 8); // prices stay
+}
+
+TEST_F(ProductEditorFixture, CounterpartyPickerFollowsTheCatalogAndSelectionEnablesOnlyRowRemoval)
+{
+    ProductDocumentViewController *purchase = openNew(DocType::BuyProduct);
+    Contragent newcomer;
+    newcomer.setName(QStringLiteral("Newcomer"));
+    ASSERT_EQ(connector.insert(newcomer), 1);
+    NotificationCenter::defaultCenter().post(ContragentChangedNotification);
+    pickContragent(purchase, QStringLiteral("Newcomer"));
+    EXPECT_EQ(purchase->productDocument()->contragentID(), newcomer.id());
+
+    ASSERT_TRUE(dropProduct(purchase, products[0]));
+    purchase->view()->saveButton()->click();
+    ASSERT_FALSE(purchase->view()->saveButton()->isEnabled());
+    purchase->view()->table()->selectRow(0);
+    EXPECT_TRUE(purchase->view()->deleteRowButton()->isEnabled());
+    EXPECT_FALSE(purchase->view()->saveButton()->isEnabled());
 }

@@ -150,6 +150,12 @@ void ProductDocumentView::showHideColumns(const QString &sign, qint64 kind)
     m_rowsModel->reload();
 }
 
+void ProductDocumentView::updateDeleteRowButton(bool confirmed)
+{
+    m_deleteRow->setEnabled(!confirmed && m_table->selectionModel() &&
+                            m_table->selectionModel()->hasSelection());
+}
+
 bool ProductDocumentView::checkPopUp(TaggedPopUpButton *popUp, QLabel *label)
 {
     return markRequired(label, popUp->selectedTag() != 0);
@@ -176,7 +182,7 @@ void ProductDocumentView::checkControlls(const ProductDocument &document, double
         return;
     saveButton()->setEnabled(true);
     deleteButton()->setEnabled(document.id() != 0);
-    m_deleteRow->setEnabled(m_table->selectionModel() && m_table->selectionModel()->hasSelection());
+    updateDeleteRowButton(false);
     const bool quantityPasses = checkQuantity(quantity);
 
     auto from = [this] { return checkPopUp(m_stockFrom, m_stockFromLabel); };

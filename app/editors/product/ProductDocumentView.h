@@ -81,6 +81,8 @@ public:
     // computed total quantity. Nothing changes once the document is confirmed.
     void checkControlls(const ProductDocument &document, double quantity);
     bool checkPopUp(TaggedPopUpButton *popUp, QLabel *label);
+    // On exactly while a row of a draft is selected.
+    void updateDeleteRowButton(bool confirmed);
     bool checkTextField(QLineEdit *field, QLabel *label);
 
     void setReadOnly(bool readOnly) override;

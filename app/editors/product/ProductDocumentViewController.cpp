@@ -107,10 +107,9 @@ void ProductDocumentViewController::wireForm()
         calculateTotals();
         checkControlls();
     });
-    connect(page->table()->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (!productDocument()->confirmed())
-            checkControlls();
-    });
+    // A selection enables the row removal and nothing else.
+    connect(page->table()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { view()->updateDeleteRowButton(productDocument()->confirmed()); });
     connect(page->deleteRowButton(), &QPushButton::clicked, this, &ProductDocumentViewController::deleteRow);
     connect(page, &ProductDocumentView::printRequested, this, &ProductDocumentViewController::print);
     connect(page->selectContragentButton(), &QPushButton::clicked, this,
@@ -375,7 +374,6 @@ void ProductDocumentViewController::deleteRow()
     // A stored row leaves storage at once; when that is refused it stays.
     if (!row || (row->id() != 0 && connector().deleteRecord(*row) != 1))
         return;
-    view()->table()->closePersistentEditor(selected.first());
     view()->rowsModel()->removeRowAt(index);
 }
 
