@@ -172,3 +172,39 @@ TEST_F(ProductDocumentPrintTest, SaleWithoutCounterpartyOrRowsStillPrints)
     EXPECT_EQ(printActivePage(*tabs), "true\n");
     EXPECT_EQ(runner.runs(), 1);
 }
+
+TEST(ProductDocumentPrint, DraftTakesOnlyTheFormValuesThatApply)
+{
+    struct Case
+    {
+        double shipment;
+        bool vat;
+        bool gst;
+        double expectedShipment;
+        double expectedVat;
+        double expectedGst;
+    };
+    // The document had shipment 5, VAT 1 and GST 2; the form's tax amount is 7.77.
+    const Case cases[] = {
+        {0, false, false, 5, 1, 2},   {-3, false, false, 5, 1, 2},    {4, true, false, 4, 7.77, 2},
+        {4, false, true, 4, 1, 7.77}, {4, true, true, 4, 7.77, 7.77},
+    };
+    for (const Case &c : cases) {
+        ProductDocument document;
+        document.setShipment(5);
+        document.setVatSum(1);
+        document.setGstSum(2);
+        const QDateTime date = EditorTestSupport::at(2026, 10, 20);
+        ProductDocumentPrint::takeFormValues(document, {date, Decimal::fromDouble(123.45), c.shipment, c.vat,
+                                                        c.gst, Decimal::fromDouble(7.77), 10});
+        const std::string trace = "shipment " + std::to_string(c.shipment) + " vat " + std::to_string(c.vat) +
+                                  " gst " + std::to_string(c.gst);
+        EXPECT_EQ(document.innerDate(), date) << trace;
+        EXPECT_DOUBLE_EQ(document.docSum(), 123.45) << trace;
+        EXPECT_DOUBLE_EQ(document.shipment(), c.expectedShipment) << trace;
+        EXPECT_DOUBLE_EQ(document.vatSum(), c.expectedVat) << trace;
+        EXPECT_DOUBLE_EQ(document.gstSum(), c.expectedGst) << trace;
+        // Ten calendar days across the end of summer time: still noon.
+        EXPECT_EQ(document.innerPayToDate(), EditorTestSupport::at(2026, 10, 30)) << trace;
+    }
+}
