@@ -168,6 +168,7 @@ TEST_F(PropertyEditor, AssetIsBoughtDepreciatedByTheMonthClosingAndSold)
     type(form->propertyDescription(), "Bench lathe, 2 m");
     type(form->amortizationPeriod(), "12");
     type(form->deferment(), "10");
+    EXPECT_EQ(form->defermentSlider()->value(), 10);
     type(form->comment(), "Spring fair");
     EXPECT_FALSE(form->confirmButton()->isEnabled());
     type(form->docSum(), "1200");
@@ -271,6 +272,9 @@ TEST_F(PropertyEditor, AnAddedAssetIsWrittenOffWithTheChosenBasis)
     EXPECT_EQ(colourOf(form->contragentLabel()), untouched);
     form->confirmButton()->click();
     ASSERT_TRUE(alerts.shown().isEmpty()) << alertTexts(alerts).toStdString();
+    // Without a counterparty the refresh after posting leaves the balance field alone.
+    EXPECT_TRUE(form->contragentBalance()->text().isEmpty());
+    EXPECT_TRUE(form->documentTitle()->text().endsWith("(read)"));
     ASSERT_TRUE(assetNamed("Old van"));
     EXPECT_EQ(assetNamed("Old van")->amortizationPeriod(), 36);
 

@@ -237,4 +237,7 @@ void PropertyDocumentView::setReadOnly(bool readOnly)
          {m_contragent, m_property, m_description, static_cast<QLineEdit *>(m_docSum),
           static_cast<QLineEdit *>(m_currentCost), m_amortizationPeriod, m_deferment, m_comment})
         field->setReadOnly(true);
+    // Confirm has just turned off under the pointer: the focus goes to Close, not into a field.
+    if (isAncestorOf(focusWidget()))
+        closeButton()->setFocus();
 }
