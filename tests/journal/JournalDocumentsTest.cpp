@@ -58,16 +58,17 @@ TEST_F(JournalDocuments, ADoubleClickOpensTheDocumentInItsFamilysEditorOnce)
     EXPECT_EQ(shell->requests, (QStringList{QStringLiteral("openDocWithID %1 Money").arg(payment),
                                             QStringLiteral("openDocWithID %1 Product").arg(purchase),
                                             QStringLiteral("openDocWithID %1 Property").arg(asset)}));
-    // The money and product editors opened on their documents, the confirmed one read-only.
+    // Each family's editor opened on its document, the confirmed one read-only.
     EXPECT_EQ(openEditors(), (QStringList{QStringLiteral("Money %1").arg(payment),
-                                          QStringLiteral("Product %1").arg(purchase)}));
+                                          QStringLiteral("Product %1").arg(purchase),
+                                          QStringLiteral("Property %1").arg(asset)}));
     EXPECT_EQ(shell->tabView.header()->tabs().at(1)->title(),
               QStringLiteral("Money Document 'To Counterparty' #1 (read)"));
 
     // Again from the journal: the open editor comes forward, no second one opens.
     shell->tabView.openExistingTab(0);
     doubleClick(journal->view(), 1);
-    EXPECT_EQ(openEditors().size(), 2);
+    EXPECT_EQ(openEditors().size(), 3);
     ASSERT_TRUE(shell->tabView.body()->activTab().has_value());
     EXPECT_EQ(shell->tabView.body()->pages().at(*shell->tabView.body()->activTab())->documentId(), purchase);
 }

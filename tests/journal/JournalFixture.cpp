@@ -14,6 +14,7 @@
 #include <ProductEditorSections.h>
 #include <Property.h>
 #include <PropertyDocument.h>
+#include <PropertyEditorSections.h>
 #include <RecordTreeItemModel.h>
 #include <Stock.h>
 #include <TabViewBody.h>
@@ -33,6 +34,7 @@ JournalShell::JournalShell(Connector &connector) : m_installation(this), m_conne
     tabView.setDelegate(this);
     registerMoneyEditorSections(editors);
     registerProductEditorSections(editors);
+    registerPropertyEditorSections(editors);
 }
 
 JournalShell::~JournalShell()

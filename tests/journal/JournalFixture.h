@@ -24,7 +24,7 @@ class DocumentJournalViewController;
 class DocumentModel;
 
 // Plays the main window for the journal: one tab control holding journals and the editors
-// they open (money and product editors as registered by their layers), each controller kept
+// they open (the money, product and fixed-asset editors as their layers register them), each kept
 // while its tab is open. Requests to the shell are recorded as lines ("openDocWithID 7 Money").
 class JournalShell : public ShellActions, public CustomTabViewDelegateProtocol
 {
