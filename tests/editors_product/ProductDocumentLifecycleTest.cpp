@@ -8,6 +8,7 @@
 #include <Constants.h>
 #include <Formatting.h>
 #include <NotificationRecorder.h>
+#include <NumberField.h>
 #include <ProductDocument.h>
 #include <ProductView.h>
 #include <ProductViewController.h>
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+
+using EditorTestSupport::type;
 
 namespace {
 
@@ -194,4 +197,42 @@ TEST_F(ProductEditorFixture, PostingRefreshesTheProductListStock)
               QStringLiteral("93.0"));
     EXPECT_TRUE(
         editor->productListView()->outlineView()->isColumnHidden(cells.indexOf(QStringLiteral("hidden"))));
+}
+
+TEST_F(ProductEditorFixture, RefusedPostingAlertsOnceAndLeavesTheDraftAsItWas)
+{
+    ProductDocumentViewController *editor = openNew(DocType::SellProduct);
+    ProductDocumentView *page = editor->view();
+    pickContragent(editor, QStringLiteral("Customer"));
+    ASSERT_TRUE(dropProduct(editor, products[0]));
+    // More than the warehouse holds: the drop allows it, posting refuses it.
+    edit(editor, 0, QStringLiteral("amount"), QStringLiteral("150"));
+    ASSERT_TRUE(page->confirmButton()->isEnabled());
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        page->confirmButton()->click();
+        ASSERT_EQ(alerts.shown().size(), attempt);
+        const AlertRequest &alert = alerts.shown().last().request;
+        EXPECT_EQ(alert.messageText, QStringLiteral("Ups! Something goes wrong!"));
+        EXPECT_EQ(alert.buttons, QStringList{QStringLiteral("Close")});
+        EXPECT_FALSE(alert.informativeText.isEmpty());
+        if (attempt == 2) {
+            // The second run does not repeat the first one's lines.
+            EXPECT_EQ(alert.informativeText, alerts.shown().first().request.informativeText);
+        }
+    }
+    ProductDocument *doc = editor->productDocument();
+    EXPECT_FALSE(doc->confirmed());
+    EXPECT_EQ(doc->id(), 0);
+    EXPECT_FALSE(page->isReadOnly());
+    EXPECT_TRUE(page->stockFrom()->isEnabled());
+    EXPECT_DOUBLE_EQ(onStock(mainStock, products[0]), 100);
+    EXPECT_DOUBLE_EQ(contragentBalance(customer), 0);
+    EXPECT_TRUE(page->documentTitle()->text().endsWith(QStringLiteral("(write)")));
+
+    // Clearing the shipment field stores 0.
+    type(page->shipment(), QStringLiteral("12"));
+    EXPECT_DOUBLE_EQ(doc->shipment(), 12);
+    type(page->shipment(), QString());
+    EXPECT_EQ(page->shipment()->value(), 0);
+    EXPECT_DOUBLE_EQ(doc->shipment(), 0);
 }
