@@ -47,6 +47,7 @@ TEST_F(ProductEditorFixture, StoredDraftReopensWithItsOwnTaxModeAndTogglingReach
     pickContragent(first, QStringLiteral("Customer"));
     ASSERT_TRUE(dropProduct(first, products[0]));
     ASSERT_TRUE(dropProduct(first, products[1]));
+    type(first->view()->discount(), QStringLiteral("10"));
     first->view()->deferment()->setValue(14);
     first->view()->saveButton()->click();
     const qint64 id = first->productDocument()->id();
@@ -63,9 +64,10 @@ TEST_F(ProductEditorFixture, StoredDraftReopensWithItsOwnTaxModeAndTogglingReach
     EXPECT_TRUE(page->gstCheck()->isEnabled());
     EXPECT_EQ(page->stockFrom()->selectedTag(), mainStock);
     EXPECT_EQ(page->deferment()->value(), 14);
+    EXPECT_DOUBLE_EQ(page->discount()->value(), 10); // as saved, not the customer's 12.5
     EXPECT_EQ(editor->view()->rowsModel()->rowCount(), 2);
-    // 8.80 + 17.60 with 10 % GST on top.
-    EXPECT_EQ(page->balanceDue()->text(), QStringLiteral("29.04"));
+    // 9.00 + 18.00 with 10 % GST on top.
+    EXPECT_EQ(page->balanceDue()->text(), QStringLiteral("29.70"));
     EXPECT_TRUE(page->deleteButton()->isEnabled());
 
     page->gstCheck()->click();
@@ -80,7 +82,8 @@ TEST_F(ProductEditorFixture, StoredDraftReopensWithItsOwnTaxModeAndTogglingReach
     EXPECT_TRUE(stored->withVAT());
     EXPECT_FALSE(stored->withGST());
     EXPECT_EQ(Formatting::amountText(stored->vatSum()), shownTax);
-    EXPECT_DOUBLE_EQ(stored->docSum(), 26.4);
+    EXPECT_DOUBLE_EQ(stored->docSum(), 27);
+    EXPECT_DOUBLE_EQ(stored->contragentDiscount(), 10);
 
     // Opened again once confirmed: read-only, its discount shown, no product list beside it.
     page->closeButton()->click();

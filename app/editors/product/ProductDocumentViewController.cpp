@@ -165,6 +165,9 @@ void ProductDocumentViewController::prepareData()
         doc->setWithVAT(m_params->useVAT());
     }
     page->rowsModel()->setDocument(doc);
+    // A stored draft's rows are priced with the discount it was saved with.
+    if (doc->id() != 0 && doc->contragentID() != 0 && doc->contragent())
+        doc->contragent()->setDiscount(doc->contragentDiscount());
     if (ProductKindRules::contragentEnabled(kind()))
         m_contragentSelectView->prepareContragents(connector());
     prepareStocks();
