@@ -7,8 +7,6 @@
 #include <ProductDocument.h>
 #include <ProductDocumentRow.h>
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -67,13 +65,3 @@ void layOutInvoice(benchmark::State &state)
 } // namespace
 
 BENCHMARK(layOutInvoice)->Arg(60)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

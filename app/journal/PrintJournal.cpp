@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 namespace {
 enum class Placement { Centred, Left, Right };
@@ -99,9 +100,10 @@ void PrintJournal::insertRows(const QList<const DocumentModel *> &documents)
 {
     setData();
     m_rows = documents;
-    const qreal reserved = reservedGap + calculateTableHeight() + delta();
+    const QList<qsizetype> counts = lineCounts();
+    const qreal reserved = reservedGap + heightOfLines(counts) + delta();
     // Page breaks add to the drawn table: the frame covers whichever is taller.
-    setSize(QSizeF(size().width(), std::max(reserved, record().extent())));
+    setSize(QSizeF(size().width(), std::max(reserved, drawnTableBottom(counts))));
 }
 
 QList<QStringList> PrintJournal::cellLines(const DocumentModel &document) const
@@ -136,12 +138,23 @@ qsizetype PrintJournal::lineCount(const QList<QStringList> &cells)
     return count;
 }
 
+QList<qsizetype> PrintJournal::lineCounts() const
+{
+    QList<qsizetype> counts;
+    for (const DocumentModel *document : m_rows)
+        counts.append(lineCount(cellLines(*document)));
+    return counts;
+}
+
+double PrintJournal::heightOfLines(const QList<qsizetype> &counts)
+{
+    const qsizetype lines = std::accumulate(counts.cbegin(), counts.cend(), qsizetype(0));
+    return static_cast<double>(lines + 1) * (rowHeight + 1);
+}
+
 double PrintJournal::calculateTableHeight() const
 {
-    qsizetype lines = 0;
-    for (const DocumentModel *document : m_rows)
-        lines += lineCount(cellLines(*document));
-    return static_cast<double>(lines + 1) * (rowHeight + 1);
+    return heightOfLines(lineCounts());
 }
 
 void PrintJournal::drawContent(PrintRecording &recording)
@@ -228,12 +241,19 @@ void PrintJournal::checkPage(Cursor &cursor, bool rule) const
 void PrintJournal::drawRow(PrintRecording &recording, Cursor &cursor, const DocumentModel &document) const
 {
     const QList<QStringList> cells = cellLines(document);
-    const qsizetype count = lineCount(cells);
+    walkRow(cursor, lineCount(cells),
+            [&](qsizetype line, qreal top) { drawLine(recording, cells, line, top); });
+}
+
+void PrintJournal::walkRow(Cursor &cursor, qsizetype count,
+                           const std::function<void(qsizetype, qreal)> &drawLineAt) const
+{
     for (qsizetype line = 0; line < count; ++line) {
         // A row that goes on past a page break continues without a rule above it.
         if (line > 0)
             checkPage(cursor, false);
-        drawLine(recording, cells, line, cursor.top);
+        if (drawLineAt)
+            drawLineAt(line, cursor.top);
         cursor.top += rowHeight;
         const bool ended = line + 1 == count;
         if (ended)
@@ -242,11 +262,27 @@ void PrintJournal::drawRow(PrintRecording &recording, Cursor &cursor, const Docu
     }
 }
 
-void PrintJournal::drawTable(PrintRecording &recording) const
+PrintJournal::Cursor PrintJournal::tableCursor() const
 {
     Cursor cursor;
     cursor.pageHeight = calculatePrintHeight();
     cursor.top = delta() + tableGap;
+    cursor.sectionTop = cursor.top;
+    return cursor;
+}
+
+qreal PrintJournal::drawnTableBottom(const QList<qsizetype> &counts) const
+{
+    Cursor cursor = tableCursor();
+    cursor.top += bandHeight;
+    for (qsizetype count : counts)
+        walkRow(cursor, count, {});
+    return cursor.top;
+}
+
+void PrintJournal::drawTable(PrintRecording &recording) const
+{
+    Cursor cursor = tableCursor();
     drawTitleRow(recording, cursor);
     for (const DocumentModel *document : m_rows)
         drawRow(recording, cursor, *document);

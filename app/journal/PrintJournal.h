@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 class DocumentModel;
 class QPainterPath;
 
@@ -45,6 +47,13 @@ public:
 private:
     struct Cursor;
 
+    // Each row's height in text lines.
+    QList<qsizetype> lineCounts() const;
+    static double heightOfLines(const QList<qsizetype> &counts);
+    // Where the drawn table ends, page breaks included, without drawing it.
+    qreal drawnTableBottom(const QList<qsizetype> &counts) const;
+    Cursor tableCursor() const;
+
     // Each column's lines for one document: the wrapped texts split, the others one line each.
     QList<QStringList> cellLines(const DocumentModel &document) const;
     static qsizetype lineCount(const QList<QStringList> &cells);
@@ -52,6 +61,10 @@ private:
     void drawTable(PrintRecording &recording) const;
     void drawTitleRow(PrintRecording &recording, Cursor &cursor) const;
     void drawRow(PrintRecording &recording, Cursor &cursor, const DocumentModel &document) const;
+    // Moves the cursor over a row of count lines, its rules and page breaks; drawLineAt, when
+    // given, draws each line at its top.
+    void walkRow(Cursor &cursor, qsizetype count,
+                 const std::function<void(qsizetype, qreal)> &drawLineAt) const;
     void drawLine(PrintRecording &recording, const QList<QStringList> &cells, qsizetype line,
                   qreal top) const;
     // Ends the page when it has no room for another line; with rule, the continued table starts
