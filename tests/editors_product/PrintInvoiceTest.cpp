@@ -556,3 +556,19 @@ TEST_F(PrintInvoiceTest, NineColumnsKeepEveryColumnInTheTenSlots)
     EXPECT_DOUBLE_EQ(total.first()->box.center().x(), 444);
     EXPECT_DOUBLE_EQ(boxOf(recording, "30.00").right(), 466.5 - 2);
 }
+
+TEST_F(PrintInvoiceTest, CompanyBlockTallerThanTheHeaderPushesTheTableDown)
+{
+    params->setUseVATNo(true);
+    logo = QImage(200, 60, QImage::Format_ARGB32);
+    logo.fill(Qt::darkBlue);
+    std::unique_ptr<PrintInvoice> layout = invoice(sevenColumns(), nullptr);
+    const PrintRecording recording = layout->record();
+    // Company: 62 for the logo, name 4 + 12 below, six lines of 14: its last line ends at 162,
+    // well below "BILL TO:"; the table starts 20 below the company's VAT line.
+    const QRectF companyVat = boxOf(recording, "VAT No. ");
+    EXPECT_DOUBLE_EQ(companyVat.bottom(), 62 + 16 + 6 * 14);
+    EXPECT_LT(boxOf(recording, "BILL TO:").bottom(), companyVat.bottom());
+    EXPECT_DOUBLE_EQ(itemsOfKind(recording, PrintItem::Kind::Fill).first()->box.top(),
+                     companyVat.bottom() + 20);
+}

@@ -96,8 +96,10 @@ void PrintInvoice::drawContent(PrintRecording &recording)
     printLogo(recording);
     qreal titleX = 0;
     const qreal titleBottom = drawTitle(recording, titleX);
-    drawCompanyData(recording);
-    const qreal tableTop = drawInvoiceTitles(recording, titleX, titleBottom);
+    const qreal companyBottom = drawCompanyData(recording);
+    // The table starts below both blocks, so that its band never covers a company line.
+    const qreal tableTop =
+        std::max(drawInvoiceTitles(recording, titleX, titleBottom), companyBottom + tableGap);
     if (m_document)
         drawTable(recording, tableTop);
 }
@@ -114,7 +116,7 @@ qreal PrintInvoice::drawTitle(PrintRecording &recording, qreal &titleX) const
     return top + height;
 }
 
-void PrintInvoice::drawCompanyData(PrintRecording &recording) const
+qreal PrintInvoice::drawCompanyData(PrintRecording &recording) const
 {
     const Params &company = params();
     qreal adding = delta() + measurer().lineHeight(columnTitleFont()) + 4;
@@ -129,6 +131,7 @@ void PrintInvoice::drawCompanyData(PrintRecording &recording) const
         adding += measurer().lineHeight(dataFont()) + 2;
         addTextOnLine(recording, line, dataFont(), Qt::black, companyX, adding);
     }
+    return adding;
 }
 
 qreal PrintInvoice::drawInvoiceTitles(PrintRecording &recording, qreal titleX, qreal titleBottom) const

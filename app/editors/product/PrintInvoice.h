@@ -67,7 +67,8 @@ private:
 
     // Answers the lower edge of the title's line box.
     qreal drawTitle(PrintRecording &recording, qreal &titleX) const;
-    void drawCompanyData(PrintRecording &recording) const;
+    // Answers the lower edge of its last line.
+    qreal drawCompanyData(PrintRecording &recording) const;
     // The header block under the title; answers where the item table starts.
     qreal drawInvoiceTitles(PrintRecording &recording, qreal titleX, qreal titleBottom) const;
     void drawTable(PrintRecording &recording, qreal top) const;
