@@ -1,5 +1,6 @@
 #include "MainWindowGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace MainWindowGeometry {
@@ -18,6 +19,12 @@ std::optional<int> widenedWindowWidth(int rightPaneWidth, int wanted, int divide
         return std::nullopt;
     const int left = leftPaneHidden ? 0 : leftPaneWidth + divider;
     return left + divider + wanted;
+}
+
+int leftEdgeInView(int left, int width, int availableLeft, int availableRight)
+{
+    const int overhang = left + width - availableRight;
+    return overhang > 0 ? std::max(availableLeft, left - overhang) : left;
 }
 
 PaneWidths resizedPanes(PaneWidths old, int newTotal, bool leftPaneCollapsed)

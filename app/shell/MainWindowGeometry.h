@@ -21,6 +21,11 @@ bool shouldAdjustSizeOfSubview(bool isLeftPane, bool leftPaneCollapsed, int left
 std::optional<int> widenedWindowWidth(int rightPaneWidth, int wanted, int divider, bool leftPaneHidden,
                                       int leftPaneWidth);
 
+// The left edge that keeps a window `width` wide (frame included) inside the screen's
+// available span [availableLeft, availableRight): moved left only as far as needed, never
+// past the span's left edge.
+int leftEdgeInView(int left, int width, int availableLeft, int availableRight);
+
 // Pane widths after the split view went from oldTotal to newTotal (divider excluded).
 struct PaneWidths
 {

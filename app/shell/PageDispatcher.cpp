@@ -15,6 +15,7 @@
 #include <PropertyDocument.h>
 #include <ShellActions.h>
 
+#include <QScreen>
 #include <QSplitter>
 
 #include <algorithm>
@@ -371,6 +372,16 @@ void PageDispatcher::adjustWindowWidthForProductDocument(int width)
     const std::optional<int> windowWidth = MainWindowGeometry::widenedWindowWidth(
         right->width(), width, m_splitView->handleWidth(), left->isHidden(), left->width());
     QWidget *window = m_splitView->window();
-    if (windowWidth && window)
-        window->resize(*windowWidth, window->height());
+    if (!windowWidth || !window)
+        return;
+    window->resize(*windowWidth, window->height());
+    // A window widened past the screen's edge moves back into view.
+    if (const QScreen *screen = window->screen()) {
+        const QRect available = screen->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        const int inView = MainWindowGeometry::leftEdgeInView(frame.x(), frame.width(), available.x(),
+                                                              available.x() + available.width());
+        if (inView != frame.x())
+            window->move(inView, frame.y());
+    }
 }

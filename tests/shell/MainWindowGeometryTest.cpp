@@ -42,3 +42,16 @@ TEST(MainWindowGeometry, ResizeKeepsANarrowOrWideLeftPane)
     const PaneWidths collapsed = resizedPanes({0, 1000}, 1200, true);
     EXPECT_EQ(collapsed.right, 1200);
 }
+
+TEST(MainWindowGeometry, WidenedWindowMovesBackIntoTheScreen)
+{
+    struct Case
+    {
+        int left, width, expected;
+    };
+    // A screen spanning 0 to 1600.
+    for (const Case &c : {Case{249, 1458, 142}, Case{0, 1458, 0}, Case{100, 1500, 100}, Case{300, 1800, 0},
+                          Case{-50, 900, -50}}) {
+        EXPECT_EQ(leftEdgeInView(c.left, c.width, 0, 1600), c.expected) << c.left << " " << c.width;
+    }
+}
