@@ -53,10 +53,8 @@ void DocumentJournalViewController::instantiateMainView()
     setMainView(page);
     setPeriodControls(page->dateFrom(), page->dateTo(), page->dateFromLabel(), page->dateToLabel());
     connect(page->applyButton(), &QPushButton::clicked, this, [this] { updateJournal(); });
-    connect(page->currentPeriodButton(), &QPushButton::clicked, this, [this] {
-        setCurrentPeriod();
-        checkDates();
-    });
+    connect(page->currentPeriodButton(), &QPushButton::clicked, this, [this] { setCurrentPeriod(); });
+    // The captions follow every change of the pickers, the current-period button's included.
     for (QDateTimeEdit *picker : {page->dateFrom(), page->dateTo()})
         connect(picker, &QDateTimeEdit::dateTimeChanged, this, [this] { checkDates(); });
     auto &center = NotificationCenter::defaultCenter();
