@@ -5,6 +5,7 @@
 #include "ProductRowsModel.h"
 
 #include <NumberField.h>
+#include <StyledHeaderCell.h>
 #include <TaggedPopUpButton.h>
 
 #include <QCheckBox>
@@ -136,9 +137,10 @@ QWidget *ProductDocumentView::buildTable()
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
     m_table->setWordWrap(false);
     m_table->setAutoFillBackground(true);
-    QHeaderView *header = m_table->horizontalHeader();
+    QHeaderView *header = StyledHeaderCell::installOn(m_table);
     header->setDefaultAlignment(Qt::AlignCenter);
     header->setSectionsMovable(true);
     header->setSectionResizeMode(ProductRowsModel::column(QStringLiteral("name")), QHeaderView::Stretch);
