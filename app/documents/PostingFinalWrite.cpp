@@ -143,6 +143,11 @@ bool PostingFinalWrite::storeSoldDate(PostingRun &run, Property &asset)
     const std::unique_ptr<Property> stored = run.store().read<Property>(asset.id());
     if (!stored)
         return false;
+    // Two editors may hold the same asset: the second sale or write-off must not overwrite the first.
+    if (stored->soldDate() != 0) {
+        run.append(PostingTexts::tr("The fixed asset has already been sold or written off.\n"));
+        return false;
+    }
     stored->setInnerSoldDate(asset.innerSoldDate());
     if (!run.store().update(*stored))
         return false;

@@ -100,3 +100,30 @@ TEST_F(PropertyPosting, AnAssetThatCannotBeStoredStopsEverything)
     EXPECT_EQ(inputs.alerts, QStringList{"Can't confirm document.\n"});
     EXPECT_EQ(count("property"), 0);
 }
+
+// Two editors opened on one held asset: the first sale stores, the second is refused whole.
+TEST_F(PropertyPosting, AnAssetAlreadySoldIsNotSoldAgain)
+{
+    const qint64 buyer = addContragent("Buyer", 0);
+    Property van;
+    van.setName("Van");
+    van.setCurrentCost(500);
+    connector.insert(van);
+    auto first = propertyDocument(DocType::SellProperty, at(2026, 3, 10));
+    first->insertContragent(connector.get<Contragent>(buyer).release());
+    first->setProperty(connector.get<Property>(van.id()).release());
+    auto second = propertyDocument(DocType::DeleteProperty, at(2026, 3, 12));
+    second->setProperty(connector.get<Property>(van.id()).release());
+    inputs.docSumValue = 800;
+    ASSERT_TRUE(confirm(*first)) << inputs.alerts.join("").toStdString();
+
+    inputs.alerts.clear();
+    EXPECT_FALSE(confirm(*second));
+    EXPECT_EQ(
+        inputs.alerts,
+        QStringList{"The fixed asset has already been sold or written off.\nCan't confirm document.\n"});
+    EXPECT_EQ(connector.get<Property>(van.id())->soldDate(), first->date());
+    EXPECT_EQ(count("property_doc"), 1);
+    EXPECT_EQ(counter(DocType::DeleteProperty), 0);
+    EXPECT_EQ(contragentBalance(buyer), -800);
+}
