@@ -5,6 +5,7 @@
 #include <DocumentJournalView.h>
 #include <DocumentJournalViewController.h>
 #include <MoneyDocument.h>
+#include <MoneyDocumentView.h>
 #include <ProductDocument.h>
 #include <ProductDocumentRow.h>
 #include <PropertyDocument.h>
@@ -14,7 +15,10 @@
 #include <TaggedPopUpButton.h>
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -207,4 +211,26 @@ TEST_F(JournalDocuments, AFixedAssetDocumentIsLeftInPlace)
     pickDelete(journal);
     EXPECT_EQ(count(PropertyDocument::staticMetaObject), 1);
     EXPECT_EQ(numbers(journal->view()), QList<qint64>{1});
+}
+
+TEST_F(JournalDocuments, AnEditorOpenedFromTheJournalSavesAndEveryJournalShowsTheChange)
+{
+    money(DocType::MoneyAdd, 1, at(2026, 5, 2), 40);
+    DocumentJournalViewController *journal = openAll();
+    DocumentJournalViewController *moneyJournal = openJournal(QStringLiteral("Money"));
+    setPeriod(moneyJournal, at(2026, 5, 1, 0), at(2026, 6, 1, 0));
+    apply(moneyJournal);
+    doubleClick(journal->view(), 0);
+    ASSERT_EQ(shell->controllers.size(), 3u);
+    auto *editor = qobject_cast<MoneyDocumentView *>(shell->controllers.back()->mainView());
+    ASSERT_NE(editor, nullptr);
+
+    editor->comment()->setFocus();
+    QTest::keyClicks(editor->comment(), QStringLiteral("paid in"));
+    ASSERT_TRUE(editor->saveButton()->isEnabled());
+    editor->saveButton()->click();
+    for (DocumentJournalViewController *shown : {journal, moneyJournal}) {
+        ASSERT_EQ(shown->view()->documents().size(), 1u);
+        EXPECT_EQ(shown->view()->documents().front()->comment(), QStringLiteral("paid in"));
+    }
 }
