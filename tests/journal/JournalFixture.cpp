@@ -31,7 +31,6 @@
 JournalShell::JournalShell(Connector &connector) : m_installation(this), m_connector(connector)
 {
     tabView.resize(1400, 800);
-    tabView.setDelegate(this);
     registerMoneyEditorSections(editors);
     registerProductEditorSections(editors);
     registerPropertyEditorSections(editors);
@@ -43,24 +42,6 @@ JournalShell::~JournalShell()
     tabView.removeAll();
     for (std::unique_ptr<ModelViewController> &controller : controllers)
         controller->clearSelf();
-}
-
-void JournalShell::addTab(std::unique_ptr<ModelViewController> controller)
-{
-    ASSERT_TRUE(controller->loadNib());
-    controller->instantiateMainView();
-    controller->prepareData();
-    BaseView *view = controller->mainView();
-    ASSERT_NE(view, nullptr);
-    tabView.addPageWithView(view, view->name(), view->tip());
-    controllers.push_back(std::move(controller));
-}
-
-void JournalShell::removedPageAtIndex(int position)
-{
-    std::unique_ptr<ModelViewController> closed = std::move(controllers.at(static_cast<size_t>(position)));
-    controllers.erase(controllers.begin() + position);
-    closed->clearSelf();
 }
 
 // As the main window does: the open editor of the document comes forward, else one opens.
@@ -83,7 +64,7 @@ void JournalShell::openDocWithID(qint64 documentId, const QString &type)
         return;
     document->setDocTypeFromTypeID();
     if (const SectionRegistry::EditorFactory *factory = editors.editor(document->docType()))
-        addTab((*factory)(std::move(document)));
+        open((*factory)(std::move(document)));
 }
 
 void JournalFixture::SetUp()
@@ -224,7 +205,7 @@ DocumentJournalViewController *JournalFixture::openJournal(const QString &types)
     journal->setClock(&clock);
     journal->setDocumentTypes(types);
     DocumentJournalViewController *opened = journal.get();
-    shell->addTab(std::move(journal));
+    shell->open(std::move(journal));
     return opened;
 }
 

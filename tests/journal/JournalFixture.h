@@ -1,9 +1,8 @@
 #pragma once
 
 #include <Connector.h>
-#include <CustomTabView.h>
-#include <CustomTabViewDelegateProtocol.h>
 #include <DocType.h>
+#include <EditorTestSupport.h>
 #include <ModelViewController.h>
 #include <PeriodClock.h>
 #include <ScriptedAlertPresenter.h>
@@ -26,14 +25,11 @@ class DocumentModel;
 // Plays the main window for the journal: one tab control holding journals and the editors
 // they open (the money, product and fixed-asset editors as their layers register them), each kept
 // while its tab is open. Requests to the shell are recorded as lines ("openDocWithID 7 Money").
-class JournalShell : public ShellActions, public CustomTabViewDelegateProtocol
+class JournalShell : public ShellActions, public EditorTabs
 {
 public:
     explicit JournalShell(Connector &connector);
     ~JournalShell() override;
-
-    void addTab(std::unique_ptr<ModelViewController> controller);
-    void removedPageAtIndex(int position) override;
 
     Connector &connector() override { return m_connector; }
     QWidget *mainWindow() override { return &tabView; }
@@ -45,8 +41,6 @@ public:
     void clearMainWindow() override {}
     void showProjectChooser(QObject *) override {}
 
-    CustomTabView tabView;
-    std::vector<std::unique_ptr<ModelViewController>> controllers;
     QStringList requests;
     SectionRegistry editors;
 
