@@ -13,6 +13,11 @@
 #include <Stock.h>
 #include <StockRow.h>
 
+#include <ProductView.h>
+#include <ProductViewController.h>
+#include <RecordItemRole.h>
+#include <RecordTreeItemModel.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QMimeData>
@@ -147,9 +152,36 @@ bool ProductEditorFixture::drop(ProductDocumentViewController *editor, const QSt
            model->dropMimeData(&data, Qt::MoveAction, -1, -1, onRow);
 }
 
+namespace {
+
+// The row of the product list that a drag carrying `dragText` starts from.
+QModelIndex listRow(const QAbstractItemModel &model, const QString &dragText, const QModelIndex &parent = {})
+{
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        if (index.data(roleNumber(RecordItemRole::DragIdentifier)).toString() == dragText)
+            return index;
+        if (const QModelIndex found = listRow(model, dragText, index); found.isValid())
+            return found;
+    }
+    return {};
+}
+
+} // namespace
+
 bool ProductEditorFixture::dropProduct(ProductDocumentViewController *editor, qint64 productID)
 {
-    return drop(editor, QStringLiteral("Product_%1").arg(productID));
+    const QString dragText = QStringLiteral("Product_%1").arg(productID);
+    // A product the list shows is dragged from its row, with the payload the list gives.
+    const RecordTreeItemModel *list = editor->productListView()->model();
+    const QModelIndex row = listRow(*list, dragText);
+    if (!row.isValid())
+        return drop(editor, dragText);
+    std::unique_ptr<QMimeData> payload(list->mimeData({row}));
+    QAbstractItemModel *table = editor->view()->table()->model();
+    const QModelIndex onRow = table->index(table->rowCount() / 2, 1);
+    return payload && table->canDropMimeData(payload.get(), Qt::MoveAction, -1, -1, onRow) &&
+           table->dropMimeData(payload.get(), Qt::MoveAction, -1, -1, onRow);
 }
 
 void ProductEditorFixture::edit(ProductDocumentViewController *editor, int row, const QString &column,

@@ -27,9 +27,11 @@ protected:
     ProductDocumentViewController *openStored(qint64 id);
     ProductDocumentViewController *open(std::unique_ptr<ProductDocument> document);
 
-    // Drops the catalog node with that drag text on the rows table as a drag from the list
-    // would; false when the table refuses it.
+    // Drops a text on the rows table (plain text, as from another application); false when
+    // the table refuses it.
     static bool drop(ProductDocumentViewController *editor, const QString &dragText);
+    // Drags the product from its row of the product list beside the form onto the rows table;
+    // a product the list does not show is dropped as its plain drag text.
     static bool dropProduct(ProductDocumentViewController *editor, qint64 productID);
     // Types a value into a cell of the rows table.
     static void edit(ProductDocumentViewController *editor, int row, const QString &column,
