@@ -156,6 +156,13 @@ TEST_F(ProductEditorFixture, RolledBackSaveAndDeleteLeaveIdsAsStorageHasThem)
     for (int n = 0; n < 3; ++n)
         ASSERT_TRUE(dropProduct(editor, products[n]));
     ProductDocument *doc = editor->productDocument();
+    // A COMMIT that fails takes back every id the save handed out.
+    connector.failCommit = true;
+    page->saveButton()->click();
+    connector.failCommit = false;
+    EXPECT_EQ(doc->id(), 0);
+    EXPECT_EQ(rowIds(*doc), (QList<qint64>{0, 0, 0}));
+    EXPECT_EQ(storedRows(), 0);
     const qint64 refusedProduct = products[2];
     connector.refuse = [refusedProduct](const QObject &record) {
         const auto *row = qobject_cast<const ProductDocumentRow *>(&record);
