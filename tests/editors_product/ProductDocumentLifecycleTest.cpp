@@ -97,6 +97,26 @@ TEST_F(ProductEditorFixture, StoredDraftReopensWithItsOwnTaxModeAndTogglingReach
         Qt::ItemIsSelectable);
 }
 
+// Berlin moves its clocks on 29 March 2026: ten days from the 20th end at noon of the 30th,
+// an hour short of ten times 86,400 s, and the reopened draft shows ten days again.
+TEST_F(ProductEditorFixture, TheDefermentCountsCalendarDaysAcrossAClockChange)
+{
+    ProductDocumentViewController *draft = openNew(DocType::BuyProduct);
+    ASSERT_TRUE(dropProduct(draft, products[0]));
+    draft->view()->date()->setDateTime(EditorTestSupport::at(2026, 3, 20));
+    draft->view()->deferment()->setValue(10);
+    draft->view()->saveButton()->click();
+    const qint64 id = draft->productDocument()->id();
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(connector.get<ProductDocument>(id)->payToDate(),
+              EditorTestSupport::at(2026, 3, 30).toSecsSinceEpoch());
+    draft->view()->closeButton()->click();
+
+    ProductDocumentViewController *reopened = openStored(id);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->view()->deferment()->value(), 10);
+}
+
 TEST_F(ProductEditorFixture, DeletingADraftTakesStoredRowsAndDropsUnsavedOnes)
 {
     ProductDocumentViewController *editor = openNew(DocType::BuyProduct);

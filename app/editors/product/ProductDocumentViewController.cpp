@@ -36,6 +36,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTimeZone>
 #include <QVBoxLayout>
 
 ProductDocumentViewController::ProductDocumentViewController(std::unique_ptr<DocumentModel> document,
@@ -196,7 +197,8 @@ void ProductDocumentViewController::showDocument()
     // A stored document's due date gives its deferment back; a new one starts with none.
     const QDateTime payTo = doc->innerPayToDate();
     const bool dueLater = doc->id() != 0 && payTo.isValid() && payTo > doc->innerDate();
-    const qint64 days = dueLater ? doc->innerDate().secsTo(payTo) / 86400 : 0;
+    const QTimeZone zone = clock().timeZone();
+    const qint64 days = dueLater ? doc->innerDate().toTimeZone(zone).daysTo(payTo.toTimeZone(zone)) : 0;
     {
         const QSignalBlocker defermentBlocker(page->deferment());
         page->deferment()->setValue(int(days));
@@ -331,7 +333,9 @@ void ProductDocumentViewController::takePendingEdits()
     doc->setWithGST(page->gstCheck()->isChecked());
     doc->setShipment(page->shipment()->value());
     doc->setContragentDiscount(page->discount()->value());
-    doc->setInnerPayToDate(doc->innerDate().addSecs(qint64(page->deferment()->value()) * 86400));
+    // Calendar days in the clock's zone, as the posting counts them.
+    doc->setInnerPayToDate(
+        doc->innerDate().toTimeZone(clock().timeZone()).addDays(page->deferment()->value()));
     calculateTotals();
     doc->setDocSum(balanceDue());
 }
