@@ -7,12 +7,14 @@
 #include <DocumentModel.h>
 #include <Formatting.h>
 #include <Letterhead.h>
+#include <NameOrder.h>
 #include <RecordTreeItemModel.h>
 #include <ShellActions.h>
 #include <TaggedPopUpButton.h>
 
 #include <QDateTimeEdit>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -110,7 +112,8 @@ QList<RecordColumn> journalColumns()
 }
 
 // Strict comparison of one key in one direction; an unknown key gives none.
-std::function<bool(const DocumentModel &, const DocumentModel &)> comparison(const QString &key)
+std::function<bool(const DocumentModel &, const DocumentModel &)>
+comparison(const QString &key, const std::vector<std::unique_ptr<DocumentModel>> &documents)
 {
     if (key == QLatin1String("number"))
         return [](const DocumentModel &a, const DocumentModel &b) { return a.docNumber() < b.docNumber(); };
@@ -118,11 +121,15 @@ std::function<bool(const DocumentModel &, const DocumentModel &)> comparison(con
         return [](const DocumentModel &a, const DocumentModel &b) { return a.date() < b.date(); };
     if (key == QLatin1String("sum"))
         return [](const DocumentModel &a, const DocumentModel &b) { return a.docSum() < b.docSum(); };
-    if (key == QLatin1String("contragent"))
-        return [](const DocumentModel &a, const DocumentModel &b) {
-            // Plain text order: code units, not localised, not case-folded.
-            return a.contragentName() < b.contragentName();
+    if (key == QLatin1String("contragent")) {
+        // The program's one name order, each name normalised once.
+        QHash<const DocumentModel *, QString> names;
+        for (const std::unique_ptr<DocumentModel> &document : documents)
+            names.insert(document.get(), NameOrder::sortKey(document->contragentName()));
+        return [names = std::move(names)](const DocumentModel &a, const DocumentModel &b) {
+            return names.value(&a) < names.value(&b);
         };
+    }
     return {};
 }
 
@@ -241,7 +248,7 @@ void DocumentJournalView::setDocuments(std::vector<std::unique_ptr<DocumentModel
 
 void DocumentJournalView::sortDocuments(const QString &key, Qt::SortOrder order)
 {
-    if (const auto less = comparison(key)) {
+    if (const auto less = comparison(key, m_documents)) {
         std::sort(m_documents.begin(), m_documents.end(), [&less, order](const auto &a, const auto &b) {
             return order == Qt::AscendingOrder ? less(*a, *b) : less(*b, *a);
         });

@@ -138,6 +138,34 @@ TEST_F(JournalPage, HeaderClicksSortByTheirKeyAndTheExportFollows)
     EXPECT_EQ(view->documents().front()->docNumber(), 1);
 }
 
+// Counterparties sort in the order of names everywhere else: an accented capital (stored
+// composed) goes with its plain letter, not after every unaccented one.
+TEST_F(JournalPage, CounterpartiesSortInTheProgramsNameOrder)
+{
+    const struct
+    {
+        qint64 number;
+        QString counterparty;
+    } documents[] = {
+        {1, QStringLiteral("Bolt & Co")},
+        {2, QString::fromUtf8("\xC3\x84lv")}, // "Älv", one code point for the capital
+        {3, QStringLiteral("Acme")},
+        {4, QStringLiteral("alpha")},
+    };
+    for (const auto &document : documents) {
+        const qint64 id = money(DocType::MoneyAdd, document.number, at(2026, 5, 1 + int(document.number)));
+        std::unique_ptr<MoneyDocument> stored = connector.get<MoneyDocument>(id);
+        stored->setContragentID(
+            document.counterparty == QLatin1String("Acme") ? customer : addContragent(document.counterparty));
+        ASSERT_EQ(connector.update(*stored), 1);
+    }
+    DocumentJournalView *view = openAll()->view();
+    clickHeader(view, QStringLiteral("contragent"));
+    EXPECT_EQ(numbers(view), (QList<qint64>{3, 2, 1, 4}));
+    clickHeader(view, QStringLiteral("contragent"));
+    EXPECT_EQ(numbers(view), (QList<qint64>{4, 1, 2, 3}));
+}
+
 TEST_F(JournalPage, ThePrintoutTakesTheRowsInTheirOrderAndThePeriodLastLoaded)
 {
     money(DocType::MoneyAdd, 2, at(2026, 5, 2), 20);
