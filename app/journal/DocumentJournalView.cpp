@@ -207,7 +207,7 @@ void DocumentJournalView::prepareTable()
     QPalette palette = table->palette();
     palette.setColor(QPalette::Base, tableBackgroundColor());
     table->setPalette(palette);
-    const int widths[] = {44, 165, 44, 44, 260, 100, 140, 100, 100, 110, 200};
+    const int widths[] = {44, 130, 44, 44, 320, 100, 140, 100, 100, 110, 200};
     for (int column = 0; column < m_model->columnCount(); ++column)
         table->setColumnWidth(column, widths[column]);
     table->setContextMenuPolicy(Qt::CustomContextMenu);
