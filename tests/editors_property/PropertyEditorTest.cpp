@@ -22,11 +22,14 @@
 #include <TabViewHeaderTab.h>
 #include <TaggedPopUpButton.h>
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 
 using EditorTestSupport::choose;
 using EditorTestSupport::colourOf;
@@ -456,4 +459,24 @@ TEST_F(PropertyEditor, EmptiedPeriodShowsZeroWhileTextsStayEmpty)
     form->amortizationPeriod()->clear();
     form->amortizationPeriod()->insert("-3");
     EXPECT_FALSE(form->amortizationPeriod()->text().startsWith('-'));
+}
+
+TEST_F(PropertyEditor, APeriodEmptiedWithTheKeysShowsZeroOnReturnAndOnLeaving)
+{
+    PropertyDocumentViewController *add = openNew(DocType::AddProperty);
+    QLineEdit *period = add->view()->amortizationPeriod();
+    const auto emptyByKeys = [period] {
+        QTest::keyClicks(period, "12");
+        QTest::keyClick(period, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(period, Qt::Key_Backspace);
+        ASSERT_TRUE(period->text().isEmpty());
+    };
+    emptyByKeys();
+    QTest::keyClick(period, Qt::Key_Return);
+    EXPECT_EQ(period->text(), "0");
+
+    emptyByKeys();
+    QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(period, &leaving);
+    EXPECT_EQ(period->text(), "0");
 }

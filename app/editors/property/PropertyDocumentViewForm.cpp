@@ -31,10 +31,23 @@ QLineEdit *textField(const QString &identifier, int minimumWidth, QWidget *paren
     return field;
 }
 
+// An emptied field still ends its edit (a validator's "not yet" would hold the signal back), so
+// that the form can put 0 in its place.
+class WholeNumberValidator : public QIntValidator
+{
+public:
+    using QIntValidator::QIntValidator;
+
+    State validate(QString &input, int &position) const override
+    {
+        return input.isEmpty() ? Acceptable : QIntValidator::validate(input, position);
+    }
+};
+
 QLineEdit *wholeNumberField(const QString &identifier, QWidget *parent)
 {
     QLineEdit *field = textField(identifier, 0, parent);
-    field->setValidator(new QIntValidator(0, longestWholeNumber, field));
+    field->setValidator(new WholeNumberValidator(0, longestWholeNumber, field));
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setFixedWidth(80);
     return field;
