@@ -2,7 +2,9 @@
 
 #include <DocumentJournalView.h>
 #include <DocumentJournalViewController.h>
+#include <Expend.h>
 #include <JournalQueries.h>
+#include <MoneyDocument.h>
 
 #include <TaggedPopUpButton.h>
 
@@ -135,4 +137,23 @@ TEST_F(JournalFixture, TheCombinedJournalMergesTheFamiliesByDate)
     EXPECT_EQ(payment.valueForIdentifier(QStringLiteral("manager")).toString(), QStringLiteral("Ann"));
     EXPECT_EQ(journal->view()->documents().at(2)->journalName(),
               QStringLiteral("Property Document 'Sell Property' #1 (Van)"));
+}
+
+// A payment to a spending item names the item in its caption, read with the rest of the row.
+TEST_F(JournalFixture, ASpendingPaymentNamesItsItemInItsCaption)
+{
+    Expend rent;
+    rent.setName(QStringLiteral("Rent"));
+    ASSERT_EQ(connector.insert(rent), 1);
+    const qint64 paid = money(DocType::MoneyToExpend, 5, at(2026, 5, 15, 10), 300);
+    std::unique_ptr<MoneyDocument> document = connector.get<MoneyDocument>(paid);
+    document->setExpendID(rent.id());
+    ASSERT_EQ(connector.update(*document), 1);
+    money(DocType::MoneyToExpend, 6, at(2026, 5, 15, 11)); // no item chosen
+    DocumentJournalViewController *journal = openJournal(QStringLiteral("Money"));
+    ASSERT_EQ(journal->view()->documents().size(), 2u);
+    EXPECT_EQ(journal->view()->documents().at(0)->journalName(),
+              QStringLiteral("Money Document 'Expend' (Rent) #5"));
+    EXPECT_EQ(journal->view()->documents().at(1)->journalName(),
+              QStringLiteral("Money Document 'Expend' () #6"));
 }
