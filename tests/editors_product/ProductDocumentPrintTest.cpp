@@ -14,6 +14,7 @@
 #include <TestFiles.h>
 
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -135,6 +136,25 @@ TEST_F(ProductDocumentPrintTest, PurchasePrintsNothingSalePrintsItsInvoiceAsShow
     EXPECT_EQ(doc->innerPayToDate(), due);
     EXPECT_EQ(TestFiles::pdfPages(pdf), 1);
     snapshot(sale, QStringLiteral("sale-printed"));
+}
+
+TEST_F(ProductDocumentPrintTest, StoredDraftPrintsTheDueDateThatSaveStores)
+{
+    ScriptedPrintRunner runner(invoicePdf(QStringLiteral("stored-draft-invoice.pdf")));
+    ProductDocumentViewController *draft = enterSale();
+    draft->view()->date()->setDateTime(EditorTestSupport::at(2026, 10, 20));
+    draft->view()->saveButton()->click();
+    ASSERT_NE(draft->productDocument()->id(), 0);
+
+    // Read back from storage, its date no longer carries the clock's zone.
+    ProductDocumentViewController *stored = openStored(draft->productDocument()->id());
+    stored->view()->deferment()->setValue(10);
+    EXPECT_EQ(printActivePage(*tabs), "true\n");
+    // Ten calendar days across the end of summer time: still noon, as Save then stores it.
+    const QDateTime due = EditorTestSupport::at(2026, 10, 30);
+    EXPECT_EQ(stored->productDocument()->innerPayToDate(), due);
+    stored->view()->saveButton()->click();
+    EXPECT_EQ(stored->productDocument()->innerPayToDate(), due);
 }
 
 TEST_F(ProductDocumentPrintTest, InvoiceColumnsAreTheTablesVisibleOnesInShownOrder)

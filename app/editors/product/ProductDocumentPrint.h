@@ -31,7 +31,7 @@ public:
     // answers for the column (RecordItemRole::ColumnIdentifier).
     static QList<InvoiceColumn> visibleColumns(const QTableView &table);
     // Date, sum, shipment (when above 0), the tax sum of each ticked tax box and the due date,
-    // `defermentDays` calendar days after the date.
+    // `defermentDays` calendar days after the date in its own time zone.
     static void takeFormValues(ProductDocument &document, const FormValues &form);
     // Prints the sale with the letterhead read by the editor; false when nothing was printed.
     static bool print(ProductDocument &document, const QList<InvoiceColumn> &columns, Letterhead letterhead,

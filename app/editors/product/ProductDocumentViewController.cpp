@@ -307,9 +307,10 @@ void ProductDocumentViewController::print(QObject *sender)
         return;
     if (!doc->confirmed()) {
         takePendingEdits();
-        ProductDocumentPrint::takeFormValues(*doc, {doc->innerDate(), m_totals.balanceDue,
-                                                    view()->shipment()->value(), vatCheck(), gstCheck(),
-                                                    m_totals.tax, deferment()});
+        // The date in the clock's zone, so that the due date counts its calendar days as Save does.
+        ProductDocumentPrint::takeFormValues(*doc, {doc->innerDate().toTimeZone(clock().timeZone()),
+                                                    m_totals.balanceDue, view()->shipment()->value(),
+                                                    vatCheck(), gstCheck(), m_totals.tax, deferment()});
     }
     ProductDocumentPrint::print(*doc, ProductDocumentPrint::visibleColumns(*view()->table()),
                                 Letterhead::read(connector()), sender);
