@@ -185,6 +185,24 @@ TEST_F(ProductDocumentPrintTest, InvoiceColumnsAreTheTablesVisibleOnesInShownOrd
               (QStringList{"total", "number", "name", "measurement", "amount", "price"}));
 }
 
+TEST_F(ProductDocumentPrintTest, OnlyTheTwoSaleKindsPrint)
+{
+    ScriptedPrintRunner runner(invoicePdf(QStringLiteral("kind-invoice.pdf")));
+    const std::pair<DocType::Kind, bool> kinds[] = {
+        {DocType::BuyProduct, false},  {DocType::SellProduct, true}, {DocType::SellIntangibles, true},
+        {DocType::MoveProduct, false}, {DocType::AddProduct, false}, {DocType::DeleteProduct, false},
+        {DocType::Return, false},
+    };
+    int runs = 0;
+    for (const auto &[kind, prints] : kinds) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        openNew(kind);
+        EXPECT_EQ(printActivePage(*tabs), prints ? "true\n" : "");
+        runs += prints ? 1 : 0;
+        EXPECT_EQ(runner.runs(), runs);
+    }
+}
+
 TEST_F(ProductDocumentPrintTest, SaleWithoutCounterpartyOrRowsStillPrints)
 {
     ScriptedPrintRunner runner(invoicePdf(QStringLiteral("empty-sale-invoice.pdf")));
