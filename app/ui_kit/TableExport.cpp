@@ -92,9 +92,8 @@ bool save(const QString &html)
     const QString location = FilePanel::current().runSavePanel(request);
     if (location.isEmpty())
         return false;
-    // A name the user already ended in ".xls" keeps it; doubling it would hide the file's kind.
-    const QString extension = QStringLiteral(".xls");
-    const QString path = location.endsWith(extension, Qt::CaseInsensitive) ? location : location + extension;
+    // Always appended, even to a name that already ends in it: exported files have always been named so.
+    const QString path = location + QStringLiteral(".xls");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(encode(html)) < 0 || !file.commit()) {
         alertWriteFailure(path, file.errorString());

@@ -259,12 +259,12 @@ TEST_F(PropertyListPage, ExportsTheListAsShownWithEscapedAlignedCells)
     addAsset("Gift", 0, 0);
     ASSERT_TRUE(edit(1, Depreciating, 0));
     ASSERT_TRUE(edit(0, Residual, 999.5)) << "unapplied edits are exported too";
-    const QString path = TestEnvironment::freshFolder() + QStringLiteral("/assets.xls");
+    const QString path = TestEnvironment::freshFolder() + QStringLiteral("/assets");
     ScriptedFilePanel panel;
     panel.enqueueAnswer({path});
     m_view->exportToExcel();
 
-    const QByteArray bytes = TestFiles::read(path);
+    const QByteArray bytes = TestFiles::read(path + QStringLiteral(".xls"));
     ASSERT_TRUE(bytes.startsWith("\xFF\xFE"));
     const QString text =
         QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);

@@ -82,7 +82,7 @@ TEST(TableExport, SavesWithXlsAppendedAndReplacesAnExistingFile)
     EXPECT_FALSE(QFileInfo::exists(chosen));
 }
 
-TEST(TableExport, XlsIsAppendedOnlyWhenTheNameLacksIt)
+TEST(TableExport, XlsIsAppendedToWhateverNameIsChosen)
 {
     const struct
     {
@@ -90,8 +90,8 @@ TEST(TableExport, XlsIsAppendedOnlyWhenTheNameLacksIt)
         const char *written;
     } cases[] = {
         {"report", "report.xls"},
-        {"report.xls", "report.xls"},
-        {"report.XLS", "report.XLS"},
+        {"report.xls", "report.xls.xls"},
+        {"report.XLS", "report.XLS.xls"},
         {"report.xlsx", "report.xlsx.xls"},
         {"report.xls.txt", "report.xls.txt.xls"},
     };
