@@ -12,7 +12,10 @@
 #include <ProductDocument.h>
 #include <ProductView.h>
 #include <ProductViewController.h>
+#include <RecordColors.h>
 #include <RecordTreeItemModel.h>
+#include <TabViewHeader.h>
+#include <TabViewHeaderTab.h>
 #include <TaggedPopUpButton.h>
 
 #include <QCheckBox>
@@ -36,6 +39,15 @@ QList<qint64> rowIds(const ProductDocument &document)
 void selectRow(ProductDocumentViewController *editor, int row)
 {
     editor->view()->table()->selectRow(row);
+}
+
+// The stock the product list beside the form shows for the product.
+QString listedAmount(ProductDocumentViewController *editor, qint64 productID)
+{
+    const RecordCells &cells = editor->productListView()->model()->cells();
+    const Product *product = editor->productForIdentifier(QStringLiteral("Product_%1").arg(productID));
+    return product ? cells.data(*product, cells.indexOf(QStringLiteral("amount")), Qt::DisplayRole).toString()
+                   : QString();
 }
 
 } // namespace
@@ -220,13 +232,36 @@ TEST_F(ProductEditorFixture, PostingRefreshesTheProductListStock)
     edit(editor, 0, QStringLiteral("amount"), QStringLiteral("7"));
     editor->view()->confirmButton()->click();
     ASSERT_TRUE(alerts.shown().isEmpty()) << alerts.shown().first().request.informativeText.toStdString();
+    EXPECT_EQ(listedAmount(editor, products[0]), QStringLiteral("93.0"));
     const RecordCells &cells = editor->productListView()->model()->cells();
-    const Product *product = editor->productForIdentifier(QStringLiteral("Product_%1").arg(products[0]));
-    ASSERT_TRUE(product);
-    EXPECT_EQ(cells.data(*product, cells.indexOf(QStringLiteral("amount")), Qt::DisplayRole).toString(),
-              QStringLiteral("93.0"));
     EXPECT_TRUE(
         editor->productListView()->outlineView()->isColumnHidden(cells.indexOf(QStringLiteral("hidden"))));
+}
+
+TEST_F(ProductEditorFixture, PostingRetitlesItsTabAndOtherOpenDraftsShowTheNewStock)
+{
+    ProductDocumentViewController *draft = openNew(DocType::DeleteProduct);
+    ASSERT_EQ(listedAmount(draft, products[0]), QStringLiteral("100.0"));
+    ProductDocumentViewController *sale = openNew(DocType::SellProduct);
+    pickContragent(sale, QStringLiteral("Customer"));
+    ASSERT_TRUE(dropProduct(sale, products[0]));
+    edit(sale, 0, QStringLiteral("amount"), QStringLiteral("4"));
+    sale->view()->confirmButton()->click();
+    ASSERT_TRUE(alerts.shown().isEmpty()) << alerts.shown().first().request.informativeText.toStdString();
+
+    // The tab follows the page's title, in the confirmed colour, its tip included.
+    ProductDocumentView *page = sale->view();
+    const TabViewHeaderTab *tab = tabs->tabView.header()->tabs().at(int(page->index()));
+    EXPECT_TRUE(tab->title().endsWith(QStringLiteral("(read)")));
+    EXPECT_EQ(tab->title(), page->documentTitle()->text());
+    EXPECT_EQ(tab->toolTip(), tab->title());
+    EXPECT_EQ(tab->titleColor(), RecordColors::calmBlue());
+    // The customer now owes: the balance turns red.
+    ASSERT_LT(contragentBalance(customer), 0);
+    EXPECT_EQ(page->contragentBalance()->palette().color(QPalette::WindowText), RecordColors::alertRed());
+
+    // A draft open beside it lists what the warehouse holds now.
+    EXPECT_EQ(listedAmount(draft, products[0]), QStringLiteral("96.0"));
 }
 
 TEST_F(ProductEditorFixture, RefusedPostingAlertsOnceAndLeavesTheDraftAsItWas)
