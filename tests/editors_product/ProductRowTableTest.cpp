@@ -9,10 +9,13 @@
 #include <ProductDocument.h>
 #include <TaggedPopUpButton.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 using EditorTestSupport::choose;
 
@@ -36,6 +39,28 @@ void setBoxes(ProductDocumentView *page, bool vat, bool gst)
         if (box->isChecked() != on)
             box->click();
     }
+}
+
+// Opens the cell's editor and types into it as a user does; the editor stays open.
+QLineEdit *typeInCell(QTableView *table, int row, const char *column, const QString &text)
+{
+    const QModelIndex cell = table->model()->index(row, ProductRowsModel::column(QLatin1String(column)));
+    table->setCurrentIndex(cell);
+    table->edit(cell);
+    auto *editor = table->viewport()->findChild<QLineEdit *>();
+    if (editor) {
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+    }
+    return editor;
+}
+
+QList<int> selectedRows(QTableView *table)
+{
+    QList<int> rows;
+    for (const QModelIndex &index : table->selectionModel()->selectedRows())
+        rows.append(index.row());
+    return rows;
 }
 
 } // namespace
@@ -196,4 +221,36 @@ TEST_F(ProductEditorFixture, TypedQuantitiesAndPricesGoIntoTheRow)
     ASSERT_TRUE(dropProduct(sale, products[0]));
     edit(sale, 0, QStringLiteral("price"), QStringLiteral("12"));
     EXPECT_DOUBLE_EQ(sale->productDocument()->rows().at(0)->baseCost(), 6);
+}
+
+TEST_F(ProductEditorFixture, TypedRowStaysSelectedAndDeleteRowTakesItEvenMidEdit)
+{
+    ProductDocumentViewController *purchase = openNew(DocType::BuyProduct);
+    ASSERT_TRUE(dropProduct(purchase, products[0]));
+    ASSERT_TRUE(dropProduct(purchase, products[1]));
+    ProductDocumentView *page = purchase->view();
+    page->window()->show();
+    page->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page->window()));
+    QTableView *table = page->table();
+    const ProductDocument *doc = purchase->productDocument();
+
+    table->selectRow(1);
+    QLineEdit *editor = typeInCell(table, 1, "amount", QStringLiteral("5"));
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents(); // the delegate commits on a queued call
+    EXPECT_DOUBLE_EQ(doc->rows().at(1)->amount(), 5);
+    // The typed row stays selected, and so it does when another product comes in.
+    ASSERT_TRUE(dropProduct(purchase, products[2]));
+    EXPECT_EQ(selectedRows(table), QList<int>{1});
+    EXPECT_TRUE(page->deleteRowButton()->isEnabled());
+
+    // Pressed while a quantity is being typed, Delete Row takes the row at once.
+    ASSERT_TRUE(typeInCell(table, 1, "amount", QStringLiteral("9")));
+    QTest::mouseClick(page->deleteRowButton(), Qt::LeftButton);
+    ASSERT_EQ(doc->rows().size(), 2);
+    EXPECT_EQ(doc->rows().at(1)->productID(), products[2]);
+    EXPECT_EQ(cell(purchase, 1, QStringLiteral("number")).toInt(), 2);
+    EXPECT_EQ(page->balanceDue()->text(), QStringLiteral("24.00")); // 6 + 18
 }

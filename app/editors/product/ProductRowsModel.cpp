@@ -74,6 +74,12 @@ void ProductRowsModel::reload()
     endResetModel();
 }
 
+// One row's values changed: the selection and the rows stay where they are.
+void ProductRowsModel::refreshRow(int row)
+{
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
 ProductDocumentRow *ProductRowsModel::rowAt(int row) const
 {
     return m_document ? m_document->rows().value(row) : nullptr;
@@ -119,15 +125,17 @@ bool ProductRowsModel::addProduct(const Product &product)
     const QList<ProductDocumentRow *> rows = m_document->rows();
     if (ProductDocumentRow *existing = ProductDocumentTotals::rowWithProduct(rows, product.id())) {
         existing->setAmount(existing->amount() + 1);
+        refreshRow(int(rows.indexOf(existing)));
     } else {
         auto *row = new ProductDocumentRow;
         row->insertProduct(RecordCopy::copyOf(product).release());
         row->setAmount(1);
         ProductRowPricing::priceNewRow(*row, product, m_document->docTypeID(), m_document->contragent());
         row->setDocID(m_document->id());
+        beginInsertRows(QModelIndex(), int(rows.size()), int(rows.size()));
         m_document->appendRow(row);
+        endInsertRows();
     }
-    reload();
     emit rowsEdited();
     return true;
 }
@@ -139,8 +147,9 @@ void ProductRowsModel::removeRowAt(int row)
     QObjectList rows = m_document->documentRows();
     // The document deletes the row it no longer lists (it must still be alive for that).
     rows.removeAt(row);
+    beginRemoveRows(QModelIndex(), row, row);
     m_document->setDocumentRows(rows);
-    reload();
+    endRemoveRows();
     emit rowsEdited();
 }
 
@@ -247,7 +256,8 @@ bool ProductRowsModel::setData(const QModelIndex &index, const QVariant &value, 
     }
     if (role != Qt::EditRole || !editRow(*row, id, value))
         return false;
-    reload();
+    // Not a reset: the row stays selected and the view keeps the editor that sent the value.
+    refreshRow(index.row());
     emit rowsEdited();
     return true;
 }

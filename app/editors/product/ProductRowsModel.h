@@ -71,6 +71,7 @@ private:
     const Product *productOf(const QMimeData *data) const;
     bool accepts() const;
     ProductDocumentRow *rowAt(int row) const;
+    void refreshRow(int row);
     QString displayText(const QString &identifier, const QVariant &value) const;
     bool editRow(ProductDocumentRow &row, const QString &identifier, const QVariant &value);
 
