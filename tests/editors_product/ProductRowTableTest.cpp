@@ -223,7 +223,7 @@ TEST_F(ProductEditorFixture, TypedQuantitiesAndPricesGoIntoTheRow)
     EXPECT_DOUBLE_EQ(sale->productDocument()->rows().at(0)->baseCost(), 6);
 }
 
-TEST_F(ProductEditorFixture, TypedRowStaysSelectedAndDeleteRowTakesItEvenMidEdit)
+TEST_F(ProductEditorFixture, RowKeepsItsSelectionThroughEditsAndDeleteRowTakesItEvenMidEdit)
 {
     ProductDocumentViewController *purchase = openNew(DocType::BuyProduct);
     ASSERT_TRUE(dropProduct(purchase, products[0]));
@@ -253,4 +253,16 @@ TEST_F(ProductEditorFixture, TypedRowStaysSelectedAndDeleteRowTakesItEvenMidEdit
     EXPECT_EQ(doc->rows().at(1)->productID(), products[2]);
     EXPECT_EQ(cell(purchase, 1, QStringLiteral("number")).toInt(), 2);
     EXPECT_EQ(page->balanceDue()->text(), QStringLiteral("24.00")); // 6 + 18
+
+    // Re-pricing by tax mode or discount keeps the selection too.
+    setParams(true, true);
+    ProductDocumentViewController *sale = openNew(DocType::SellProduct);
+    ASSERT_TRUE(dropProduct(sale, products[0]));
+    ASSERT_TRUE(dropProduct(sale, products[1]));
+    sale->view()->table()->selectRow(1);
+    sale->view()->gstCheck()->click();
+    sale->view()->discountSlider()->setValue(10);
+    EXPECT_DOUBLE_EQ(sale->productDocument()->rows().at(1)->priceCost(), 18);
+    EXPECT_EQ(selectedRows(sale->view()->table()), QList<int>{1});
+    EXPECT_TRUE(sale->view()->deleteRowButton()->isEnabled());
 }

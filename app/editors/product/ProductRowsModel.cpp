@@ -68,10 +68,12 @@ void ProductRowsModel::setColumnTitle(const QString &identifier, const QString &
         emit headerDataChanged(Qt::Horizontal, section, section);
 }
 
+// The values changed, not the rows (those come and go through addProduct and removeRowAt):
+// the selection stays.
 void ProductRowsModel::reload()
 {
-    beginResetModel();
-    endResetModel();
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 // One row's values changed: the selection and the rows stay where they are.
