@@ -1,6 +1,7 @@
 // The counterparty catalog of a large project: 20,000 counterparties in 500 groups (two
 // levels), every tenth with a responsible employee and every fiftieth under another
 // counterparty. Measures the load into the catalog page's model, and the tree alone.
+#include "BenchProject.h"
 #include "Connector.h"
 #include "Contragent.h"
 #include "ContragentGroup.h"
@@ -69,11 +70,7 @@ struct Project
 
 Project &project()
 {
-    static Project shared;
-    static const bool created = shared.create();
-    if (!created)
-        std::abort();
-    return shared;
+    return BenchProject::shared<Project>();
 }
 
 void BM_LoadCatalogIntoThePage(benchmark::State &state)

@@ -3,6 +3,7 @@
 // and 5 warehouses. Reports documents per second and SQL statements per posted document
 // (counted with sqlite3_trace_v2 on the connector's handle).
 #include "Account.h"
+#include "BenchProject.h"
 #include "Connector.h"
 #include "Contragent.h"
 #include "MoneyDocument.h"
@@ -10,8 +11,6 @@
 #include "PostingEngine.h"
 #include "Product.h"
 #include "ProductDocument.h"
-#include "ProjectSeed.h"
-#include "PropertyDocument.h"
 #include "Stock.h"
 
 #include <QCoreApplication>
@@ -55,12 +54,7 @@ struct Project
 
     bool create()
     {
-        if (!connector.createDBWithPath(folder.path() + "/bench.pdb"))
-            return false;
-        const ProjectSeed::DocumentRecordClasses documents{
-            &ProductDocument::staticMetaObject, &MoneyDocument::staticMetaObject,
-            &ProductDocumentRow::staticMetaObject, &PropertyDocument::staticMetaObject};
-        if (!ProjectSeed::seedNewProject(connector, documents))
+        if (!BenchProject::createSeeded(connector, folder.path()))
             return false;
         connector.execService("BEGIN");
         for (int i = 0; i < productCount; ++i) {

@@ -2,20 +2,17 @@
 // them with a unit and a pack, and a stock row on each of 5 warehouses (a third of them
 // empty). Measures the load of the catalog's data, alone and into the page's model, and the
 // narrowing for a sale.
+#include "BenchProject.h"
 #include "Connector.h"
 #include "Measurement.h"
-#include "MoneyDocument.h"
 #include "Product.h"
 #include "ProductCatalog.h"
 #include "ProductDocument.h"
-#include "ProductDocumentRow.h"
 #include "ProductGroup.h"
 #include "ProductView.h"
 #include "ProductViewController.h"
 #include "RecordTreeItemModel.h"
 #include "ScriptedShell.h"
-#include "ProjectSeed.h"
-#include "PropertyDocument.h"
 #include "Stock.h"
 #include "StockRow.h"
 
@@ -40,12 +37,7 @@ struct Project
 
     bool create()
     {
-        if (!connector.createDBWithPath(folder.path() + "/bench.pdb"))
-            return false;
-        const ProjectSeed::DocumentRecordClasses documents{
-            &ProductDocument::staticMetaObject, &MoneyDocument::staticMetaObject,
-            &ProductDocumentRow::staticMetaObject, &PropertyDocument::staticMetaObject};
-        if (!ProjectSeed::seedNewProject(connector, documents))
+        if (!BenchProject::createSeeded(connector, folder.path()))
             return false;
         connector.execService("BEGIN");
         std::vector<qint64> units;
@@ -95,11 +87,7 @@ struct Project
 
 Project &project()
 {
-    static Project shared;
-    static const bool created = shared.create();
-    if (!created)
-        std::abort();
-    return shared;
+    return BenchProject::shared<Project>();
 }
 
 void BM_LoadCatalog(benchmark::State &state)

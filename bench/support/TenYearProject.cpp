@@ -1,6 +1,7 @@
 #include "TenYearProject.h"
 
 #include "Account.h"
+#include "BenchProject.h"
 #include "Connector.h"
 #include "Contragent.h"
 #include "Manager.h"
@@ -10,7 +11,6 @@
 #include "PostingEngine.h"
 #include "Product.h"
 #include "ProductDocument.h"
-#include "ProjectSeed.h"
 #include "Property.h"
 #include "PropertyDocument.h"
 #include "RecordStore.h"
@@ -116,10 +116,7 @@ bool TenYearProject::create(const QString &path)
         return false;
     // A project half made is made again: its making need not wait for the disk.
     m_connector.execService(QStringLiteral("PRAGMA synchronous=OFF"));
-    const ProjectSeed::DocumentRecordClasses documents{
-        &ProductDocument::staticMetaObject, &MoneyDocument::staticMetaObject,
-        &ProductDocumentRow::staticMetaObject, &PropertyDocument::staticMetaObject};
-    if (!ProjectSeed::seedNewProject(m_connector, documents) || !addCatalogs())
+    if (!BenchProject::seed(m_connector) || !addCatalogs())
         return false;
     // Every month of the ten years is still open: the first document closes the month before.
     const QDate before = nextDate().date().addMonths(-1);
