@@ -128,21 +128,12 @@ MoneyDocumentViewController *MoneyEditorFixture::openNew(DocType kind)
 
 MoneyDocumentViewController *MoneyEditorFixture::openStored(qint64 id)
 {
-    std::unique_ptr<MoneyDocument> document = connector.get<MoneyDocument>(id);
-    if (!document)
-        return nullptr;
-    document->setDocTypeFromTypeID();
-    return open(std::move(document));
+    return tabs->openStoredEditor<MoneyDocumentViewController, MoneyDocument>(id, connector, clock);
 }
 
 MoneyDocumentViewController *MoneyEditorFixture::open(std::unique_ptr<MoneyDocument> document)
 {
-    auto controller = std::make_unique<MoneyDocumentViewController>(std::move(document));
-    controller->setConnector(&connector);
-    controller->setClock(&clock);
-    MoneyDocumentViewController *opened = controller.get();
-    tabs->open(std::move(controller));
-    return opened;
+    return tabs->openEditor<MoneyDocumentViewController>(std::move(document), connector, clock);
 }
 
 void MoneyEditorFixture::choose(TaggedPopUpButton *popUp, qint64 tag)

@@ -124,21 +124,12 @@ ProductDocumentViewController *ProductEditorFixture::openNew(DocType kind)
 
 ProductDocumentViewController *ProductEditorFixture::openStored(qint64 id)
 {
-    std::unique_ptr<ProductDocument> document = connector.get<ProductDocument>(id);
-    if (!document)
-        return nullptr;
-    document->setDocTypeFromTypeID();
-    return open(std::move(document));
+    return tabs->openStoredEditor<ProductDocumentViewController, ProductDocument>(id, connector, clock);
 }
 
 ProductDocumentViewController *ProductEditorFixture::open(std::unique_ptr<ProductDocument> document)
 {
-    auto controller = std::make_unique<ProductDocumentViewController>(std::move(document));
-    controller->setConnector(&connector);
-    controller->setClock(&clock);
-    ProductDocumentViewController *opened = controller.get();
-    tabs->open(std::move(controller));
-    return opened;
+    return tabs->openEditor<ProductDocumentViewController>(std::move(document), connector, clock);
 }
 
 bool ProductEditorFixture::drop(ProductDocumentViewController *editor, const QString &dragText)

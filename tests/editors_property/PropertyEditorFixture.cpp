@@ -73,21 +73,12 @@ PropertyDocumentViewController *PropertyEditorFixture::openNew(DocType kind, con
 
 PropertyDocumentViewController *PropertyEditorFixture::openStored(qint64 id)
 {
-    std::unique_ptr<PropertyDocument> document = connector.get<PropertyDocument>(id);
-    if (!document)
-        return nullptr;
-    document->setDocTypeFromTypeID();
-    return open(std::move(document));
+    return tabs->openStoredEditor<PropertyDocumentViewController, PropertyDocument>(id, connector, clock);
 }
 
 PropertyDocumentViewController *PropertyEditorFixture::open(std::unique_ptr<PropertyDocument> document)
 {
-    auto controller = std::make_unique<PropertyDocumentViewController>(std::move(document));
-    controller->setConnector(&connector);
-    controller->setClock(&clock);
-    PropertyDocumentViewController *opened = controller.get();
-    tabs->open(std::move(controller));
-    return opened;
+    return tabs->openEditor<PropertyDocumentViewController>(std::move(document), connector, clock);
 }
 
 void PropertyEditorFixture::pickContragent(PropertyDocumentViewController *editor, const QString &name)

@@ -16,6 +16,7 @@
 class CatalogPicker;
 class ModelViewController;
 class NumberField;
+class PeriodClock;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -41,6 +42,28 @@ public:
     ~EditorTabs() override;
     // Loads, prepares and shows the editor in a new tab, as the shell does.
     void open(std::unique_ptr<ModelViewController> controller);
+    // Opens the document in an editor of the controller's kind that works on the project with
+    // the clock; the editor's controller.
+    template <typename Controller, typename Document>
+    Controller *openEditor(std::unique_ptr<Document> document, Connector &connector, const PeriodClock &clock)
+    {
+        auto controller = std::make_unique<Controller>(std::move(document));
+        controller->setConnector(&connector);
+        controller->setClock(&clock);
+        Controller *opened = controller.get();
+        open(std::move(controller));
+        return opened;
+    }
+    // The stored document of that id in a new editor; nullptr when there is none.
+    template <typename Controller, typename Document>
+    Controller *openStoredEditor(qint64 id, Connector &connector, const PeriodClock &clock)
+    {
+        std::unique_ptr<Document> document = connector.get<Document>(id);
+        if (!document)
+            return nullptr;
+        document->setDocTypeFromTypeID();
+        return openEditor<Controller>(std::move(document), connector, clock);
+    }
     void removedPageAtIndex(int position) override;
 
     CustomTabView tabView;
