@@ -88,11 +88,6 @@ QList<RecordColumn> journalColumns()
     date.text = [](const QObject &, const QVariant &value) {
         return Formatting::shortDateTimeText(value.toDateTime());
     };
-    RecordColumn sum = RecordColumn::plain(QStringLiteral("sum"), DocumentJournalView::tr("Sum"));
-    sum.text = [](const QObject &, const QVariant &value) {
-        return Formatting::amountText(value.toDouble());
-    };
-    sum.alignment = Qt::AlignRight | Qt::AlignVCenter;
     return {number,
             date,
             statusColumn(
@@ -103,7 +98,7 @@ QList<RecordColumn> journalColumns()
                 [](const DocumentModel &d) { return d.correction() || d.parentDocID() != 0; },
                 Status::Unavailable),
             RecordColumn::plain(QStringLiteral("journalName"), DocumentJournalView::tr("Document")),
-            sum,
+            RecordColumn::amount(QStringLiteral("sum"), DocumentJournalView::tr("Sum")),
             RecordColumn::plain(QStringLiteral("contragent"), DocumentJournalView::tr("Counterparty")),
             RecordColumn::plain(QStringLiteral("stockFrom"), DocumentJournalView::tr("From")),
             RecordColumn::plain(QStringLiteral("stockTo"), DocumentJournalView::tr("To")),

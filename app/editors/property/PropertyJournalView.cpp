@@ -22,16 +22,6 @@ const Property &asset(const QObject &record)
     return static_cast<const Property &>(record);
 }
 
-RecordColumn amountColumn(const QString &identifier, const QString &title)
-{
-    RecordColumn column = RecordColumn::plain(identifier, title);
-    column.text = [](const QObject &, const QVariant &value) {
-        return Formatting::amountText(value.toDouble());
-    };
-    column.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    return column;
-}
-
 // The sort key of a column's header; none for the columns that keep the order.
 QString sortKeyOf(const QString &identifier)
 {
@@ -92,8 +82,8 @@ QList<RecordColumn> PropertyJournalView::columns()
     QList<RecordColumn> columns{number,
                                 RecordColumn::plain(QStringLiteral("name"), tr("Name")),
                                 date,
-                                amountColumn(QStringLiteral("baseCost"), tr("Cost")),
-                                amountColumn(QStringLiteral("currentCost"), tr("Residual Value")),
+                                RecordColumn::amount(QStringLiteral("baseCost"), tr("Cost")),
+                                RecordColumn::amount(QStringLiteral("currentCost"), tr("Residual Value")),
                                 RecordColumn::checkBox(QStringLiteral("isAmortized"), tr("Depreciating")),
                                 period,
                                 RecordColumn::plain(QStringLiteral("description"), tr("Description"))};
