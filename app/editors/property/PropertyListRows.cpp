@@ -153,11 +153,3 @@ QStringList PropertyListRows::exportCells(int position, const Property &row)
             QString::number(row.amortizationPeriod()),
             row.descriptionString()};
 }
-
-QList<QStringList> PropertyListRows::exportRows() const
-{
-    QList<QStringList> rows;
-    for (int position = 0; position < count(); ++position)
-        rows.append(exportCells(position, *m_order.at(position)));
-    return rows;
-}

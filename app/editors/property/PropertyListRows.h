@@ -46,7 +46,6 @@ public:
     // The export cells of the row at `position` (from 0): number, name, date and time, cost,
     // residual value, "yes"/"no", period, description.
     static QStringList exportCells(int position, const Property &row);
-    QList<QStringList> exportRows() const;
 
 private:
     std::vector<std::unique_ptr<Property>> m_rows;
