@@ -164,26 +164,18 @@ void PrintJournal::drawContent(PrintRecording &recording)
     drawTable(recording);
 }
 
-void PrintJournal::addRightAligned(PrintRecording &recording, const QString &text, const QFont &font,
-                                   const QColor &color, qreal right, qreal bottom) const
-{
-    const qreal width = measurer().width(text, font);
-    const qreal height = measurer().lineHeight(font);
-    recording.addText(QRectF(right - width, bottom - height, width, height), Qt::AlignLeft | Qt::AlignTop,
-                      text, font, color);
-}
-
 void PrintJournal::drawHeading(PrintRecording &recording) const
 {
     const qreal width = size().width();
-    addRightAligned(recording, title(), titleFont(), titleColor(), width - headingRight,
-                    headingGap + delta());
+    addTextAt(recording, title(), titleFont(), titleColor(), width - headingRight,
+              headingGap + delta() - measurer().lineHeight(titleFont()), Qt::AlignRight);
     // Without both ends of the period there is no period to print.
     if (!m_start.isValid() || !m_finish.isValid())
         return;
     const QString period = tr("Period From: ") + Formatting::shortDateText(m_start) + tr(" To:") +
                            Formatting::shortDateText(m_finish);
-    addRightAligned(recording, period, colDataFont(), Qt::black, width - periodRight, periodGap + delta());
+    addTextAt(recording, period, colDataFont(), Qt::black, width - periodRight,
+              periodGap + delta() - measurer().lineHeight(colDataFont()), Qt::AlignRight);
 }
 
 void PrintJournal::addRule(QPainterPath &path, qreal top) const
@@ -197,14 +189,9 @@ void PrintJournal::drawTitleRow(PrintRecording &recording, Cursor &cursor) const
     const qreal top = cursor.top;
     recording.addFill(QRectF(tableLeft, top, tableWidth(), bandHeight), titleColor());
     addRule(cursor.lines, top);
-    const qreal height = measurer().lineHeight(colTitleFont());
-    for (std::size_t index = 0; index < columns.size(); ++index) {
-        const QString &text = m_titles.at(static_cast<qsizetype>(index));
-        const qreal width = measurer().width(text, colTitleFont());
-        const qreal centre = columnLeft(index) + columns.at(index).width / 2;
-        recording.addText(QRectF(centre - width / 2, top + titleInset, width, height),
-                          Qt::AlignLeft | Qt::AlignTop, text, colTitleFont(), Qt::white);
-    }
+    for (std::size_t index = 0; index < columns.size(); ++index)
+        addTextAt(recording, m_titles.at(static_cast<qsizetype>(index)), colTitleFont(), Qt::white,
+                  columnLeft(index) + columns.at(index).width / 2, top + titleInset, Qt::AlignHCenter);
     cursor.top = top + bandHeight;
     cursor.sectionTop = top;
     addRule(cursor.lines, cursor.top);

@@ -71,8 +71,6 @@ private:
     // under a rule.
     void checkPage(Cursor &cursor, bool rule) const;
     void addRule(QPainterPath &path, qreal top) const;
-    void addRightAligned(PrintRecording &recording, const QString &text, const QFont &font,
-                         const QColor &color, qreal right, qreal bottom) const;
     qreal tableWidth() const { return size().width() - 2; }
 
     QList<const DocumentModel *> m_rows;

@@ -110,6 +110,19 @@ void PrintView::printLogo(PrintRecording &recording) const
     recording.addImage(QRectF(QPointF(1.0, 0.0), m_logoSize), m_logo);
 }
 
+void PrintView::addTextAt(PrintRecording &recording, const QString &text, const QFont &font,
+                          const QColor &color, qreal x, qreal top, Qt::Alignment alignment) const
+{
+    const qreal width = measurer().width(text, font);
+    qreal left = x;
+    if (alignment & Qt::AlignHCenter)
+        left = x - width / 2;
+    else if (alignment & Qt::AlignRight)
+        left = x - width;
+    recording.addText(QRectF(left, top, width, measurer().lineHeight(font)), Qt::AlignLeft | Qt::AlignTop,
+                      text, font, color);
+}
+
 QStringList PrintView::splitRow(const QString &text, qreal width) const
 {
     QStringList lines;

@@ -78,6 +78,10 @@ public:
     void setData();
     // Records the logo at the top left of the layout.
     void printLogo(PrintRecording &recording) const;
+    // A text whose upper edge is at `top`, placed by `x`: starting there (AlignLeft), centred on
+    // it (AlignHCenter) or ending there (AlignRight).
+    void addTextAt(PrintRecording &recording, const QString &text, const QFont &font, const QColor &color,
+                   qreal x, qreal top, Qt::Alignment alignment = Qt::AlignLeft) const;
     // The text broken at blanks into lines narrower than width in colDataFont; each line keeps
     // its words' trailing blank, a word wider than width stands alone on its line.
     QStringList splitRow(const QString &text, qreal width) const;

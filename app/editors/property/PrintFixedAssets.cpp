@@ -130,54 +130,42 @@ void PrintFixedAssets::drawContent(PrintRecording &recording)
     drawTable(recording);
 }
 
-void PrintFixedAssets::addText(PrintRecording &recording, const QString &text, const QFont &font,
-                               const QColor &color, qreal x, qreal top, Qt::Alignment alignment) const
-{
-    const qreal width = measurer().width(text, font);
-    qreal left = x;
-    if (alignment & Qt::AlignHCenter)
-        left = x - width / 2;
-    else if (alignment & Qt::AlignRight)
-        left = x - width;
-    recording.addText(QRectF(left, top, width, measurer().lineHeight(font)), Qt::AlignLeft | Qt::AlignTop,
-                      text, font, color);
-}
-
 void PrintFixedAssets::drawHeading(PrintRecording &recording) const
 {
     const qreal right = size().width();
     // The title's lower edge 30 points below the logo, the total line's right under it.
-    addText(recording, title(), titleFont(), titleColor(), right - 10,
-            30 + delta() - measurer().lineHeight(titleFont()), Qt::AlignRight);
+    addTextAt(recording, title(), titleFont(), titleColor(), right - 10,
+              30 + delta() - measurer().lineHeight(titleFont()), Qt::AlignRight);
     const QString totalLine = tr("Fixed Assets Total: ") + Formatting::plainNumberText(m_total) +
                               QStringLiteral("  ") + Formatting::shortDateTimeText(m_date);
-    addText(recording, totalLine, colDataFont(), Qt::black, right - 12,
-            40 + delta() - measurer().lineHeight(colDataFont()), Qt::AlignRight);
+    addTextAt(recording, totalLine, colDataFont(), Qt::black, right - 12,
+              40 + delta() - measurer().lineHeight(colDataFont()), Qt::AlignRight);
 }
 
 void PrintFixedAssets::drawColumnTitles(PrintRecording &recording, qreal top) const
 {
     for (qsizetype column = 0; column < m_titles.size(); ++column)
-        addText(recording, m_titles.at(column), colTitleFont(), Qt::white, columnCentres.at(column), top + 2,
-                Qt::AlignHCenter);
+        addTextAt(recording, m_titles.at(column), colTitleFont(), Qt::white, columnCentres.at(column),
+                  top + 2, Qt::AlignHCenter);
 }
 
 void PrintFixedAssets::drawFirstLine(PrintRecording &recording, int position, const Property &row,
                                      qreal top) const
 {
     const QFont &font = colDataFont();
-    addText(recording, QString::number(position + 1), font, Qt::black, columnCentres.at(0), top,
-            Qt::AlignHCenter);
-    addText(recording, Formatting::shortDateText(row.valueForIdentifier(QStringLiteral("date")).toDateTime()),
-            font, Qt::black, columnCentres.at(2), top, Qt::AlignHCenter);
-    addText(recording, Formatting::amountText(row.innerBaseCost()), font, Qt::black, 348, top,
-            Qt::AlignRight);
-    addText(recording, Formatting::amountText(row.innerCurrentCost()), font, Qt::black, 418, top,
-            Qt::AlignRight);
-    addText(recording, row.isAmortized() ? QStringLiteral("yes") : QStringLiteral("no"), font, Qt::black,
-            columnCentres.at(5), top, Qt::AlignHCenter);
-    addText(recording, QString::number(row.amortizationPeriod()), font, Qt::black, columnCentres.at(6), top,
-            Qt::AlignHCenter);
+    addTextAt(recording, QString::number(position + 1), font, Qt::black, columnCentres.at(0), top,
+              Qt::AlignHCenter);
+    addTextAt(recording,
+              Formatting::shortDateText(row.valueForIdentifier(QStringLiteral("date")).toDateTime()), font,
+              Qt::black, columnCentres.at(2), top, Qt::AlignHCenter);
+    addTextAt(recording, Formatting::amountText(row.innerBaseCost()), font, Qt::black, 348, top,
+              Qt::AlignRight);
+    addTextAt(recording, Formatting::amountText(row.innerCurrentCost()), font, Qt::black, 418, top,
+              Qt::AlignRight);
+    addTextAt(recording, row.isAmortized() ? QStringLiteral("yes") : QStringLiteral("no"), font, Qt::black,
+              columnCentres.at(5), top, Qt::AlignHCenter);
+    addTextAt(recording, QString::number(row.amortizationPeriod()), font, Qt::black, columnCentres.at(6), top,
+              Qt::AlignHCenter);
 }
 
 void PrintFixedAssets::drawTable(PrintRecording &recording) const
@@ -200,10 +188,10 @@ void PrintFixedAssets::drawTable(PrintRecording &recording) const
             drawFirstLine(recording, position, *m_properties.at(position), lineTop);
         // Wrapped lines keep their words' trailing blank; a blank line draws nothing.
         if (!name.trimmed().isEmpty())
-            addText(recording, name, colDataFont(), Qt::black, nameLeft, lineTop, Qt::AlignLeft);
+            addTextAt(recording, name, colDataFont(), Qt::black, nameLeft, lineTop, Qt::AlignLeft);
         if (!description.trimmed().isEmpty())
-            addText(recording, description, colDataFont(), Qt::black, descriptionLeft, lineTop,
-                    Qt::AlignLeft);
+            addTextAt(recording, description, colDataFont(), Qt::black, descriptionLeft, lineTop,
+                      Qt::AlignLeft);
     };
     draw.rule = rule;
     draw.block = [&](qreal blockTop, qreal bottom) {

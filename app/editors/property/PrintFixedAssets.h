@@ -48,9 +48,6 @@ private:
     void drawTable(PrintRecording &recording) const;
     void drawColumnTitles(PrintRecording &recording, qreal top) const;
     void drawFirstLine(PrintRecording &recording, int position, const Property &row, qreal top) const;
-    // A data text whose upper edge is at `top`: from `x` leftwards, centred on it or ending at it.
-    void addText(PrintRecording &recording, const QString &text, const QFont &font, const QColor &color,
-                 qreal x, qreal top, Qt::Alignment alignment) const;
     QStringList nameLines(const Property &row) const;
     QStringList descriptionLines(const Property &row) const;
     qreal tableTop() const;
