@@ -15,6 +15,17 @@
 #include <Stock.h>
 #include <StockRow.h>
 
+namespace {
+
+// Stores the record on the shared connector; its id.
+qint64 stored(TableModel &record)
+{
+    EXPECT_EQ(Connector::sharedInstance().insert(record), 1);
+    return record.id();
+}
+
+} // namespace
+
 void ProductProject::SetUp()
 {
     m_folder = TestEnvironment::freshFolder();
@@ -38,8 +49,7 @@ qint64 ProductProject::addGroup(const QString &name, qint64 parentID, bool hidde
     group.setName(name);
     group.setParentID(parentID);
     group.setIsHidden(hidden);
-    EXPECT_EQ(connector().insert(group), 1);
-    return group.id();
+    return stored(group);
 }
 
 qint64 ProductProject::addProduct(const QString &name, qint64 parentID, bool intangible, bool hidden)
@@ -49,8 +59,7 @@ qint64 ProductProject::addProduct(const QString &name, qint64 parentID, bool int
     product.setParentID(parentID);
     product.setIsIntangible(intangible);
     product.setIsHidden(hidden);
-    EXPECT_EQ(connector().insert(product), 1);
-    return product.id();
+    return stored(product);
 }
 
 qint64 ProductProject::addUnit(const QString &name, const QString &shorthand, bool hidden)
@@ -59,8 +68,7 @@ qint64 ProductProject::addUnit(const QString &name, const QString &shorthand, bo
     unit.setName(name);
     unit.setShorthand(shorthand);
     unit.setIsHidden(hidden);
-    EXPECT_EQ(connector().insert(unit), 1);
-    return unit.id();
+    return stored(unit);
 }
 
 qint64 ProductProject::addWarehouse(const QString &name, bool isDefault, bool hidden, qint64 managerID)
@@ -70,16 +78,14 @@ qint64 ProductProject::addWarehouse(const QString &name, bool isDefault, bool hi
     stock.setIsDefault(isDefault);
     stock.setIsHidden(hidden);
     stock.setManagerID(managerID);
-    EXPECT_EQ(connector().insert(stock), 1);
-    return stock.id();
+    return stored(stock);
 }
 
 qint64 ProductProject::addEmployee(const QString &name)
 {
     Manager employee;
     employee.setName(name);
-    EXPECT_EQ(connector().insert(employee), 1);
-    return employee.id();
+    return stored(employee);
 }
 
 qint64 ProductProject::addStockRow(qint64 stockID, qint64 productID, double amount, double reserved)
@@ -89,8 +95,7 @@ qint64 ProductProject::addStockRow(qint64 stockID, qint64 productID, double amou
     row.setProductID(productID);
     row.setAmount(amount);
     row.setAmountReserved(reserved);
-    EXPECT_EQ(connector().insert(row), 1);
-    return row.id();
+    return stored(row);
 }
 
 QString ProductProject::exportedHtml(const std::function<void()> &exportPage) const
