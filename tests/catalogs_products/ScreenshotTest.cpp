@@ -37,6 +37,14 @@ protected:
         QDir().mkpath(m_target);
     }
 
+    // Each page at the same place on the screen, at its size.
+    static void show(QWidget &page, const QSize &size)
+    {
+        page.resize(size);
+        page.move(20, 20);
+        page.show();
+    }
+
     void save(QWidget &widget, const QString &name)
     {
         QApplication::processEvents();
@@ -76,9 +84,7 @@ TEST_F(ScreenshotTest, ThePagesWithTheirEditors)
     productPage.setController(&products);
     products.setView(&productPage);
     products.prepareProducts();
-    productPage.resize(1000, 520);
-    productPage.move(20, 20);
-    productPage.show();
+    show(productPage, QSize(1000, 520));
     productPage.outlineView()->expandAll();
     save(productPage, QStringLiteral("products"));
     products.editProduct(products.getItemWithIdentifier(QStringLiteral("Product_1")),
@@ -92,9 +98,7 @@ TEST_F(ScreenshotTest, ThePagesWithTheirEditors)
     unitPage.setController(&units);
     units.setView(&unitPage);
     units.prepareMeasurements();
-    unitPage.resize(600, 400);
-    unitPage.move(20, 20);
-    unitPage.show();
+    show(unitPage, QSize(600, 400));
     save(unitPage, QStringLiteral("units"));
     units.addMeasurement(unitPage.addButton());
     save(*units.editor()->popover(), QStringLiteral("unit-editor"));
@@ -111,9 +115,7 @@ TEST_F(ScreenshotTest, ThePagesWithTheirEditors)
     stockPage.setController(&stocks);
     stocks.setView(&stockPage);
     stocks.prepareStocks();
-    stockPage.resize(900, 400);
-    stockPage.move(20, 20);
-    stockPage.show();
+    show(stockPage, QSize(900, 400));
     save(stockPage, QStringLiteral("warehouses"));
     stocks.addStock(stockPage.addButton());
     save(*stocks.editor()->popover(), QStringLiteral("warehouse-editor"));
