@@ -178,8 +178,7 @@ void MoneyDocumentViewController::selectContragent(QWidget *sender)
 void MoneyDocumentViewController::clearContragent(QObject *sender)
 {
     MoneyDocument *doc = moneyDocument();
-    doc->setContragent(new Contragent);
-    doc->setContragentID(0);
+    doc->insertContragent(new Contragent);
     view()->showParties();
     view()->checkControlls(sender);
 }
@@ -189,8 +188,7 @@ void MoneyDocumentViewController::setNewContragent(Contragent *contragent)
     MoneyDocument *doc = moneyDocument();
     if (!contragent || !doc)
         return;
-    doc->setContragent(RecordCopy::copyOf(*contragent).release());
-    doc->setContragentID(contragent->id());
+    doc->insertContragent(RecordCopy::copyOf(*contragent).release());
     view()->showParties();
     view()->checkControlls(this);
 }

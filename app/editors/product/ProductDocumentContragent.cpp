@@ -31,8 +31,7 @@ void ProductDocumentViewController::setNewContragent(Contragent *contragent)
     ProductDocument *doc = productDocument();
     if (!contragent || !doc || doc->confirmed())
         return;
-    doc->setContragent(RecordCopy::copyOf(*contragent).release());
-    doc->setContragentID(contragent->id());
+    doc->insertContragent(RecordCopy::copyOf(*contragent).release());
     showContragent();
     view()->deferment()->setValue(int(contragent->deferment()));
     checkControlls();
@@ -46,8 +45,7 @@ void ProductDocumentViewController::clearContragent()
     ProductDocument *doc = productDocument();
     if (doc->confirmed())
         return;
-    doc->setContragent(new Contragent);
-    doc->setContragentID(0);
+    doc->insertContragent(new Contragent);
     showContragent();
     view()->deferment()->setValue(0);
     checkControlls();
