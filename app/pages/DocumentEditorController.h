@@ -67,6 +67,8 @@ public:
 
 protected:
     DocumentEditorView *editorView() const;
+    // The document's kind (its type id), 0 without a document.
+    qint64 kind() const { return m_document ? m_document->docTypeID() : 0; }
     // Makes the view this controller's page, shows the document in it and wires its buttons.
     void attachView(DocumentEditorView *view);
     // The page's name, tip, title colour and title line from the document; a confirmed

@@ -36,11 +36,6 @@ MoneyDocumentView *MoneyDocumentViewController::view() const
     return qobject_cast<MoneyDocumentView *>(mainView());
 }
 
-qint64 MoneyDocumentViewController::kind() const
-{
-    return document() ? document()->docTypeID() : 0;
-}
-
 bool MoneyDocumentViewController::accountFromEnabled() const
 {
     return MoneyKindRules::accountFromEnabled(kind());

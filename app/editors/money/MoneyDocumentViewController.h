@@ -74,7 +74,6 @@ protected:
 
 private:
     void observeCatalogs();
-    qint64 kind() const;
 
     ContragentSelectView *m_contragentSelectView = nullptr;
     ExpendSelectView *m_expendSelectView = nullptr;

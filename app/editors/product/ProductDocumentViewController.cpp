@@ -56,11 +56,6 @@ ProductDocumentView *ProductDocumentViewController::view() const
     return qobject_cast<ProductDocumentView *>(mainView());
 }
 
-qint64 ProductDocumentViewController::kind() const
-{
-    return document() ? document()->docTypeID() : 0;
-}
-
 void ProductDocumentViewController::instantiateMainView()
 {
     auto *page = new ProductDocumentView;

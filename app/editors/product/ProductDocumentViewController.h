@@ -95,7 +95,6 @@ private:
     void discountChanged(double percent);
     void refreshProductList();
     void markEdited();
-    qint64 kind() const;
 
     ContragentSelectView *m_contragentSelectView = nullptr;
     ProductViewController *m_products = nullptr;
