@@ -53,6 +53,12 @@ void DocumentEditorController::attachView(DocumentEditorView *view)
         changedNotification(), [this](const Notification &) { closeWhenDeleted(); });
 }
 
+void DocumentEditorController::observeCatalog(const QString &notification, std::function<void()> reaction)
+{
+    m_catalogChanges.push_back(NotificationCenter::defaultCenter().observe(
+        notification, [reaction = std::move(reaction)](const Notification &) { reaction(); }));
+}
+
 // A stored document deleted elsewhere (from the journal) takes its editor's tab with it.
 void DocumentEditorController::closeWhenDeleted()
 {

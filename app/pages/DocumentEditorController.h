@@ -6,7 +6,9 @@
 #include <PostingInputs.h>
 #include <Subscription.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class Connector;
 class CustomTabView;
@@ -75,6 +77,9 @@ protected:
     // document's page goes read-only.
     void prepareTitle();
 
+    // Runs `reaction` on every `notification` while the editor lives (a catalog it lists changed).
+    void observeCatalog(const QString &notification, std::function<void()> reaction);
+
     // The notification a save or delete posts (no object).
     virtual QString changedNotification() const = 0;
     // Field edits not taken into the document yet (a comment, a sum being typed).
@@ -97,4 +102,5 @@ private:
     bool m_refreshed = false;
     Connector *m_connector = nullptr;
     Subscription m_documentChanged;
+    std::vector<Subscription> m_catalogChanges;
 };

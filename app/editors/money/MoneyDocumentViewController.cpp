@@ -11,7 +11,6 @@
 #include <ExpendSelectView.h>
 #include <Formatting.h>
 #include <MoneyDocument.h>
-#include <NotificationCenter.h>
 #include <NumberField.h>
 #include <RecordColors.h>
 #include <RecordCopy.h>
@@ -86,7 +85,6 @@ void MoneyDocumentViewController::instantiateMainView()
 // Each list reloads whatever the kind; the form's defaults and marks are not run again.
 void MoneyDocumentViewController::observeCatalogs()
 {
-    NotificationCenter &center = NotificationCenter::defaultCenter();
     const std::pair<QString, void (MoneyDocumentViewController::*)()> reloads[] = {
         {ContragentChangedNotification, &MoneyDocumentViewController::prepareContragents},
         {AccountChangedNotification, &MoneyDocumentViewController::prepareAccounts},
@@ -95,8 +93,7 @@ void MoneyDocumentViewController::observeCatalogs()
         {CurrencyChangedNotification, &MoneyDocumentViewController::prepareCurrencies},
     };
     for (const auto &[name, reload] : reloads)
-        m_catalogChanges.push_back(
-            center.observe(name, [this, reload](const Notification &) { (this->*reload)(); }));
+        observeCatalog(name, [this, reload] { (this->*reload)(); });
 }
 
 void MoneyDocumentViewController::prepareData()

@@ -3,9 +3,6 @@
 #include <ContragentSelectProtocol.h>
 #include <DocumentEditorController.h>
 #include <ExpendSelectProtocol.h>
-#include <Subscription.h>
-
-#include <vector>
 
 class ContragentSelectView;
 class ExpendSelectView;
@@ -77,5 +74,4 @@ private:
 
     ContragentSelectView *m_contragentSelectView = nullptr;
     ExpendSelectView *m_expendSelectView = nullptr;
-    std::vector<Subscription> m_catalogChanges;
 };

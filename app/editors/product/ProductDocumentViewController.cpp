@@ -14,7 +14,6 @@
 #include <CurrencyStruct.h>
 #include <Formatting.h>
 #include <Letterhead.h>
-#include <NotificationCenter.h>
 #include <NumberField.h>
 #include <Params.h>
 #include <ProductDocument.h>
@@ -84,13 +83,12 @@ void ProductDocumentViewController::makeProductList()
 
 void ProductDocumentViewController::observeCatalogs()
 {
-    NotificationCenter &center = NotificationCenter::defaultCenter();
-    m_catalogChanges.push_back(center.observe(ContragentChangedNotification, [this](const Notification &) {
+    observeCatalog(ContragentChangedNotification, [this] {
         if (m_contragentSelectView)
             m_contragentSelectView->prepareContragents(connector());
-    }));
+    });
     for (const QString &name : {StockChangedNotification, ProductAmountChangedNotification})
-        m_catalogChanges.push_back(center.observe(name, [this](const Notification &) { updateStocks(); }));
+        observeCatalog(name, [this] { updateStocks(); });
 }
 
 void ProductDocumentViewController::wireForm()

@@ -4,7 +4,6 @@
 
 #include <ContragentSelectProtocol.h>
 #include <DocumentEditorController.h>
-#include <Subscription.h>
 
 #include <memory>
 #include <vector>
@@ -104,5 +103,4 @@ private:
     std::vector<std::unique_ptr<Stock>> m_stocks;
     bool m_defaultsApplied = false;
     ProductDocumentTotals::Totals m_totals;
-    std::vector<Subscription> m_catalogChanges;
 };
