@@ -215,8 +215,15 @@ void ProductDocumentViewController::showTaxMode()
     page->gstCheck()->setChecked(doc->withGST());
     page->vatCheck()->setEnabled(!doc->confirmed() && (m_params->useVAT() || doc->withVAT()));
     page->gstCheck()->setEnabled(!doc->confirmed() && (m_params->useGST() || doc->withGST()));
-    page->rowsModel()->setTaxMode(ProductDocumentTotals::taxMode(doc->withVAT(), doc->withGST()));
-    page->showHideColumns(currencySign(), kind());
+    showTaxColumns();
+}
+
+// Rows are priced, and the table's columns shown, by the document's tax mode.
+void ProductDocumentViewController::showTaxColumns()
+{
+    const ProductDocument *doc = productDocument();
+    view()->rowsModel()->setTaxMode(ProductDocumentTotals::taxMode(doc->withVAT(), doc->withGST()));
+    view()->showHideColumns(currencySign(), kind());
 }
 
 void ProductDocumentViewController::taxesChecked()
@@ -225,8 +232,7 @@ void ProductDocumentViewController::taxesChecked()
     ProductDocument *doc = productDocument();
     doc->setWithVAT(page->vatCheck()->isChecked());
     doc->setWithGST(page->gstCheck()->isChecked());
-    page->rowsModel()->setTaxMode(ProductDocumentTotals::taxMode(doc->withVAT(), doc->withGST()));
-    page->showHideColumns(currencySign(), kind());
+    showTaxColumns();
     calculateTotals();
     markEdited();
 }

@@ -89,6 +89,7 @@ private:
     void setDefaults();
     void showDocument();
     void showTaxMode();
+    void showTaxColumns();
     void showContragent();
     void taxesChecked();
     void discountChanged(double percent);
