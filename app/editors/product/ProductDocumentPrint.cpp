@@ -1,6 +1,7 @@
 #include "ProductDocumentPrint.h"
 
-#include <DocType.h>
+#include "ProductKindRules.h"
+
 #include <Letterhead.h>
 #include <ProductDocument.h>
 #include <RecordItemRole.h>
@@ -10,7 +11,7 @@
 
 bool ProductDocumentPrint::printsInvoice(qint64 kind)
 {
-    return kind == DocType::SellProduct || kind == DocType::SellIntangibles;
+    return ProductKindRules::isSale(kind);
 }
 
 QList<InvoiceColumn> ProductDocumentPrint::visibleColumns(const QTableView &table)

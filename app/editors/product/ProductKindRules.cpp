@@ -43,6 +43,11 @@ bool shipmentEnabled(qint64 kind)
 
 bool discountEnabled(qint64 kind)
 {
+    return isSale(kind);
+}
+
+bool isSale(qint64 kind)
+{
     return isOneOf(kind, {DocType::SellProduct, DocType::SellIntangibles});
 }
 

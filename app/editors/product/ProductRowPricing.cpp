@@ -1,6 +1,7 @@
 #include "ProductRowPricing.h"
 
 #include "ProductDocumentTotals.h"
+#include "ProductKindRules.h"
 
 #include <Contragent.h>
 #include <DocType.h>
@@ -20,7 +21,7 @@ double discountedSalePrice(const Product &product, const Contragent *contragent)
 
 void priceNewRow(ProductDocumentRow &row, const Product &product, qint64 kind, const Contragent *contragent)
 {
-    const bool sale = kind == DocType::SellProduct || kind == DocType::SellIntangibles;
+    const bool sale = ProductKindRules::isSale(kind);
     if (sale)
         row.setPriceCost(discountedSalePrice(product, contragent));
     else if (kind == DocType::Return)
