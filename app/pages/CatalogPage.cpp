@@ -20,6 +20,15 @@ CatalogPage::CatalogPage(QWidget *parent) : BaseView(parent), m_outline(new Cata
     layout->addLayout(m_buttonBar);
 }
 
+QPushButton *CatalogPage::insertPlusButton(const QString &toolTip)
+{
+    auto *button = new QPushButton(QStringLiteral("+"), this);
+    button->setToolTip(toolTip);
+    button->setFixedSize(32, 24);
+    m_buttonBar->insertWidget(0, button);
+    return button;
+}
+
 QList<QStringList> CatalogPage::exportRows() const
 {
     QList<QStringList> rows;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "CatalogOutline.h"
+
 #include <BaseView.h>
 
+#include <QPointer>
+#include <QPushButton>
 #include <QStringList>
 
-class CatalogOutline;
 class QHBoxLayout;
 
 // Base of the catalog pages: a catalog outline filling the page, a bar below it for the add
@@ -29,6 +32,29 @@ public:
     QList<QStringList> exportRows() const;
 
 protected:
+    // A "+" button at the left of the bar, with the given tip.
+    QPushButton *insertPlusButton(const QString &toolTip);
+    // The button calls add(button), only while the page has a controller.
+    template <typename Controller>
+    void routeAdd(QPushButton *button, const QPointer<Controller> &controller,
+                  void (Controller::*add)(QWidget *))
+    {
+        connect(button, &QPushButton::clicked, this, [button, &controller, add] {
+            if (controller)
+                (controller.data()->*add)(button);
+        });
+    }
+    // A double-clicked row calls edit(record, its rectangle), only while the page has a controller.
+    template <typename Controller, typename Record>
+    void routeEdit(const QPointer<Controller> &controller, void (Controller::*edit)(Record *, const QRect &))
+    {
+        connect(m_outline, &CatalogOutline::recordDoubleClicked, this,
+                [&controller, edit](QObject *record, const QRect &rowRect) {
+                    if (controller)
+                        (controller.data()->*edit)(qobject_cast<Record *>(record), rowRect);
+                });
+    }
+
     // One export row: a cell per column of the outline, in column order.
     virtual QStringList exportCells(const QObject &record) const = 0;
 

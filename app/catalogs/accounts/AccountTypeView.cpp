@@ -6,10 +6,8 @@
 #include <CatalogOutline.h>
 #include <RecordTreeItemModel.h>
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPointer>
-#include <QPushButton>
 
 namespace {
 
@@ -21,7 +19,7 @@ QList<QObject *> objects(const QList<AccountType *> &types)
 } // namespace
 
 AccountTypeView::AccountTypeView(QWidget *parent)
-    : CatalogPage(parent), m_addButton(new QPushButton(QStringLiteral("+"), this))
+    : CatalogPage(parent), m_addButton(insertPlusButton(tr("Add Account Type")))
 {
     setName(tr("Account Types Catalog"));
     setTip(tr("Account Types Catalog"));
@@ -45,18 +43,8 @@ AccountTypeView::AccountTypeView(QWidget *parent)
     outline->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     outline->setColumnWidth(0, 240);
     outline->setColumnWidth(2, 70);
-    m_addButton->setToolTip(tr("Add Account Type"));
-    m_addButton->setFixedSize(32, 24);
-    buttonBar()->insertWidget(0, m_addButton);
-    connect(m_addButton, &QPushButton::clicked, this, [this] {
-        if (m_controller)
-            m_controller->addAccountType(m_addButton);
-    });
-    connect(outline, &CatalogOutline::recordDoubleClicked, this,
-            [this](QObject *record, const QRect &rowRect) {
-                if (m_controller)
-                    m_controller->editAccountType(qobject_cast<AccountType *>(record), rowRect);
-            });
+    routeAdd(m_addButton, m_controller, &AccountTypeViewController::addAccountType);
+    routeEdit(m_controller, &AccountTypeViewController::editAccountType);
 }
 
 void AccountTypeView::reloadData()

@@ -10,10 +10,8 @@
 #include <RecordColors.h>
 #include <RecordTreeItemModel.h>
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
-#include <QPushButton>
 
 namespace {
 
@@ -45,7 +43,7 @@ RecordColumn markColumn(const QString &identifier, const QString &title,
 } // namespace
 
 AccountView::AccountView(QWidget *parent)
-    : CatalogPage(parent), m_addButton(new QPushButton(QStringLiteral("+"), this))
+    : CatalogPage(parent), m_addButton(insertPlusButton(tr("Add New Account")))
 {
     setName(tr("Accounts List"));
     setTip(tr("Accounts List"));
@@ -92,18 +90,8 @@ AccountView::AccountView(QWidget *parent)
     outline->setColumnWidth(3, 130);
     outline->setColumnWidth(4, 70);
     outline->setColumnWidth(5, 70);
-    m_addButton->setToolTip(tr("Add New Account"));
-    m_addButton->setFixedSize(32, 24);
-    buttonBar()->insertWidget(0, m_addButton);
-    connect(m_addButton, &QPushButton::clicked, this, [this] {
-        if (m_controller)
-            m_controller->addAccount(m_addButton);
-    });
-    connect(outline, &CatalogOutline::recordDoubleClicked, this,
-            [this](QObject *record, const QRect &rowRect) {
-                if (m_controller)
-                    m_controller->editAccount(qobject_cast<Account *>(record), rowRect);
-            });
+    routeAdd(m_addButton, m_controller, &AccountViewController::addAccount);
+    routeEdit(m_controller, &AccountViewController::editAccount);
 }
 
 void AccountView::reloadData()

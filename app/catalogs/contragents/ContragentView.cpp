@@ -114,11 +114,7 @@ ContragentView::ContragentView(QWidget *parent)
     outline->setColumnWidth(2, 140);
     outline->setColumnWidth(3, 60);
     buttonBar()->insertWidget(0, m_addButton);
-    connect(outline, &CatalogOutline::recordDoubleClicked, this,
-            [this](QObject *record, const QRect &rowRect) {
-                if (m_controller)
-                    m_controller->editContragent(qobject_cast<ContragentModel *>(record), rowRect);
-            });
+    routeEdit(m_controller, &ContragentViewController::editContragent);
 }
 
 void ContragentView::setController(ContragentViewController *controller)

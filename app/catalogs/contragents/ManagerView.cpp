@@ -7,10 +7,8 @@
 #include <Manager.h>
 #include <RecordTreeItemModel.h>
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPointer>
-#include <QPushButton>
 
 namespace {
 
@@ -45,7 +43,7 @@ ManagerView::ManagerView(QWidget *parent)
       m_model(new RecordTreeItemModel(
           columns([this](QObject &record, bool hidden) { return storeHidden(record, hidden); }),
           [](const QObject &) { return QList<QObject *>(); }, this)),
-      m_addButton(new QPushButton(QStringLiteral("+"), this))
+      m_addButton(insertPlusButton(tr("Add New Emplyee")))
 {
     setName(tr("Employeies List"));
     setTip(tr("Employeies List"));
@@ -63,18 +61,8 @@ ManagerView::ManagerView(QWidget *parent)
                                  QStringLiteral("balance"), QStringLiteral("hidden")});
     outline->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     outline->header()->setStretchLastSection(false);
-    m_addButton->setToolTip(tr("Add New Emplyee"));
-    m_addButton->setFixedSize(32, 24);
-    buttonBar()->insertWidget(0, m_addButton);
-    connect(m_addButton, &QPushButton::clicked, this, [this] {
-        if (m_controller)
-            m_controller->addManager(m_addButton);
-    });
-    connect(outline, &CatalogOutline::recordDoubleClicked, this,
-            [this](QObject *record, const QRect &rowRect) {
-                if (m_controller)
-                    m_controller->editEmployee(qobject_cast<Manager *>(record), rowRect);
-            });
+    routeAdd(m_addButton, m_controller, &ManagerViewController::addManager);
+    routeEdit(m_controller, &ManagerViewController::editEmployee);
 }
 
 void ManagerView::reloadData()

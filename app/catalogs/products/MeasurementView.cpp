@@ -40,10 +40,7 @@ MeasurementView::MeasurementView(QWidget *parent) : CatalogPage(parent)
     m_addButton = new QPushButton(tr("Add New Unit"), this);
     m_addButton->setObjectName(QStringLiteral("addMeasurement"));
     buttonBar()->insertWidget(0, m_addButton);
-    connect(m_addButton, &QPushButton::clicked, this, [this] {
-        if (m_controller)
-            m_controller->addMeasurement(m_addButton);
-    });
+    routeAdd(m_addButton, m_controller, &MeasurementViewController::addMeasurement);
     connect(outlineView(), &CatalogOutline::recordDoubleClicked, this,
             [this](QObject *record, const QRect &rowRect) {
                 if (m_controller)

@@ -83,11 +83,7 @@ ProductView::ProductView(QWidget *parent) : CatalogPage(parent)
 
     m_addButton = new AddProductButton(this);
     buttonBar()->insertWidget(0, m_addButton);
-    connect(outline, &CatalogOutline::recordDoubleClicked, this,
-            [this](QObject *record, const QRect &rowRect) {
-                if (m_controller)
-                    m_controller->editProduct(qobject_cast<ProductModel *>(record), rowRect);
-            });
+    routeEdit(m_controller, &ProductViewController::editProduct);
 }
 
 QList<RecordColumn> ProductView::columns()

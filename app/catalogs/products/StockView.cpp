@@ -58,15 +58,8 @@ StockView::StockView(QWidget *parent) : CatalogPage(parent)
 
     m_addButton = new QPushButton(tr("Add New Warehouse"), this);
     buttonBar()->insertWidget(0, m_addButton);
-    connect(m_addButton, &QPushButton::clicked, this, [this] {
-        if (m_controller)
-            m_controller->addStock(m_addButton);
-    });
-    connect(outlineView(), &CatalogOutline::recordDoubleClicked, this,
-            [this](QObject *record, const QRect &rowRect) {
-                if (m_controller)
-                    m_controller->editStock(qobject_cast<Stock *>(record), rowRect);
-            });
+    routeAdd(m_addButton, m_controller, &StockViewController::addStock);
+    routeEdit(m_controller, &StockViewController::editStock);
 }
 
 void StockView::setController(StockViewController *controller)

@@ -5,15 +5,13 @@
 #include <CatalogOutline.h>
 #include <RecordTreeItemModel.h>
 
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QPushButton>
 
 DeleteBasisView::DeleteBasisView(QWidget *parent)
     : CatalogPage(parent), m_model(new RecordTreeItemModel(
                                {RecordColumn::plain(QStringLiteral("name"), tr("Name"))},
                                [](const QObject &) { return QList<QObject *>(); }, this)),
-      m_addButton(new QPushButton(QStringLiteral("+"), this))
+      m_addButton(insertPlusButton(tr("Add New Basis For Delete")))
 {
     setName(tr("Basis For Delete List"));
     setTip(tr("Basis For Delete List"));
@@ -24,18 +22,8 @@ DeleteBasisView::DeleteBasisView(QWidget *parent)
     outline->setRootIsDecorated(false);
     outline->setSortableColumns({QStringLiteral("name")});
     outline->header()->setStretchLastSection(true);
-    m_addButton->setToolTip(tr("Add New Basis For Delete"));
-    m_addButton->setFixedSize(32, 24);
-    buttonBar()->insertWidget(0, m_addButton);
-    connect(m_addButton, &QPushButton::clicked, this, [this] {
-        if (m_controller)
-            m_controller->addBasis(m_addButton);
-    });
-    connect(outline, &CatalogOutline::recordDoubleClicked, this,
-            [this](QObject *record, const QRect &rowRect) {
-                if (m_controller)
-                    m_controller->editBasis(qobject_cast<DeleteBasis *>(record), rowRect);
-            });
+    routeAdd(m_addButton, m_controller, &DeleteBasisViewController::addBasis);
+    routeEdit(m_controller, &DeleteBasisViewController::editBasis);
 }
 
 void DeleteBasisView::reloadData()

@@ -65,11 +65,7 @@ ExpendView::ExpendView(QWidget *parent) : CatalogPage(parent), m_addButton(new A
     outline->setColumnWidth(1, 90);
     outline->setColumnWidth(2, 90);
     buttonBar()->insertWidget(0, m_addButton);
-    connect(outline, &CatalogOutline::recordDoubleClicked, this,
-            [this](QObject *record, const QRect &rowRect) {
-                if (m_controller)
-                    m_controller->editExpend(qobject_cast<ExpendModel *>(record), rowRect);
-            });
+    routeEdit(m_controller, &ExpendViewController::editExpend);
 }
 
 void ExpendView::setController(ExpendViewController *controller)

@@ -7,10 +7,8 @@
 #include <Function.h>
 #include <RecordTreeItemModel.h>
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPointer>
-#include <QPushButton>
 
 namespace {
 
@@ -35,7 +33,7 @@ FunctionView::FunctionView(QWidget *parent)
       m_model(new RecordTreeItemModel(
           columns([this](QObject &record, bool hidden) { return storeHidden(record, hidden); }),
           [](const QObject &) { return QList<QObject *>(); }, this)),
-      m_addButton(new QPushButton(QStringLiteral("+"), this))
+      m_addButton(insertPlusButton(tr("Add Function")))
 {
     setName(tr("Functions Catalog"));
     setTip(tr("Functions Catalog"));
@@ -52,18 +50,8 @@ FunctionView::FunctionView(QWidget *parent)
     outline->setSortableColumns({QStringLiteral("name"), QStringLiteral("salary"), QStringLiteral("hidden")});
     outline->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     outline->header()->setStretchLastSection(false);
-    m_addButton->setToolTip(tr("Add Function"));
-    m_addButton->setFixedSize(32, 24);
-    buttonBar()->insertWidget(0, m_addButton);
-    connect(m_addButton, &QPushButton::clicked, this, [this] {
-        if (m_controller)
-            m_controller->addFunction(m_addButton);
-    });
-    connect(outline, &CatalogOutline::recordDoubleClicked, this,
-            [this](QObject *record, const QRect &rowRect) {
-                if (m_controller)
-                    m_controller->editFunction(qobject_cast<Function *>(record), rowRect);
-            });
+    routeAdd(m_addButton, m_controller, &FunctionViewController::addFunction);
+    routeEdit(m_controller, &FunctionViewController::editFunction);
 }
 
 void FunctionView::reloadData()
