@@ -56,14 +56,10 @@ AccountView::AccountView(QWidget *parent)
         return flag.isEmpty() ? QVariant() : QVariant(QIcon(flag));
     };
     currency.alignment = Qt::AlignCenter;
-    RecordColumn balance = RecordColumn::plain(QStringLiteral("balance"), tr("Balance"));
-    balance.text = [](const QObject &, const QVariant &value) {
-        return Formatting::amountText(value.toDouble());
-    };
+    RecordColumn balance = RecordColumn::amount(QStringLiteral("balance"), tr("Balance"));
     balance.foreground = [](const QObject &record) {
         return QVariant(RecordColors::balanceColor(accountOf(record).balance()));
     };
-    balance.alignment = Qt::AlignRight | Qt::AlignVCenter;
     auto storeDefault = [this](Account *account, bool value) {
         return m_controller && m_controller->setAccountDefault(account, value);
     };
