@@ -244,6 +244,11 @@ bool Connector::removeProjectFile(const QString &path)
     // The file goes first: a journal removed beside a file that stays would leave it torn.
     if (QFileInfo::exists(path) && !QFile::remove(path))
         return false;
+    return removeJournals(path);
+}
+
+bool Connector::removeJournals(const QString &path)
+{
     bool allGone = true;
     for (const char *suffix : {"-journal", "-wal", "-shm"}) {
         const QString companion = path + QLatin1String(suffix);

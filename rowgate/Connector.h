@@ -112,6 +112,8 @@ public:
     // Removes a project file together with the journal beside it, so a file made later under
     // the same name is never rolled back with the old file's journal. True when nothing is left.
     static bool removeProjectFile(const QString &path);
+    // Removes only the journal files beside a project file; true when none is left.
+    static bool removeJournals(const QString &path);
 
     // How long a statement waits for another connection's lock before it gives up.
     static constexpr int defaultBusyTimeout = 5000;

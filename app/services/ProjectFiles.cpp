@@ -26,12 +26,8 @@ QString tr(const char *text)
 // new file's own and rolled back into it.
 bool replaceWith(const QString &from, const QString &to)
 {
-    for (const char *companion : {"-journal", "-wal", "-shm"}) {
-        const QString leftover = to + QLatin1String(companion);
-        if (QFileInfo::exists(leftover) && !QFile::remove(leftover))
-            return false;
-    }
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return Connector::removeJournals(to) &&
+           std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 } // namespace
