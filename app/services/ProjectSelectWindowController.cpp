@@ -25,6 +25,18 @@
 namespace {
 const QStringList columnIdentifiers = {QStringLiteral("name"), QStringLiteral("url")};
 const QString projectFileType = QStringLiteral("pdb");
+
+// The open and save panels ask for a project file alike.
+FilePanelRequest projectPanel(const QString &title, const QString &prompt)
+{
+    FilePanelRequest request;
+    request.title = title;
+    request.nameFieldLabel = ProjectSelectWindowController::tr("Name");
+    request.prompt = prompt;
+    request.fileTypes = {projectFileType};
+    request.fileTypesName = ProjectSelectWindowController::tr("Projects");
+    return request;
+}
 } // namespace
 
 ProjectSelectWindowController::ProjectSelectWindowController(QObject *parent) : QObject(parent) {}
@@ -226,13 +238,8 @@ void ProjectSelectWindowController::closeWindowAndContinue()
 
 void ProjectSelectWindowController::openExistingProject(QObject *)
 {
-    FilePanelRequest request;
-    request.title = tr("Open Existing Project");
-    request.nameFieldLabel = tr("Name");
-    request.prompt = tr("Open");
-    request.fileTypes = {projectFileType};
-    request.fileTypesName = tr("Projects");
-    const QStringList chosen = FilePanel::current().runOpenPanel(request);
+    const QStringList chosen =
+        FilePanel::current().runOpenPanel(projectPanel(tr("Open Existing Project"), tr("Open")));
     if (chosen.isEmpty() || chosen.constFirst().isEmpty())
         return;
     const NewProjectNames::ExistingProject project = NewProjectNames::existingProject(chosen.constFirst());
@@ -243,11 +250,7 @@ void ProjectSelectWindowController::openExistingProject(QObject *)
                         .arg(QDir::toNativeSeparators(project.path), connector.getError()));
         return;
     }
-    ProjectList::addProject(project.storedName, project.path);
-    ProjectList::setDefaultName(project.storedName);
-    initRecentBusinesses();
-    reloadTable();
-    closeWindowAndContinue();
+    listAndOpen(project.storedName, project.path);
 }
 
 void ProjectSelectWindowController::deleteProject(QObject *)
@@ -264,13 +267,8 @@ void ProjectSelectWindowController::deleteProject(QObject *)
 
 void ProjectSelectWindowController::createNewBusiness(QObject *)
 {
-    FilePanelRequest request;
-    request.title = tr("Creating new Business");
-    request.nameFieldLabel = tr("Name");
-    request.prompt = tr("Create");
-    request.fileTypes = {projectFileType};
-    request.fileTypesName = tr("Projects");
-    const QString chosen = FilePanel::current().runSavePanel(request);
+    const QString chosen =
+        FilePanel::current().runSavePanel(projectPanel(tr("Creating new Business"), tr("Create")));
     if (chosen.isEmpty())
         return;
     const QFileInfo location(chosen);
@@ -286,9 +284,13 @@ void ProjectSelectWindowController::createNewBusiness(QObject *)
         return;
     }
     // The list names the project only now that its file is whole.
-    const QString stored = NewProjectNames::storedName(typedName);
-    ProjectList::addProject(stored, path);
-    ProjectList::setDefaultName(stored);
+    listAndOpen(NewProjectNames::storedName(typedName), path);
+}
+
+void ProjectSelectWindowController::listAndOpen(const QString &storedName, const QString &path)
+{
+    ProjectList::addProject(storedName, path);
+    ProjectList::setDefaultName(storedName);
     initRecentBusinesses();
     reloadTable();
     closeWindowAndContinue();

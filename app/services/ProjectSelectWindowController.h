@@ -52,6 +52,8 @@ private:
     void reloadTable();
     int selectedRow() const;
     void closeWindowAndContinue();
+    // Adds the project to the list as the default one and goes on with it.
+    void listAndOpen(const QString &storedName, const QString &path);
     bool confirmReplacing(const QString &path);
     void askToForgetMissing(const Business &entry);
     void showFailure(const QString &message, const QString &details);
