@@ -8,6 +8,7 @@
 #include <Constants.h>
 #include <CurrencyStruct.h>
 #include <FilePanel.h>
+#include <Letterhead.h>
 #include <NotificationCenter.h>
 #include <NumberEntry.h>
 #include <Params.h>
@@ -28,11 +29,6 @@
 #include <QTimeZone>
 
 namespace {
-QString bundleLogoPath()
-{
-    return Bundle::pathForResource(QStringLiteral("logo"), QStringLiteral("png"));
-}
-
 bool isOn(const QCheckBox *box)
 {
     return box->checkState() != Qt::Unchecked;
@@ -144,7 +140,7 @@ void UserDefaultsController::setParams()
     f.maxDefermentNumber->setValue(double(params->maxDeferment()));
     f.printCompanyLogoCheck->setChecked(params->printCompanyLogo());
     f.logoPath->setText(params->pathToLogo());
-    showLogo(params->pathToLogo().isEmpty() ? bundleLogoPath() : f.logoPath->text());
+    showLogo(params->pathToLogo().isEmpty() ? Letterhead::bundleLogoPath() : f.logoPath->text());
     if (params->defaultCurrency() == 0) {
         f.currencySelect->setCurrentIndex(-1);
         f.currencySelect->setEnabled(true);
@@ -251,7 +247,7 @@ void UserDefaultsController::openLogoFile(QObject *)
 void UserDefaultsController::deletePathToImage(QObject *)
 {
     form().logoPath->clear();
-    showLogo(bundleLogoPath());
+    showLogo(Letterhead::bundleLogoPath());
     defaultsChanged();
 }
 

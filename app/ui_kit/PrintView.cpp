@@ -38,11 +38,6 @@ QFont PrintView::printFont(int points, bool bold, bool oblique)
     return font;
 }
 
-QString PrintView::bundleLogoPath()
-{
-    return Letterhead::bundleLogoPath();
-}
-
 QPageLayout PrintView::defaultPageLayout()
 {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(36, 45, 36, 45),

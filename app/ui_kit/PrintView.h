@@ -36,8 +36,6 @@ public:
     explicit PrintView(const QSizeF &size = QSizeF(portraitWidth, portraitHeight), QObject *parent = nullptr);
     ~PrintView() override;
 
-    // The bundle's image, used when the parameters name no logo file.
-    static QString bundleLogoPath();
     // The printing font (the free metric twin of Helvetica) at a size in layout points.
     static QFont printFont(int points, bool bold = false, bool oblique = false);
 
