@@ -64,7 +64,9 @@ void DocumentEditorController::closeWhenDeleted()
 {
     if (!m_document || m_document->id() == 0)
         return;
-    if (!connector().get(*m_document->metaObject(), m_document->id()))
+    // Every write of the family asks every open editor: its own row is enough to tell.
+    const QVariantList id{m_document->id()};
+    if (connector().freeSQLRowsOnly(*m_document->metaObject(), QStringLiteral("WHERE id=?"), id).empty())
         closeDoc();
 }
 
