@@ -1,4 +1,5 @@
 #include "ProductProject.h"
+#include "SeededProject.h"
 #include "TestFiles.h"
 #include "TestProject.h"
 
@@ -14,17 +15,6 @@
 #include <ProductGroup.h>
 #include <Stock.h>
 #include <StockRow.h>
-
-namespace {
-
-// Stores the record on the shared connector; its id.
-qint64 stored(TableModel &record)
-{
-    EXPECT_EQ(Connector::sharedInstance().insert(record), 1);
-    return record.id();
-}
-
-} // namespace
 
 void ProductProject::SetUp()
 {
@@ -49,7 +39,7 @@ qint64 ProductProject::addGroup(const QString &name, qint64 parentID, bool hidde
     group.setName(name);
     group.setParentID(parentID);
     group.setIsHidden(hidden);
-    return stored(group);
+    return stored(connector(), group);
 }
 
 qint64 ProductProject::addProduct(const QString &name, qint64 parentID, bool intangible, bool hidden)
@@ -59,7 +49,7 @@ qint64 ProductProject::addProduct(const QString &name, qint64 parentID, bool int
     product.setParentID(parentID);
     product.setIsIntangible(intangible);
     product.setIsHidden(hidden);
-    return stored(product);
+    return stored(connector(), product);
 }
 
 qint64 ProductProject::addUnit(const QString &name, const QString &shorthand, bool hidden)
@@ -68,7 +58,7 @@ qint64 ProductProject::addUnit(const QString &name, const QString &shorthand, bo
     unit.setName(name);
     unit.setShorthand(shorthand);
     unit.setIsHidden(hidden);
-    return stored(unit);
+    return stored(connector(), unit);
 }
 
 qint64 ProductProject::addWarehouse(const QString &name, bool isDefault, bool hidden, qint64 managerID)
@@ -78,14 +68,14 @@ qint64 ProductProject::addWarehouse(const QString &name, bool isDefault, bool hi
     stock.setIsDefault(isDefault);
     stock.setIsHidden(hidden);
     stock.setManagerID(managerID);
-    return stored(stock);
+    return stored(connector(), stock);
 }
 
 qint64 ProductProject::addEmployee(const QString &name)
 {
     Manager employee;
     employee.setName(name);
-    return stored(employee);
+    return stored(connector(), employee);
 }
 
 qint64 ProductProject::addStockRow(qint64 stockID, qint64 productID, double amount, double reserved)
@@ -95,7 +85,7 @@ qint64 ProductProject::addStockRow(qint64 stockID, qint64 productID, double amou
     row.setProductID(productID);
     row.setAmount(amount);
     row.setAmountReserved(reserved);
-    return stored(row);
+    return stored(connector(), row);
 }
 
 QString ProductProject::exportedHtml(const std::function<void()> &exportPage) const

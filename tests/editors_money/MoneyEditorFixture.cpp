@@ -46,8 +46,7 @@ qint64 MoneyEditorFixture::addAccount(const QString &name, qint64 currency, doub
     account.setCurrencyID(currency);
     account.setBalance(balance);
     account.setIsDefault(isDefault);
-    EXPECT_EQ(connector.insert(account), 1);
-    return account.id();
+    return stored(connector, account);
 }
 
 qint64 MoneyEditorFixture::addContragent(const QString &name, double balance, qint64 groupID, qint64 ownerID)
@@ -57,8 +56,7 @@ qint64 MoneyEditorFixture::addContragent(const QString &name, double balance, qi
     contragent.setBalance(balance);
     contragent.setParentID(groupID);
     contragent.setParentContragentID(ownerID);
-    EXPECT_EQ(connector.insert(contragent), 1);
-    return contragent.id();
+    return stored(connector, contragent);
 }
 
 qint64 MoneyEditorFixture::addGroup(const QString &name, qint64 parentID)
@@ -66,8 +64,7 @@ qint64 MoneyEditorFixture::addGroup(const QString &name, qint64 parentID)
     ContragentGroup group;
     group.setName(name);
     group.setParentID(parentID);
-    EXPECT_EQ(connector.insert(group), 1);
-    return group.id();
+    return stored(connector, group);
 }
 
 qint64 MoneyEditorFixture::addEmployee(const QString &name, double balance, bool hidden)
@@ -76,8 +73,7 @@ qint64 MoneyEditorFixture::addEmployee(const QString &name, double balance, bool
     employee.setName(name);
     employee.setBalance(balance);
     employee.setIsHidden(hidden);
-    EXPECT_EQ(connector.insert(employee), 1);
-    return employee.id();
+    return stored(connector, employee);
 }
 
 qint64 MoneyEditorFixture::addExpend(const QString &name, bool isConstant, qint64 typeID)
@@ -86,8 +82,7 @@ qint64 MoneyEditorFixture::addExpend(const QString &name, bool isConstant, qint6
     expend.setName(name);
     expend.setIsConstant(isConstant);
     expend.setParentID(typeID);
-    EXPECT_EQ(connector.insert(expend), 1);
-    return expend.id();
+    return stored(connector, expend);
 }
 
 qint64 MoneyEditorFixture::addExpendType(const QString &name, qint64 parentID)
@@ -95,8 +90,7 @@ qint64 MoneyEditorFixture::addExpendType(const QString &name, qint64 parentID)
     ExpendType type;
     type.setName(name);
     type.setParentID(parentID);
-    EXPECT_EQ(connector.insert(type), 1);
-    return type.id();
+    return stored(connector, type);
 }
 
 void MoneyEditorFixture::setRate(qint64 currency, double rate)

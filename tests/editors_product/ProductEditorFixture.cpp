@@ -83,8 +83,7 @@ qint64 ProductEditorFixture::addStock(const QString &name, bool isDefault, bool 
     stock.setName(name);
     stock.setIsDefault(isDefault);
     stock.setIsHidden(hidden);
-    EXPECT_EQ(connector.insert(stock), 1);
-    return stock.id();
+    return stored(connector, stock);
 }
 
 void ProductEditorFixture::putOnStock(qint64 stockID, qint64 productID, double amount)

@@ -31,16 +31,14 @@ qint64 PropertyEditorFixture::addContragent(const QString &name, double balance)
     Contragent contragent;
     contragent.setName(name);
     contragent.setBalance(balance);
-    EXPECT_EQ(connector.insert(contragent), 1);
-    return contragent.id();
+    return stored(connector, contragent);
 }
 
 qint64 PropertyEditorFixture::addBasis(const QString &name)
 {
     DeleteBasis basis;
     basis.setName(name);
-    EXPECT_EQ(connector.insert(basis), 1);
-    return basis.id();
+    return stored(connector, basis);
 }
 
 qint64 PropertyEditorFixture::addAsset(const QString &name, double cost, qint64 period, bool sold)
@@ -53,8 +51,7 @@ qint64 PropertyEditorFixture::addAsset(const QString &name, double cost, qint64 
     asset.setAmortizationPeriod(period);
     if (sold)
         asset.setInnerSoldDate(at(2026, 2, 5));
-    EXPECT_EQ(connector.insert(asset), 1);
-    return asset.id();
+    return stored(connector, asset);
 }
 
 double PropertyEditorFixture::contragentBalance(qint64 id)

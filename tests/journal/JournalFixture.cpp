@@ -96,14 +96,6 @@ QDateTime JournalFixture::at(int year, int month, int day, int hour, int minute,
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second), QTimeZone::systemTimeZone());
 }
 
-namespace {
-template <class Record> qint64 stored(Connector &connector, Record &record)
-{
-    EXPECT_EQ(connector.insert(record), 1);
-    return record.id();
-}
-} // namespace
-
 qint64 JournalFixture::addContragent(const QString &name)
 {
     Contragent record;

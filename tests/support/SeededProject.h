@@ -31,6 +31,13 @@ public:
     }
 };
 
+// Stores the record on the connector and checks the write; the record's id.
+template <class Record> qint64 stored(Connector &connector, Record &record)
+{
+    EXPECT_EQ(connector.insert(record), 1);
+    return record.id();
+}
+
 // A new project as the chooser makes it (every table, the 13 currencies, the parameters
 // row), in a fresh folder, on a connector of its own (tests/support links it with
 // tarvik_test_project).
