@@ -4,13 +4,14 @@
 #include <QFont>
 #include <QImage>
 #include <QLineF>
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 
 // One thing a printed layout draws, in layout points measured from the top of the layout.
 struct PrintItem
 {
-    enum class Kind { Text, Line, Fill, Image };
+    enum class Kind { Text, Line, Fill, Image, Shape };
 
     Kind kind = Kind::Text;
     QRectF box;          // what the item covers (a line's bounding box)
@@ -21,7 +22,8 @@ struct PrintItem
     QColor color;        // Text, Line, Fill
     qreal lineWidth = 0; // Line only
     QImage image;        // Image only
+    QPainterPath path;   // Shape only: filled with color (a chart's slice)
 
-    // Texts and images are moved whole to the next page; lines and fills may be cut.
+    // Texts, images and shapes are moved whole to the next page; lines and fills may be cut.
     bool isBreakable() const { return kind == Kind::Line || kind == Kind::Fill; }
 };

@@ -55,6 +55,16 @@ void PrintRecording::addImage(const QRectF &rect, const QImage &image)
     m_items.append(item);
 }
 
+void PrintRecording::addShape(const QPainterPath &path, const QColor &color)
+{
+    PrintItem item;
+    item.kind = PrintItem::Kind::Shape;
+    item.box = path.boundingRect();
+    item.path = path;
+    item.color = color;
+    m_items.append(item);
+}
+
 qreal PrintRecording::extent() const
 {
     qreal bottom = 0;

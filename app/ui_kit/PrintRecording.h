@@ -17,6 +17,8 @@ public:
     void addPath(const QPainterPath &path, const QColor &color, qreal lineWidth);
     void addFill(const QRectF &rect, const QColor &color);
     void addImage(const QRectF &rect, const QImage &image);
+    // A closed path filled with the colour, kept whole on one page.
+    void addShape(const QPainterPath &path, const QColor &color);
 
     const QList<PrintItem> &items() const { return m_items; }
     // The bottom of the lowest item: what gets paged.

@@ -24,6 +24,9 @@ void drawItem(QPainter &painter, const PrintItem &item)
     case PrintItem::Kind::Image:
         painter.drawImage(item.box, item.image);
         break;
+    case PrintItem::Kind::Shape:
+        painter.fillPath(item.path, item.color);
+        break;
     }
 }
 } // namespace

@@ -1,6 +1,8 @@
 #include "PrintPager.h"
 #include "PrintRecording.h"
 
+#include <QPainterPath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +42,17 @@ TEST(PrintPager, TextAcrossABreakStartsTheNextPage)
     const QList<PageSlice> pages = PrintPager::paginate(textAt(95, 10), 100);
     EXPECT_EQ(tops(pages), (QList<qreal>{0, 95}));
     EXPECT_EQ(pages[0].bottom, 95);
+}
+
+TEST(PrintPager, AShapeAcrossABreakMovesWhole)
+{
+    PrintRecording recording;
+    QPainterPath slice(QPointF(50, 140));
+    slice.arcTo(QRectF(0, 90, 100, 100), 90, -120);
+    recording.addShape(slice, Qt::blue);
+    const QList<PageSlice> pages = PrintPager::paginate(recording, 100);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages[1].top, recording.items().first().box.top());
 }
 
 TEST(PrintPager, LinesAndFillsContinueAcrossTheBreak)

@@ -1,0 +1,140 @@
+#include "ChartPainter.h"
+
+#include "PrintRecording.h"
+#include "TextMeasurer.h"
+
+#include <Formatting.h>
+
+#include <QPainterPath>
+#include <QtMath>
+
+#include <algorithm>
+
+namespace {
+constexpr qreal maxPieDiameter = 200;
+constexpr qreal legendGap = 20;
+constexpr qreal swatchSize = 10;
+constexpr qreal twelveOClock = 90; // degrees, counter-clockwise from three o'clock
+
+// The text cut to the width, ending in an ellipsis when it had to be cut.
+QString fitted(const QString &text, qreal width, const QFont &font, const TextMeasurer &measurer)
+{
+    if (measurer.width(text, font) <= width)
+        return text;
+    QString cut = text;
+    while (!cut.isEmpty() && measurer.width(cut + QChar(0x2026), font) > width)
+        cut.chop(1);
+    return cut + QChar(0x2026);
+}
+
+QPointF onCircle(const QPointF &centre, qreal radius, qreal degrees)
+{
+    const qreal radians = qDegreesToRadians(degrees);
+    return {centre.x() + radius * qCos(radians), centre.y() - radius * qSin(radians)};
+}
+} // namespace
+
+ChartPainter::ChartPainter(PrintRecording &recording, const TextMeasurer &measurer)
+    : m_recording(recording), m_measurer(measurer)
+{
+    m_font.setPixelSize(10);
+}
+
+const QList<QColor> &ChartPainter::palette()
+{
+    static const QList<QColor> colors = {
+        QColor(0x1f, 0x5f, 0xa8), QColor(0xe0, 0x7b, 0x1a), QColor(0x3a, 0x9a, 0x47),
+        QColor(0xc8, 0x3b, 0x3b), QColor(0x7e, 0x57, 0xb0), QColor(0x8c, 0x5a, 0x3c),
+        QColor(0xd4, 0x6a, 0xa8), QColor(0x6b, 0x6b, 0x6b), QColor(0xa8, 0xa8, 0x1f),
+        QColor(0x1f, 0xa8, 0xb0),
+    };
+    return colors;
+}
+
+QColor ChartPainter::colorAt(int index)
+{
+    const QList<QColor> &colors = palette();
+    const int round = index / static_cast<int>(colors.size());
+    return colors.at(index % colors.size()).lighter(100 + 35 * round);
+}
+
+QList<ChartPainter::Share> ChartPainter::pieShares(const QList<Part> &parts)
+{
+    QList<Part> positive;
+    double sum = 0;
+    for (const Part &part : parts) {
+        if (part.value > 0 && qIsFinite(part.value)) {
+            positive.append(part);
+            sum += part.value;
+        }
+    }
+    std::stable_sort(positive.begin(), positive.end(),
+                     [](const Part &a, const Part &b) { return a.value > b.value; });
+    QList<Share> shares;
+    for (const Part &part : positive)
+        shares.append({part.name, part.value, part.value / sum, colorAt(static_cast<int>(shares.size()))});
+    return shares;
+}
+
+qreal ChartPainter::legendRowHeight() const
+{
+    return std::max(m_measurer.lineHeight(m_font), swatchSize) + 4;
+}
+
+qreal ChartPainter::pieDiameter(qreal width) const
+{
+    return std::min(maxPieDiameter, width * 0.45);
+}
+
+qreal ChartPainter::pieHeight(int shareCount, qreal width) const
+{
+    return std::max(pieDiameter(width), shareCount * legendRowHeight());
+}
+
+void ChartPainter::drawPie(const QList<Share> &shares, const QRectF &area)
+{
+    if (shares.isEmpty())
+        return;
+    const qreal diameter = std::min(pieDiameter(area.width()), area.height());
+    const QRectF circle(area.left(), area.top() + (area.height() - diameter) / 2, diameter, diameter);
+    const QPointF centre = circle.center();
+    qreal start = twelveOClock;
+    QList<qreal> starts;
+    for (const Share &share : shares) {
+        const qreal span = -360.0 * share.fraction;
+        QPainterPath slice(centre);
+        slice.arcTo(circle, start, span);
+        slice.closeSubpath();
+        m_recording.addShape(slice, share.color);
+        starts.append(start);
+        start += span;
+    }
+    if (shares.size() > 1) {
+        for (qreal angle : starts)
+            m_recording.addLine(QLineF(centre, onCircle(centre, diameter / 2, angle)), Qt::white, 1.5);
+    }
+    const qreal legendTop = std::max(area.top(), centre.y() - shares.size() * legendRowHeight() / 2);
+    drawLegend(shares, circle.right() + legendGap, legendTop, area.right());
+}
+
+void ChartPainter::drawLegend(const QList<Share> &shares, qreal left, qreal top, qreal right)
+{
+    const qreal rowHeight = legendRowHeight();
+    const qreal textHeight = m_measurer.lineHeight(m_font);
+    qreal y = top;
+    for (const Share &share : shares) {
+        m_recording.addFill(QRectF(left, y + (rowHeight - swatchSize) / 2, swatchSize, swatchSize),
+                            share.color);
+        const QString percent = Formatting::percentText(share.fraction);
+        const qreal percentWidth = m_measurer.width(percent, m_font);
+        const qreal textTop = y + (rowHeight - textHeight) / 2;
+        m_recording.addText(QRectF(right - percentWidth, textTop, percentWidth, textHeight),
+                            Qt::AlignRight | Qt::AlignVCenter, percent, m_font, Qt::black);
+        const qreal nameLeft = left + swatchSize + 6;
+        const qreal nameWidth = std::max<qreal>(0, right - percentWidth - 8 - nameLeft);
+        const QString name = fitted(share.name, nameWidth, m_font, m_measurer);
+        m_recording.addText(QRectF(nameLeft, textTop, m_measurer.width(name, m_font), textHeight),
+                            Qt::AlignLeft | Qt::AlignVCenter, name, m_font, Qt::black);
+        y += rowHeight;
+    }
+}

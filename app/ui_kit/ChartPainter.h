@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+class PrintRecording;
+class TextMeasurer;
+
+// Draws the program's charts into a PrintRecording, so that a page (ChartView renders the
+// recording on screen) and a printout (the recording goes into the layout's) show one and the
+// same picture, and tests read what was drawn. The pie of the spending report is here; other
+// charts add their own draw operation beside it and share the palette, font and measurer.
+class ChartPainter
+{
+public:
+    // One value of a pie, by name.
+    struct Part
+    {
+        QString name;
+        double value = 0;
+    };
+    // One slice as drawn: its part, its fraction of the whole (0..1) and its colour.
+    struct Share
+    {
+        QString name;
+        double value = 0;
+        double fraction = 0;
+        QColor color;
+    };
+
+    ChartPainter(PrintRecording &recording, const TextMeasurer &measurer);
+
+    // Series and slice colours in order; the palette is fixed so a printout matches the page.
+    static const QList<QColor> &palette();
+    // The colour of the index-th series or slice: the palette, lighter on each further round.
+    static QColor colorAt(int index);
+
+    // The slices of a pie: parts above zero, largest first (equal ones keep their order), each
+    // with its fraction of their sum and its colour; empty when no part is above zero.
+    static QList<Share> pieShares(const QList<Part> &parts);
+
+    // The pie in the area: slices clockwise from twelve o'clock in the order given, parted by
+    // white rules, and beside it a legend of colour, name and percent per slice. Draws nothing
+    // for no shares.
+    void drawPie(const QList<Share> &shares, const QRectF &area);
+    // The height a pie of that many shares needs at the width: the pie or the legend, whichever
+    // is taller.
+    qreal pieHeight(int shareCount, qreal width) const;
+
+    const QFont &font() const { return m_font; }
+    void setFont(const QFont &font) { m_font = font; }
+
+private:
+    qreal legendRowHeight() const;
+    qreal pieDiameter(qreal width) const;
+    void drawLegend(const QList<Share> &shares, qreal left, qreal top, qreal right);
+
+    PrintRecording &m_recording;
+    const TextMeasurer &m_measurer;
+    QFont m_font;
+};
