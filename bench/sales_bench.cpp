@@ -1,0 +1,161 @@
+// The sales-by-period report by customers over the last year of the ten-year project of
+// 100,000 documents, beside the same figures read by hand-written SQL in the same run: the
+// report's rows (one grouped statement, the counterparty catalog, the tree, its sums and the
+// shown rows), and the floor: the grouped statement and the counterparty lists stepped straight
+// into plain structs. The counter sql_ratio is the report's mean time over the floor's.
+//   sales_bench [folder] [--benchmark_... options]
+#include "Connector.h"
+#include "ProjectIndexes.h"
+#include "SalesReportRequest.h"
+#include "SalesReportRows.h"
+#include "TenYearProject.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+QString g_folder = QStringLiteral("/tmp/tarvik-bench");
+Connector *g_connector = nullptr;
+
+SalesReportRequest lastYearByCustomers()
+{
+    const QDateTime end = TenYearProject::Settings().end;
+    SalesReportRequest request;
+    request.from = end.addYears(-1).toSecsSinceEpoch() - 1;
+    request.to = end.toSecsSinceEpoch();
+    request.layout = SalesReportRequest::ByCustomers;
+    return request;
+}
+
+// What the report shows, read by hand.
+struct SaleLine
+{
+    sqlite3_int64 product;
+    std::string name;
+    std::string unit;
+    sqlite3_int64 contragent;
+    double packAmount, amount, baseSum, priceSum;
+};
+struct Party
+{
+    sqlite3_int64 id;
+    std::string name;
+    sqlite3_int64 group;
+    sqlite3_int64 parent;
+};
+
+std::string text(sqlite3_stmt *statement, int column)
+{
+    const auto *value = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+    return value ? std::string(value) : std::string();
+}
+
+size_t handWritten(sqlite3 *db, const SalesReportRequest &request)
+{
+    std::vector<Party> groups;
+    std::vector<Party> parties;
+    std::vector<SaleLine> lines;
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT id, name, parent_id FROM contragent_group", -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        groups.push_back(
+            {sqlite3_column_int64(statement, 0), text(statement, 1), sqlite3_column_int64(statement, 2), 0});
+    sqlite3_finalize(statement);
+    sqlite3_prepare_v2(db, "SELECT id, name, parent_id, parent_contragent_id FROM contragent", -1, &statement,
+                       nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        parties.push_back({sqlite3_column_int64(statement, 0), text(statement, 1),
+                           sqlite3_column_int64(statement, 2), sqlite3_column_int64(statement, 3)});
+    sqlite3_finalize(statement);
+    sqlite3_prepare_v2(
+        db,
+        "SELECT r.product_id, p.name, m.shorthand, d.contragent_id, p.pack_amount, sum(r.amount), "
+        "sum(r.base_cost_sum), sum(r.price_cost_sum) FROM product_doc_row r "
+        "JOIN product_doc d ON r.doc_id=d.id LEFT JOIN product p ON r.product_id=p.id "
+        "LEFT JOIN measurement m ON p.measurement_id=m.id "
+        "WHERE d.doc_type_id IN (12, 13) AND d.date>?1 AND d.date<?2 AND d.is_confirmed=1 "
+        "GROUP BY d.contragent_id, r.product_id",
+        -1, &statement, nullptr);
+    sqlite3_bind_int64(statement, 1, request.from);
+    sqlite3_bind_int64(statement, 2, request.to);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        lines.push_back({sqlite3_column_int64(statement, 0), text(statement, 1), text(statement, 2),
+                         sqlite3_column_int64(statement, 3), sqlite3_column_double(statement, 4),
+                         sqlite3_column_double(statement, 5), sqlite3_column_double(statement, 6),
+                         sqlite3_column_double(statement, 7)});
+    sqlite3_finalize(statement);
+    return groups.size() + parties.size() + lines.size();
+}
+
+size_t reportRows(const SalesReportRequest &request)
+{
+    return SalesReportRows::prepareReportData(*g_connector, request).size();
+}
+
+void salesByCustomersOneYear(benchmark::State &state)
+{
+    const SalesReportRequest request = lastYearByCustomers();
+    size_t rows = 0;
+    QElapsedTimer timer;
+    qint64 reportNanoseconds = 0;
+    for (auto _ : state) {
+        timer.start();
+        rows = reportRows(request);
+        reportNanoseconds += timer.nsecsElapsed();
+        benchmark::DoNotOptimize(rows);
+    }
+    const auto iterations = static_cast<qint64>(state.iterations());
+    size_t handRows = 0;
+    timer.start();
+    for (qint64 i = 0; i < iterations; ++i)
+        handRows = handWritten(g_connector->getDB(), request);
+    const double sqlMilliseconds = timer.nsecsElapsed() / 1e6 / static_cast<double>(iterations);
+    const double reportMilliseconds = reportNanoseconds / 1e6 / static_cast<double>(iterations);
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["sql_rows"] = static_cast<double>(handRows);
+    state.counters["report_ms"] = reportMilliseconds;
+    state.counters["sql_ms"] = sqlMilliseconds;
+    state.counters["sql_ratio"] = reportMilliseconds / sqlMilliseconds;
+}
+
+BENCHMARK(salesByCustomersOneYear)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (argc > 1)
+        g_folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(g_folder);
+    const QString pristine = g_folder + QStringLiteral("/project-100000.pdb");
+    const QString work = g_folder + QStringLiteral("/sales-work.pdb");
+    if (!TenYearProject::ensureFile(pristine, 100000))
+        return 1;
+    Connector::removeProjectFile(work);
+    if (!QFile::copy(pristine, work))
+        return 1;
+    Connector connector;
+    connector.setOpeningStatements(ProjectIndexes::statements());
+    if (!connector.checkDB(work)) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(work));
+        return 1;
+    }
+    g_connector = &connector;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    connector.close();
+    Connector::removeProjectFile(work);
+    return 0;
+}
