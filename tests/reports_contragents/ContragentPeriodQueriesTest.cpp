@@ -1,0 +1,132 @@
+#include "ContragentReportsFixture.h"
+
+#include <ContragentPeriodQueries.h>
+#include <ContragentStatementQueries.h>
+#include <DocumentModel.h>
+
+namespace {
+
+class ContragentPeriodQueriesTest : public ContragentReportsFixture
+{
+protected:
+    qint64 from = seconds(2026, 3, 1, 0);
+    qint64 to = seconds(2026, 4, 1, 0);
+};
+
+QString text(const Decimal &value)
+{
+    return value.toString();
+}
+
+} // namespace
+
+// Every kind on its side, across the three tables; the period excludes its start and includes
+// its end; drafts and documents of other counterparties stay out.
+TEST_F(ContragentPeriodQueriesTest, TurnoverBooksEachKindOnItsSideOverThePeriod)
+{
+    const qint64 acme = addContragent(QStringLiteral("Acme"));
+    const qint64 bolt = addContragent(QStringLiteral("Bolt"));
+    struct Case
+    {
+        DocType kind;
+        QDateTime date;
+        double sum;
+        bool confirmed;
+    };
+    const Case cases[] = {
+        {DocType::MoneyFromContragent, at(2026, 3, 2), 100.10, true}, // credit
+        {DocType::BuyProduct, at(2026, 3, 3), 200.20, true},          // credit
+        {DocType::BuyProperty, at(2026, 3, 4), 300.30, true},         // credit
+        {DocType::Return, at(2026, 3, 5), 0.05, true},                // credit
+        {DocType::MoneyToContragent, at(2026, 3, 6), 10.01, true},    // debit
+        {DocType::SellProduct, at(2026, 3, 7), 20.02, true},          // debit
+        {DocType::SellProperty, at(2026, 3, 8), 30.03, true},         // debit
+        {DocType::MoveProduct, at(2026, 3, 9), 0.07, true},           // any other kind: debit
+        {DocType::SellProduct, at(2026, 4, 1, 0), 1000, true},        // exactly at the end: in
+        {DocType::SellProduct, at(2026, 3, 1, 0), 5000, true},        // exactly at the start: out
+        {DocType::SellProduct, at(2026, 3, 10), 7000, false},         // draft: out
+        {DocType::SellProduct, at(2026, 4, 1, 1), 9000, true},        // after the end: out
+    };
+    for (const Case &c : cases)
+        addDocument(c.kind, acme, c.date, c.sum, 0, c.confirmed);
+    addDocument(DocType::BuyProduct, bolt, at(2026, 3, 15), 42, 0);
+    addDocument(DocType::MoneyToExpend, 0, at(2026, 3, 15), 77, 0);
+
+    const auto turnover = ContragentPeriodQueries::turnover(connector, from, to);
+    ASSERT_EQ(turnover.size(), 2);
+    EXPECT_EQ(text(turnover.value(acme).credit), QStringLiteral("600.65"));
+    EXPECT_EQ(text(turnover.value(acme).debit), QStringLiteral("1060.13"));
+    EXPECT_EQ(text(turnover.value(bolt).credit), QStringLiteral("42"));
+    EXPECT_EQ(text(turnover.value(bolt).debit), QStringLiteral("0"));
+}
+
+// The balance before the earliest confirmed document after a date, whichever table holds it;
+// on equal dates the product document wins over the fixed-asset and the money document.
+TEST_F(ContragentPeriodQueriesTest, BalanceBeforeTheEarliestDocumentAfterADate)
+{
+    const qint64 acme = addContragent(QStringLiteral("Acme"));
+    const qint64 bolt = addContragent(QStringLiteral("Bolt"));
+    const qint64 idle = addContragent(QStringLiteral("Idle"));
+    addDocument(DocType::MoneyFromContragent, acme, at(2026, 3, 20), 5, 30);
+    addDocument(DocType::SellProperty, acme, at(2026, 3, 10), 5, 20);
+    addDocument(DocType::SellProduct, acme, at(2026, 3, 15), 5, 10);
+    addDocument(DocType::SellProduct, acme, at(2026, 2, 1), 5, 999);        // before: out
+    addDocument(DocType::SellProduct, acme, at(2026, 3, 5), 5, 888, false); // draft: out
+    addDocument(DocType::MoneyToContragent, bolt, at(2026, 5, 1), 5, -7.5);
+    addDocument(DocType::SellProperty, bolt, at(2026, 5, 1), 5, -8.5);
+    addDocument(DocType::SellProduct, bolt, at(2026, 5, 1), 5, -9.5);
+    addDocument(DocType::SellProduct, idle, at(2026, 1, 1), 5, 1);
+
+    const auto all = ContragentPeriodQueries::balancesBefore(connector, from);
+    ASSERT_EQ(all.size(), 2);
+    EXPECT_EQ(text(all.value(acme)), QStringLiteral("20"));
+    EXPECT_EQ(text(all.value(bolt)), QStringLiteral("-9.5"));
+
+    const auto one = ContragentPeriodQueries::balancesBefore(connector, from, bolt);
+    EXPECT_EQ(one.keys(), QList<qint64>{bolt});
+}
+
+// A statement across a past period, with later documents: the period's documents in date
+// order over the three tables, the opening saldo from the first of them; a period without
+// documents takes the balance stored on the first later document, then the stored balance.
+TEST_F(ContragentPeriodQueriesTest, StatementOfAPastPeriodWithLaterDocuments)
+{
+    const qint64 acme = addContragent(QStringLiteral("Acme"), 55);
+    addDocument(DocType::MoneyFromContragent, acme, at(2026, 3, 20), 30, 70, true, 3);
+    addDocument(DocType::SellProduct, acme, at(2026, 3, 10), 50, 120, true, 1);
+    addDocument(DocType::SellProperty, acme, at(2026, 3, 15), 20, 70, true, 2);
+    addDocument(DocType::SellProduct, acme, at(2026, 3, 12), 1, 0, false, 9); // draft
+    addDocument(DocType::BuyProduct, acme, at(2026, 6, 1), 25, 100, true, 4); // later
+
+    const auto documents = ContragentStatementQueries::documents(connector, acme, from, to);
+    QList<qint64> numbers;
+    QList<DocType> kinds;
+    for (const auto &document : documents) {
+        numbers.append(document->docNumber());
+        kinds.append(document->docType());
+    }
+    EXPECT_EQ(numbers, (QList<qint64>{1, 2, 3}));
+    EXPECT_EQ(kinds,
+              (QList<DocType>{DocType::SellProduct, DocType::SellProperty, DocType::MoneyFromContragent}));
+    EXPECT_EQ(text(ContragentStatementQueries::openingSaldo(connector, acme, documents, to)),
+              QStringLiteral("120"));
+
+    struct Case
+    {
+        qint64 from, to;
+        const char *saldo;
+    };
+    const Case empty[] = {
+        {seconds(2026, 4, 1, 0), seconds(2026, 5, 1, 0), "100"}, // the June document's balance
+        {seconds(2026, 7, 1, 0), seconds(2026, 8, 1, 0), "55"},  // nothing later: stored balance
+    };
+    for (const Case &c : empty) {
+        const auto none = ContragentStatementQueries::documents(connector, acme, c.from, c.to);
+        EXPECT_TRUE(none.empty());
+        EXPECT_EQ(text(ContragentStatementQueries::openingSaldo(connector, acme, none, c.to)),
+                  QLatin1String(c.saldo));
+    }
+    const auto noOne = ContragentStatementQueries::documents(connector, 4242, from, to);
+    EXPECT_EQ(text(ContragentStatementQueries::openingSaldo(connector, 4242, noOne, to)),
+              QStringLiteral("0"));
+}

@@ -1,0 +1,74 @@
+#include "ContragentReportsFixture.h"
+
+#include <Contragent.h>
+#include <ContragentGroup.h>
+#include <MoneyDocument.h>
+#include <ProductDocument.h>
+#include <PropertyDocument.h>
+#include <SeededProject.h>
+#include <TestProject.h>
+
+#include <memory>
+
+void ContragentReportsFixture::SetUp()
+{
+    savedLocale = QLocale();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ASSERT_TRUE(TestProject::openSeeded(connector, TestProject::freshPath()));
+}
+
+void ContragentReportsFixture::TearDown()
+{
+    connector.close();
+    QLocale::setDefault(savedLocale);
+}
+
+QDateTime ContragentReportsFixture::at(int year, int month, int day, int hour)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, 0), QTimeZone::systemTimeZone());
+}
+
+qint64 ContragentReportsFixture::seconds(int year, int month, int day, int hour)
+{
+    return at(year, month, day, hour).toSecsSinceEpoch();
+}
+
+qint64 ContragentReportsFixture::addGroup(const QString &name, qint64 parentId)
+{
+    ContragentGroup group;
+    group.setName(name);
+    group.setParentID(parentId);
+    return stored(connector, group);
+}
+
+qint64 ContragentReportsFixture::addContragent(const QString &name, double balance, qint64 groupId,
+                                               qint64 parentContragentId)
+{
+    Contragent contragent;
+    contragent.setName(name);
+    contragent.setBalance(balance);
+    contragent.setParentID(groupId);
+    contragent.setParentContragentID(parentContragentId);
+    return stored(connector, contragent);
+}
+
+qint64 ContragentReportsFixture::addDocument(DocType kind, qint64 contragentId, const QDateTime &date,
+                                             double sum, double balanceBefore, bool confirmed, qint64 number)
+{
+    const qint64 raw = kind.rawValue();
+    std::unique_ptr<DocumentModel> document;
+    if (raw >= DocType::BuyProduct && raw <= DocType::Return)
+        document = std::make_unique<ProductDocument>();
+    else if (raw >= DocType::BuyProperty && raw <= DocType::DeleteProperty)
+        document = std::make_unique<PropertyDocument>();
+    else
+        document = std::make_unique<MoneyDocument>();
+    document->setDocTypeAndTypeID(kind);
+    document->setDocNumber(number);
+    document->setInnerDate(date);
+    document->setContragentID(contragentId);
+    document->setDocSum(sum);
+    document->setContragentBalance(balanceBefore);
+    document->setConfirmed(confirmed);
+    return stored(connector, *document);
+}
