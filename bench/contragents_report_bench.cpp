@@ -1,0 +1,134 @@
+// The counterparties report over the ten years of the ten-year project (100,000 documents):
+// the report's own build beside hand-written SQL that computes the same figures (start saldo,
+// debit, credit per counterparty), both in the same run; the ratio is a counter. The project
+// is generated once into the folder given (default /tmp/tarvik-bench) and copied before measuring.
+//   contragents_report_bench [folder] [--benchmark_... options]
+#include "Connector.h"
+#include "ContragentPeriodQueries.h"
+#include "ProjectIndexes.h"
+#include "TenYearProject.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace {
+
+QString g_folder = QStringLiteral("/tmp/tarvik-bench");
+Connector *g_connector = nullptr;
+
+struct Figures
+{
+    double start = 0;
+    double debit = 0;
+    double credit = 0;
+};
+
+// The same figures in three plain statements over the union of the document tables.
+QHash<qint64, Figures> handWritten(sqlite3 *db, qint64 from, qint64 to)
+{
+    static const char *const documents =
+        "SELECT contragent_id, doc_type_id, date, doc_sum, contragent_balance FROM product_doc WHERE "
+        "is_confirmed=1 "
+        "UNION ALL SELECT contragent_id, doc_type_id, date, doc_sum, contragent_balance FROM property_doc "
+        "WHERE is_confirmed=1 UNION ALL SELECT contragent_id, doc_type_id, date, doc_sum, contragent_balance "
+        "FROM money_doc WHERE is_confirmed=1";
+    const QByteArray sums =
+        QByteArray("SELECT contragent_id, SUM(CASE WHEN doc_type_id IN (2,11,17,20) THEN 0 ELSE "
+                   "doc_sum END), SUM(CASE WHEN doc_type_id IN (2,11,17,20) THEN doc_sum ELSE 0 "
+                   "END) FROM (") +
+        documents + ") WHERE date>?1 AND date<=?2 AND contragent_id<>0 GROUP BY contragent_id";
+    const QByteArray firsts = QByteArray("SELECT contragent_id, MIN(date), contragent_balance FROM (") +
+                              documents + ") WHERE date>?1 AND contragent_id<>0 GROUP BY contragent_id";
+    QHash<qint64, Figures> figures;
+    auto run = [&](const char *text, auto take) {
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(db, text, -1, &statement, nullptr);
+        sqlite3_bind_int64(statement, 1, from);
+        sqlite3_bind_int64(statement, 2, to);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            take(statement);
+        sqlite3_finalize(statement);
+    };
+    run("SELECT id, balance FROM contragent",
+        [&](sqlite3_stmt *s) { figures[sqlite3_column_int64(s, 0)].start = sqlite3_column_double(s, 1); });
+    run(firsts.constData(),
+        [&](sqlite3_stmt *s) { figures[sqlite3_column_int64(s, 0)].start = sqlite3_column_double(s, 2); });
+    run(sums.constData(), [&](sqlite3_stmt *s) {
+        Figures &f = figures[sqlite3_column_int64(s, 0)];
+        f.debit = sqlite3_column_double(s, 1);
+        f.credit = sqlite3_column_double(s, 2);
+    });
+    return figures;
+}
+
+size_t reportBuild(qint64 from, qint64 to)
+{
+    const auto turnover = ContragentPeriodQueries::turnover(*g_connector, from, to);
+    const auto balances = ContragentPeriodQueries::balancesBefore(*g_connector, from);
+    return turnover.size() + balances.size();
+}
+
+void counterpartiesReportTenYears(benchmark::State &state)
+{
+    const QDateTime end = TenYearProject::Settings().end;
+    const qint64 from = end.addYears(-10).addDays(-1).toSecsSinceEpoch();
+    const qint64 to = end.toSecsSinceEpoch();
+    double reportSeconds = 0, sqlSeconds = 0;
+    size_t rows = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        rows = reportBuild(from, to);
+        const double report = timer.nsecsElapsed() / 1e9;
+        timer.restart();
+        const auto figures = handWritten(g_connector->getDB(), from, to);
+        const double sql = timer.nsecsElapsed() / 1e9;
+        benchmark::DoNotOptimize(figures.size());
+        state.SetIterationTime(report);
+        reportSeconds += report;
+        sqlSeconds += sql;
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["sql_ms"] = 1000 * sqlSeconds / static_cast<double>(state.iterations());
+    state.counters["report_to_sql_ratio"] = sqlSeconds > 0 ? reportSeconds / sqlSeconds : 0;
+}
+
+BENCHMARK(counterpartiesReportTenYears)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (argc > 1)
+        g_folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(g_folder);
+    const QString pristine = g_folder + QStringLiteral("/project-100000.pdb");
+    const QString work = g_folder + QStringLiteral("/contragents-report-work.pdb");
+    if (!TenYearProject::ensureFile(pristine, 100000))
+        return 1;
+    Connector::removeProjectFile(work);
+    if (!QFile::copy(pristine, work))
+        return 1;
+    Connector connector;
+    connector.setOpeningStatements(ProjectIndexes::statements());
+    if (!connector.checkDB(work)) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(work));
+        return 1;
+    }
+    g_connector = &connector;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    connector.close();
+    Connector::removeProjectFile(work);
+    return 0;
+}
