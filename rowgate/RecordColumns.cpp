@@ -29,15 +29,6 @@ template <class T> T readProperty(const QObject &record, int index)
     return value;
 }
 
-bool bindText(sqlite3_stmt *statement, int position, const QString &text)
-{
-    const QByteArray utf8 = SqlValues::storedText(text).toUtf8();
-    const int result =
-        sqlite3_bind_text64(statement, position, utf8.constData(), static_cast<sqlite3_uint64>(utf8.size()),
-                            SQLITE_TRANSIENT, SQLITE_UTF8);
-    return SqlValues::check(result, SQLITE_OK, sqlite3_db_handle(statement), "bind");
-}
-
 } // namespace
 
 RecordColumns::RecordColumns(const QMetaObject &recordClass, const MappingList &mapping)
@@ -119,13 +110,12 @@ bool RecordColumns::bindOne(sqlite3_stmt *statement, int position, const QObject
         result = sqlite3_bind_int64(statement, position, readProperty<qint64>(record, column.index));
         break;
     case Native::Real:
-        result = sqlite3_bind_double(statement, position, readProperty<double>(record, column.index));
-        break;
+        return SqlValues::bindDouble(statement, position, readProperty<double>(record, column.index));
     case Native::Bool:
         result = sqlite3_bind_int64(statement, position, readProperty<bool>(record, column.index) ? 1 : 0);
         break;
     case Native::Text:
-        return bindText(statement, position, readProperty<QString>(record, column.index));
+        return SqlValues::bindText(statement, position, readProperty<QString>(record, column.index));
     case Native::None: {
         const QVariant value = column.property.read(&record);
         return value.isValid() &&

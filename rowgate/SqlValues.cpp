@@ -1,5 +1,7 @@
 #include "SqlValues.h"
 
+#include <StoredNumber.h>
+
 #include <QLoggingCategory>
 #include <QStringDecoder>
 
@@ -104,22 +106,35 @@ bool bindValue(sqlite3_stmt *statement, int position, const QVariant &value)
     if (!value.isValid() || value.isNull()) {
         result = sqlite3_bind_null(statement, position);
     } else if (typeId == QMetaType::QString) {
-        const QByteArray utf8 = storedText(value.toString()).toUtf8();
-        result = sqlite3_bind_text64(statement, position, utf8.constData(),
-                                     static_cast<sqlite3_uint64>(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+        return bindText(statement, position, value.toString());
     } else if (isIntegerType(typeId)) {
         result = sqlite3_bind_int64(statement, position, value.toLongLong());
     } else if (typeId == QMetaType::Double || typeId == QMetaType::Float) {
-        result = sqlite3_bind_double(statement, position, value.toDouble());
+        return bindDouble(statement, position, value.toDouble());
     } else {
         result = sqlite3_bind_null(statement, position);
     }
     return check(result, SQLITE_OK, sqlite3_db_handle(statement), "bind");
 }
 
-QString storedText(QString text)
+bool bindDouble(sqlite3_stmt *statement, int position, double value)
 {
-    return text.replace(QLatin1Char('\''), QLatin1Char('`'));
+    if (!StoredNumber::fits(value)) {
+        qCDebug(lcRowgate) << "bind refused" << value << "(not finite or beyond" << StoredNumber::limit
+                           << ")";
+        return false;
+    }
+    return check(sqlite3_bind_double(statement, position, value), SQLITE_OK, sqlite3_db_handle(statement),
+                 "bind");
+}
+
+bool bindText(sqlite3_stmt *statement, int position, const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    const int result =
+        sqlite3_bind_text64(statement, position, utf8.constData(), static_cast<sqlite3_uint64>(utf8.size()),
+                            SQLITE_TRANSIENT, SQLITE_UTF8);
+    return check(result, SQLITE_OK, sqlite3_db_handle(statement), "bind");
 }
 
 bool check(int result, int expected, sqlite3 *db, const char *what)

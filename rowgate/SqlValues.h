@@ -25,12 +25,14 @@ QString columnText(sqlite3_stmt *statement, int column);
 // A property value prepared for a column of the given kind.
 QVariant forColumn(const QVariant &value, ColumnKind kind);
 
-// Binds by the value's own type: texts as text (single quotes become grave accents),
-// integers and flags as 64-bit integers, other numbers as doubles, anything else as NULL.
+// Binds by the value's own type: texts as text, as typed, integers and flags as 64-bit
+// integers, other numbers as doubles (bindDouble), anything else as NULL.
 bool bindValue(sqlite3_stmt *statement, int position, const QVariant &value);
-
-// The text as it is stored: every single quote becomes a grave accent.
-QString storedText(QString text);
+// A number that is not finite or beyond StoredNumber::limit is refused (false, nothing bound):
+// SQLite would store NaN as NULL, and a double that large no longer keeps the cent.
+bool bindDouble(sqlite3_stmt *statement, int position, double value);
+// Texts are bound as typed: a single quote stays a single quote.
+bool bindText(sqlite3_stmt *statement, int position, const QString &text);
 
 // The one check of SQLite results: true when the result is the expected one; otherwise the
 // message is recorded in the "tarvik.rowgate" logging category.

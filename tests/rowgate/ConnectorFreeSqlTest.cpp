@@ -47,9 +47,8 @@ TEST_F(ConnectorFreeSqlTest, TailWithBoundParameters)
         {QStringLiteral("WHERE is_hidden=?"), {0}, {"Nail", "It`s"}},
         {QStringLiteral("WHERE is_hidden=?"), {false}, {"Nail", "It`s"}},
         {QStringLiteral("WHERE date>? AND is_hidden=0 ORDER BY date ASC LIMIT 1"), {qint64(100)}, {"It`s"}},
-        {QStringLiteral("WHERE name=?"),
-         {QStringLiteral("It's")},
-         {"It`s"}}, // the quote becomes a grave accent
+        {QStringLiteral("WHERE name=?"), {QStringLiteral("It's")}, {}}, // an older file's accent stays
+        {QStringLiteral("WHERE name=?"), {QStringLiteral("It`s")}, {"It`s"}},
         {QStringLiteral("WHERE name=?"), {QStringLiteral("x' OR '1'='1")}, {}},
         {QStringLiteral("WHERE price>? AND date<?"), {1.0}, {}},            // a missing value stays NULL
         {QStringLiteral("WHERE price>?"), {1.0, 2, 3}, {"Hammer", "It`s"}}, // extra values are ignored

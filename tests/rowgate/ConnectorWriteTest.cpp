@@ -1,6 +1,8 @@
 #include "ConnectorFixture.h"
 #include "TestRecords.h"
 
+#include <cmath>
+
 using namespace rowgatetest;
 
 namespace {
@@ -78,16 +80,43 @@ TEST_F(ConnectorWriteTest, WideIdsDatesAndIntegersSurviveReadAndWriteBack)
     EXPECT_DOUBLE_EQ(typed->m_lowerInteger, 7.0);
 }
 
-TEST_F(ConnectorWriteTest, TextsAreStoredVerbatimExceptTheGraveAccent)
+TEST_F(ConnectorWriteTest, TextsAreStoredAndLookedUpAsTyped)
 {
     const QString hostile = QStringLiteral("It's'); DROP TABLE item; -- \"x\" ?");
     const std::unique_ptr<Item> item = newItem(hostile);
     ASSERT_EQ(m_connector.insert(*item), 1);
-    item->m_name = hostile + QStringLiteral(" again");
+    const QString stored = hostile + QStringLiteral(" again");
+    item->m_name = stored;
     ASSERT_EQ(m_connector.update(*item), 1);
-    const QString stored = QStringLiteral("It`s`); DROP TABLE item; -- \"x\" ? again");
     EXPECT_EQ(scalar(QStringLiteral("SELECT name FROM item WHERE id=%1").arg(item->id())).toString(), stored);
-    EXPECT_EQ(m_connector.get<Item>(item->id())->m_name, stored); // reading turns nothing back
+    EXPECT_EQ(m_connector.get<Item>(item->id())->m_name, stored);
+    const auto found = m_connector.freeSQL<Item>(QStringLiteral("WHERE name=?"), {stored});
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.front()->id(), item->id());
+}
+
+// SQLite stores NaN as NULL (read back as 0), and a double past 10^13 no longer keeps the cent:
+// such a value fails the write, and nothing of it reaches the file.
+TEST_F(ConnectorWriteTest, NumbersThatCannotBeStoredFailTheWrite)
+{
+    const std::unique_ptr<Item> item = newItem(QStringLiteral("Stock"));
+    ASSERT_EQ(m_connector.insert(*item), 1);
+    const double refused[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e13 + 0.01, -1e200};
+    for (const double value : refused) {
+        item->m_price = value;
+        EXPECT_EQ(m_connector.update(*item), 0) << value;
+        EXPECT_EQ(m_connector.updateFields(*item, {QStringLiteral("price")}), 0) << value;
+        auto fresh = newItem(QStringLiteral("New"));
+        fresh->m_price = value;
+        EXPECT_EQ(m_connector.insert(*fresh), 0) << value;
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM item")).toLongLong(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT price FROM item")).toDouble(), 12.5);
+    for (const double value : {1e13, -1e13, 9999999999999.99}) {
+        item->m_price = value;
+        ASSERT_EQ(m_connector.update(*item), 1) << value;
+        EXPECT_EQ(m_connector.get<Item>(item->id())->m_price, value);
+    }
 }
 
 TEST_F(ConnectorWriteTest, ValuesBindByColumnType)

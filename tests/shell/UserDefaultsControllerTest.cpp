@@ -150,8 +150,7 @@ TEST_F(ParametersWindow, ApplyWritesTheFormButKeepsWhatOthersStored)
 
     window.applyChanges();
     const std::unique_ptr<Params> after = stored();
-    // The store writes a single quote as a grave accent.
-    EXPECT_EQ(after->companyName(), QStringLiteral("Acme `Ltd`"));
+    EXPECT_EQ(after->companyName(), QStringLiteral("Acme 'Ltd'"));
     EXPECT_DOUBLE_EQ(after->vatRate(), 20.5);
     EXPECT_EQ(after->maxDeferment(), 45);
     EXPECT_EQ(after->reportPeriod(), 2);
