@@ -1,5 +1,6 @@
 #include "PostingEngine.h"
 
+#include "DocumentValueCheck.h"
 #include "PostingFinalWrite.h"
 #include "PostingRun.h"
 #include "PostingSequences.h"
@@ -19,6 +20,8 @@ bool PostingEngine::confirmDoc(DocumentModel &document)
     if (document.confirmed()) {
         // Posting a confirmed document again would apply every change twice.
         run.append(PostingTexts::cantConfirm());
+    } else if (const QString refused = DocumentValueCheck::refusal(run); !refused.isEmpty()) {
+        run.append(refused + PostingTexts::cantConfirm());
     } else {
         posted = post(run);
     }

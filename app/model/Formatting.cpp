@@ -3,6 +3,8 @@
 #include "Decimal.h"
 #include "DecimalHandler.h"
 
+#include <StoredNumber.h>
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -75,6 +77,15 @@ QString percentText(double value)
     return decimalText(Decimal::fromDouble(value) * Decimal(100), 2, 2) + QLatin1Char('%');
 }
 
+QString typingText(double value)
+{
+    QString text = QString::number(value, 'g', 15);
+    const QString point = QLocale().decimalPoint();
+    if (point != QLatin1String("."))
+        text.replace(QLatin1Char('.'), point);
+    return text;
+}
+
 QString plainNumberText(double value)
 {
     QString text = QString::asprintf("%.15g", value);
@@ -102,6 +113,22 @@ double numberFromText(const QString &text)
         QStringLiteral("^\\s*[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?"));
     const QRegularExpressionMatch match = leading.match(text);
     return match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
+}
+
+std::optional<double> typedNumber(const QString &text)
+{
+    QString plain = text.trimmed();
+    plain.remove(QLatin1Char(' ')).remove(QChar(0x00A0)).remove(QChar(0x202F));
+    bool isNumber = false;
+    double number = QLocale().toDouble(plain, &isNumber);
+    if (!isNumber) {
+        QLocale point = QLocale::c();
+        point.setNumberOptions(QLocale::RejectGroupSeparator);
+        number = point.toDouble(plain, &isNumber);
+    }
+    if (!isNumber || !StoredNumber::fits(number))
+        return std::nullopt;
+    return number;
 }
 
 } // namespace Formatting

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 class Decimal;
 
 // The program's one way of writing numbers and dates, for the screen, table exports and
@@ -19,6 +21,9 @@ QString amountText(const Decimal &value);
 QString rateText(double value);
 // Percentages of the sales report: the value times 100 as an amount, then "%".
 QString percentText(double value);
+// A number as a user types it: up to 15 significant digits, the locale's decimal point, no
+// groups ("1234.5", "1234,5" in German); what typedNumber reads back unchanged.
+QString typingText(double value);
 // A plain number: "%.15g", with ".0" added to whole numbers ("12.0", "0.125").
 QString plainNumberText(double value);
 // The locale's short date, and its short date and time; "" for an invalid date.
@@ -26,5 +31,9 @@ QString shortDateText(const QDateTime &dateTime);
 QString shortDateTimeText(const QDateTime &dateTime);
 // The number at the start of the text ("12.5 kg" gives 12.5), else 0.
 double numberFromText(const QString &text);
+// The number a user typed: the whole text in the user's locale, group separators and blanks
+// between digits included ("1,500.50" in English, "1.500,50" in German), or with a point and
+// no groups; nothing for any other text ("12abc", "") or a number that cannot be stored.
+std::optional<double> typedNumber(const QString &text);
 
 } // namespace Formatting

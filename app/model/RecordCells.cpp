@@ -62,6 +62,9 @@ QVariant RecordCells::data(const QObject &record, int column, int role) const
     case Qt::DisplayRole:
         return text(record, column);
     case Qt::EditRole:
+        if (spec.editText)
+            return spec.editText(record, value(record, column));
+        return value(record, column);
     case roleNumber(RecordItemRole::Value):
         return value(record, column);
     case Qt::CheckStateRole: {

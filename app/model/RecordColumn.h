@@ -28,6 +28,9 @@ struct RecordColumn
     // Qt::DecorationRole of the cell (an icon or image, such as a currency's flag); unset: none.
     std::function<QVariant(const QObject &record)> decoration;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // The text an edit of the cell starts from (Qt::EditRole); set, the cell is edited as text in
+    // a plain line, never in a spin box that would cap the number or cut its decimals.
+    std::function<QString(const QObject &record, const QVariant &value)> editText;
     // Set: the column is editable. Takes the new value (1/0 for a check box) and answers
     // whether the record kept it.
     std::function<bool(QObject &record, const QVariant &value)> setValue;

@@ -12,8 +12,41 @@
 #include <StoreTransaction.h>
 
 #include <QLabel>
+#include <QMetaProperty>
 #include <QPointer>
 #include <QPushButton>
+
+namespace {
+
+// The values a user edits: the record's own and its rows' (not the records it refers to,
+// whose balances change by posting elsewhere).
+void appendEditedValues(const QObject &record, QVariantList &values, bool withRows)
+{
+    const QMetaObject *meta = record.metaObject();
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (property.metaType() == QMetaType::fromType<QObjectList>()) {
+            if (!withRows)
+                continue;
+            const QObjectList rows = property.read(&record).value<QObjectList>();
+            values.append(rows.size());
+            for (const QObject *row : rows)
+                appendEditedValues(*row, values, false);
+        } else if (property.isWritable() &&
+                   !property.metaType().flags().testFlag(QMetaType::PointerToQObject)) {
+            values.append(property.read(&record));
+        }
+    }
+}
+
+QVariantList editedValues(const QObject &document)
+{
+    QVariantList values;
+    appendEditedValues(document, values, true);
+    return values;
+}
+
+} // namespace
 
 DocumentEditorController::DocumentEditorController(const QString &family,
                                                    std::unique_ptr<DocumentModel> document, QObject *parent)
@@ -46,9 +79,12 @@ void DocumentEditorController::attachView(DocumentEditorView *view)
     view->setEditedDocument(m_document.get(), m_family);
     connect(view->saveButton(), &QPushButton::clicked, this, &DocumentEditorController::writeDoc);
     connect(view->deleteButton(), &QPushButton::clicked, this, &DocumentEditorController::deleteDoc);
-    connect(view->closeButton(), &QPushButton::clicked, this, &DocumentEditorController::closeDoc);
+    connect(view->closeButton(), &QPushButton::clicked, this, &DocumentEditorController::closeAsked);
     connect(view->confirmButton(), &QPushButton::clicked, this, &DocumentEditorController::confirmDoc);
     connect(view, &DocumentEditorView::removedFromSuperView, this, &ModelViewController::clearSelf);
+    const QPointer<DocumentEditorController> self(this);
+    view->setCloseQuestions([self] { return self && self->hasUnsavedEdits(); },
+                            [self] { return !self || self->confirmClose(); });
     m_documentChanged = NotificationCenter::defaultCenter().observe(
         changedNotification(), [this](const Notification &) { closeWhenDeleted(); });
 }
@@ -109,6 +145,7 @@ void DocumentEditorController::writeDoc()
         view->saveButton()->setEnabled(false);
         view->deleteButton()->setEnabled(true);
     }
+    rememberStoredState();
     NotificationCenter::defaultCenter().post(changedNotification());
 }
 
@@ -139,6 +176,51 @@ void DocumentEditorController::closeDoc()
 {
     if (CustomTabView *tabs = tabView())
         tabs->sendCloseToHeaderTab(static_cast<int>(mainView()->index()));
+}
+
+void DocumentEditorController::closeAsked()
+{
+    if (confirmClose())
+        closeDoc();
+}
+
+void DocumentEditorController::rememberStoredState()
+{
+    if (!m_document)
+        return;
+    // The values the form derives (totals, the payment date) count as shown, not as edits.
+    takePendingEdits();
+    m_storedState = editedValues(*m_document);
+}
+
+bool DocumentEditorController::hasUnsavedEdits()
+{
+    DocumentEditorView *view = editorView();
+    if (!view || !m_document || !m_storedState || m_document->confirmed() || view->isReadOnly())
+        return false;
+    takePendingEdits();
+    return editedValues(*m_document) != *m_storedState;
+}
+
+bool DocumentEditorController::confirmClose()
+{
+    if (!hasUnsavedEdits())
+        return true;
+    AlertRequest request;
+    request.messageText = tr("Do you want to save the changes made to \"%1\"?").arg(m_document->name());
+    request.informativeText = tr("Your changes will be lost if you don't save them.");
+    request.buttons = {tr("Save"), tr("Discard"), tr("Cancel")};
+    request.cancelAnswer = AlertRequest::thirdButton;
+    request.destructiveAnswers = {AlertRequest::secondButton};
+    switch (AlertPresenter::current().runModal(request)) {
+    case AlertRequest::firstButton:
+        writeDoc();
+        return !hasUnsavedEdits(); // a refused save keeps the editor open
+    case AlertRequest::secondButton:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void DocumentEditorController::confirmDoc()

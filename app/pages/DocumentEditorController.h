@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Connector;
@@ -49,9 +50,17 @@ public:
     void writeDoc();
     // Delete: a stored draft is deleted in one transaction, then the tab closes.
     void deleteDoc();
-    // Close: the tab closes as its own close button would; nothing is saved or asked.
-    // The controller may be gone when this returns.
+    // Close: the tab closes; nothing is saved or asked. The controller may be gone when this
+    // returns.
     void closeDoc();
+    // The Close button: edits not stored are first offered to Save (confirmClose).
+    void closeAsked();
+    // A draft whose values differ from those it was shown or saved with (a sum still being
+    // typed is taken first).
+    bool hasUnsavedEdits();
+    // With unsaved edits, asks Save / Discard / Cancel (Return saves, Escape cancels): true when
+    // the editor may close (saved, or discarded).
+    bool confirmClose();
     // Confirm: the posting engine posts the document; updateInterface or showAlert end it.
     virtual void confirmDoc();
     // After a successful posting: title line, page and tab titles, balances, busy indicator.
@@ -76,6 +85,9 @@ protected:
     // The page's name, tip, title colour and title line from the document; a confirmed
     // document's page goes read-only.
     void prepareTitle();
+    // Remembers the draft's values as shown or stored, the measure of unsaved edits; called
+    // when prepareData has filled the form.
+    void rememberStoredState();
 
     // Runs `reaction` on every `notification` while the editor lives (a catalog it lists changed).
     void observeCatalog(const QString &notification, std::function<void()> reaction);
@@ -101,6 +113,7 @@ private:
     bool m_justConfirmed = false;
     bool m_refreshed = false;
     Connector *m_connector = nullptr;
+    std::optional<QVariantList> m_storedState;
     Subscription m_documentChanged;
     std::vector<Subscription> m_catalogChanges;
 };

@@ -114,3 +114,10 @@ void DocumentEditorView::addFormRow(QGridLayout *grid, QWidget *caption, const Q
     if (trailing)
         grid->addWidget(trailing, line, 3);
 }
+
+void DocumentEditorView::setCloseQuestions(std::function<bool()> unsavedEdits,
+                                           std::function<bool()> confirmClose)
+{
+    m_unsavedEdits = std::move(unsavedEdits);
+    m_confirmClose = std::move(confirmClose);
+}

@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class QGridLayout;
 class QLabel;
 class QProgressBar;
@@ -28,6 +30,11 @@ public:
 
     QString documentKind() const override { return m_family; }
     qint64 documentId() const override;
+
+    // The controller's answers to the tab control's close questions (unset: nothing unsaved).
+    void setCloseQuestions(std::function<bool()> unsavedEdits, std::function<bool()> confirmClose);
+    bool hasUnsavedEdits() override { return m_unsavedEdits && m_unsavedEdits(); }
+    bool confirmClose() override { return !m_confirmClose || m_confirmClose(); }
 
     QLabel *documentTitle() const { return m_documentTitle; }
     QPushButton *saveButton() const { return m_saveButton; }
@@ -76,4 +83,6 @@ private:
     QPushButton *m_closeButton = nullptr;
     QPushButton *m_confirmButton = nullptr;
     QProgressBar *m_progress = nullptr;
+    std::function<bool()> m_unsavedEdits;
+    std::function<bool()> m_confirmClose;
 };

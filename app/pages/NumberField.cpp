@@ -1,6 +1,9 @@
 #include "NumberField.h"
 
+#include <Decimal.h>
+#include <DecimalHandler.h>
 #include <Formatting.h>
+#include <RecordColors.h>
 
 #include <QLocale>
 
@@ -14,7 +17,7 @@ void NumberField::setValue(double value)
 {
     m_value = value;
     m_blank = false;
-    setText(hasFocus() ? typingText(value) : displayText(value));
+    setText(hasFocus() ? Formatting::typingText(value) : displayText(value));
     setModified(false);
 }
 
@@ -28,26 +31,20 @@ void NumberField::clearValue()
 
 bool NumberField::takePendingEdit()
 {
-    if (!isModified())
-        return false;
-    endEdit();
-    return true;
+    return isModified() && endEdit();
 }
 
-double NumberField::parse(const QString &text)
+std::optional<double> NumberField::parse(const QString &text)
 {
-    QString plain = text;
-    plain.remove(QLatin1Char(' ')).remove(QChar(0x00A0)).remove(QChar(0x202F));
-    const QString point = QLocale().decimalPoint();
-    if (point != QLatin1String("."))
-        plain.replace(point, QLatin1String("."));
-    return Formatting::numberFromText(plain);
+    if (text.trimmed().isEmpty())
+        return 0.0;
+    return Formatting::typedNumber(text);
 }
 
 void NumberField::focusInEvent(QFocusEvent *event)
 {
     if (!m_blank && !isReadOnly())
-        setText(typingText(m_value));
+        setText(Formatting::typingText(m_value));
     setModified(false);
     QLineEdit::focusInEvent(event);
 }
@@ -59,28 +56,55 @@ void NumberField::focusOutEvent(QFocusEvent *event)
         setText(displayText(m_value));
 }
 
-void NumberField::endEdit()
+bool NumberField::endEdit()
 {
     if (!isModified())
-        return;
+        return false;
     setModified(false);
-    m_value = parse(text());
+    const QString typed = text();
+    const std::optional<double> number = parse(typed);
+    if (!number || !accepts(*number)) {
+        markRefused(typed);
+        if (m_blank)
+            clear();
+        else
+            setText(hasFocus() ? Formatting::typingText(m_value) : displayText(m_value));
+        return false;
+    }
+    if (m_refused) {
+        m_refused = false;
+        setPalette(m_unmarked);
+        setToolTip(QString());
+    }
+    m_value = *number;
     m_blank = false;
     if (!hasFocus())
         setText(displayText(m_value));
     emit editEnded();
+    return true;
+}
+
+// A rate is a number above 0 once rounded to the four places rates keep.
+bool NumberField::accepts(double value) const
+{
+    return m_style != Style::Rate || Decimal::fromDouble(value).rounded(
+                                         DecimalHandler(DecimalHandler::Mode::Bankers, 4)) > Decimal::zero();
+}
+
+void NumberField::markRefused(const QString &text)
+{
+    if (!m_refused)
+        m_unmarked = palette();
+    m_refused = true;
+    QPalette marked = m_unmarked;
+    marked.setColor(QPalette::Text, RecordColors::alertRed());
+    marked.setColor(QPalette::Base, QColor(255, 228, 228));
+    setPalette(marked);
+    setToolTip(m_style == Style::Rate ? tr("\"%1\" is not a rate above 0.").arg(text)
+                                      : tr("\"%1\" is not a number that can be stored.").arg(text));
 }
 
 QString NumberField::displayText(double value) const
 {
     return m_style == Style::Rate ? Formatting::rateText(value) : Formatting::amountText(value);
-}
-
-QString NumberField::typingText(double value) const
-{
-    QString text = QString::number(value, 'g', 15);
-    const QString point = QLocale().decimalPoint();
-    if (point != QLatin1String("."))
-        text.replace(QLatin1Char('.'), point);
-    return text;
 }

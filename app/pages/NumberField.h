@@ -2,10 +2,15 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 // A text field that holds a number: the value is kept as a number and only formatted for
 // display (as an amount or as a rate), so nothing is ever read back from a display text. While
 // the field has focus it shows the plain number for typing; a typed text becomes the value
-// when the edit ends (or when `takePendingEdit` is called), an empty text giving 0.
+// when the edit ends (or when `takePendingEdit` is called), an empty text giving 0. A text
+// that is no number (Formatting::typedNumber) is refused: the old value stays and is shown
+// again, and the field is marked (`isRefused`, red, the refused text in its tool tip) until
+// the next accepted edit. A rate field also refuses a rate that is not above 0.
 class NumberField : public QLineEdit
 {
     Q_OBJECT
@@ -22,12 +27,14 @@ public:
     bool isBlank() const { return m_blank; }
     void clearValue();
 
-    // Takes a typed text that has not ended its edit yet; true when it did (editEnded emitted).
+    // Takes a typed text that has not ended its edit yet; true when it became the value
+    // (editEnded emitted).
     bool takePendingEdit();
+    // True while the field is marked for a refused text.
+    bool isRefused() const { return m_refused; }
 
-    // The number a user's text stands for: blanks dropped, the locale's decimal point read as
-    // a point, then the leading number (0 when there is none).
-    static double parse(const QString &text);
+    // The number a user's text stands for (an empty text is 0); nothing when it is no number.
+    static std::optional<double> parse(const QString &text);
 
 signals:
     // The user ended an edit that changed the text; value() holds the new number.
@@ -38,11 +45,14 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    void endEdit();
+    bool endEdit();
     QString displayText(double value) const;
-    QString typingText(double value) const;
+    bool accepts(double value) const;
+    void markRefused(const QString &text);
 
     Style m_style;
     double m_value = 0;
     bool m_blank = true;
+    bool m_refused = false;
+    QPalette m_unmarked;
 };

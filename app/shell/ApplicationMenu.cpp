@@ -50,8 +50,13 @@ void ApplicationMenu::buildFileMenu(QMenu *menu)
     menu->addSeparator();
     menu->addAction(tr("Project Parameters…"), this, [] { ShellActions::current().showDefaults(); });
     menu->addSeparator();
-    QAction *quit = menu->addAction(tr("Quit"), qApp, &QApplication::quit);
-    quit->setShortcut(QKeySequence::Quit);
+    // Edits not stored are offered to Save first; Cancel keeps the program running.
+    QAction *quit = menu->addAction(tr("Quit"), this, [this] {
+        if (!m_controller || m_controller->confirmCloseAll())
+            QApplication::quit();
+    });
+    // Ctrl+Q wherever the platform names no standard quit key (Cmd+Q on a Mac).
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
 }
 

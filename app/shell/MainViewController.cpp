@@ -223,3 +223,8 @@ qint64 MainViewController::timeIntervalFromInt(qint64 mark) const
 {
     return Period::timeIntervalFromInt(mark, *m_clock);
 }
+
+bool MainViewController::confirmCloseAll()
+{
+    return !m_tabView || m_tabView->confirmCloseAll();
+}

@@ -50,6 +50,8 @@ public:
     void setUpdateMenuItem(QAction *item) { m_notices->setUpdateMenuItem(item); }
     QSplitter *splitView() const { return m_splitView; }
     CustomTabView *tabView() const { return m_tabView; }
+    // Every open page may close (editors with edits not stored have asked Save / Discard / Cancel).
+    bool confirmCloseAll();
     QLabel *stateField() const { return m_stateField; }
     QLabel *balance() const { return m_balance; }
     QLabel *balanceLabel() const { return m_balanceLabel; }

@@ -113,6 +113,8 @@ QWidget *MainWindow::buildFooter()
 
 void MainWindow::closeWindow()
 {
+    if (!m_mainViewController->confirmCloseAll())
+        return;
     ShellActions &shell = ShellActions::current();
     shell.showProjectChooser(this);
     shell.connector().close();

@@ -42,6 +42,12 @@ public:
     virtual QString documentKind() const { return {}; }
     virtual qint64 documentId() const { return 0; }
 
+    // Edits the page holds that are not stored yet (an editor's changed draft).
+    virtual bool hasUnsavedEdits() { return false; }
+    // Asked before the user's close of the page's tab, window or program: false keeps the
+    // page open (an editor with unsaved edits asks Save, Discard or Cancel).
+    virtual bool confirmClose() { return true; }
+
 protected:
     // Fills the page area it was placed in (1 point below its top edge) and takes its position
     // among the parent's pages as index.

@@ -81,6 +81,26 @@ void CustomTabView::sendCloseToHeaderTab(int position)
     }
 }
 
+bool CustomTabView::confirmClose(int position)
+{
+    const QList<BaseView *> pages = m_body->pages();
+    if (position < 0 || position >= pages.size())
+        return true;
+    BaseView *page = pages.at(position);
+    if (page->hasUnsavedEdits())
+        openExistingTab(position);
+    return page->confirmClose();
+}
+
+bool CustomTabView::confirmCloseAll()
+{
+    for (int position = 0; position < m_body->pages().size(); ++position) {
+        if (!confirmClose(position))
+            return false;
+    }
+    return true;
+}
+
 void CustomTabView::updateTitleAtHeaderTabAtIndex(int position, const QString &newTitle,
                                                   const QColor &newColor)
 {

@@ -41,6 +41,10 @@ public:
     void updateIndexies();
     void openExistingTab(int position);
     void sendCloseToHeaderTab(int position);
+    // Asks the page at position, shown first when it holds unsaved edits, whether it may close.
+    bool confirmClose(int position);
+    // Asks every page in turn; false at the first that stays open.
+    bool confirmCloseAll();
     // Re-titles an open tab (its tool tip becomes the title too); the caller redraws.
     void updateTitleAtHeaderTabAtIndex(int position, const QString &newTitle, const QColor &newColor);
     int hasViewOfType(const BaseView &probe, qint64 docId) const;

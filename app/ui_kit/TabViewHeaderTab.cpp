@@ -1,6 +1,7 @@
 #include "TabViewHeaderTab.h"
 
 #include "BottomUpGeometry.h"
+#include "CustomTabView.h"
 #include "StopProgressIcon.h"
 #include "TabViewHeader.h"
 
@@ -53,7 +54,11 @@ void TabViewHeaderTab::adjustControls()
     m_closeButton->setIcon(StopProgressIcon::icon());
     m_closeButton->setIconSize(QSize(8, 8));
     m_closeButton->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0px; }"));
-    connect(m_closeButton, &QPushButton::clicked, this, [this] { closePage(m_closeButton); });
+    connect(m_closeButton, &QPushButton::clicked, this, [this] {
+        auto *tabs = parentWidget() ? qobject_cast<CustomTabView *>(parentWidget()->parentWidget()) : nullptr;
+        if (!tabs || tabs->confirmClose(m_position))
+            closePage(m_closeButton);
+    });
     m_closeButton->raise();
 }
 

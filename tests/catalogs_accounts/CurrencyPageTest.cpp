@@ -3,9 +3,12 @@
 #include "NotificationRecorder.h"
 #include "SeededProject.h"
 
+#include <CatalogOutline.h>
+#include <CellTyping.h>
 #include <Constants.h>
 #include <Formatting.h>
 #include <Params.h>
+#include <RecordItemRole.h>
 #include <RecordTreeItemModel.h>
 #include <ScriptedShell.h>
 
@@ -114,4 +117,28 @@ TEST_F(CurrencyPageTest, SortingByAnyOtherColumnSortsByEnglishName)
     EXPECT_EQ(m_view->treeModel()->index(0, 1).data().toString(), "United States dollar");
     const QList<QStringList> rows = m_view->exportRows();
     EXPECT_EQ(rows[0], (QStringList{"", "United States dollar", "USD", "$", "1.00"}));
+}
+
+// Typed in the cell's own editor, as a user does: a rate keeps its four places and may be any
+// size a currency's rate has (a spin box would cut it to two places and stop at 99.99).
+TEST_F(CurrencyPageTest, TheRateCellTakesAnyRateToFourPlaces)
+{
+    m_view->resize(700, 500);
+    m_view->show();
+    CatalogOutline *outline = m_view->outlineView();
+    const struct
+    {
+        int row;
+        const char *typed;
+        double stored;
+    } cases[] = {{12, "1.0876", 1.0876}, {0, "150.2537", 150.2537}, {1, "12345.5", 12345.5}};
+    QList<qint64> ids;
+    for (const auto &c : cases) {
+        const QObject *record = rateOf(c.row).data(roleNumber(RecordItemRole::Record)).value<QObject *>();
+        ids.append(static_cast<const Currency *>(record)->id());
+        typeInCell(*outline, rateOf(c.row), QString::fromLatin1(c.typed));
+    }
+    QTest::mouseClick(m_view->applyButton(), Qt::LeftButton);
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(storedRate(ids[i]), cases[i].stored) << cases[i].typed;
 }

@@ -37,8 +37,9 @@ TEST(CurrencyRateEntry, OnlyRatesAboveZeroAfterRoundingAreTaken)
     };
     const std::vector<Case> cases{
         {QVariant(1.23456), "1.2346"},
-        {QVariant(QStringLiteral("0.5 per unit")), "0.5"},
-        {QVariant(QStringLiteral("2,5")), "2"},
+        {QVariant(QStringLiteral("1.0876")), "1.0876"},
+        {QVariant(QStringLiteral("0.5 per unit")), nullptr}, // never the leading number alone
+        {QVariant(QStringLiteral("2,5")), nullptr},
         {QVariant(0.00006), "0.0001"},
         {QVariant(0.00005), nullptr},
         {QVariant(0.0), nullptr},

@@ -89,11 +89,15 @@ TEST_F(ProductPosting, PurchaseWithoutShipmentPrintsNothing)
     EXPECT_EQ(stockLevel(main, nails), 10);
 }
 
+// Nothing coming is no purchase: Confirm refuses the row before any step, so the base cost
+// (0/0 held and coming) stays as it was.
 TEST_F(ProductPosting, BaseCostOfNothingHeldAndNothingComingStaysAsItWas)
 {
     auto purchase = document(DocType::BuyProduct, supplier);
     addRow(*purchase, nails, 0, 7);
-    ASSERT_TRUE(confirm(*purchase)) << inputs.alerts.join("").toStdString();
+    ASSERT_FALSE(confirm(*purchase));
+    EXPECT_EQ(inputs.alerts.join(""),
+              "Row 1 (Nails): the quantity must be greater than 0.\nCan't confirm document.\n");
     EXPECT_EQ(productBaseCost(nails), 5);
 }
 

@@ -202,12 +202,5 @@ void ProductEditorFixture::enterFiveRows(ProductDocumentViewController *editor, 
 
 void ProductEditorFixture::snapshot(ProductDocumentViewController *editor, const QString &name)
 {
-    const QString folder = qEnvironmentVariable("TARVIK_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    QWidget *window = editor->view()->window();
-    window->show();
-    QApplication::processEvents();
-    window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    EditorTestSupport::snapshot(editor->view(), name);
 }

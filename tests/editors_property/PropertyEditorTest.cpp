@@ -313,7 +313,7 @@ TEST_F(PropertyEditor, AnAddedAssetIsWrittenOffWithTheChosenBasis)
 TEST_F(PropertyEditor, ASumOfNothingKeepsConfirmOff)
 {
     addContragent("Supplier");
-    const QStringList sums = {"0", "0.00", "abc", ""};
+    const QStringList sums = {"0", "0.00", ""};
     for (const QString &sum : sums) {
         SCOPED_TRACE(sum.toStdString());
         PropertyDocumentViewController *buy = openNew(DocType::BuyProperty);
@@ -322,6 +322,10 @@ TEST_F(PropertyEditor, ASumOfNothingKeepsConfirmOff)
         type(form->propertyField(), "Lathe");
         type(form->docSum(), "5");
         ASSERT_TRUE(form->confirmButton()->isEnabled());
+        // Text that is no number is refused: the sum stays 5.
+        type(form->docSum(), "abc");
+        EXPECT_TRUE(form->docSum()->isRefused());
+        EXPECT_EQ(buy->propertyDocument()->docSum(), 5);
         type(form->docSum(), sum);
         EXPECT_EQ(colourOf(form->docSumLabel()), red);
         EXPECT_FALSE(form->confirmButton()->isEnabled());

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 TEST(NumberField, ReadsTypedTextOnceTheEditEndsAndShowsTheValueFormatted)
@@ -33,13 +35,91 @@ TEST(NumberField, ReadsTypedTextOnceTheEditEndsAndShowsTheValueFormatted)
     EXPECT_EQ(field.value(), 0);
 }
 
-TEST(NumberField, ParsesGroupBlanksAndTheLocaleDecimalPoint)
+// The whole text in the user's locale, its group separators included; never a prefix, never a
+// number that storage cannot keep to the cent.
+TEST(NumberField, ReadsTheWholeTextInTheUsersLocale)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const struct
+    {
+        QLocale locale;
+        const char *typed;
+        std::optional<double> expected;
+    } cases[] = {
+        {english, "1,500.50", 1500.5},
+        {english, "1 234.5", 1234.5},
+        {english, " -7.25 ", -7.25},
+        {english, "", 0.0},
+        {english, "1e3", 1000.0},
+        {english, "10000000000000", 1e13},
+        {english, "12abc", std::nullopt},
+        {english, "1.500,50", std::nullopt},
+        {english, "12,5", std::nullopt},
+        {english, "1e400", std::nullopt},
+        {english, "10000000000000.01", std::nullopt},
+        {english, "-1e200", std::nullopt},
+        {english, "nan", std::nullopt},
+        {english, "inf", std::nullopt},
+        {german, "1.500,50", 1500.5},
+        {german, "1 234,5", 1234.5},
+        {german, "-7,25", -7.25},
+        {german, "-7,25 EUR", std::nullopt},
+        {german, "1,500.50", std::nullopt},
+    };
+    const QLocale before;
+    for (const auto &c : cases) {
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(NumberField::parse(QString::fromUtf8(c.typed)), c.expected)
+            << c.locale.name().toStdString() << " " << c.typed;
+    }
+    QLocale::setDefault(before);
+}
+
+TEST(NumberField, RefusedTextKeepsTheOldValueAndMarksTheField)
 {
     const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(NumberField::parse("1 234,5"), 1234.5);
-    EXPECT_EQ(NumberField::parse("-7,25 EUR"), -7.25);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    NumberField field;
+    int ended = 0;
+    QObject::connect(&field, &NumberField::editEnded, [&ended] { ++ended; });
+    field.setValue(40);
+    for (const char *typed : {"12abc", "1e400", "--5"}) {
+        field.selectAll();
+        field.insert(QString::fromLatin1(typed));
+        EXPECT_FALSE(field.takePendingEdit()) << typed;
+        EXPECT_EQ(field.value(), 40) << typed;
+        EXPECT_EQ(field.text(), "40.00") << "the field shows the value it holds";
+        EXPECT_TRUE(field.isRefused());
+        EXPECT_TRUE(field.toolTip().contains(QString::fromLatin1(typed)))
+            << "the mark names what was refused";
+    }
+    EXPECT_EQ(ended, 0);
+
+    field.selectAll();
+    field.insert("1,500.50");
+    EXPECT_TRUE(field.takePendingEdit());
+    EXPECT_EQ(field.value(), 1500.5);
+    EXPECT_FALSE(field.isRefused());
+    EXPECT_TRUE(field.toolTip().isEmpty());
+    EXPECT_EQ(ended, 1);
     QLocale::setDefault(before);
-    EXPECT_EQ(NumberField::parse("1 234.5"), 1234.5);
-    EXPECT_EQ(NumberField::parse("abc"), 0);
+}
+
+TEST(NumberField, RateFieldRefusesRatesNotAboveZeroAtFourPlaces)
+{
+    NumberField rate(NumberField::Style::Rate);
+    rate.setValue(1.0876);
+    EXPECT_EQ(rate.text(), "1.0876");
+    for (const char *typed : {"0", "-1.5", "0.00005"}) {
+        rate.selectAll();
+        rate.insert(QString::fromLatin1(typed));
+        EXPECT_FALSE(rate.takePendingEdit()) << typed;
+        EXPECT_EQ(rate.value(), 1.0876) << typed;
+        EXPECT_TRUE(rate.isRefused());
+    }
+    rate.selectAll();
+    rate.insert("0.00006");
+    EXPECT_TRUE(rate.takePendingEdit());
+    EXPECT_FALSE(rate.isRefused());
 }

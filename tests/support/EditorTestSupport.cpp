@@ -9,6 +9,8 @@
 #include <TaggedPopUpButton.h>
 #include <TestProject.h>
 
+#include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,6 +102,18 @@ void type(QLineEdit *field, const QString &text)
 QColor colourOf(const QLabel *label)
 {
     return label->palette().color(QPalette::WindowText);
+}
+
+void snapshot(QWidget *page, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("TARVIK_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QWidget *window = page->window();
+    window->show();
+    QApplication::processEvents();
+    window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 void pick(CatalogPicker *picker, QPushButton *opener, const QString &name)

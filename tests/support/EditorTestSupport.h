@@ -20,6 +20,7 @@ class PeriodClock;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QWidget;
 class TaggedPopUpButton;
 
 // The project's connector for editor tests: writes can be refused record by record
@@ -84,6 +85,9 @@ void choose(TaggedPopUpButton *popUp, qint64 tag);
 // Types into the field (a number field or a text field) and leaves it.
 void type(QLineEdit *field, const QString &text);
 QColor colourOf(const QLabel *label);
+// A picture of the page's window for a person to look at, written only when TARVIK_SCREENSHOTS
+// names a folder.
+void snapshot(QWidget *page, const QString &name);
 // Opens the picker from its button and double-clicks the record of that name.
 void pick(CatalogPicker *picker, QPushButton *opener, const QString &name);
 // The "name" of each record, in order.

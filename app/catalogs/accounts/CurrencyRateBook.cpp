@@ -46,13 +46,18 @@ Currency *CurrencyRateBook::at(int row) const
 
 std::optional<Decimal> CurrencyRateBook::acceptedRate(const QVariant &value)
 {
-    const bool isText = value.typeId() == QMetaType::QString;
-    bool isNumber = false;
-    const double number = isText ? Formatting::numberFromText(value.toString()) : value.toDouble(&isNumber);
-    if (!isText && !isNumber)
+    std::optional<double> typed;
+    if (value.typeId() == QMetaType::QString) {
+        typed = Formatting::typedNumber(value.toString());
+    } else {
+        bool isNumber = false;
+        const double number = value.toDouble(&isNumber);
+        if (isNumber)
+            typed = number;
+    }
+    if (!typed || !std::isfinite(*typed))
         return std::nullopt;
-    if (!std::isfinite(number))
-        return std::nullopt;
+    const double number = *typed;
     const Decimal rate = Decimal::fromDouble(number).rounded(Currency::decimalHandler());
     if (rate.isNaN() || !(rate > Decimal()))
         return std::nullopt;

@@ -28,8 +28,8 @@ public:
     int count() const { return static_cast<int>(m_rows.size()); }
     Currency *at(int row) const;
 
-    // The rate a typed value stands for (a number, or the number a text begins with), or
-    // nothing when it is not above 0 once rounded to the rate's four places.
+    // The rate a typed value stands for (a number, or a text that is one in the user's locale),
+    // or nothing when it is not above 0 once rounded to the rate's four places.
     static std::optional<Decimal> acceptedRate(const QVariant &value);
     // Takes the typed rate into the row; false, the row unchanged, when it is refused.
     bool setRate(int row, const QVariant &value);

@@ -52,6 +52,10 @@ CurrencyView::CurrencyView(QWidget *parent)
     RecordColumn rate = RecordColumn::plain(QStringLiteral("rate"), tr("Rate"));
     rate.text = [](const QObject &, const QVariant &value) { return Formatting::rateText(value.toDouble()); };
     rate.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    // Typed in a plain line: any rate a currency can have, to the four places a rate keeps.
+    rate.editText = [](const QObject &, const QVariant &value) {
+        return Formatting::typingText(value.toDouble());
+    };
     rate.setValue = [this](QObject &record, const QVariant &value) {
         return m_controller && m_controller->rateEdited(static_cast<Currency *>(&record), value);
     };

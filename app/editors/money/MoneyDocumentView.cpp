@@ -56,6 +56,8 @@ void MoneyDocumentView::connectActions()
         controlTextDidEndEditing(m_docSum);
     });
     connect(m_docSumTo, &NumberField::editEnded, this, [this] { controlTextDidEndEditing(m_docSumTo); });
+    connect(m_currencyRate, &NumberField::editEnded, this,
+            [this] { controlTextDidEndEditing(m_currencyRate); });
     connect(m_comment, &QLineEdit::textEdited, this, [this](const QString &text) {
         if (MoneyDocument *doc = document())
             doc->setComment(text);
@@ -319,6 +321,14 @@ void MoneyDocumentView::controlTextDidEndEditing(QObject *field)
             m_currencyRate->setValue(rate->toDouble());
             doc->setInnerExchangeRate(*rate);
         }
+    } else if (field == m_currencyRate) {
+        // A typed rate keeps its four places and converts the sum as typing the sum would.
+        doc->setExchangeRate(m_currencyRate->value());
+        m_currencyRate->setValue(doc->exchangeRate());
+        if (const std::optional<Decimal> converted = MoneyExchange::convertedSum(
+                m_docSum->value(), doc->innerExchangeRate(), doc->decimalHandler());
+            converted && m_docSum->value() != 0)
+            showConvertedSum(converted->toDouble());
     }
 }
 
@@ -368,6 +378,7 @@ void MoneyDocumentView::takePendingEdits()
         return;
     doc->setComment(m_comment->text());
     m_docSum->takePendingEdit();
+    m_currencyRate->takePendingEdit();
     m_docSumTo->takePendingEdit();
     // Stored with a draft too: a transfer saved, reopened and confirmed must move what was entered.
     if (doc->docType() == DocType::InnerTransaction)
@@ -383,7 +394,7 @@ void MoneyDocumentView::setReadOnly(bool readOnly)
                                      m_variable};
     for (QWidget *input : inputs)
         input->setEnabled(!readOnly);
-    for (QLineEdit *field :
-         {static_cast<QLineEdit *>(m_docSum), static_cast<QLineEdit *>(m_docSumTo), m_comment})
+    for (QLineEdit *field : {static_cast<QLineEdit *>(m_docSum), static_cast<QLineEdit *>(m_docSumTo),
+                             static_cast<QLineEdit *>(m_currencyRate), m_comment})
         field->setReadOnly(readOnly);
 }

@@ -125,6 +125,7 @@ void MoneyDocumentViewController::prepareData()
     page->setDefaults();
     page->showDocument(moneyDocument()->id() != 0);
     page->checkControlls(this);
+    rememberStoredState();
 }
 
 void MoneyDocumentViewController::prepareCurrencies()

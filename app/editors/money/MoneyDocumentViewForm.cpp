@@ -87,7 +87,6 @@ void MoneyDocumentView::buildForm()
     m_docSum = numberField(QStringLiteral("accountFromSum"), NumberField::Style::Amount, this);
     m_docSumLabel = caption(tr("Sum:"), this);
     m_currencyRate = numberField(QStringLiteral("currencyRate"), NumberField::Style::Rate, this);
-    m_currencyRate->setReadOnly(true);
     m_docSumTo = numberField(QStringLiteral("accountToSum"), NumberField::Style::Amount, this);
     m_comment = new QLineEdit(this);
     m_comment->setObjectName(QStringLiteral("comment"));

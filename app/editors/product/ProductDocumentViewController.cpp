@@ -176,6 +176,7 @@ void ProductDocumentViewController::prepareData()
     checkControlls();
     if (doc->confirmed())
         page->setReadOnly(true);
+    rememberStoredState();
 }
 
 void ProductDocumentViewController::showDocument()

@@ -8,6 +8,7 @@
 #include <ProductDocument.h>
 #include <RecordCopy.h>
 #include <RecordItemRole.h>
+#include <StoredNumber.h>
 
 #include <QMimeData>
 
@@ -190,7 +191,7 @@ QVariant ProductRowsModel::data(const QModelIndex &index, int role) const
     case Qt::EditRole:
         // A text, so the cell is edited in a plain line (a spin box would cap the number).
         return id == QLatin1String("amount") || id == QLatin1String("price")
-                   ? QVariant(QString::number(cellValue(index.row(), id).toDouble(), 'g', 15))
+                   ? QVariant(Formatting::typingText(cellValue(index.row(), id).toDouble()))
                    : cellValue(index.row(), id);
     case Qt::TextAlignmentRole:
         return isTextColumn(id) ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
@@ -226,9 +227,14 @@ Qt::ItemFlags ProductRowsModel::flags(const QModelIndex &index) const
 
 bool ProductRowsModel::editRow(ProductDocumentRow &row, const QString &identifier, const QVariant &value)
 {
-    // Typed text is read in the user's locale; an emptied cell stores 0.
-    const double number =
-        value.typeId() == QMetaType::QString ? NumberField::parse(value.toString()) : value.toDouble();
+    // Typed text is read in the user's locale, an emptied cell is 0; a text that is no number,
+    // or a number that cannot be stored, leaves the row as it was.
+    const std::optional<double> typed = value.typeId() == QMetaType::QString
+                                            ? NumberField::parse(value.toString())
+                                            : std::optional<double>(value.toDouble());
+    if (!typed || !StoredNumber::fits(*typed))
+        return false;
+    const double number = *typed;
     if (identifier == QLatin1String("amount")) {
         row.setAmount(number);
         return true;

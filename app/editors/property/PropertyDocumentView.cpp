@@ -138,8 +138,8 @@ bool PropertyDocumentView::checkPopUp(TaggedPopUpButton *popUp, QLabel *label)
 bool PropertyDocumentView::checkTextField(QLineEdit *field, QLabel *label)
 {
     bool filled = !field->text().isEmpty();
-    // The sum as the field shows it, even while it is still being typed.
-    if (field == m_docSum && NumberField::parse(m_docSum->text()) == 0)
+    // The sum as the field shows it, even while it is still being typed; no number is none.
+    if (field == m_docSum && NumberField::parse(m_docSum->text()).value_or(0) == 0)
         filled = false;
     return markRequired(label, filled);
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class PostingRun;
+
+// What Confirm refuses before any step: a product row whose quantity is not above 0 or whose
+// price is below 0, a money document whose sum (or a transfer's converted sum) is not above 0.
+namespace DocumentValueCheck {
+
+// The lines naming each refused row or field; empty when the document may be posted.
+QString refusal(const PostingRun &run);
+
+} // namespace DocumentValueCheck

@@ -1,0 +1,102 @@
+#include "ProductDocumentView.h"
+#include "ProductDocumentViewController.h"
+#include "ProductEditorFixture.h"
+#include "ProductRowsModel.h"
+
+#include <CellTyping.h>
+#include <ProductDocument.h>
+
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+void typeInRow(ProductDocumentViewController *editor, int row, const QString &column, const QString &text)
+{
+    QTableView *table = editor->view()->table();
+    typeInCell(*table, table->model()->index(row, ProductRowsModel::column(column)), text);
+}
+
+QString lastAlertText(const ScriptedAlertPresenter &alerts)
+{
+    return alerts.shown().isEmpty() ? QString() : alerts.shown().last().request.informativeText;
+}
+
+} // namespace
+
+class ProductEditorValues : public ProductEditorFixture
+{
+protected:
+    ProductDocumentViewController *openShown(DocType kind)
+    {
+        ProductDocumentViewController *editor = openNew(kind);
+        tabs->tabView.resize(1200, 800);
+        tabs->tabView.show();
+        return editor;
+    }
+    // Nothing of the refused document reached the file.
+    void expectNothingStored()
+    {
+        EXPECT_EQ(onStock(mainStock, products[0]), 100);
+        EXPECT_EQ(contragentBalance(customer), 0);
+        EXPECT_EQ(storedRows(), 0);
+        EXPECT_TRUE(connector.freeSQL<ProductDocument>(std::nullopt).empty());
+    }
+};
+
+// Typed into the rows table: no number, or no number the books can hold, leaves the row as it
+// was; a product of two large numbers is refused by the posting step that would store it.
+TEST_F(ProductEditorValues, HostileNumbersNeverReachTheBooks)
+{
+    ProductDocumentViewController *editor = openShown(DocType::BuyProduct);
+    pickContragent(editor, QStringLiteral("Customer"));
+    ASSERT_TRUE(dropProduct(editor, products[0]));
+    for (const char *typed : {"1e400", "12abc", "1e200", "nan"}) {
+        typeInRow(editor, 0, QStringLiteral("amount"), QString::fromLatin1(typed));
+        typeInRow(editor, 0, QStringLiteral("price"), QString::fromLatin1(typed));
+        EXPECT_EQ(cell(editor, 0, QStringLiteral("amount")).toDouble(), 1) << typed;
+        EXPECT_EQ(cell(editor, 0, QStringLiteral("price")).toDouble(), 6) << typed;
+    }
+    snapshot(editor, QStringLiteral("purchase-cell-refused"));
+    typeInRow(editor, 0, QStringLiteral("amount"), QStringLiteral("9000000000000"));
+    typeInRow(editor, 0, QStringLiteral("price"), QStringLiteral("9000000000000"));
+    ASSERT_EQ(cell(editor, 0, QStringLiteral("amount")).toDouble(), 9e12);
+    ASSERT_EQ(cell(editor, 0, QStringLiteral("price")).toDouble(), 9e12);
+    editor->view()->saveButton()->click();
+    editor->view()->confirmButton()->click();
+    EXPECT_EQ(lastAlertText(alerts), "Failed to change contragent's balance.\nCan't confirm document.\n")
+        << lastAlertText(alerts).toStdString();
+    EXPECT_FALSE(editor->productDocument()->confirmed());
+    expectNothingStored();
+}
+
+// Confirm refuses a quantity not above 0 or a price below 0 and names the row.
+TEST_F(ProductEditorValues, ConfirmRefusesQuantitiesAndPricesThatAreNotGoods)
+{
+    const struct
+    {
+        DocType kind;
+        const char *column;
+        const char *typed;
+        double value;
+        const char *refusal;
+    } cases[] = {
+        {DocType::SellProduct, "amount", "-3", -3,
+         "Row 1 (Product 1): the quantity must be greater than 0.\n"},
+        {DocType::BuyProduct, "price", "-5", -5, "Row 1 (Product 1): the price must not be below 0.\n"},
+    };
+    for (const auto &c : cases) {
+        ProductDocumentViewController *editor = openShown(c.kind);
+        pickContragent(editor, QStringLiteral("Customer"));
+        ASSERT_TRUE(dropProduct(editor, products[0]));
+        typeInRow(editor, 0, QString::fromLatin1(c.column), QString::fromLatin1(c.typed));
+        ASSERT_EQ(cell(editor, 0, QString::fromLatin1(c.column)).toDouble(), c.value);
+        ASSERT_TRUE(editor->view()->confirmButton()->isEnabled()) << c.typed;
+        editor->view()->confirmButton()->click();
+        EXPECT_EQ(lastAlertText(alerts), QString::fromLatin1(c.refusal) + "Can't confirm document.\n");
+        EXPECT_FALSE(editor->productDocument()->confirmed());
+        expectNothingStored();
+        alerts.enqueueAnswer(AlertRequest::secondButton); // Discard the draft
+        editor->view()->closeButton()->click();
+    }
+}
