@@ -105,8 +105,9 @@ private:
     quint64 m_offsetTable = 0;
 };
 
-// Height of every container below the top object, computed once per object with an explicit stack.
-bool binaryIsWithin(const QByteArray &data, int limit)
+// Height and expanded size (objects counted once per reference, as a parser copies them) of every
+// container below the top object, computed once per object with an explicit stack.
+bool binaryIsWithin(const QByteArray &data, int limit, quint64 objectLimit)
 {
     BinaryList list(data);
     if (!list.readTrailer())
@@ -115,13 +116,17 @@ bool binaryIsWithin(const QByteArray &data, int limit)
         return false;
     enum : int { unseen = -2, inProgress = -1 };
     std::vector<int> height(list.objectCount(), unseen);
+    std::vector<quint64> expanded(list.objectCount(), 0);
     struct Frame
     {
         quint64 object;
         std::vector<quint64> refs;
         size_t next = 0;
         int tallest = 0;
+        quint64 objects = 1; // itself and everything below, as expanded
     };
+    // Saturates just past the limit, so a sum of many large counts cannot wrap.
+    const auto add = [objectLimit](quint64 a, quint64 b) { return qMin(a + b, objectLimit + 1); };
     std::vector<Frame> stack;
     bool ok = true;
     stack.push_back({list.top(), list.references(list.top(), &ok)});
@@ -130,12 +135,18 @@ bool binaryIsWithin(const QByteArray &data, int limit)
         if (int(stack.size()) > limit)
             return false;
         Frame &frame = stack.back();
+        if (frame.objects > objectLimit)
+            return false;
         if (frame.next == frame.refs.size()) {
             height[frame.object] = frame.refs.empty() ? 0 : frame.tallest + 1;
+            expanded[frame.object] = frame.objects;
             const int done = height[frame.object];
+            const quint64 objects = frame.objects;
             stack.pop_back();
-            if (!stack.empty())
+            if (!stack.empty()) {
                 stack.back().tallest = qMax(stack.back().tallest, done);
+                stack.back().objects = add(stack.back().objects, objects);
+            }
             continue;
         }
         const quint64 child = frame.refs[frame.next++];
@@ -143,6 +154,7 @@ bool binaryIsWithin(const QByteArray &data, int limit)
             return false;
         if (height[child] >= 0) {
             frame.tallest = qMax(frame.tallest, height[child]);
+            frame.objects = add(frame.objects, expanded[child]);
             continue;
         }
         height[child] = inProgress;
@@ -155,10 +167,10 @@ bool binaryIsWithin(const QByteArray &data, int limit)
 
 namespace PropertyListDepth {
 
-bool isWithin(const QByteArray &data, int limit)
+bool isWithin(const QByteArray &data, int limit, quint64 objectLimit)
 {
     if (data.startsWith("bplist"))
-        return binaryIsWithin(data, limit);
+        return binaryIsWithin(data, limit, objectLimit);
     return xmlIsWithin(data, limit);
 }
 

@@ -1,39 +1,60 @@
 #include "CrashLogStore.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QSaveFile>
-#include <QUuid>
 
 CrashLogStore::CrashLogStore(const QString &folder, qint64 folderLimitBytes, qint64 logLimitBytes)
     : m_folder(folder), m_folderLimit(folderLimitBytes), m_logLimit(logLimitBytes)
 {}
 
+// Open uploads are counted by their declared size instead of their temporary files.
 qint64 CrashLogStore::bytesInFolder() const
 {
-    qint64 total = 0;
+    qint64 total = *m_reserved;
     const QFileInfoList entries = QDir(m_folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo &entry : entries)
-        total += entry.size();
+    for (const QFileInfo &entry : entries) {
+        if (!entry.fileName().startsWith(CrashLogUpload::temporaryPrefix()))
+            total += entry.size();
+    }
     return total;
+}
+
+std::unique_ptr<CrashLogUpload> CrashLogStore::begin(qint64 declaredBytes, Result *refusal) const
+{
+    if (declaredBytes > m_logLimit)
+        return *refusal = Result::TooLarge, nullptr;
+    if (!QDir().mkpath(m_folder))
+        return *refusal = Result::Failed, nullptr;
+    // Refused rather than making room: a refused log stays with the application and comes again.
+    if (bytesInFolder() + declaredBytes > m_folderLimit)
+        return *refusal = Result::FolderFull, nullptr;
+    auto upload = std::make_unique<CrashLogUpload>(m_folder, declaredBytes, m_reserved);
+    if (!upload->isOpen())
+        return *refusal = Result::Failed, nullptr;
+    return upload;
 }
 
 CrashLogStore::Result CrashLogStore::store(const QByteArray &description) const
 {
     if (description.trimmed().isEmpty())
         return Result::Empty;
-    if (description.size() > m_logLimit)
-        return Result::TooLarge;
-    if (!QDir().mkpath(m_folder))
+    Result refusal = Result::Failed;
+    const std::unique_ptr<CrashLogUpload> upload = begin(description.size(), &refusal);
+    if (!upload)
+        return refusal;
+    if (!upload->append(description))
         return Result::Failed;
-    // Refused rather than making room: a refused log stays with the application and comes again.
-    if (bytesInFolder() + description.size() > m_folderLimit)
-        return Result::FolderFull;
-    const QString name = QStringLiteral("report-%1-%2.log")
-                             .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss")),
-                                  QUuid::createUuid().toString(QUuid::WithoutBraces));
-    QSaveFile file(QDir(m_folder).filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(description) != description.size() || !file.commit())
-        return Result::Failed;
-    return Result::Stored;
+    return resultOf(upload->finish());
+}
+
+CrashLogStore::Result CrashLogStore::resultOf(CrashLogUpload::Result result)
+{
+    switch (result) {
+    case CrashLogUpload::Result::Stored:
+        return Result::Stored;
+    case CrashLogUpload::Result::Empty:
+        return Result::Empty;
+    case CrashLogUpload::Result::Failed:
+        break;
+    }
+    return Result::Failed;
 }

@@ -22,6 +22,8 @@ QByteArray reasonPhrase(int status)
         return "Not Found";
     case 405:
         return "Method Not Allowed";
+    case 408:
+        return "Request Timeout";
     case 411:
         return "Length Required";
     case 413:
@@ -50,10 +52,14 @@ QByteArray response(int status, const QByteArray &json)
 
 } // namespace
 
-HttpConnection::HttpConnection(QTcpSocket *socket, HeadHandler onHead, QObject *parent)
-    : QObject(parent), m_socket(socket), m_onHead(std::move(onHead))
+HttpConnection::HttpConnection(QTcpSocket *socket, HeadHandler onHead, Deadlines deadlines, QObject *parent)
+    : QObject(parent), m_socket(socket), m_onHead(std::move(onHead)), m_deadlines(deadlines),
+      m_deadline(new QTimer(this))
 {
     m_socket->setParent(this);
+    m_deadline->setSingleShot(true);
+    connect(m_deadline, &QTimer::timeout, this, &HttpConnection::checkDeadline);
+    m_deadline->start(m_deadlines.head);
     m_socket->setReadBufferSize(socketBufferBytes);
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::readAvailable);
     connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
@@ -66,6 +72,8 @@ void HttpConnection::readAvailable()
         return;
     if (m_state == State::Head)
         readHead();
+    else if (m_state == State::Body && m_chunk)
+        streamWantedBody();
     else if (m_state == State::Body && m_then)
         readWantedBody();
     else if (m_state == State::Answered)
@@ -94,6 +102,7 @@ void HttpConnection::takeHead(const QByteArray &bytes)
     if (head->chunked)
         return answer(411);
     m_state = State::Body;
+    m_deadline->start(m_deadlines.head);
     m_bodyLeft = head->contentLength;
     m_buffer.truncate(m_bodyLeft); // bytes past the body belong to no request this connection serves
     m_inHandler = true;
@@ -110,10 +119,46 @@ void HttpConnection::readBody(qint64 bytes, BodyHandler then)
         readWantedBody();
 }
 
+void HttpConnection::streamBody(qint64 bytes, ChunkHandler chunk, BodyHandler then)
+{
+    m_wanted = qMin(bytes, m_bodyLeft);
+    m_chunk = std::move(chunk);
+    m_then = std::move(then);
+    if (!m_inHandler)
+        streamWantedBody();
+}
+
+void HttpConnection::streamWantedBody()
+{
+    while (m_wanted > 0) {
+        QByteArray piece = m_buffer.left(m_wanted);
+        m_buffer.remove(0, piece.size());
+        if (piece.isEmpty()) {
+            piece = m_socket->read(qMin(m_wanted, socketBufferBytes));
+            m_bodyBytesSinceCheck += piece.size();
+        }
+        if (piece.isEmpty())
+            return;
+        m_wanted -= piece.size();
+        m_bodyLeft -= piece.size();
+        if (!m_chunk(piece))
+            return answer(500);
+    }
+    m_chunk = {};
+    const BodyHandler then = std::exchange(m_then, {});
+    m_inHandler = true;
+    then(*this, {});
+    m_inHandler = false;
+    readAvailable();
+}
+
 void HttpConnection::readWantedBody()
 {
-    if (m_buffer.size() < m_wanted)
-        m_buffer += m_socket->read(m_wanted - m_buffer.size());
+    if (m_buffer.size() < m_wanted) {
+        const QByteArray more = m_socket->read(m_wanted - m_buffer.size());
+        m_bodyBytesSinceCheck += more.size();
+        m_buffer += more;
+    }
     if (m_buffer.size() < m_wanted)
         return;
     const QByteArray part = m_buffer.left(m_wanted);
@@ -132,7 +177,9 @@ void HttpConnection::answer(int status, const QByteArray &json)
     if (m_state == State::Answered)
         return;
     m_state = State::Answered;
+    m_deadline->stop();
     m_then = {};
+    m_chunk = {};
     m_buffer.clear();
     m_socket->write(response(status, json));
     m_socket->flush();
@@ -166,4 +213,19 @@ void HttpConnection::discardInput()
     char scrap[16 * 1024];
     while (m_socket->read(scrap, sizeof scrap) > 0) {
     }
+}
+
+// A head must be whole by its deadline; a body must keep coming at the minimum rate. A handler
+// that has not asked for more body (it is answering) is never timed out here.
+void HttpConnection::checkDeadline()
+{
+    if (m_state == State::Head)
+        return answer(408);
+    if (m_state != State::Body || (!m_then && !m_chunk))
+        return;
+    const qint64 minimum = m_deadlines.minBodyBytesPerSecond * m_deadlines.head / 1000;
+    if (m_bodyBytesSinceCheck < minimum)
+        return answer(408);
+    m_bodyBytesSinceCheck = 0;
+    m_deadline->start(m_deadlines.head);
 }

@@ -8,11 +8,15 @@
 #include <functional>
 
 class QTcpSocket;
+class QTimer;
 
 // One client connection of the service: reads a request head of bounded size, lets the service
 // decide on it, then reads only as much of the body as the service asks for. Whatever the service
 // does not ask for is never held in memory: the socket's buffer is bounded and, once answered, the
 // rest of the body is discarded as it comes. Every answer closes the connection.
+// A client has `Deadlines::head` to send its whole head, and then must keep its body coming at
+// `Deadlines::minBodyBytesPerSecond` over every `Deadlines::head` interval; otherwise it is
+// answered 408 and closed, so idle and trickling clients cannot hold a connection for good.
 class HttpConnection : public QObject
 {
     Q_OBJECT
@@ -20,16 +24,30 @@ class HttpConnection : public QObject
 public:
     using HeadHandler = std::function<void(HttpConnection &, const HttpRequestHead &)>;
     using BodyHandler = std::function<void(HttpConnection &, const QByteArray &)>;
+    using ChunkHandler = std::function<bool(const QByteArray &)>;
+
+    struct Deadlines
+    {
+        int head = 10000; // milliseconds
+        qint64 minBodyBytesPerSecond = 1024;
+    };
 
     static constexpr qsizetype maxHeadBytes = 16 * 1024;
     static constexpr qint64 socketBufferBytes = 64 * 1024;
     static constexpr int drainMilliseconds = 2000;
 
     // Takes over the socket; deletes itself when the connection ends.
-    HttpConnection(QTcpSocket *socket, HeadHandler onHead, QObject *parent = nullptr);
+    HttpConnection(QTcpSocket *socket, HeadHandler onHead, Deadlines deadlines, QObject *parent = nullptr);
+    HttpConnection(QTcpSocket *socket, HeadHandler onHead, QObject *parent = nullptr)
+        : HttpConnection(socket, std::move(onHead), Deadlines{}, parent)
+    {}
 
     // The next `bytes` of the body (never past its declared length), handed over once all arrived.
     void readBody(qint64 bytes, BodyHandler then);
+
+    // The next `bytes` of the body handed over piece by piece as they arrive, so none of it is held
+    // here; `then` follows the last piece (with no bytes). A piece refused (`false`) answers 500.
+    void streamBody(qint64 bytes, ChunkHandler chunk, BodyHandler then);
 
     // Sends the status (and a JSON body, if any) and closes; nothing more of the request is read.
     void answer(int status, const QByteArray &json = {});
@@ -41,12 +59,18 @@ private:
     void readHead();
     void readWantedBody();
     void takeHead(const QByteArray &head);
+    void streamWantedBody();
     void closeAfterAnswer();
     void discardInput();
+    void checkDeadline();
 
     QTcpSocket *m_socket;
     HeadHandler m_onHead;
+    Deadlines m_deadlines;
+    QTimer *m_deadline;
+    qint64 m_bodyBytesSinceCheck = 0;
     BodyHandler m_then;
+    ChunkHandler m_chunk;
     State m_state = State::Head;
     QByteArray m_buffer;
     qint64 m_bodyLeft = 0; // declared body bytes not yet taken from the socket or m_buffer

@@ -20,6 +20,12 @@ struct ServiceConfig
     qint64 crashLogLimitBytes = 1024LL * 1024;
     QByteArray appKey;
     bool usesDevelopmentKey = false;
+    // Bounds on clients, as other HTTP servers keep them: the connections open at once, in all and
+    // from one address, and how long a head and each stretch of a body may take.
+    int maxConnections = 512;
+    int maxConnectionsPerPeer = 64;
+    int headTimeoutMilliseconds = 10000;
+    qint64 bodyMinBytesPerSecond = 1024;
 
     // The arguments as the program got them, the program's name first. On failure `error`
     // says why (never with the key in it).

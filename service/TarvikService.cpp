@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrlQuery>
 
 namespace {
@@ -20,6 +21,11 @@ enum Status {
     ServiceUnavailable = 503,
     InsufficientStorage = 507,
 };
+
+// Refusals past the cap hold a descriptor for a moment each; past this many more the service
+// stops accepting until some end.
+constexpr int refusalsBeyondCap = 64;
+constexpr int acceptPauseMilliseconds = 500;
 
 const QByteArray crashLogSignatureField = QByteArrayLiteral("app_key=");
 const QByteArray crashLogDescriptionField = QByteArrayLiteral("&description=");
@@ -78,6 +84,7 @@ TarvikService::TarvikService(const ServiceConfig &config, QObject *parent)
       m_clock([] { return QDateTime::currentSecsSinceEpoch(); })
 {
     connect(&m_server, &QTcpServer::newConnection, this, &TarvikService::takeConnections);
+    connect(&m_server, &QTcpServer::acceptError, this, &TarvikService::pauseAfterAcceptError);
 }
 
 quint16 TarvikService::start()
@@ -87,12 +94,45 @@ quint16 TarvikService::start()
 
 void TarvikService::takeConnections()
 {
-    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-        new HttpConnection(
-            socket,
-            [this](HttpConnection &connection, const HttpRequestHead &head) { route(connection, head); },
-            this);
-    }
+    while (QTcpSocket *socket = m_server.nextPendingConnection())
+        takeConnection(socket);
+}
+
+void TarvikService::takeConnection(QTcpSocket *socket)
+{
+    const QHostAddress peer = socket->peerAddress();
+    const bool overCap =
+        m_open >= m_config.maxConnections || m_openPerPeer.value(peer) >= m_config.maxConnectionsPerPeer;
+    ++m_open;
+    ++m_openPerPeer[peer];
+    const HttpConnection::Deadlines deadlines{m_config.headTimeoutMilliseconds,
+                                              m_config.bodyMinBytesPerSecond};
+    auto *connection = new HttpConnection(
+        socket, [this](HttpConnection &c, const HttpRequestHead &head) { route(c, head); }, deadlines, this);
+    connect(connection, &QObject::destroyed, this, [this, peer] { connectionEnded(peer); });
+    if (overCap)
+        connection->answer(ServiceUnavailable);
+    if (m_open >= m_config.maxConnections + refusalsBeyondCap)
+        m_server.pauseAccepting();
+}
+
+void TarvikService::connectionEnded(const QHostAddress &peer)
+{
+    --m_open;
+    if (--m_openPerPeer[peer] <= 0)
+        m_openPerPeer.remove(peer);
+    if (m_open < m_config.maxConnections + refusalsBeyondCap)
+        m_server.resumeAccepting();
+}
+
+// Out of descriptors, a listening socket stays readable and a retry at once would spin.
+void TarvikService::pauseAfterAcceptError()
+{
+    m_server.pauseAccepting();
+    QTimer::singleShot(acceptPauseMilliseconds, this, [this] {
+        if (m_open < m_config.maxConnections + refusalsBeyondCap)
+            m_server.resumeAccepting();
+    });
 }
 
 bool TarvikService::isSigned(const QByteArray &signature) const
@@ -167,7 +207,13 @@ void TarvikService::takeCrashLogStart(HttpConnection &connection, const QByteArr
         start.startsWith(crashLogSignatureField) && start.endsWith(crashLogDescriptionField);
     if (!wellFormed || !isSigned(start.mid(crashLogSignatureField.size(), signatureLength)))
         return connection.answer(Forbidden);
-    connection.readBody(logBytes, [this](HttpConnection &c, const QByteArray &log) {
-        c.answer(statusOf(m_crashLogs.store(log)));
-    });
+    CrashLogStore::Result refusal = CrashLogStore::Result::Failed;
+    std::shared_ptr<CrashLogUpload> upload = m_crashLogs.begin(logBytes, &refusal);
+    if (!upload)
+        return connection.answer(statusOf(refusal));
+    connection.streamBody(
+        logBytes, [upload](const QByteArray &piece) { return upload->append(piece); },
+        [upload](HttpConnection &c, const QByteArray &) {
+            c.answer(statusOf(CrashLogStore::resultOf(upload->finish())));
+        });
 }

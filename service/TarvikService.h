@@ -6,6 +6,8 @@
 #include "ServiceConfig.h"
 #include "SignatureCheck.h"
 
+#include <QHash>
+#include <QHostAddress>
 #include <QObject>
 #include <QTcpServer>
 
@@ -17,7 +19,10 @@ class HttpConnection;
 // and the intake of crash logs ("/write_bug_report/"). Every request must carry the signature of
 // this hour or the one before; any other is answered 403 without a JSON object.
 // Route, signature and declared size are judged before a body is read, so a large unsigned upload
-// costs the service no memory.
+// costs the service no memory, and a signed crash log goes to a file as it arrives.
+// Connections are capped in all and per client address: one past a cap is answered 503 at once,
+// and while even those answers would pile up the service stops accepting (without spinning) until
+// connections end; a failing accept (no descriptors left) pauses accepting for a moment.
 class TarvikService : public QObject
 {
     Q_OBJECT
@@ -34,6 +39,9 @@ public:
 
 private:
     void takeConnections();
+    void takeConnection(QTcpSocket *socket);
+    void connectionEnded(const QHostAddress &peer);
+    void pauseAfterAcceptError();
     void route(HttpConnection &connection, const HttpRequestHead &head) const;
     void answerRates(HttpConnection &connection, const HttpRequestHead &head) const;
     void answerVersion(HttpConnection &connection, const HttpRequestHead &head) const;
@@ -47,4 +55,6 @@ private:
     CrashLogStore m_crashLogs;
     Clock m_clock;
     QTcpServer m_server;
+    int m_open = 0;
+    QHash<QHostAddress, int> m_openPerPeer;
 };

@@ -7,7 +7,10 @@
 #include <PropertyDocument.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <cstdio>
@@ -30,6 +33,19 @@ bool replaceWith(const QString &from, const QString &to)
            std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+// A creation killed midway leaves its hidden part (".<name>.pdb.XXXXXX") and maybe a journal of it.
+// A day old, no creation of ours is still writing it.
+void removeLeftoverParts(const QDir &folder, const QDateTime &now)
+{
+    static const QRegularExpression part(
+        QStringLiteral(R"(^\..+\.pdb\.[A-Za-z0-9]{6}(-journal|-wal|-shm)?$)"));
+    const QFileInfoList entries = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &entry : entries) {
+        if (part.match(entry.fileName()).hasMatch() && entry.lastModified().secsTo(now) > 24 * 3600)
+            QFile::remove(entry.absoluteFilePath());
+    }
+}
+
 } // namespace
 
 ProjectSeed::DocumentRecordClasses documentClasses()
@@ -46,6 +62,7 @@ void requireProjectTables(Connector &connector)
 bool create(Connector &connector, const QString &path, QString *failure)
 {
     const QFileInfo target(path);
+    removeLeftoverParts(target.absoluteDir(), QDateTime::currentDateTimeUtc());
     QTemporaryFile part(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                         QStringLiteral(".XXXXXX"));
     if (!part.open()) {

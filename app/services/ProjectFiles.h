@@ -20,6 +20,7 @@ void requireProjectTables(Connector &connector);
 // a temporary file of the same folder and renamed into place only when complete, so a failure
 // or a crash never leaves a half-made file under the project's name, and a file already there
 // (which the user agreed to replace) stays as it was until the new one is whole.
+// Parts a killed creation left in that folder more than a day ago are removed first.
 // On failure `failure` tells what went wrong.
 bool create(Connector &connector, const QString &path, QString *failure);
 

@@ -1,4 +1,5 @@
 #include "PropertyList.h"
+#include "PropertyListDepth.h"
 
 #include <QDateTime>
 
@@ -65,8 +66,9 @@ QByteArray nestedXml(int depth)
            "<string>x</string>" + QByteArray("</array>").repeated(depth) + "</plist>";
 }
 
-// Objects 0..depth-1 each an array of the next, the last an empty array; 4-byte references and offsets.
-QByteArray nestedBinary(int depth, bool cycle = false)
+// Objects 0..depth-1 each an array of the next (`references` times over), the last an empty array;
+// 4-byte references and offsets.
+QByteArray nestedBinary(int depth, bool cycle = false, int references = 1)
 {
     QByteArray data("bplist00");
     auto appendNumber = [&data](quint64 value, int bytes) {
@@ -77,8 +79,12 @@ QByteArray nestedBinary(int depth, bool cycle = false)
     for (int i = 0; i <= depth; ++i) {
         offsets.push_back(quint64(data.size()));
         const bool last = i == depth;
-        data.append(char(last && !cycle ? 0xA0 : 0xA1));
-        if (!last || cycle)
+        if (last && !cycle) {
+            data.append(char(0xA0));
+            continue;
+        }
+        data.append(char(0xA0 | (last ? 1 : references)));
+        for (int r = 0; r < (last ? 1 : references); ++r)
             appendNumber(last ? 0 : quint64(i + 1), 4);
     }
     const quint64 table = quint64(data.size());
@@ -107,4 +113,21 @@ TEST(PropertyList, RefusesNestingBeyondItsLimit)
     EXPECT_TRUE(PropertyList::fromData("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>a</key>"
                                        "<array/></dict></plist>")
                     .isValid());
+}
+
+TEST(PropertyList, RefusesListsThatExpandBeyondTheirObjectLimit)
+{
+    // Each of 22 arrays refers twice to the next: a few hundred bytes that a parser copying every
+    // reference would expand to 2^22 empty arrays.
+    const QByteArray expanding = nestedBinary(22, false, 2);
+    EXPECT_LT(expanding.size(), 500);
+    EXPECT_FALSE(PropertyList::fromData(expanding).isValid());
+    EXPECT_FALSE(PropertyListDepth::isWithin(nestedBinary(64, false, 2)));
+    // Shared objects within the limit are still read, each reference as its own copy.
+    const QVariant shared = PropertyList::fromData(nestedBinary(3, false, 2));
+    ASSERT_TRUE(shared.isValid());
+    EXPECT_EQ(shared.toList().size(), 2);
+    EXPECT_TRUE(PropertyListDepth::isWithin(nestedBinary(10, false, 2), PropertyListDepth::maxNesting, 2047));
+    EXPECT_FALSE(
+        PropertyListDepth::isWithin(nestedBinary(10, false, 2), PropertyListDepth::maxNesting, 2046));
 }

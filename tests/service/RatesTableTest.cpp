@@ -4,6 +4,10 @@
 
 #include <QFile>
 
+#include <cstdio>
+
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,6 +18,25 @@ QString ratesFile(const QByteArray &content)
     EXPECT_TRUE(TestFiles::write(path, content));
     return path;
 }
+
+// The warnings logged while it lives.
+class CapturedWarnings
+{
+public:
+    CapturedWarnings()
+    {
+        sink = &m_messages;
+        m_previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &message) { sink->append(message); });
+    }
+    ~CapturedWarnings() { qInstallMessageHandler(m_previous); }
+    const QStringList &messages() const { return m_messages; }
+
+private:
+    static inline QStringList *sink = nullptr;
+    QStringList m_messages;
+    QtMessageHandler m_previous;
+};
 
 } // namespace
 
@@ -66,16 +89,48 @@ TEST(RatesTable, ARateBeyondTheNumbersIsNoAnswer)
 TEST(RatesTable, AMissingOrBrokenFileIsLogged)
 {
     QStringList messages;
-    static QStringList *sink = nullptr;
-    sink = &messages;
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext &, const QString &message) { sink->append(message); });
-    RatesTable(TestEnvironment::freshFolder() + QStringLiteral("/missing.json")).ratesAgainst(2);
-    RatesTable(ratesFile("<html>")).ratesAgainst(2);
-    RatesTable(ratesFile(R"({"2": 1e-300, "3": 1e300})")).ratesAgainst(2);
-    qInstallMessageHandler(previous);
+    {
+        const CapturedWarnings warnings;
+        RatesTable(TestEnvironment::freshFolder() + QStringLiteral("/missing.json")).ratesAgainst(2);
+        RatesTable(ratesFile("<html>")).ratesAgainst(2);
+        RatesTable(ratesFile(R"({"2": 1e-300, "3": 1e300})")).ratesAgainst(2);
+        messages = warnings.messages();
+    }
     ASSERT_EQ(messages.size(), 3);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("missing.json")));
     EXPECT_TRUE(messages[1].contains(QStringLiteral("no JSON object")));
     EXPECT_TRUE(messages[2].contains(QStringLiteral("out of range")));
+}
+
+TEST(RatesTable, ReadsTheFileAgainOnlyWhenItChanges)
+{
+    const QString path = ratesFile(R"({"2": 1, "3": 1.25})");
+    const RatesTable table(path);
+    EXPECT_DOUBLE_EQ(table.ratesAgainst(2).rates.value(QStringLiteral("3")).toDouble(), 1.25);
+    // Rewritten in place with another size, then replaced by a new file of the same size.
+    ASSERT_TRUE(TestFiles::write(path, R"({"2": 1, "3": 1.5})"));
+    EXPECT_DOUBLE_EQ(table.ratesAgainst(2).rates.value(QStringLiteral("3")).toDouble(), 1.5);
+    const QString next = path + QStringLiteral(".new");
+    ASSERT_TRUE(TestFiles::write(next, R"({"2": 1, "3": 1.7})"));
+    ASSERT_EQ(std::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()), 0);
+    EXPECT_DOUBLE_EQ(table.ratesAgainst(2).rates.value(QStringLiteral("3")).toDouble(), 1.7);
+}
+
+TEST(RatesTable, RefusesAnythingButARegularFileOfSaneSizeAndSaysWhy)
+{
+    const CapturedWarnings warnings;
+    const QString fifo = TestEnvironment::freshFolder() + QStringLiteral("/rates.fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Opening a FIFO to read would wait for a writer that never comes.
+    const RatesTable pipe(fifo);
+    EXPECT_EQ(pipe.ratesAgainst(2).outcome, RatesTable::Outcome::Unreadable);
+    EXPECT_EQ(pipe.ratesAgainst(2).outcome, RatesTable::Outcome::Unreadable);
+    QByteArray huge = R"({"2": 1, "3": 1.25, "pad": ")";
+    huge += QByteArray(RatesTable::maxFileBytes, 'x') + "\"}";
+    EXPECT_EQ(RatesTable(ratesFile(huge)).ratesAgainst(2).outcome, RatesTable::Outcome::Unreadable);
+    // One line per problem, not one per request.
+    const QStringList &messages = warnings.messages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("not a regular file")));
+    EXPECT_TRUE(messages[1].contains(QStringLiteral("larger than")));
 }

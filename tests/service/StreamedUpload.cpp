@@ -11,7 +11,9 @@ constexpr qint64 chunkBytes = 1024 * 1024;
 constexpr qint64 pendingLimit = 4 * chunkBytes;
 constexpr int boundMilliseconds = 60000;
 
-qint64 residentBytes()
+} // namespace
+
+qint64 StreamedUpload::residentBytes()
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -22,6 +24,8 @@ qint64 residentBytes()
     }
     return 0;
 }
+
+namespace {
 
 bool answered(const QByteArray &answer)
 {

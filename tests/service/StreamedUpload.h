@@ -12,4 +12,7 @@ struct StreamedUpload
     qint64 peakGrowthBytes = 0; // resident memory above the level before the upload
 
     static StreamedUpload send(quint16 port, const QByteArray &head, qint64 bodyBytes);
+
+    // This process's resident memory now.
+    static qint64 residentBytes();
 };

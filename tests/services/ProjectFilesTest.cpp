@@ -120,3 +120,32 @@ TEST(ProjectFiles, AJournalTheReplacedProjectLeftIsNotTakenForTheNewOnes)
     EXPECT_EQ(connector.freeSQL<Menu>().size(), 49u);
     EXPECT_EQ(visibleFiles(folder), QStringList{QStringLiteral("Shop.pdb")});
 }
+
+TEST(ProjectFiles, ACreationRemovesPartsThatKilledCreationsLeftADayAgo)
+{
+    const QString folder = TestEnvironment::freshFolder();
+    const QDateTime twoDaysAgo = QDateTime::currentDateTimeUtc().addDays(-2);
+    const QStringList old = {QStringLiteral(".Shop.pdb.a1B2c3"), QStringLiteral(".Shop.pdb.a1B2c3-journal"),
+                             QStringLiteral(".Other Shop.pdb.Zz9yX8")};
+    const QStringList kept = {QStringLiteral(".Fresh.pdb.q1w2e3"), QStringLiteral(".notes.txt.a1B2c3"),
+                              QStringLiteral("Shop.pdb.a1B2c3"), QStringLiteral(".Old.pdb.a1B2c3.bak")};
+    for (const QString &name : old + kept) {
+        QFile file(folder + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("left");
+        file.flush(); // or closing would write, and date it now
+        const bool recent = name == kept.first();
+        ASSERT_TRUE(file.setFileTime(recent ? QDateTime::currentDateTimeUtc() : twoDaysAgo,
+                                     QFileDevice::FileModificationTime));
+    }
+    Connector connector;
+    QString failure;
+    ASSERT_TRUE(ProjectFiles::create(connector, folder + QStringLiteral("/New.pdb"), &failure))
+        << failure.toStdString();
+    QStringList expected = kept;
+    expected.append(QStringLiteral("New.pdb"));
+    QStringList present = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    present.sort();
+    expected.sort();
+    EXPECT_EQ(present, expected);
+}

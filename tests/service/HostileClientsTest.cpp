@@ -1,0 +1,205 @@
+#include "HttpConnection.h"
+#include "LoopbackExchange.h"
+#include "RequestSignature.h"
+#include "StreamedUpload.h"
+#include "TarvikService.h"
+#include "TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+const QString appKey = QStringLiteral("hostile-test-key");
+
+// A service with short deadlines and small caps, so a test sees them pass without waiting long.
+class HostileClients : public testing::Test
+{
+protected:
+    void start(int maxConnections = 512, int maxPerPeer = 512, int headMilliseconds = 300)
+    {
+        m_folder = TestEnvironment::freshFolder();
+        ServiceConfig config;
+        config.port = 0;
+        config.appKey = appKey.toUtf8();
+        config.ratesFile = m_folder + QStringLiteral("/rates.json");
+        config.crashFolder = m_folder + QStringLiteral("/crash-logs");
+        config.crashFolderLimitBytes = 1024LL * 1024 * 1024;
+        config.maxConnections = maxConnections;
+        config.maxConnectionsPerPeer = maxPerPeer;
+        config.headTimeoutMilliseconds = headMilliseconds;
+        config.bodyMinBytesPerSecond = 1024;
+        QFile rates(config.ratesFile);
+        rates.open(QIODevice::WriteOnly);
+        rates.write(R"({"2": 1, "3": 1.25})");
+        m_crashFolder = config.crashFolder;
+        m_service = std::make_unique<TarvikService>(config);
+        m_port = m_service->start();
+        ASSERT_NE(m_port, 0);
+    }
+
+    // Waits in the event loop, so the service takes each connection before the backlog fills.
+    std::unique_ptr<QTcpSocket> connectClient() const
+    {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost(QStringLiteral("127.0.0.1"), m_port);
+        EXPECT_TRUE(waitUntil([&] { return socket->state() == QAbstractSocket::ConnectedState; }));
+        return socket;
+    }
+
+    // What the service answered before it closed the connection; empty when it stays open.
+    static QByteArray answerBeforeClose(QTcpSocket &socket)
+    {
+        QByteArray answer;
+        waitUntil([&] {
+            answer += socket.readAll();
+            return socket.state() == QAbstractSocket::UnconnectedState;
+        });
+        return answer + socket.readAll();
+    }
+
+    LoopbackAnswer askRates() const
+    {
+        return exchange("GET", QUrl(QStringLiteral("http://127.0.0.1:%1/rates/?currency=3&appkey=%2")
+                                        .arg(m_port)
+                                        .arg(RequestSignature::signature(appKey))));
+    }
+
+    QByteArray crashLogHead(qint64 logBytes) const
+    {
+        const QByteArray prefix =
+            ("app_key=" + RequestSignature::signature(appKey) + "&description=").toUtf8();
+        return "POST /write_bug_report/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+               QByteArray::number(prefix.size() + logBytes) + "\r\n\r\n" + prefix;
+    }
+
+    QFileInfoList filesInCrashFolder() const
+    {
+        return QDir(m_crashFolder).entryInfoList(QDir::Files | QDir::Hidden);
+    }
+
+    // Bytes in the files this process holds open in the crash folder: an upload's temporary file
+    // may have no name there until it is whole.
+    qint64 bytesInOpenUploads() const
+    {
+        qint64 total = 0;
+        const QFileInfoList descriptors = QDir(QStringLiteral("/proc/self/fd"))
+                                              .entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden);
+        for (const QFileInfo &descriptor : descriptors) {
+            struct stat status = {};
+            if (descriptor.symLinkTarget().startsWith(m_crashFolder + QLatin1Char('/')) &&
+                ::stat(QFile::encodeName(descriptor.absoluteFilePath()).constData(), &status) == 0)
+                total += status.st_size;
+        }
+        return total;
+    }
+
+    QString m_folder;
+    QString m_crashFolder;
+    std::unique_ptr<TarvikService> m_service;
+    quint16 m_port = 0;
+};
+
+} // namespace
+
+TEST_F(HostileClients, IdleAndTricklingConnectionsAreClosedAtTheirDeadline)
+{
+    start();
+    auto idle = connectClient();
+    auto trickledHead = connectClient();
+    auto trickledBody = connectClient();
+    trickledBody->write(crashLogHead(1024 * 1024));
+    const QByteArray head = "GET /rates/?currency=3 HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    QByteArray headAnswer, bodyAnswer;
+    // A byte every 50 ms: far below a head's deadline and a body's minimum rate.
+    for (qsizetype at = 0; at < 300; ++at) {
+        for (auto [socket, answer] :
+             {std::pair{trickledHead.get(), &headAnswer}, {trickledBody.get(), &bodyAnswer}}) {
+            if (socket->state() == QAbstractSocket::ConnectedState)
+                socket->write(socket == trickledHead.get() ? head.mid(at % head.size(), 1) : QByteArray("x"));
+            *answer += socket->readAll();
+        }
+        if (trickledHead->state() != QAbstractSocket::ConnectedState &&
+            trickledBody->state() != QAbstractSocket::ConnectedState)
+            break;
+        QDeadlineTimer pause(50);
+        while (!pause.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+    }
+    EXPECT_TRUE(answerBeforeClose(*idle).startsWith("HTTP/1.1 408"));
+    EXPECT_TRUE((headAnswer + answerBeforeClose(*trickledHead)).startsWith("HTTP/1.1 408"));
+    EXPECT_TRUE((bodyAnswer + answerBeforeClose(*trickledBody)).startsWith("HTTP/1.1 408"));
+    // The unfinished upload's file went with its connection.
+    EXPECT_TRUE(waitUntil([this] { return bytesInOpenUploads() == 0 && filesInCrashFolder().isEmpty(); }));
+}
+
+TEST_F(HostileClients, AtACapAValidClientIsRefusedFastAndServedOnceIdleOnesAreClosed)
+{
+    struct Caps
+    {
+        int total;
+        int perPeer;
+    };
+    for (const Caps caps : {Caps{4, 100}, Caps{100, 4}}) {
+        start(caps.total, caps.perPeer);
+        std::vector<std::unique_ptr<QTcpSocket>> idle;
+        for (int i = 0; i < 4; ++i)
+            idle.push_back(connectClient());
+        QCoreApplication::processEvents(); // the service takes them
+        EXPECT_EQ(askRates().status, 503);
+        for (const auto &socket : idle)
+            EXPECT_TRUE(answerBeforeClose(*socket).startsWith("HTTP/1.1 408"));
+        EXPECT_TRUE(waitUntil([this] { return askRates().status == 200; }));
+    }
+}
+
+TEST_F(HostileClients, UnfinishedSignedUploadsHoldNoMemoryAndLeaveNoFiles)
+{
+    start(512, 512, 10000); // deadlines as in use: this test is about memory, not time
+    constexpr int uploads = 200;
+    constexpr qint64 logBytes = 512 * 1024;
+    std::vector<std::unique_ptr<QTcpSocket>> clients;
+    std::vector<qint64> sent(uploads, 0);
+    for (int i = 0; i < uploads; ++i) {
+        clients.push_back(connectClient());
+        clients.back()->write(crashLogHead(logBytes));
+    }
+    // What the connections themselves cost is not the question: only what their bodies add.
+    ASSERT_TRUE(waitUntil([&] {
+        return std::all_of(clients.begin(), clients.end(),
+                           [](const auto &c) { return c->bytesToWrite() == 0; });
+    }));
+    QCoreApplication::processEvents();
+    const qint64 before = StreamedUpload::residentBytes();
+    // Every upload stops one byte short of its declared size.
+    const QByteArray chunk(16 * 1024, 'x');
+    const auto allSent = [&] {
+        bool done = true;
+        for (int i = 0; i < uploads; ++i) {
+            const qint64 left = logBytes - 1 - sent[i];
+            if (left > 0 && clients[i]->bytesToWrite() < chunk.size())
+                sent[i] += qMax<qint64>(0, clients[i]->write(chunk.left(qMin<qint64>(left, chunk.size()))));
+            done = done && sent[i] == logBytes - 1 && clients[i]->bytesToWrite() == 0;
+        }
+        return done;
+    };
+    ASSERT_TRUE(waitUntil(allSent));
+    ASSERT_TRUE(waitUntil([&] { return bytesInOpenUploads() == uploads * (logBytes - 1); }))
+        << bytesInOpenUploads() << " bytes in uploads";
+    const qint64 growth = StreamedUpload::residentBytes() - before;
+    // Held in memory, the bodies would add 100 MB; what may stay is a socket buffer per connection.
+    EXPECT_LT(growth, uploads * HttpConnection::socketBufferBytes) << "grew by " << growth << " bytes";
+    clients.clear();
+    EXPECT_TRUE(waitUntil([this] { return bytesInOpenUploads() == 0 && filesInCrashFolder().isEmpty(); }));
+}
