@@ -4,6 +4,7 @@
 #include <QMetaType>
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
 // Every kind the user can open from the section outline: the six section heads, the document
@@ -88,6 +89,18 @@ public:
     bool isSectionHead() const;
     // "money", "product", "property", "report", "company" or "catalog" for a head; empty otherwise.
     QString sectionType() const;
+
+    // True when this kind is one of the listed ones.
+    constexpr bool isOneOf(std::initializer_list<DocType> kinds) const { return isOneOf(m_kind, kinds); }
+    // The same for a stored raw value; a number outside every kind matches none.
+    static constexpr bool isOneOf(qint64 rawValue, std::initializer_list<DocType> kinds)
+    {
+        for (const DocType listed : kinds) {
+            if (listed.rawValue() == rawValue)
+                return true;
+        }
+        return false;
+    }
 
     friend constexpr bool operator==(DocType a, DocType b) { return a.m_kind == b.m_kind; }
     friend constexpr bool operator!=(DocType a, DocType b) { return a.m_kind != b.m_kind; }

@@ -35,3 +35,4 @@ const QString CurrencyChangedNotification = QStringLiteral("CurrencyChangedNotif
 const QString CurrencyUpdatedNotification = QStringLiteral("CurrencyUpdatedNotification");
 const QString DocWithContragentChangedNotification = QStringLiteral("DocWithContragentChangedNotification");
 const QString HasNewVersionNotification = QStringLiteral("HasNewVersionNotification");
+const QString ProjectChangedNotification = QStringLiteral("ProjectChangedNotification");

@@ -39,3 +39,5 @@ extern const QString CurrencyChangedNotification;
 extern const QString CurrencyUpdatedNotification;
 extern const QString DocWithContragentChangedNotification;
 extern const QString HasNewVersionNotification;
+// Another project was opened (or the open one closed): reports forget their figures.
+extern const QString ProjectChangedNotification;

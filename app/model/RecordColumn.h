@@ -2,6 +2,8 @@
 
 #include "Formatting.h"
 
+#include <Decimal.h>
+
 #include <QString>
 #include <QVariant>
 
@@ -42,11 +44,14 @@ struct RecordColumn
         column.title = title;
         return column;
     }
-    // A money column: the value shown as an amount, right-aligned.
+    // A money column: the value (a Decimal or a number) shown as an amount, right-aligned.
     static RecordColumn amount(const QString &identifier, const QString &title)
     {
         RecordColumn column = plain(identifier, title);
         column.text = [](const QObject &, const QVariant &value) {
+            // A Decimal is formatted as it is, never through a double.
+            if (value.metaType() == QMetaType::fromType<Decimal>())
+                return Formatting::amountText(value.value<Decimal>());
             return Formatting::amountText(value.toDouble());
         };
         column.alignment = Qt::AlignRight | Qt::AlignVCenter;

@@ -165,13 +165,6 @@ void DocumentEditorController::deleteDoc()
 }
 
 // The page lies in the tab control's page area, which lies in the tab control.
-CustomTabView *DocumentEditorController::tabView() const
-{
-    BaseView *view = mainView();
-    QWidget *body = view ? view->parentWidget() : nullptr;
-    return qobject_cast<CustomTabView *>(body ? body->parentWidget() : nullptr);
-}
-
 void DocumentEditorController::closeDoc()
 {
     if (CustomTabView *tabs = tabView())
@@ -250,21 +243,10 @@ void DocumentEditorController::updateInterface()
     view->documentTitle()->setText(m_document->name());
     DocumentEditorView::colourText(view->documentTitle(), m_document->titleFontColor());
     view->setTitleColor(m_document->confirmed() ? RecordColors::calmBlue() : RecordColors::alertRed());
-    retitleTab();
+    retitleTab(m_document->name());
     refreshParties();
     view->update();
     stopProgress();
-}
-
-void DocumentEditorController::retitleTab()
-{
-    CustomTabView *tabs = tabView();
-    if (!tabs)
-        return;
-    BaseView *view = mainView();
-    tabs->updateTitleAtHeaderTabAtIndex(static_cast<int>(view->index()), m_document->name(),
-                                        view->titleColor());
-    tabs->update();
 }
 
 void DocumentEditorController::showAlert()

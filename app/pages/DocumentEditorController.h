@@ -103,8 +103,6 @@ protected:
     virtual void refreshParties() {}
 
 private:
-    CustomTabView *tabView() const;
-    void retitleTab();
     void closeWhenDeleted();
 
     QString m_family;

@@ -2,6 +2,7 @@
 
 #include <BaseView.h>
 #include <Connector.h>
+#include <CustomTabView.h>
 #include <Params.h>
 #include <Period.h>
 
@@ -31,6 +32,22 @@ ModelViewController::~ModelViewController()
 void ModelViewController::setMainView(BaseView *view)
 {
     m_mainView = view;
+}
+
+CustomTabView *ModelViewController::tabView() const
+{
+    QWidget *body = m_mainView ? m_mainView->parentWidget() : nullptr;
+    return qobject_cast<CustomTabView *>(body ? body->parentWidget() : nullptr);
+}
+
+void ModelViewController::retitleTab(const QString &title)
+{
+    CustomTabView *tabs = tabView();
+    if (!tabs)
+        return;
+    tabs->updateTitleAtHeaderTabAtIndex(static_cast<int>(m_mainView->index()), title,
+                                        m_mainView->titleColor());
+    tabs->update();
 }
 
 void ModelViewController::setPeriodControls(QDateTimeEdit *dateFrom, QDateTimeEdit *dateTo,

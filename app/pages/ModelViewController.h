@@ -12,6 +12,7 @@
 #include <QPointer>
 
 class BaseView;
+class CustomTabView;
 class Params;
 
 // Base of the controllers that make their page each time they are opened: the document
@@ -48,6 +49,11 @@ public:
     // "Now" and the time zone of the period operations; the system clock unless a test sets one.
     void setClock(const PeriodClock *clock) { m_clock = clock; }
     const PeriodClock &clock() const { return *m_clock; }
+
+    // The tab control showing the page (the page lies in its page area), or nullptr.
+    CustomTabView *tabView() const;
+    // Gives the page's tab this title, in the page's title colour (nothing while not shown).
+    void retitleTab(const QString &title);
 
 protected:
     void setMainView(BaseView *view);

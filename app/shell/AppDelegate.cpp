@@ -6,8 +6,10 @@
 
 #include <AlertPresenter.h>
 #include <Connector.h>
+#include <Constants.h>
 #include <CrashReporter.h>
 #include <NewProjectNames.h>
+#include <NotificationCenter.h>
 #include <Params.h>
 #include <ProjectFiles.h>
 #include <ProjectIndexes.h>
@@ -121,6 +123,8 @@ void AppDelegate::closeUnreadableProject()
 
 void AppDelegate::prepareMainWindow()
 {
+    // Reports forget the figures of the project before, then the pages load this one.
+    NotificationCenter::defaultCenter().post(ProjectChangedNotification);
     m_window->setWindowTitle(NewProjectNames::shownName(ProjectList::defaultName().value_or(QString())));
     mainMenuController()->prepareMainMenu();
     mainWindowController()->prepareAllData();
@@ -149,5 +153,6 @@ void AppDelegate::setStateString(const QString &text)
 
 void AppDelegate::clearMainWindow()
 {
+    NotificationCenter::defaultCenter().post(ProjectChangedNotification);
     mainWindowController()->clearWindow();
 }

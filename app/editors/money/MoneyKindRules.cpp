@@ -1,51 +1,40 @@
 #include "MoneyKindRules.h"
 
-#include <initializer_list>
-
-namespace {
-
-bool isOneOf(qint64 kind, std::initializer_list<DocType::Kind> kinds)
-{
-    for (const DocType::Kind listed : kinds) {
-        if (kind == DocType(listed).rawValue())
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 bool MoneyKindRules::accountFromEnabled(qint64 kind)
 {
-    return !isOneOf(kind, {DocType::MoneyFromContragent, DocType::MoneyFromEmployee, DocType::MoneyAdd});
+    return !DocType::isOneOf(kind,
+                             {DocType::MoneyFromContragent, DocType::MoneyFromEmployee, DocType::MoneyAdd});
 }
 
 bool MoneyKindRules::accountToEnabled(qint64 kind)
 {
-    return !isOneOf(kind, {DocType::MoneyToContragent, DocType::MoneyToEmployee, DocType::MoneyToExpend});
+    return !DocType::isOneOf(kind,
+                             {DocType::MoneyToContragent, DocType::MoneyToEmployee, DocType::MoneyToExpend});
 }
 
 bool MoneyKindRules::contragentEnabled(qint64 kind)
 {
-    return !isOneOf(kind, {DocType::MoneyAdd, DocType::MoneyFromEmployee, DocType::MoneyToEmployee,
-                           DocType::MoneyToExpend, DocType::InnerTransaction});
+    return !DocType::isOneOf(kind, {DocType::MoneyAdd, DocType::MoneyFromEmployee, DocType::MoneyToEmployee,
+                                    DocType::MoneyToExpend, DocType::InnerTransaction});
 }
 
 bool MoneyKindRules::employeeEnabled(qint64 kind)
 {
-    return !isOneOf(kind, {DocType::MoneyAdd, DocType::MoneyFromContragent, DocType::MoneyToContragent,
-                           DocType::MoneyToExpend, DocType::InnerTransaction});
+    return !DocType::isOneOf(kind,
+                             {DocType::MoneyAdd, DocType::MoneyFromContragent, DocType::MoneyToContragent,
+                              DocType::MoneyToExpend, DocType::InnerTransaction});
 }
 
 bool MoneyKindRules::expendEnabled(qint64 kind)
 {
-    return !isOneOf(kind, {DocType::MoneyAdd, DocType::MoneyFromContragent, DocType::MoneyToContragent,
-                           DocType::InnerTransaction, DocType::MoneyFromEmployee, DocType::MoneyToEmployee});
+    return !DocType::isOneOf(kind, {DocType::MoneyAdd, DocType::MoneyFromContragent,
+                                    DocType::MoneyToContragent, DocType::InnerTransaction,
+                                    DocType::MoneyFromEmployee, DocType::MoneyToEmployee});
 }
 
 bool MoneyKindRules::sumToEnabled(qint64 kind)
 {
-    return isOneOf(kind, {DocType::InnerTransaction});
+    return DocType::isOneOf(kind, {DocType::InnerTransaction});
 }
 
 QList<MoneyKindRules::Field> MoneyKindRules::requiredFields(qint64 kind)
@@ -89,5 +78,5 @@ std::optional<bool> MoneyKindRules::defaultAccountIsSource(qint64 kind)
 
 bool MoneyKindRules::offersEveryCurrency(qint64 kind)
 {
-    return isOneOf(kind, {DocType::InnerTransaction, DocType::MoneyAdd});
+    return DocType::isOneOf(kind, {DocType::InnerTransaction, DocType::MoneyAdd});
 }

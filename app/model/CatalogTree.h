@@ -8,8 +8,8 @@
 #include <optional>
 
 // Builds a catalog's tree from its flat list of records in one pass, every level in name
-// order (equal names keep the order of `all`). Shared by the catalog controllers and the
-// pickers' openers.
+// order (equal names keep the order of `all`). Shared by the catalog controllers, the
+// pickers' openers and the report row tree.
 namespace CatalogTree {
 
 // Where `placeOf(node)` puts a node: at the top level (nullptr), under a parent, or nowhere
@@ -57,16 +57,28 @@ QList<Node *> build(const QList<Node *> &all, PlaceOf placeOf, SetChildren setCh
     return buildOrdered(ordered, placeOf, setChildren);
 }
 
+// The first record of `all` by key (`keyOf(node)`) among those `accept` takes: the parent a
+// stored key names.
+template <class Key, class Node, class KeyOf, class Accept>
+QHash<Key, Node *> firstByKey(const QList<Node *> &all, KeyOf keyOf, Accept accept)
+{
+    QHash<Key, Node *> byKey;
+    byKey.reserve(all.size());
+    for (Node *node : all) {
+        if (!accept(node))
+            continue;
+        const Key key = keyOf(node);
+        if (!byKey.contains(key))
+            byKey.insert(key, node);
+    }
+    return byKey;
+}
+
 // The first record of `all` by id among those `accept` takes: the parent a stored id names.
 template <class Node, class Accept> QHash<qint64, Node *> firstById(const QList<Node *> &all, Accept accept)
 {
-    QHash<qint64, Node *> byId;
-    byId.reserve(all.size());
-    for (Node *node : all) {
-        if (accept(node) && !byId.contains(node->id()))
-            byId.insert(node->id(), node);
-    }
-    return byId;
+    return firstByKey<qint64>(
+        all, [](Node *node) { return node->id(); }, accept);
 }
 
 // The drop rule of the catalog outlines: a record the dragged text names (nullptr: none, so

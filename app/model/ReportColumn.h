@@ -1,0 +1,53 @@
+#pragma once
+
+#include "RecordColumn.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class ModelsProtocol;
+
+// One column of a report, once for the screen, the export and the printout: the identifier
+// the rows answer, the title, how the value is written (a money figure formats the `Decimal`
+// itself), the alignment, the printed width in points and whether long texts wrap in print.
+//
+//     ReportColumn::plain("name", tr("Name"), 200).wrapped(),
+//     ReportColumn::amount("debit", tr("Debet"), 90),
+struct ReportColumn
+{
+    enum class Format { Text, Amount, Rate, Number, Percent, Date, DateTime, YesNo };
+
+    QString identifier;
+    QString title;
+    Format format = Format::Text;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    qreal printWidth = 60;
+    bool wrap = false;
+    // The cell's text when the format alone does not say it; unset: the value in its format.
+    std::function<QString(const ModelsProtocol &row)> text;
+
+    static ReportColumn plain(const QString &identifier, const QString &title, qreal printWidth = 60);
+    // Money and amounts: "1 234.50", right-aligned.
+    static ReportColumn amount(const QString &identifier, const QString &title, qreal printWidth = 60);
+    // A short date, centred.
+    static ReportColumn date(const QString &identifier, const QString &title, qreal printWidth = 60);
+    ReportColumn &&wrapped() &&
+    {
+        wrap = true;
+        return std::move(*this);
+    }
+    ReportColumn &&as(Format f) &&
+    {
+        format = f;
+        return std::move(*this);
+    }
+
+    // A value written in a format: "" for an empty or invalid value, a Decimal or a number
+    // through the program's one amount formatter, percents are fractions multiplied by 100 here.
+    static QString formatted(const QVariant &value, Format format);
+    QString cellText(const ModelsProtocol &row) const;
+    // The same column for a record item model.
+    RecordColumn recordColumn() const;
+};

@@ -1,0 +1,86 @@
+#include "ReportPeriod.h"
+
+#include "Formatting.h"
+#include "Params.h"
+#include "Period.h"
+
+#include <Connector.h>
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ReportPeriod", text);
+}
+} // namespace
+
+ReportPeriod::ReportPeriod(QDateTime from, QDateTime to, const PeriodClock &clock)
+    : m_from(std::move(from)), m_to(std::move(to)), m_clock(&clock)
+{}
+
+ReportPeriod ReportPeriod::current(const Params &params, const PeriodClock &clock)
+{
+    const QDateTime now = clock.now();
+    return {Period::getStartPeriodDateFromDate(now, static_cast<int>(params.reportPeriod()), clock),
+            Period::getNormalizedDate(now, false, clock), clock};
+}
+
+ReportPeriod ReportPeriod::current(Connector &connector, const PeriodClock &clock)
+{
+    const std::unique_ptr<Params> params = connector.get<Params>(1);
+    return params ? current(*params, clock) : currentMonth(clock);
+}
+
+ReportPeriod ReportPeriod::currentMonth(const PeriodClock &clock)
+{
+    const QDateTime now = clock.now();
+    return {Period::getMonthStartFromDate(now, clock), Period::getNormalizedDate(now, false, clock), clock};
+}
+
+ReportPeriod ReportPeriod::today(const PeriodClock &clock)
+{
+    const QDateTime now = clock.now();
+    return {Period::getNormalizedDate(now, true, clock), Period::getNormalizedDate(now, false, clock), clock};
+}
+
+ReportPeriod ReportPeriod::onDate(const QDateTime &date, const PeriodClock &clock)
+{
+    return {date, date, clock};
+}
+
+bool ReportPeriod::isReversed() const
+{
+    return m_to.toSecsSinceEpoch() <= m_from.toSecsSinceEpoch();
+}
+
+ReportPeriod ReportPeriod::dayBounds() const
+{
+    return {Period::getNormalizedDate(m_from, true, *m_clock),
+            Period::getNormalizedDate(m_to, false, *m_clock), *m_clock};
+}
+
+double ReportPeriod::fromSeconds() const
+{
+    return static_cast<double>(m_from.toMSecsSinceEpoch()) / 1000.0;
+}
+
+double ReportPeriod::toSeconds() const
+{
+    return static_cast<double>(m_to.toMSecsSinceEpoch()) / 1000.0;
+}
+
+QString ReportPeriod::caption() const
+{
+    return tr("Period From: ") + Formatting::shortDateText(m_from) + tr(" To:") +
+           Formatting::shortDateText(m_to);
+}
+
+QString ReportPeriod::title(const QString &head) const
+{
+    const auto day = [this](const QDateTime &date) {
+        return m_clock->locale().toString(date.toTimeZone(m_clock->timeZone()).date(), QLocale::ShortFormat);
+    };
+    return head + day(m_from) + tr(" To: ") + day(m_to);
+}

@@ -1,0 +1,97 @@
+#include "PeriodBar.h"
+
+#include <QDateTimeEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+void colourCaption(QLabel *label, const QColor &colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+} // namespace
+
+PeriodBar::PeriodBar(Mode mode, QWidget *parent) : QWidget(parent), m_mode(mode)
+{
+    m_layout = new QHBoxLayout(this);
+    m_layout->setContentsMargins(8, 6, 8, 2);
+    m_dateFromLabel = new QLabel(tr("From:"), this);
+    m_dateFrom = new QDateTimeEdit(this);
+    m_dateFrom->setObjectName(QStringLiteral("dateFrom"));
+    m_dateToLabel = new QLabel(mode == Mode::SingleDate ? tr("Date:") : tr("To:"), this);
+    m_dateTo = new QDateTimeEdit(this);
+    m_dateTo->setObjectName(QStringLiteral("dateTo"));
+    for (QDateTimeEdit *picker : {m_dateFrom, m_dateTo}) {
+        picker->setCalendarPopup(true);
+        picker->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+        connect(picker, &QDateTimeEdit::dateTimeChanged, this, &PeriodBar::checkDates);
+    }
+    m_currentPeriodButton = new QPushButton(tr("Current Period"), this);
+    connect(m_currentPeriodButton, &QPushButton::clicked, this, &PeriodBar::setCurrentPeriod);
+    m_applyButton = new QPushButton(tr("Apply"), this);
+    m_applyButton->setDefault(true);
+    connect(m_applyButton, &QPushButton::clicked, this, &PeriodBar::applyRequested);
+    m_progress = new QProgressBar(this);
+    m_progress->setRange(0, 0);
+    m_progress->setTextVisible(false);
+    m_progress->setMaximumWidth(80);
+    m_progress->hide();
+    if (mode == Mode::Period) {
+        m_layout->addWidget(m_dateFromLabel);
+        m_layout->addWidget(m_dateFrom);
+        m_layout->addSpacing(8);
+    } else {
+        m_dateFromLabel->hide();
+        m_dateFrom->hide();
+    }
+    m_layout->addWidget(m_dateToLabel);
+    m_layout->addWidget(m_dateTo);
+    m_layout->addWidget(m_currentPeriodButton);
+    m_layout->addSpacing(16);
+    m_filterIndex = m_layout->count();
+    m_layout->addWidget(m_applyButton);
+    m_layout->addWidget(m_progress);
+    m_layout->addStretch(0);
+}
+
+void PeriodBar::addFilter(QWidget *filter, int stretch)
+{
+    filter->setParent(this);
+    m_layout->insertWidget(m_filterIndex++, filter, stretch);
+}
+
+ReportPeriod PeriodBar::period() const
+{
+    if (m_mode == Mode::SingleDate)
+        return ReportPeriod::onDate(m_dateTo->dateTime(), *m_clock);
+    return {m_dateFrom->dateTime(), m_dateTo->dateTime(), *m_clock};
+}
+
+void PeriodBar::setPeriod(const ReportPeriod &period)
+{
+    m_dateFrom->setDateTime(period.from());
+    m_dateTo->setDateTime(period.to());
+}
+
+void PeriodBar::setCurrentPeriod()
+{
+    setPeriod(m_currentPeriod ? m_currentPeriod() : ReportPeriod::currentMonth(*m_clock));
+}
+
+void PeriodBar::checkDates()
+{
+    const bool reversed = m_mode == Mode::Period && period().isReversed();
+    const QColor colour = reversed ? QColor(Qt::red) : captionColor();
+    colourCaption(m_dateFromLabel, colour);
+    colourCaption(m_dateToLabel, colour);
+}
+
+void PeriodBar::setBusy(bool busy)
+{
+    m_progress->setVisible(busy);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <PeriodClock.h>
+#include <ReportPeriod.h>
+
+#include <QWidget>
+
+#include <functional>
+
+class QDateTimeEdit;
+class QHBoxLayout;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// The bar over a report's table: "From:" and "To:" captions with their date pickers (one
+// picker for a report on a single date), "Current Period", room for filter buttons, Apply and
+// a busy indicator. The captions turn red while the period is reversed. The bar keeps no
+// figures: its controller reads `period()` when it builds.
+//
+//     auto *bar = page->periodBar();
+//     bar->addFilter(productButton);
+//     bar->setCurrentPeriodSource([this] { return ReportPeriod::current(shell().connector(), clock()); });
+//     connect(bar, &PeriodBar::applyRequested, this, [this] { build(); });
+class PeriodBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Mode { Period, SingleDate };
+
+    explicit PeriodBar(Mode mode = Mode::Period, QWidget *parent = nullptr);
+
+    Mode mode() const { return m_mode; }
+    QDateTimeEdit *dateFrom() const { return m_dateFrom; }
+    QDateTimeEdit *dateTo() const { return m_dateTo; }
+    QLabel *dateFromLabel() const { return m_dateFromLabel; }
+    QLabel *dateToLabel() const { return m_dateToLabel; }
+    QPushButton *currentPeriodButton() const { return m_currentPeriodButton; }
+    QPushButton *applyButton() const { return m_applyButton; }
+    QProgressBar *progress() const { return m_progress; }
+
+    // Puts a filter control (a picker button, a pop-up) before Apply.
+    void addFilter(QWidget *filter, int stretch = 0);
+
+    // The clock the period's ends follow; the system clock unless a test sets one.
+    void setClock(const PeriodClock *clock) { m_clock = clock; }
+    const PeriodClock &clock() const { return *m_clock; }
+    // The pickers' period; on a single date, that date at both ends.
+    ReportPeriod period() const;
+    void setPeriod(const ReportPeriod &period);
+    // What "Current Period" sets; unset: the calendar month up to today.
+    void setCurrentPeriodSource(std::function<ReportPeriod()> source) { m_currentPeriod = std::move(source); }
+    void setCurrentPeriod();
+    // Colours the captions: red while the end does not lie after the start.
+    void checkDates();
+    void setBusy(bool busy);
+
+    static QColor captionColor() { return QColor::fromRgbF(0.121f, 0.212f, 0.607f, 1.0f); }
+
+signals:
+    void applyRequested();
+
+private:
+    Mode m_mode;
+    const PeriodClock *m_clock = &PeriodClock::system();
+    std::function<ReportPeriod()> m_currentPeriod;
+    QHBoxLayout *m_layout = nullptr;
+    QLabel *m_dateFromLabel = nullptr;
+    QDateTimeEdit *m_dateFrom = nullptr;
+    QLabel *m_dateToLabel = nullptr;
+    QDateTimeEdit *m_dateTo = nullptr;
+    QPushButton *m_currentPeriodButton = nullptr;
+    QPushButton *m_applyButton = nullptr;
+    QProgressBar *m_progress = nullptr;
+    int m_filterIndex = 0;
+};

@@ -1,0 +1,107 @@
+#include "ReportPage.h"
+
+#include "ReportRun.h"
+
+#include <RecordTreeItemModel.h>
+#include <ReportTable.h>
+
+#include <QItemSelectionModel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+ReportPage::ReportPage(PeriodBar::Mode mode, QWidget *parent)
+    : CatalogPage(parent), m_periodBar(new PeriodBar(mode, this))
+{
+    static_cast<QVBoxLayout *>(layout())->insertWidget(0, m_periodBar);
+    outlineView()->setSortingEnabled(false);
+    connect(outlineView(), &CatalogOutline::recordDoubleClicked, this, [this](QObject *record) {
+        if (auto *row = qobject_cast<ReportRow *>(record); row && m_open)
+            m_open(*row);
+    });
+    rebuildModel();
+}
+
+ReportPage::~ReportPage()
+{
+    // The rows belong to the run: the table lets them go first.
+    m_model->setRoots({});
+}
+
+void ReportPage::rebuildModel()
+{
+    QList<RecordColumn> columns;
+    for (const ReportColumn &column : m_columns)
+        columns.append(column.recordColumn());
+    auto *model = new RecordTreeItemModel(
+        columns,
+        [this](const QObject &record) {
+            QList<QObject *> children;
+            const auto *row = qobject_cast<const ReportRow *>(&record);
+            if (row && m_table) {
+                for (ReportRow *child : m_table->rows().shownChildren(*row))
+                    children.append(child);
+            }
+            return children;
+        },
+        this);
+    model->setGroupRowTest([](const QObject &record) {
+        const auto *row = qobject_cast<const ReportRow *>(&record);
+        return row && row->kind() != ReportRow::Kind::Item;
+    });
+    outlineView()->setTreeModel(model);
+    if (m_model) {
+        m_model->setRoots({});
+        m_model->deleteLater();
+    }
+    m_model = model;
+    showTable(m_table);
+}
+
+void ReportPage::setColumns(const QList<ReportColumn> &columns)
+{
+    m_columns = columns;
+    rebuildModel();
+}
+
+void ReportPage::showTable(const ReportTable *table)
+{
+    m_table = table;
+    QList<QObject *> roots;
+    if (table) {
+        for (ReportRow *row : table->rows().shownRoots())
+            roots.append(row);
+    }
+    m_model->setRoots(roots);
+    outlineView()->setRootIsDecorated(table && std::any_of(roots.cbegin(), roots.cend(), [](QObject *root) {
+                                          return !static_cast<ReportRow *>(root)->children().isEmpty();
+                                      }));
+}
+
+void ReportPage::follow(ReportRun &run)
+{
+    run.setBusyIndicator(m_periodBar->progress());
+    connect(&run, &ReportRun::finished, this, [this, &run] { showTable(run.table()); });
+    connect(&run, &ReportRun::cleared, this, [this] { showTable(nullptr); });
+}
+
+ReportRow *ReportPage::selectedRow() const
+{
+    const QModelIndexList selected = outlineView()->selectionModel()->selectedRows();
+    return selected.isEmpty() ? nullptr : qobject_cast<ReportRow *>(m_model->recordAt(selected.first()));
+}
+
+void ReportPage::print(QObject *sender)
+{
+    if (m_print)
+        m_print(sender);
+}
+
+QStringList ReportPage::exportCells(const QObject &record) const
+{
+    QStringList cells;
+    const auto *row = dynamic_cast<const ModelsProtocol *>(&record);
+    for (const ReportColumn &column : m_columns)
+        cells.append(row ? column.cellText(*row) : QString());
+    return cells;
+}

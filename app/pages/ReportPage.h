@@ -1,0 +1,62 @@
+#pragma once
+
+#include "CatalogPage.h"
+#include "PeriodBar.h"
+
+#include <ReportColumn.h>
+
+#include <functional>
+
+class RecordTreeItemModel;
+class ReportRow;
+class ReportRun;
+class ReportTable;
+
+// The page of a report: the period bar on top, the rows of the last build as a tree or list
+// (group, total and title rows styled as group rows) over the report's columns, a double click
+// to a hook, and the export and print of the table. The rows belong to the report run; the
+// page shows them until the run builds anew or clears.
+//
+//     auto *page = new ReportPage;
+//     page->setColumns(columns);
+//     page->follow(m_run);                                  // busy indicator, rows, clearing
+//     page->setRowOpener([this](ReportRow &row) { openDocument(row.id()); });
+//     page->setPrinter([this](QObject *sender) { print(sender); });
+class ReportPage : public CatalogPage
+{
+    Q_OBJECT
+
+public:
+    explicit ReportPage(PeriodBar::Mode mode = PeriodBar::Mode::Period, QWidget *parent = nullptr);
+    ~ReportPage() override;
+
+    PeriodBar *periodBar() const { return m_periodBar; }
+    RecordTreeItemModel *tableModel() const { return m_model; }
+
+    // The columns of the table (they may change between builds).
+    void setColumns(const QList<ReportColumn> &columns);
+    const QList<ReportColumn> &columns() const { return m_columns; }
+    // Shows the table's shown rows (nullptr: none); the table must outlive the showing.
+    void showTable(const ReportTable *table);
+    const ReportTable *shownTable() const { return m_table; }
+    // Shows the run's busy state and its tables as they are built, and lets go on clear.
+    void follow(ReportRun &run);
+
+    void setRowOpener(std::function<void(ReportRow &row)> open) { m_open = std::move(open); }
+    void setPrinter(std::function<void(QObject *sender)> print) { m_print = std::move(print); }
+    ReportRow *selectedRow() const;
+    void print(QObject *sender) override;
+
+protected:
+    QStringList exportCells(const QObject &record) const override;
+
+private:
+    void rebuildModel();
+
+    PeriodBar *m_periodBar;
+    RecordTreeItemModel *m_model = nullptr;
+    QList<ReportColumn> m_columns;
+    const ReportTable *m_table = nullptr;
+    std::function<void(ReportRow &)> m_open;
+    std::function<void(QObject *)> m_print;
+};

@@ -1,0 +1,100 @@
+#include "ReportRun.h"
+
+#include <Constants.h>
+#include <NotificationCenter.h>
+
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace {
+// How often a long build lets the event loop run.
+constexpr qint64 responsiveIntervalMs = 50;
+} // namespace
+
+ReportRun::ReportRun(QObject *parent) : QObject(parent) {}
+
+ReportRun::~ReportRun() = default;
+
+bool ReportRun::run(const ReportPeriod &period)
+{
+    if (m_running || !m_build || (period.isValid() && period.isReversed() && !(period.from() == period.to())))
+        return false;
+    m_running = true;
+    m_stopRequested = false;
+    m_sinceEvents.start();
+    if (m_busyIndicator)
+        m_busyIndicator->show();
+    emit started();
+    const quint64 generation = m_generation;
+    std::unique_ptr<ReportTable> built = m_build(period, *this);
+    // A change of project during the build: its figures belong to the project closed.
+    if (generation != m_generation)
+        built.reset();
+    if (m_busyIndicator)
+        m_busyIndicator->hide();
+    m_running = false;
+    const bool done = built != nullptr;
+    if (done) {
+        std::unique_ptr<ReportTable> old = std::exchange(m_table, std::move(built));
+        m_period = period;
+        emit finished();
+    }
+    if (std::exchange(m_rebuildAfterRun, false))
+        scheduleRebuild();
+    return done;
+}
+
+void ReportRun::rebuildOn(const QStringList &notifications)
+{
+    rebuildOn(notifications, NotificationCenter::defaultCenter());
+}
+
+void ReportRun::rebuildOn(const QStringList &notifications, NotificationCenter &center)
+{
+    for (const QString &name : notifications)
+        m_subscriptions.push_back(center.observe(name, [this](const Notification &) { scheduleRebuild(); }));
+    m_subscriptions.push_back(
+        center.observe(ProjectChangedNotification, [this](const Notification &) { clear(); }));
+}
+
+void ReportRun::scheduleRebuild()
+{
+    if (m_running) {
+        m_rebuildAfterRun = true;
+        return;
+    }
+    if (std::exchange(m_rebuildPending, true))
+        return;
+    QMetaObject::invokeMethod(this, &ReportRun::rebuildNow, Qt::QueuedConnection);
+}
+
+void ReportRun::rebuildNow()
+{
+    if (!std::exchange(m_rebuildPending, false))
+        return;
+    // Nothing was built yet: there is nothing to bring up to date.
+    if (!m_table && !m_periodSource)
+        return;
+    run(m_periodSource ? m_periodSource() : m_period);
+}
+
+bool ReportRun::keepResponsive()
+{
+    if (m_running && m_sinceEvents.elapsed() >= responsiveIntervalMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, responsiveIntervalMs);
+        m_sinceEvents.restart();
+    }
+    return !m_stopRequested;
+}
+
+void ReportRun::clear()
+{
+    m_rebuildPending = false;
+    m_rebuildAfterRun = false;
+    ++m_generation;
+    if (!m_table && !m_period.isValid())
+        return;
+    emit cleared();
+    m_table.reset();
+    m_period = ReportPeriod();
+}

@@ -1,0 +1,141 @@
+#include <Constants.h>
+#include <NotificationCenter.h>
+#include <PeriodBar.h>
+#include <RecordTreeItemModel.h>
+#include <ReportPage.h>
+#include <ReportRun.h>
+
+#include <QAbstractItemModelTester>
+#include <QCoreApplication>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+QDateTime at(int month, int day)
+{
+    return QDateTime(QDate(2016, month, day), QTime(0, 0), QTimeZone::systemTimeZone());
+}
+
+// A group of two items and a total, the items' sums given.
+std::unique_ptr<ReportTable> tableWith(int first, int second)
+{
+    auto table = std::make_unique<ReportTable>(
+        QList<ReportColumn>{ReportColumn::plain(QStringLiteral("name"), QStringLiteral("Name")),
+                            ReportColumn::amount(QStringLiteral("sum"), QStringLiteral("Sum"))});
+    ReportRowTree &rows = table->rows();
+    rows.add(ReportRow::Kind::Group, 1).setValue(QStringLiteral("name"), QStringLiteral("Group"));
+    for (const auto &[id, sum] : {std::pair{10, first}, std::pair{11, second}}) {
+        ReportRow &item = rows.add(ReportRow::Kind::Item, id);
+        item.setValue(QStringLiteral("name"), QStringLiteral("Item %1").arg(id));
+        item.setFigure(QStringLiteral("sum"), Decimal(sum));
+        item.setParentGroup(1);
+    }
+    ReportRow &total = rows.add(ReportRow::Kind::Total);
+    total.setValue(QStringLiteral("name"), QStringLiteral("TOTAL"));
+    rows.link();
+    rows.sumUp({QStringLiteral("sum")});
+    rows.sumInto(total, {QStringLiteral("sum")});
+    return table;
+}
+} // namespace
+
+// Notifications coalesce into one rebuild per event-loop turn, over the period of the bar at
+// that time; the table and period of the last build stay until the next one; a second build
+// asked for while one runs is refused; a change of project clears the table.
+TEST(ReportRun, CoalescesRebuildsGuardsAndKeepsTheLastBuild)
+{
+    NotificationCenter center;
+    ReportRun run;
+    PeriodBar bar;
+    QList<ReportPeriod> built;
+    bool nested = true;
+    run.setBuild([&](const ReportPeriod &period, ReportRun &self) {
+        built.append(period);
+        nested = self.run(period);
+        EXPECT_TRUE(self.keepResponsive());
+        return tableWith(built.size(), 0);
+    });
+    run.setPeriodSource([&bar] { return bar.period(); });
+    run.rebuildOn({MoneyDocChangedNotification, ProductDocChangedNotification}, center);
+
+    bar.setPeriod(ReportPeriod(at(5, 1), at(5, 16)));
+    ASSERT_TRUE(run.run(bar.period()));
+    EXPECT_FALSE(nested);
+    const ReportPeriod first = run.period();
+
+    // The bar changes without Apply: the last build's period and table stay.
+    bar.setPeriod(ReportPeriod(at(6, 1), at(6, 16)));
+    EXPECT_EQ(run.period(), first);
+    EXPECT_EQ(run.table()->rows().rows().at(1)->figure(QStringLiteral("sum")), Decimal(1));
+
+    for (int i = 0; i < 3; ++i) {
+        center.post(MoneyDocChangedNotification);
+        center.post(ProductDocChangedNotification);
+    }
+    EXPECT_EQ(built.size(), 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(built.size(), 2);
+    EXPECT_EQ(built.last(), ReportPeriod(at(6, 1), at(6, 16)));
+    EXPECT_EQ(run.table()->rows().rows().at(1)->figure(QStringLiteral("sum")), Decimal(2));
+
+    // A reversed period builds nothing and keeps what was built.
+    EXPECT_FALSE(run.run(ReportPeriod(at(6, 16), at(6, 1))));
+    EXPECT_EQ(run.period(), ReportPeriod(at(6, 1), at(6, 16)));
+
+    bool cleared = false;
+    QObject::connect(&run, &ReportRun::cleared, [&cleared] { cleared = true; });
+    center.post(ProjectChangedNotification);
+    EXPECT_TRUE(cleared);
+    EXPECT_EQ(run.table(), nullptr);
+    EXPECT_FALSE(run.period().isValid());
+}
+
+// The page shows the run's tree (groups, members, the total) through a model that passes the
+// model tester, exports the same cells, and lets the rows go when the run builds anew or clears.
+TEST(ReportPage, ShowsTheRunsTreeAndExportsItsCells)
+{
+    ReportRun run;
+    int sum = 5;
+    run.setBuild([&sum](const ReportPeriod &, ReportRun &) { return tableWith(sum, -sum); });
+    ReportPage page;
+    page.setColumns(tableWith(0, 0)->columns());
+    page.follow(run);
+    QAbstractItemModelTester tester(page.tableModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_TRUE(run.run(ReportPeriod(at(5, 1), at(5, 16))));
+    RecordTreeItemModel &model = *page.tableModel();
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.rowCount(model.index(0, 0)), 2);
+    EXPECT_EQ(model.index(1, 1).data().toString(), QStringLiteral("0.00"));
+    EXPECT_EQ(page.exportRows(), (QList<QStringList>{{QStringLiteral("Group"), QStringLiteral("0.00")},
+                                                     {QStringLiteral("Item 10"), QStringLiteral("5.00")},
+                                                     {QStringLiteral("Item 11"), QStringLiteral("-5.00")},
+                                                     {QStringLiteral("TOTAL"), QStringLiteral("0.00")}}));
+    sum = 0;
+    ASSERT_TRUE(run.run(ReportPeriod(at(5, 1), at(5, 16))));
+    EXPECT_EQ(model.rowCount(), 1); // the zero group went, the total stays
+    run.clear();
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+// The captions turn red while the end does not lie after the start; "Current Period" sets the
+// source's period; a single-date bar answers its one date at both ends.
+TEST(PeriodBar, CaptionsAndCurrentPeriod)
+{
+    PeriodBar bar;
+    bar.setPeriod(ReportPeriod(at(5, 15), at(5, 15)));
+    EXPECT_EQ(bar.dateFromLabel()->palette().color(QPalette::WindowText), QColor(Qt::red));
+    bar.setCurrentPeriodSource([] { return ReportPeriod(at(4, 1), at(5, 16)); });
+    bar.setCurrentPeriod();
+    EXPECT_EQ(bar.period(), ReportPeriod(at(4, 1), at(5, 16)));
+    EXPECT_EQ(bar.dateToLabel()->palette().color(QPalette::WindowText), PeriodBar::captionColor());
+
+    PeriodBar single(PeriodBar::Mode::SingleDate);
+    single.dateTo()->setDateTime(at(5, 3));
+    EXPECT_EQ(single.period().from(), at(5, 3));
+    EXPECT_EQ(single.period().to(), at(5, 3));
+}

@@ -1,0 +1,210 @@
+#include "FixedWidthMeasurer.h"
+#include "Letterhead.h"
+#include "Params.h"
+#include "PrintPager.h"
+#include "PrintReport.h"
+#include "PrintStatement.h"
+#include "ScriptedAlertPresenter.h"
+
+#include <Decimal.h>
+#include <Formatting.h>
+#include <ReportRow.h>
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// A report layout without a logo, measured without fonts: 5 points a character, 10 a line;
+// pages 752 high.
+std::unique_ptr<PrintReport> layoutWith(const QList<PrintTableColumn> &columns)
+{
+    auto layout = std::make_unique<PrintReport>();
+    auto params = std::make_unique<Params>();
+    params->setPrintCompanyLogo(false);
+    layout->setLetterhead(Letterhead(std::move(params), QImage()));
+    layout->setTextMeasurer(std::make_shared<FixedWidthMeasurer>());
+    layout->setColumns(columns);
+    return layout;
+}
+
+const QList<PrintTableColumn> twoColumns{{QStringLiteral("No."), 40, Qt::AlignHCenter, false},
+                                         {QStringLiteral("Text"), 100, Qt::AlignLeft, true}};
+
+// "w0 w1 w2 ..." that wraps into `lines` lines of the 100-point column (96 wide: 19 characters).
+QString wrappingText(int row, int lines)
+{
+    QStringList words;
+    for (int line = 0; line < lines; ++line)
+        words.append(QStringLiteral("r%1line%2xxxxxxxxx").arg(row, 2, 10, QLatin1Char('0')).arg(line));
+    return words.join(QLatin1Char(' '));
+}
+
+QList<const PrintItem *> textsMatching(const PrintRecording &recording, const QString &pattern)
+{
+    const QRegularExpression expression(pattern);
+    QList<const PrintItem *> found;
+    for (const PrintItem &item : recording.items()) {
+        if (item.kind == PrintItem::Kind::Text && expression.match(item.text).hasMatch())
+            found.append(&item);
+    }
+    return found;
+}
+
+int pageOf(qreal y, qreal pageHeight)
+{
+    return static_cast<int>(std::floor(y / pageHeight));
+}
+
+// No text of the table crosses the end of a page.
+void expectNoTextOnABreak(const PrintRecording &recording, qreal pageHeight)
+{
+    for (const PrintItem &item : recording.items()) {
+        if (item.kind != PrintItem::Kind::Text)
+            continue;
+        EXPECT_EQ(pageOf(item.box.top(), pageHeight), pageOf(item.box.bottom() - 0.01, pageHeight))
+            << item.text.toStdString() << " at " << item.box.top();
+    }
+}
+
+} // namespace
+
+// Fifty rows, some wrapping, over three pages: every row and every wrapped line is printed once,
+// in order, none on a page break; the measured bottom is the drawn one, and the pages follow it.
+TEST(PrintTable, FiftyRowsCrossPageBreaksAndNothingIsLost)
+{
+    for (const bool repeatBand : {false, true}) {
+        auto layout = layoutWith(twoColumns);
+        layout->table().options().repeatBand = repeatBand;
+        QList<PrintTableRow> rows;
+        for (int row = 0; row < 50; ++row)
+            rows.append(PrintTableRow::of({QString::number(row), wrappingText(row, row % 7 == 0 ? 3 : 1)}));
+        layout->setRows(rows);
+        const PrintRecording recording = layout->record();
+        const qreal pageHeight = layout->calculatePrintHeight();
+
+        qreal previous = -1;
+        for (int row = 0; row < 50; ++row) {
+            const auto number = textsMatching(recording, QStringLiteral("^%1$").arg(row));
+            ASSERT_EQ(number.size(), 1) << row;
+            EXPECT_GT(number.first()->box.top(), previous) << row;
+            previous = number.first()->box.top();
+            const auto lines =
+                textsMatching(recording, QStringLiteral("^r%1line").arg(row, 2, 10, QLatin1Char('0')));
+            EXPECT_EQ(lines.size(), row % 7 == 0 ? 3 : 1) << row;
+        }
+        expectNoTextOnABreak(recording, pageHeight);
+        const qsizetype pages = PrintPager::paginate(recording, pageHeight).size();
+        EXPECT_EQ(pages, 2);
+        EXPECT_EQ(textsMatching(recording, QStringLiteral("^No\\.$")).size(), repeatBand ? pages : 1);
+        EXPECT_EQ(layout->size().height(), layout->table().bottom(layout->delta() + PrintReport::tableGap));
+        EXPECT_NEAR(recording.extent(), layout->size().height(), 0.2);
+    }
+}
+
+// A row of five lines that meets the end of a page: kept whole, it starts on the next page;
+// otherwise it goes on over the break. A row longer than a whole page is split either way.
+TEST(PrintTable, RowTallerThanTheSpaceLeft)
+{
+    struct Case
+    {
+        bool keepWhole;
+        int lines;
+        bool onePage;
+    };
+    for (const Case &c : {Case{true, 5, true}, Case{false, 5, false}, Case{true, 60, false}}) {
+        auto layout = layoutWith(twoColumns);
+        layout->table().options().keepRowsWhole = c.keepWhole;
+        QList<PrintTableRow> rows;
+        // 47 single rows end 5 lines before the first page's end (45 + 15 + 47 x 14 = 718).
+        for (int row = 0; row < 47; ++row)
+            rows.append(PrintTableRow::of({QString::number(row), QStringLiteral("short")}));
+        rows.append(PrintTableRow::of({QStringLiteral("tall"), wrappingText(99, c.lines)}));
+        rows.append(PrintTableRow::of({QStringLiteral("after"), QStringLiteral("short")}));
+        layout->setRows(rows);
+        const PrintRecording recording = layout->record();
+        const qreal pageHeight = layout->calculatePrintHeight();
+        const auto lines = textsMatching(recording, QStringLiteral("^r99line"));
+        ASSERT_EQ(lines.size(), c.lines);
+        const bool onePage =
+            pageOf(lines.first()->box.top(), pageHeight) == pageOf(lines.last()->box.top(), pageHeight);
+        EXPECT_EQ(onePage, c.onePage) << c.keepWhole << c.lines;
+        ASSERT_EQ(textsMatching(recording, QStringLiteral("^after$")).size(), 1);
+        EXPECT_GT(textsMatching(recording, QStringLiteral("^after$")).first()->box.top(),
+                  lines.last()->box.top());
+        expectNoTextOnABreak(recording, pageHeight);
+    }
+}
+
+namespace {
+class Line : public StatementRow
+{
+public:
+    Line(bool title, QString name, const char *finish)
+        : m_title(title), m_name(std::move(name)), m_finish(finish)
+    {}
+    bool isTitleRow() const override { return m_title; }
+    QVariant valueForIdentifier(const QString &identifier) const override
+    {
+        if (identifier == QLatin1String("name"))
+            return m_name;
+        if (identifier == QLatin1String("date"))
+            return QDateTime(QDate(2016, 5, 2), QTime(9, 0));
+        if (identifier == QLatin1String("finishSaldo"))
+            return QVariant::fromValue(Decimal::fromString(QString::fromLatin1(m_finish)));
+        return emptyText();
+    }
+
+private:
+    bool m_title;
+    QString m_name;
+    const char *m_finish;
+};
+} // namespace
+
+// Opening and closing lines print without number and date, their name right-aligned and a
+// negative saldo in red; documents are numbered from 1 and keep black.
+TEST(PrintStatement, OpeningAndClosingLines)
+{
+    PrintStatement layout;
+    layout.setTextMeasurer(std::make_shared<FixedWidthMeasurer>());
+    layout.setColumns(
+        {ReportColumn::plain(PrintStatement::indexIdentifier(), QStringLiteral("#"), 20),
+         ReportColumn::date(QStringLiteral("date"), QStringLiteral("Date"), 65),
+         std::move(ReportColumn::plain(QStringLiteral("name"), QStringLiteral("Document"), 155)).wrapped(),
+         ReportColumn::amount(QStringLiteral("finishSaldo"), QStringLiteral("Finish Saldo"), 70)});
+    layout.setSaldoIdentifiers({QStringLiteral("finishSaldo")});
+    const Line opening(true, QStringLiteral("START PERIOD:"), "-5");
+    const Line document(false, QStringLiteral("Invoice"), "-7");
+    const Line closing(true, QStringLiteral("END PERIOD:"), "3");
+    layout.setStatementRows({&opening, &document, &closing});
+    const PrintRecording recording = layout.record();
+
+    EXPECT_EQ(textsMatching(recording, QStringLiteral("^\\d+$")).size(), 1);
+    EXPECT_EQ(textsMatching(recording, QStringLiteral("^1$")).size(), 1);
+    const QString date = Formatting::shortDateText(QDateTime(QDate(2016, 5, 2), QTime(9, 0)));
+    EXPECT_EQ(textsMatching(recording, QLatin1Char('^') + QRegularExpression::escape(date) + QLatin1Char('$'))
+                  .size(),
+              1);
+    const auto start = textsMatching(recording, QStringLiteral("^START PERIOD:$"));
+    ASSERT_EQ(start.size(), 1);
+    EXPECT_DOUBLE_EQ(start.first()->box.right(), 1 + 20 + 65 + 155 - 2);
+    EXPECT_EQ(start.first()->color, PrintView::titleColor());
+    EXPECT_EQ(textsMatching(recording, QStringLiteral("^-5\\.00$")).first()->color, QColor(Qt::red));
+    EXPECT_EQ(textsMatching(recording, QStringLiteral("^-7\\.00$")).first()->color, QColor(Qt::black));
+    EXPECT_EQ(textsMatching(recording, QStringLiteral("^3\\.00$")).first()->color, PrintView::titleColor());
+}
+
+TEST(PrintReport, EmptyReportRefusesWithItsAlert)
+{
+    ScriptedAlertPresenter alerts;
+    auto layout = layoutWith(twoColumns);
+    layout->setRows({});
+    EXPECT_FALSE(layout->printOrRefuse(QStringLiteral("Nothing to print")));
+    ASSERT_EQ(alerts.shown().size(), 1);
+    EXPECT_EQ(alerts.shown().first().request.messageText, QStringLiteral("Nothing to print"));
+}
