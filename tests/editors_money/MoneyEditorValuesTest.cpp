@@ -2,9 +2,11 @@
 #include "MoneyDocumentViewController.h"
 #include "MoneyEditorFixture.h"
 
+#include <Constants.h>
 #include <CustomTabView.h>
 #include <Decimal.h>
 #include <MoneyDocument.h>
+#include <NotificationCenter.h>
 #include <NumberField.h>
 #include <TabViewHeader.h>
 #include <TabViewHeaderTab.h>
@@ -56,7 +58,8 @@ TEST_F(MoneyEditorValues, SumsNotAboveZeroOrBeyondStorageAreRefusedAndNothingIsS
     EXPECT_EQ(storedDocuments(), 0);
 }
 
-// 200 at a rate of 1.0876 is 217.52, whether the rate comes from the currencies or is typed.
+// 200 at a rate of 1.0876 is 217.52, whether the rate comes from the currencies or is typed;
+// a proposed rate is the one the document keeps (four places), shown and used alike.
 TEST_F(MoneyEditorValues, ARateKeepsItsFourPlacesFromTheCurrenciesAndWhenTyped)
 {
     setRate(2, 1);
@@ -68,6 +71,15 @@ TEST_F(MoneyEditorValues, ARateKeepsItsFourPlacesFromTheCurrenciesAndWhenTyped)
     choose(form->accountToSelect(), dollars);
     EXPECT_EQ(form->currencyRate()->text(), "1.0876");
     EXPECT_EQ(form->docSumTo()->text(), "217.52");
+
+    setRate(2, 3);
+    setRate(3, 7);
+    type(form->docSum(), "10000");
+    NotificationCenter::defaultCenter().post(CurrencyChangedNotification);
+    choose(form->accountToSelect(), dollars);
+    EXPECT_EQ(form->currencyRate()->text(), "2.3333");
+    EXPECT_EQ(form->docSumTo()->text(), "23 333.00") << "not 10000 x 7 / 3";
+    type(form->docSum(), "200");
 
     type(form->docSumTo(), "300");
     EXPECT_EQ(document->innerExchangeRate(), Decimal::fromString("1.5"));

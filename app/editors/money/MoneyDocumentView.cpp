@@ -295,9 +295,18 @@ void MoneyDocumentView::calculateExchange()
                                     getCurrencyRateFromID(doc->accountTo()->currencyID()));
     if (!rate)
         return;
-    m_currencyRate->setValue(*rate);
+    // The rate as the document keeps it (four places) is the one shown and used.
     doc->setExchangeRate(*rate);
-    showConvertedSum(m_docSum->value() * *rate);
+    showRateAndConvert();
+}
+
+void MoneyDocumentView::showRateAndConvert()
+{
+    MoneyDocument *doc = document();
+    m_currencyRate->setValue(doc->exchangeRate());
+    if (const std::optional<Decimal> converted =
+            MoneyExchange::convertedSum(m_docSum->value(), doc->innerExchangeRate(), doc->decimalHandler()))
+        showConvertedSum(converted->toDouble());
 }
 
 void MoneyDocumentView::controlTextDidEndEditing(QObject *field)
@@ -322,13 +331,9 @@ void MoneyDocumentView::controlTextDidEndEditing(QObject *field)
             doc->setInnerExchangeRate(*rate);
         }
     } else if (field == m_currencyRate) {
-        // A typed rate keeps its four places and converts the sum as typing the sum would.
+        // A typed rate keeps its four places and converts the sum as a proposed one does.
         doc->setExchangeRate(m_currencyRate->value());
-        m_currencyRate->setValue(doc->exchangeRate());
-        if (const std::optional<Decimal> converted = MoneyExchange::convertedSum(
-                m_docSum->value(), doc->innerExchangeRate(), doc->decimalHandler());
-            converted && m_docSum->value() != 0)
-            showConvertedSum(converted->toDouble());
+        showRateAndConvert();
     }
 }
 

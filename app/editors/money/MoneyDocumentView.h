@@ -115,6 +115,8 @@ private:
     bool checkField(MoneyKindRules::Field field);
     bool transferAccountsDiffer();
     void showConvertedSum(double value);
+    // Shows the document's rate and the sum converted with it (rounded to the cent).
+    void showRateAndConvert();
 
     std::vector<std::unique_ptr<Account>> m_accounts;
     std::vector<std::unique_ptr<Manager>> m_employees;
