@@ -3,28 +3,24 @@
 // (read, handed to the table, the tab title set). The project is generated once into the
 // folder given (default /tmp/tarvik-bench) and copied before measuring.
 //   journal_bench [folder] [--benchmark_... options]
+#include "BenchProject.h"
 #include "Connector.h"
 #include "DocumentJournalView.h"
 #include "DocumentJournalViewController.h"
 #include "DocumentModel.h"
 #include "JournalQueries.h"
 #include "PeriodClock.h"
-#include "ProjectIndexes.h"
 #include "ScriptedShell.h"
 #include "TenYearProject.h"
 
 #include <QApplication>
 #include <QDateTimeEdit>
-#include <QDir>
-#include <QFile>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-
 namespace {
 
-QString g_folder = QStringLiteral("/tmp/tarvik-bench");
+const QString g_folder = QStringLiteral("/tmp/tarvik-bench");
 Connector *g_connector = nullptr;
 
 // The last month and the last year of the project's ten years.
@@ -85,27 +81,6 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (argc > 1)
-        g_folder = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(g_folder);
-    const QString pristine = g_folder + QStringLiteral("/project-100000.pdb");
-    const QString work = g_folder + QStringLiteral("/journal-work.pdb");
-    if (!TenYearProject::ensureFile(pristine, 100000))
-        return 1;
-    Connector::removeProjectFile(work);
-    if (!QFile::copy(pristine, work))
-        return 1;
-    Connector connector;
-    connector.setOpeningStatements(ProjectIndexes::statements());
-    if (!connector.checkDB(work)) {
-        std::fprintf(stderr, "cannot open %s\n", qPrintable(work));
-        return 1;
-    }
-    g_connector = &connector;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    connector.close();
-    Connector::removeProjectFile(work);
-    return 0;
+    return BenchProject::runOnTenYearCopy(argc, argv, g_folder, QStringLiteral("journal-work.pdb"),
+                                          g_connector);
 }

@@ -451,6 +451,25 @@ int Connector::updateFields(QObject &record, const QStringList &properties)
     return RecordWriter(*this, m_transactions).updateFields(record, properties);
 }
 
+bool Connector::selectRows(const QString &sql, const QVariantList &params,
+                           const std::function<void(const SqlRow &)> &onRow)
+{
+    if (!ensureOpen())
+        return false;
+    const StatementCache::Lease statement = this->statement(sql);
+    if (!statement)
+        return false;
+    for (qsizetype i = 0; i < params.size(); ++i) {
+        if (!SqlValues::bindValue(statement.get(), static_cast<int>(i + 1), params.at(i)))
+            return false;
+    }
+    const SqlRow row(statement.get());
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(statement.get())) == SQLITE_ROW)
+        onRow(row);
+    return SqlValues::check(result, SQLITE_DONE, m_db.get(), "select rows");
+}
+
 Connector::Records Connector::freeSQLRowsOnly(const QMetaObject &recordClass,
                                               const std::optional<QString> &sql, const QVariantList &params)
 {

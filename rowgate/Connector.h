@@ -2,6 +2,7 @@
 
 #include "MappingList.h"
 #include "RecordColumns.h"
+#include "SqlRow.h"
 #include "SqliteHandles.h"
 #include "StatementCache.h"
 #include "TransactionLevels.h"
@@ -17,6 +18,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -90,6 +92,11 @@ public:
     // freeSQL filling each record from its own row only: related records are not loaded.
     Records freeSQLRowsOnly(const QMetaObject &recordClass, const std::optional<QString> &sql = std::nullopt,
                             const QVariantList &params = {});
+    // A whole statement of the caller's own (a report's joins and sums), its parameters bound
+    // in order; every result row is handed to onRow. False when nothing is open, the text is
+    // refused, a parameter cannot be bound or a step fails (rows handed before then stand).
+    bool selectRows(const QString &sql, const QVariantList &params,
+                    const std::function<void(const SqlRow &)> &onRow);
 
     // The mapping list of getMapping(name) in parsed form, kept beside it; nothing when there
     // is no list or it is malformed.

@@ -4,8 +4,17 @@
 #include "MoneyDocument.h"
 #include "ProductDocument.h"
 #include "ProductDocumentRow.h"
+#include "ProjectIndexes.h"
 #include "ProjectSeed.h"
 #include "PropertyDocument.h"
+#include "TenYearProject.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 namespace BenchProject {
 
@@ -20,6 +29,42 @@ bool seed(Connector &connector)
 bool createSeeded(Connector &connector, const QString &folder)
 {
     return connector.createDBWithPath(folder + QStringLiteral("/bench.pdb")) && seed(connector);
+}
+
+QString openTenYearCopy(Connector &connector, const QString &folder, const QString &copyName, int documents)
+{
+    QDir().mkpath(folder);
+    const QString pristine = folder + QStringLiteral("/project-%1.pdb").arg(documents);
+    const QString copy = folder + QLatin1Char('/') + copyName;
+    if (!TenYearProject::ensureFile(pristine, documents))
+        return {};
+    Connector::removeProjectFile(copy);
+    if (!QFile::copy(pristine, copy))
+        return {};
+    connector.setOpeningStatements(ProjectIndexes::statements());
+    if (!connector.checkDB(copy)) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(copy));
+        return {};
+    }
+    return copy;
+}
+
+int runOnTenYearCopy(int argc, char **argv, const QString &folder, const QString &copyName,
+                     Connector *&shared)
+{
+    benchmark::Initialize(&argc, argv);
+    Connector connector;
+    const QString copy =
+        openTenYearCopy(connector, argc > 1 ? QString::fromLocal8Bit(argv[1]) : folder, copyName);
+    if (copy.isEmpty())
+        return 1;
+    shared = &connector;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    shared = nullptr;
+    connector.close();
+    Connector::removeProjectFile(copy);
+    return 0;
 }
 
 } // namespace BenchProject

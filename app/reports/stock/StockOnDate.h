@@ -1,0 +1,47 @@
+#pragma once
+
+#include "StockFigures.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QPair>
+
+class Connector;
+
+// Stock of every product on every warehouse at an instant, read with a handful of set-based
+// statements: the latest stock snapshot dated at or before the instant (month closing writes
+// one at 00:00 of day 1 of each month it closes), plus the confirmed receipts and minus the
+// confirmed issues dated from that snapshot up to (not including) the instant, grouped by
+// warehouse and product. Without any snapshot the movements count from the first document.
+// Reads only; QtCore only.
+class StockOnDate
+{
+public:
+    // The report's filters; an empty list restricts nothing (hidden records take part too).
+    struct Filters
+    {
+        QList<qint64> productTypeIDs;
+        QList<qint64> productIDs;
+        QList<qint64> selectedStocks;
+    };
+
+    using Key = QPair<qint64, qint64>; // warehouse id, product id
+
+    explicit StockOnDate(Connector &connector);
+
+    // The figures of the report at the instant (whole seconds; the fraction is dropped).
+    StockFigures prepareReportData(const QDateTime &instant, const Filters &filters) const;
+
+    // The quantity of every warehouse and product that has one at the instant, zeros included.
+    QHash<Key, Decimal> quantities(qint64 instant) const;
+
+private:
+    QList<StockFigures::Warehouse> readWarehouses(const QList<qint64> &ids) const;
+    QList<StockFigures::Group> readGroups(const QList<qint64> &ids) const;
+    QList<StockFigures::Product> readProducts(const QList<qint64> &ids) const;
+    void addMovements(QHash<Key, Decimal> &quantities, const QString &warehouseColumn,
+                      const QVariantList &kinds, qint64 from, qint64 to, bool issued) const;
+
+    Connector &m_connector;
+};

@@ -1,0 +1,115 @@
+#include "StockFixture.h"
+
+#include "TestProject.h"
+
+#include <Contragent.h>
+#include <Measurement.h>
+#include <Params.h>
+#include <PostingEngine.h>
+#include <Product.h>
+#include <ProductDocument.h>
+#include <ProductDocumentRow.h>
+#include <ProductGroup.h>
+#include <Stock.h>
+#include <StockHistory.h>
+
+namespace {
+
+std::unique_ptr<ProductDocument> document(Connector &connector, DocType kind, const QDateTime &date,
+                                          qint64 stockFrom, qint64 stockTo, qint64 contragent,
+                                          const StockFixture::Rows &rows)
+{
+    auto made = std::make_unique<ProductDocument>();
+    made->setDocTypeAndTypeID(kind);
+    made->setInnerDate(date);
+    made->insertContragent(connector.get<Contragent>(contragent).release());
+    if (stockFrom)
+        made->insertStockFrom(connector.get<Stock>(stockFrom).release());
+    if (stockTo)
+        made->insertStockTo(connector.get<Stock>(stockTo).release());
+    for (const auto &[productID, amount] : rows) {
+        auto *row = new ProductDocumentRow;
+        row->insertProduct(connector.get<Product>(productID).release());
+        row->setAmount(amount);
+        // Bought at what it is worth, a purchase keeps the product's base cost.
+        row->setPriceCost(row->product()->baseCost());
+        made->appendRow(row);
+    }
+    return made;
+}
+
+} // namespace
+
+void StockFixture::SetUp()
+{
+    ASSERT_TRUE(TestProject::openSeeded(connector, TestProject::freshPath()));
+    auto params = connector.get<Params>(1);
+    params->setLastPeriodSaved(202512);
+    ASSERT_EQ(connector.update(*params), 1);
+    Contragent partner;
+    partner.setName(QStringLiteral("Partner"));
+    ASSERT_EQ(connector.insert(partner), 1);
+    contragent = partner.id();
+}
+
+QTimeZone StockFixture::zone()
+{
+    return QTimeZone("Europe/Berlin");
+}
+
+QDateTime StockFixture::at(int year, int month, int day, int hour, int minute, int second)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), zone());
+}
+
+qint64 StockFixture::addStock(const QString &name)
+{
+    Stock stock;
+    stock.setName(name);
+    EXPECT_EQ(connector.insert(stock), 1);
+    return stock.id();
+}
+
+qint64 StockFixture::addGroup(const QString &name, qint64 parentID)
+{
+    ProductGroup group;
+    group.setName(name);
+    group.setParentID(parentID);
+    EXPECT_EQ(connector.insert(group), 1);
+    return group.id();
+}
+
+qint64 StockFixture::addProduct(const QString &name, qint64 groupID, double baseCost, const QString &unit)
+{
+    Measurement measurement;
+    measurement.setShorthand(unit);
+    EXPECT_EQ(connector.insert(measurement), 1);
+    Product product;
+    product.setName(name);
+    product.setParentID(groupID);
+    product.setBaseCost(baseCost);
+    product.setMeasurementID(measurement.id());
+    EXPECT_EQ(connector.insert(product), 1);
+    return product.id();
+}
+
+void StockFixture::post(DocType kind, const QDateTime &date, qint64 stockFrom, qint64 stockTo,
+                        const Rows &rows)
+{
+    inputs.fixed.setNow(date.addSecs(60));
+    auto made = document(connector, kind, date, stockFrom, stockTo, contragent, rows);
+    PostingEngine engine(store, inputs);
+    ASSERT_TRUE(engine.confirmDoc(*made)) << inputs.alerts.join(QString()).toStdString();
+}
+
+void StockFixture::storeDraft(DocType kind, const QDateTime &date, qint64 stockFrom, qint64 stockTo,
+                              const Rows &rows)
+{
+    auto made = document(connector, kind, date, stockFrom, stockTo, contragent, rows);
+    ASSERT_EQ(connector.insert(*made), 1);
+}
+
+int StockFixture::snapshotCount()
+{
+    return static_cast<int>(connector.freeSQL<StockHistory>().size());
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "TestPrinting.h"
+
+#include <Connector.h>
+#include <DocType.h>
+#include <PeriodClock.h>
+#include <PostingInputs.h>
+#include <RecordStore.h>
+
+#include <QDateTime>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+// A seeded project of warehouses, product groups and products whose stock is made by documents
+// confirmed through the posting engine, one by one in date order with the clock just after
+// each; December 2025 is the last closed month, so the first document dated in February 2026
+// closes January and snapshots its stock at 00:00 of 1 February (Berlin).
+class StockFixture : public ::testing::Test
+{
+public:
+    using Rows = std::vector<std::pair<qint64, double>>; // product id, quantity
+
+protected:
+    void SetUp() override;
+
+    static QTimeZone zone();
+    static QDateTime at(int year, int month, int day, int hour = 12, int minute = 0, int second = 0);
+
+    qint64 addStock(const QString &name);
+    qint64 addGroup(const QString &name, qint64 parentID = 0);
+    qint64 addProduct(const QString &name, qint64 groupID, double baseCost, const QString &unit = "pcs");
+
+    // Confirms a product document of the kind dated `date`, from and to those warehouses (0 for
+    // none), with the fixture's counterparty; fails the test when posting refuses it.
+    void post(DocType kind, const QDateTime &date, qint64 stockFrom, qint64 stockTo, const Rows &rows);
+    // Stores the same as a draft: never confirmed.
+    void storeDraft(DocType kind, const QDateTime &date, qint64 stockFrom, qint64 stockTo, const Rows &rows);
+    int snapshotCount();
+
+    class Inputs : public PostingInputs
+    {
+    public:
+        const PeriodClock &clock() const override { return fixed; }
+        void showAlert(const QString &text) override { alerts.append(text); }
+        void printLine(const QString &) const override {}
+        FixedPeriodClock fixed{QDateTime(QDate(2026, 1, 1), QTime(12, 0), StockFixture::zone()),
+                               StockFixture::zone()};
+        QStringList alerts;
+    };
+
+    Connector connector;
+    RecordStore store{connector};
+    Inputs inputs;
+    qint64 contragent = 0;
+};
