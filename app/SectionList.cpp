@@ -12,6 +12,7 @@
 #include <PropertyListSections.h>
 #include <SectionRegistry.h>
 #include <SpendingSections.h>
+#include <StockReportSections.h>
 #include <StockViewController.h>
 
 #include <QPointer>
@@ -67,5 +68,6 @@ void registerAllSections(SectionRegistry &registry)
     registerPropertyEditorSections(registry);
     registerPropertyListSections(registry);
     registerJournalSections(registry);
+    registerStockReportSections(registry);
     linkEmployeeAdders(registry);
 }

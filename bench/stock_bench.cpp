@@ -1,12 +1,14 @@
 // The stock report on the last day of the ten-year project of 100,000 documents, for every
-// product and warehouse: the report's build (its set-based reads, combined in memory, and its
-// rows) beside the same figures from one hand-written statement stepped by hand, in the same
-// run; `report_to_sql_ratio` is the report's time over the statement's. The project is generated
-// once into the folder given (default /tmp/tarvik-bench-stock) and copied before measuring.
+// product and warehouse: the report's build (its set-based reads combined in memory, the row
+// tree with its sums, the shown lines) beside the same figures from hand-written statements
+// stepped by hand, in the same run; `report_to_sql_ratio` is the report's time over theirs.
+// The project is generated once into the folder given (default /tmp/tarvik-bench-stock) and
+// copied before measuring.
 //   stock_bench [folder] [--benchmark_... options]
 #include "BenchProject.h"
 #include "Connector.h"
 #include "StockOnDate.h"
+#include "StockReportTable.h"
 #include "TenYearProject.h"
 
 #include <QCoreApplication>
@@ -80,15 +82,15 @@ void stockReportBesideSql(benchmark::State &state)
     const StockOnDate stock(*g_connector);
     double reportSeconds = 0;
     double sqlSeconds = 0;
-    qsizetype products = 0;
+    qsizetype lines = 0;
     size_t pairs = 0;
     QElapsedTimer timer;
     for (auto _ : state) {
         timer.start();
-        const StockFigures figures = stock.prepareReportData(instant, {});
+        const auto table = StockReportTable::build(stock.prepareReportData(instant, {}), instant);
+        lines = table->reportRows().size();
         reportSeconds += timer.nsecsElapsed() / 1e9;
-        products = figures.products.size();
-        benchmark::DoNotOptimize(products);
+        benchmark::DoNotOptimize(lines);
 
         timer.start();
         const std::vector<Figure> byHand = readByHand(g_connector->getDB());
@@ -100,7 +102,7 @@ void stockReportBesideSql(benchmark::State &state)
     state.counters["report_ms"] = reportSeconds / runs * 1000;
     state.counters["sql_ms"] = sqlSeconds / runs * 1000;
     state.counters["report_to_sql_ratio"] = sqlSeconds > 0 ? reportSeconds / sqlSeconds : 0;
-    state.counters["products"] = static_cast<double>(products);
+    state.counters["shown_lines"] = static_cast<double>(lines);
     state.counters["pairs"] = static_cast<double>(pairs);
 }
 

@@ -14,7 +14,8 @@ class ReportTable
 public:
     ReportTable();
     explicit ReportTable(QList<ReportColumn> columns);
-    ~ReportTable();
+    // A report may keep data of its own build in a subclass (the stock report its warehouses).
+    virtual ~ReportTable();
     ReportTable(ReportTable &&) noexcept;
     ReportTable &operator=(ReportTable &&) noexcept;
 

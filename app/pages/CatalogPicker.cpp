@@ -96,6 +96,14 @@ void CatalogPicker::backUpdateSelections()
     }
 }
 
+void CatalogPicker::clearIDs()
+{
+    m_memberIDs.clear();
+    m_groupIDs.clear();
+    selectAll();
+    reloadOutline();
+}
+
 void CatalogPicker::selectAll()
 {
     for (QObject *record : std::as_const(m_all))

@@ -48,6 +48,8 @@ public:
     void updateSelections();
     void backUpdateSelections();
     void selectAll();
+    // A cleared filter: no ids, every record ticked, the outline redrawn.
+    void clearIDs();
     // Redraws the outline after the opener changed ticks or lists.
     void reloadOutline();
 

@@ -38,7 +38,7 @@ void ReportPage::rebuildModel()
         [this](const QObject &record) {
             QList<QObject *> children;
             const auto *row = qobject_cast<const ReportRow *>(&record);
-            if (row && m_table) {
+            if (row && m_table && !m_flat) {
                 for (ReportRow *child : m_table->rows().shownChildren(*row))
                     children.append(child);
             }
@@ -64,12 +64,18 @@ void ReportPage::setColumns(const QList<ReportColumn> &columns)
     rebuildModel();
 }
 
+void ReportPage::setFlat(bool flat)
+{
+    m_flat = flat;
+    showTable(m_table);
+}
+
 void ReportPage::showTable(const ReportTable *table)
 {
     m_table = table;
     QList<QObject *> roots;
     if (table) {
-        for (ReportRow *row : table->rows().shownRoots())
+        for (ReportRow *row : m_flat ? table->rows().shownDepthFirst() : table->rows().shownRoots())
             roots.append(row);
     }
     m_model->setRoots(roots);

@@ -35,6 +35,10 @@ public:
 
     // The columns of the table (they may change between builds).
     void setColumns(const QList<ReportColumn> &columns);
+    // The shown rows one under another in display order, no tree to open (a report whose
+    // cells indent their names themselves); a tree unless set.
+    void setFlat(bool flat);
+    bool isFlat() const { return m_flat; }
     const QList<ReportColumn> &columns() const { return m_columns; }
     // Shows the table's shown rows (nullptr: none); the table must outlive the showing.
     void showTable(const ReportTable *table);
@@ -59,4 +63,5 @@ private:
     const ReportTable *m_table = nullptr;
     std::function<void(ReportRow &)> m_open;
     std::function<void(QObject *)> m_print;
+    bool m_flat = false;
 };

@@ -115,6 +115,14 @@ TEST(ReportPage, ShowsTheRunsTreeAndExportsItsCells)
                                                      {QStringLiteral("Item 10"), QStringLiteral("5.00")},
                                                      {QStringLiteral("Item 11"), QStringLiteral("-5.00")},
                                                      {QStringLiteral("TOTAL"), QStringLiteral("0.00")}}));
+    // Flat: the same rows one under another, none with rows below it.
+    page.setFlat(true);
+    ASSERT_EQ(model.rowCount(), 4);
+    EXPECT_EQ(model.rowCount(model.index(0, 0)), 0);
+    EXPECT_EQ(model.index(2, 0).data().toString(), QStringLiteral("Item 11"));
+    EXPECT_EQ(page.exportRows().size(), 4);
+    page.setFlat(false);
+    ASSERT_EQ(model.rowCount(), 2);
     sum = 0;
     ASSERT_TRUE(run.run(ReportPeriod(at(5, 1), at(5, 16))));
     EXPECT_EQ(model.rowCount(), 1); // the zero group went, the total stays

@@ -113,3 +113,31 @@ int StockFixture::snapshotCount()
 {
     return static_cast<int>(connector.freeSQL<StockHistory>().size());
 }
+
+void StockFixture::addCatalog()
+{
+    annex = addStock("Annex");
+    main = addStock("Main");
+    yard = addStock("Yard");
+    tools = addGroup("Tools");
+    handTools = addGroup("Hand tools", tools);
+    fasteners = addGroup("Fasteners");
+    hammer = addProduct("Hammer", handTools, 10);
+    nails = addProduct("Nails", fasteners, 0.5, "kg");
+    saw = addProduct("Saw", handTools, 25);
+    glue = addProduct("Glue", 0, 0);
+}
+
+void StockFixture::postMonths()
+{
+    post(DocType::BuyProduct, at(2026, 1, 10), 0, main, {{hammer, 10}, {nails, 100}});
+    post(DocType::MoveProduct, at(2026, 1, 20), main, annex, {{hammer, 4}});
+    post(DocType::SellProduct, at(2026, 1, 25), main, 0, {{nails, 30.25}});
+    post(DocType::BuyProduct, at(2026, 2, 1, 0), 0, annex, {{saw, 5}});
+    post(DocType::SellProduct, at(2026, 2, 10), annex, 0, {{hammer, 2}});
+    post(DocType::AddProduct, at(2026, 2, 12), 0, main, {{glue, 3}});
+    post(DocType::SellIntangibles, at(2026, 2, 13), main, 0, {{nails, 7}});
+    post(DocType::Return, at(2026, 2, 14), 0, main, {{hammer, 1}});
+    post(DocType::DeleteProduct, at(2026, 2, 15), main, 0, {{nails, 0.75}});
+    storeDraft(DocType::SellProduct, at(2026, 2, 16), main, 0, {{hammer, 1}});
+}

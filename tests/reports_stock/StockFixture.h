@@ -42,6 +42,18 @@ protected:
     void storeDraft(DocType kind, const QDateTime &date, qint64 stockFrom, qint64 stockTo, const Rows &rows);
     int snapshotCount();
 
+    // Hammer and Saw in "Hand tools" under "Tools", Nails in "Fasteners", Glue (no base cost)
+    // without a group; the warehouses Annex, Main, and Yard that never holds anything.
+    void addCatalog();
+    // January: bought, moved, sold. 1 February 00:00:00 exactly: a purchase, posted after the
+    // closing of January that it starts. February: a sale, an addition without cost, a sale of
+    // intangibles, a return, a write-off and a draft.
+    void postMonths();
+
+    qint64 annex = 0, main = 0, yard = 0;
+    qint64 tools = 0, handTools = 0, fasteners = 0;
+    qint64 hammer = 0, nails = 0, saw = 0, glue = 0;
+
     class Inputs : public PostingInputs
     {
     public:

@@ -8,40 +8,13 @@
 
 namespace {
 
-// Hammer and Saw in "Hand tools" under "Tools", Nails in "Fasteners", Glue (no base cost)
-// without a group; the warehouses Main and Annex, and Yard that never holds anything.
 class StockOnDateTest : public StockFixture
 {
 protected:
     void SetUp() override
     {
         StockFixture::SetUp();
-        annex = addStock("Annex");
-        main = addStock("Main");
-        yard = addStock("Yard");
-        tools = addGroup("Tools");
-        handTools = addGroup("Hand tools", tools);
-        fasteners = addGroup("Fasteners");
-        hammer = addProduct("Hammer", handTools, 10);
-        nails = addProduct("Nails", fasteners, 0.5, "kg");
-        saw = addProduct("Saw", handTools, 25);
-        glue = addProduct("Glue", 0, 0);
-    }
-
-    // January: bought, moved, sold. 1 February 00:00:00 exactly: a purchase, posted after the
-    // closing of January that it starts. February: a sale, an addition without cost, a draft.
-    void postMonths()
-    {
-        post(DocType::BuyProduct, at(2026, 1, 10), 0, main, {{hammer, 10}, {nails, 100}});
-        post(DocType::MoveProduct, at(2026, 1, 20), main, annex, {{hammer, 4}});
-        post(DocType::SellProduct, at(2026, 1, 25), main, 0, {{nails, 30.25}});
-        post(DocType::BuyProduct, at(2026, 2, 1, 0), 0, annex, {{saw, 5}});
-        post(DocType::SellProduct, at(2026, 2, 10), annex, 0, {{hammer, 2}});
-        post(DocType::AddProduct, at(2026, 2, 12), 0, main, {{glue, 3}});
-        post(DocType::SellIntangibles, at(2026, 2, 13), main, 0, {{nails, 7}});
-        post(DocType::Return, at(2026, 2, 14), 0, main, {{hammer, 1}});
-        post(DocType::DeleteProduct, at(2026, 2, 15), main, 0, {{nails, 0.75}});
-        storeDraft(DocType::SellProduct, at(2026, 2, 16), main, 0, {{hammer, 1}});
+        addCatalog();
     }
 
     // "Product: amount@warehouse ..." for every product row, warehouses in report order.
@@ -56,10 +29,6 @@ protected:
         }
         return lines;
     }
-
-    qint64 annex = 0, main = 0, yard = 0;
-    qint64 tools = 0, handTools = 0, fasteners = 0;
-    qint64 hammer = 0, nails = 0, saw = 0, glue = 0;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <ContragentViewController.h>
 #include <ManagerEditor.h>
 #include <ManagerViewController.h>
+#include <ModelViewController.h>
 #include <Popover.h>
 #include <SectionList.h>
 #include <SectionRegistry.h>
@@ -65,4 +66,11 @@ TEST_F(SectionListTest, WithoutTheEmployeePageTheAddButtonsDoNothing)
     ASSERT_TRUE(contragents);
     contragents->contragentEditor()->addManagerButton()->click();
     SUCCEED() << "no employee catalog was made, so the click reaches nobody";
+}
+
+TEST_F(SectionListTest, TheStockReportOpensForItsOutlineItem)
+{
+    const SectionRegistry::PageFactory *factory = m_registry.page(DocType::MainStocksReport);
+    ASSERT_NE(factory, nullptr);
+    EXPECT_NE((*factory)(QString()), nullptr);
 }

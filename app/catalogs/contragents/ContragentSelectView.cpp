@@ -34,10 +34,7 @@ void ContragentSelectView::prepareContragents(Connector &connector)
 
 void ContragentSelectView::clearContragentIDs()
 {
-    setMemberIDs({});
-    setGroupIDs({});
-    selectAll();
-    reloadOutline();
+    clearIDs();
 }
 
 bool ContragentSelectView::pickRecord(QObject *record)

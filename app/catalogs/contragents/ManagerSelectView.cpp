@@ -45,9 +45,7 @@ void ManagerSelectView::prepareManagers(Connector &connector)
 
 void ManagerSelectView::clearManagerIDs()
 {
-    setMemberIDs({});
-    selectAll();
-    reloadOutline();
+    clearIDs();
 }
 
 bool ManagerSelectView::sendIDs()

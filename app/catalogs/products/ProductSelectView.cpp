@@ -1,6 +1,8 @@
 #include "ProductSelectView.h"
 
+#include "ProductCatalog.h"
 #include "ProductGroup.h"
+#include "ProductModel.h"
 #include "ProductPickerOpener.h"
 
 namespace {
@@ -28,6 +30,22 @@ CatalogPicker::Family productFamily()
 ProductSelectView::ProductSelectView(QWidget *popoverParent)
     : CatalogPicker(productFamily(), {}, popoverParent)
 {}
+
+ProductSelectView::~ProductSelectView() = default;
+
+void ProductSelectView::prepareProducts(Connector &connector)
+{
+    // The old records live until the picker shows the new ones.
+    std::unique_ptr<ProductCatalog> previous = std::move(m_catalog);
+    m_catalog = std::make_unique<ProductCatalog>(connector);
+    m_catalog->prepareProducts();
+    const QList<ProductModel *> &roots = m_catalog->products();
+    const QList<ProductModel *> &all = m_catalog->all();
+    setRecords(QList<QObject *>(roots.begin(), roots.end()), QList<QObject *>(all.begin(), all.end()));
+    if (!productIDs().isEmpty() || !productTypeIDs().isEmpty())
+        backUpdateSelections();
+    reloadOutline();
+}
 
 bool ProductSelectView::pickRecord(QObject *)
 {

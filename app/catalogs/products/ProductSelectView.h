@@ -2,6 +2,10 @@
 
 #include "CatalogPicker.h"
 
+#include <memory>
+
+class Connector;
+class ProductCatalog;
 class ProductPickerOpener;
 
 // The product picker of the reports: groups and products with check boxes; ticking a group
@@ -13,6 +17,11 @@ class ProductSelectView : public CatalogPicker
 
 public:
     explicit ProductSelectView(QWidget *popoverParent);
+    ~ProductSelectView() override;
+
+    // Reads every group and product (hidden ones too) into the picker's tree; the ticks follow
+    // the id lists when there are any, else every record is ticked.
+    void prepareProducts(Connector &connector);
 
     ProductPickerOpener *sender() const { return m_sender; }
     void setSender(ProductPickerOpener *opener) { m_sender = opener; }
@@ -27,4 +36,5 @@ protected:
 
 private:
     ProductPickerOpener *m_sender = nullptr;
+    std::unique_ptr<ProductCatalog> m_catalog;
 };

@@ -1,5 +1,7 @@
 #include "StockSelectView.h"
 
+#include "Connector.h"
+#include "NameOrder.h"
 #include "Stock.h"
 #include "StockPickerOpener.h"
 
@@ -17,6 +19,21 @@ CatalogPicker::Family stockFamily()
 } // namespace
 
 StockSelectView::StockSelectView(QWidget *popoverParent) : CatalogPicker(stockFamily(), {}, popoverParent) {}
+
+StockSelectView::~StockSelectView() = default;
+
+void StockSelectView::prepareStocks(Connector &connector)
+{
+    std::vector<std::unique_ptr<Stock>> previous = std::move(m_stocks);
+    m_stocks = NameOrder::sortedByName(connector.freeSQL<Stock>(QStringLiteral("WHERE is_hidden=?"), {0}));
+    QList<Stock *> shown;
+    for (const auto &stock : m_stocks)
+        shown.append(stock.get());
+    setStocks(shown);
+    if (!selectedStocks().isEmpty())
+        backUpdateSelections();
+    reloadOutline();
+}
 
 void StockSelectView::setStocks(const QList<Stock *> &stocks)
 {

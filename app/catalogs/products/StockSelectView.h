@@ -2,6 +2,10 @@
 
 #include "CatalogPicker.h"
 
+#include <memory>
+#include <vector>
+
+class Connector;
 class Stock;
 class StockPickerOpener;
 
@@ -13,6 +17,11 @@ class StockSelectView : public CatalogPicker
 
 public:
     explicit StockSelectView(QWidget *popoverParent);
+    ~StockSelectView() override;
+
+    // Reads the warehouses that are not hidden, in name order; the ticks follow the id list
+    // when there is one, else every warehouse is ticked.
+    void prepareStocks(Connector &connector);
 
     StockPickerOpener *sender() const { return m_sender; }
     void setSender(StockPickerOpener *opener) { m_sender = opener; }
@@ -25,4 +34,5 @@ protected:
 
 private:
     StockPickerOpener *m_sender = nullptr;
+    std::vector<std::unique_ptr<Stock>> m_stocks;
 };

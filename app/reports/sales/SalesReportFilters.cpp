@@ -47,19 +47,8 @@ void SalesReportFilters::prepareManagers()
 
 void SalesReportFilters::prepareProducts()
 {
-    if (!m_productsSelectView)
-        return;
-    // The old records live until the picker shows the new ones.
-    std::unique_ptr<ProductCatalog> previous = std::move(m_products);
-    m_products = std::make_unique<ProductCatalog>(m_connector);
-    m_products->prepareProducts();
-    const QList<ProductModel *> &roots = m_products->products();
-    const QList<ProductModel *> &all = m_products->all();
-    m_productsSelectView->setRecords(QList<QObject *>(roots.begin(), roots.end()),
-                                     QList<QObject *>(all.begin(), all.end()));
-    if (!m_productsSelectView->productIDs().isEmpty())
-        m_productsSelectView->backUpdateSelections();
-    m_productsSelectView->reloadOutline();
+    if (m_productsSelectView)
+        m_productsSelectView->prepareProducts(m_connector);
 }
 
 void SalesReportFilters::selectContragent(QWidget *anchor)
@@ -99,10 +88,7 @@ void SalesReportFilters::clearProductIDs()
 {
     m_productIDs.clear();
     m_productTypeIDs.clear();
-    m_productsSelectView->setMemberIDs({});
-    m_productsSelectView->setGroupIDs({});
-    m_productsSelectView->selectAll();
-    m_productsSelectView->reloadOutline();
+    m_productsSelectView->clearIDs();
     m_captions.products->setText(CatalogPicker::countCaption(0));
 }
 

@@ -76,7 +76,6 @@ private:
     QPointer<ContragentSelectView> m_contragentSelectView;
     QPointer<ManagerSelectView> m_managerSelectView;
     QPointer<ProductSelectView> m_productsSelectView;
-    std::unique_ptr<ProductCatalog> m_products;
     Captions m_captions;
     QList<qint64> m_productTypeIDs;
     QList<qint64> m_productIDs;
