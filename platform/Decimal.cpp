@@ -466,6 +466,11 @@ Decimal Decimal::fromDouble(double value)
 {
     if (!std::isfinite(value))
         return notANumber();
+    // Money is mostly whole cents: below 10^11 cents are far wider apart than doubles, so the
+    // double nearest a number of cents has that number as its shortest text, read without text.
+    const double cents = std::nearbyint(value * 100);
+    if (std::abs(cents) < 1e13 && cents / 100 == value)
+        return fromParts(static_cast<std::int64_t>(cents), -2);
     // Scientific form: the plain form writes every digit of a large whole double.
     std::array<char, 64> text{};
     const auto written =

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <ostream>
+#include <vector>
 
 void PrintTo(const Decimal &value, std::ostream *out)
 {
@@ -248,6 +252,41 @@ TEST(Decimal, FromDoubleTakesTheShortestText)
         EXPECT_EQ(Decimal::fromDouble(c.value).toString(), text(c.shown)) << c.value;
     EXPECT_TRUE(Decimal::fromDouble(std::numeric_limits<double>::infinity()).isNaN());
     EXPECT_TRUE(Decimal::fromDouble(std::numeric_limits<double>::quiet_NaN()).isNaN());
+}
+
+// Whole cents are read without text; they must give what the shortest text gives.
+TEST(Decimal, FromDoubleOfCentsIsTheShortestTextsValue)
+{
+    const auto byText = [](double value) {
+        std::array<char, 64> text{};
+        const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
+        return Decimal::fromString(QString::fromLatin1(text.data(), written.ptr - text.data()));
+    };
+    std::vector<double> values{0.01,
+                               -0.01,
+                               0.1,
+                               0.29,
+                               1.15,
+                               2.675,
+                               1234.57,
+                               -99999.99,
+                               99999999999.99,
+                               -99999999999.99,
+                               100000000000.01,
+                               1e11,
+                               0.005,
+                               0.015,
+                               1e-9,
+                               8.2,
+                               1.0 / 3.0};
+    std::uint64_t seed = 42;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double cents = static_cast<double>(static_cast<std::int64_t>(seed >> 20) % 10000000000000LL);
+        values.push_back((i % 2 ? cents : -cents) / 100);
+    }
+    for (const double value : values)
+        ASSERT_EQ(Decimal::fromDouble(value), byText(value)) << value;
 }
 
 TEST(Decimal, DoublesRoundTrip)
