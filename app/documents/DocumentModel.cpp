@@ -41,7 +41,12 @@ QString DocumentModel::contragentName() const
 
 QString DocumentModel::kindAndNumber(const QString &localisedHead) const
 {
-    return localisedHead + tr(qPrintable(m_docType.name())) + "' #" + QString::number(m_docNumber);
+    return kindAndNumber(localisedHead, m_docType, m_docNumber);
+}
+
+QString DocumentModel::kindAndNumber(const QString &localisedHead, DocType kind, qint64 number)
+{
+    return localisedHead + tr(qPrintable(kind.name())) + "' #" + QString::number(number);
 }
 
 QString DocumentModel::readOrWrite() const
@@ -51,7 +56,12 @@ QString DocumentModel::readOrWrite() const
 
 QString DocumentModel::journalName() const
 {
-    return kindAndNumber(tr("Product Document '"));
+    return journalNameOf(m_docType, m_docNumber);
+}
+
+QString DocumentModel::journalNameOf(DocType kind, qint64 number)
+{
+    return kindAndNumber(tr("Product Document '"), kind, number);
 }
 
 QString DocumentModel::name() const

@@ -78,6 +78,9 @@ public:
     QString managerName() const;
     QString contragentName() const;
     virtual QString journalName() const;
+    // A product document's journal name from its kind and number alone (report rows read as
+    // rows, without a document record).
+    static QString journalNameOf(DocType kind, qint64 number);
     virtual QString name() const;
     // Blue once confirmed, the system red before.
     QColor titleFontColor() const;
@@ -103,6 +106,7 @@ public:
 protected:
     // "<head>'<kind name>' #<number>", the kind's name looked up.
     QString kindAndNumber(const QString &localisedHead) const;
+    static QString kindAndNumber(const QString &localisedHead, DocType kind, qint64 number);
     QString readOrWrite() const;
     // The document journal's columns; "stockFrom" and "stockTo" show the given texts.
     QVariant journalColumn(const QString &identifier, const QString &stockFromText,

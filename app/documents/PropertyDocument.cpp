@@ -19,8 +19,12 @@ void PropertyDocument::setPayToDate(qint64 seconds)
 
 QString PropertyDocument::journalName() const
 {
-    return kindAndNumber(tr("Property Document '")) + " (" + (m_property ? m_property->name() : QString()) +
-           ")";
+    return journalNameOf(docType(), docNumber(), m_property ? m_property->name() : QString());
+}
+
+QString PropertyDocument::journalNameOf(DocType kind, qint64 number, const QString &propertyName)
+{
+    return kindAndNumber(tr("Property Document '"), kind, number) + " (" + propertyName + ")";
 }
 
 QString PropertyDocument::name() const

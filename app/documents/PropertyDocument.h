@@ -35,6 +35,8 @@ public:
     void setLeftToPay(double value) override { setInnerLeftToPay(rounded(value)); }
 
     QString journalName() const override;
+    // The journal name from kind, number and the asset's name alone.
+    static QString journalNameOf(DocType kind, qint64 number, const QString &propertyName);
     QString name() const override;
     QVariant valueForIdentifier(const QString &identifier) const override;
 

@@ -21,6 +21,9 @@ constexpr Index indexes[] = {
     {"product_doc_contragent", "product_doc", "contragent_id, left_to_pay"},
     {"property_doc_contragent", "property_doc", "contragent_id, left_to_pay"},
     {"money_doc_contragent", "money_doc", "contragent_id"},
+    // The payment calendar: the few documents still open among all.
+    {"product_doc_open", "product_doc", "left_to_pay"},
+    {"property_doc_open", "property_doc", "left_to_pay"},
     {"product_doc_stock_from", "product_doc", "stock_from_id"},
     {"product_doc_stock_to", "product_doc", "stock_to_id"},
     {"money_doc_account_from", "money_doc", "account_from_id"},

@@ -33,17 +33,7 @@ protected:
     // A confirmed document of the counterparty with `left` to pay, due on that day of March.
     qint64 openDocument(DocType kind, qint64 contragent, double left, int day)
     {
-        std::unique_ptr<DocumentModel> open;
-        if (kind == DocType::BuyProperty || kind == DocType::SellProperty)
-            open = propertyDocument(kind, at(2026, 2, 1));
-        else
-            open = productDocument(kind, at(2026, 2, 1));
-        open->setContragentID(contragent);
-        open->setConfirmed(true);
-        open->setLeftToPay(left);
-        open->setPayToDate(at(2026, 3, day).toSecsSinceEpoch());
-        connector.insert(*open);
-        return open->id();
+        return addOpenDocument({kind, contragent, left, at(2026, 2, 1), at(2026, 3, day)});
     }
 
     qint64 supplier = 0;

@@ -248,6 +248,26 @@ std::unique_ptr<PropertyDocument> PostingFixture::propertyDocument(DocType kind,
     return document;
 }
 
+qint64 PostingFixture::addOpenDocument(const OpenDocument &open)
+{
+    std::unique_ptr<DocumentModel> document;
+    if (open.kind.rawValue() >= DocType::BuyProperty && open.kind.rawValue() <= DocType::DeleteProperty) {
+        auto property = propertyDocument(open.kind, open.date);
+        property->setPropertyID(open.asset);
+        document = std::move(property);
+    } else {
+        document = productDocument(open.kind, open.date);
+    }
+    document->setContragentID(open.contragent);
+    document->setConfirmed(true);
+    document->setDocSum(open.sum);
+    document->setLeftToPay(open.left);
+    document->setDocNumber(open.number);
+    document->setPayToDate(open.due.toSecsSinceEpoch());
+    connector.insert(*document);
+    return document->id();
+}
+
 bool PostingFixture::confirm(DocumentModel &document)
 {
     PostingEngine engine(store, inputs);

@@ -114,6 +114,20 @@ protected:
     std::unique_ptr<ProductDocument> productDocument(DocType kind, const QDateTime &date);
     void addRow(ProductDocument &document, qint64 productID, double amount, double price);
     std::unique_ptr<PropertyDocument> propertyDocument(DocType kind, const QDateTime &date);
+    // A confirmed product or fixed-asset document stored as posting leaves one, with `left`
+    // still to pay by `due`.
+    struct OpenDocument
+    {
+        DocType kind;
+        qint64 contragent = 0;
+        double left = 0;
+        QDateTime date;
+        QDateTime due;
+        double sum = 0;
+        qint64 number = 0;
+        qint64 asset = 0; // a fixed-asset document's asset
+    };
+    qint64 addOpenDocument(const OpenDocument &open);
     // Confirms through the engine with the fixture's inputs.
     bool confirm(class DocumentModel &document);
 

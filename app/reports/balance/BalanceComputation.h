@@ -1,0 +1,32 @@
+#pragma once
+
+#include "BalanceRow.h"
+
+#include <optional>
+#include <vector>
+
+class Connector;
+
+// The balance as it stands in storage: cash, stock, fixed assets, counterparties and
+// employees, each a heading over its lines in name order, then TOTAL: and BALANCE:. One
+// statement per section; names are sorted in memory in the program's name order.
+struct BalanceSheet
+{
+    std::vector<BalanceRow> rows;
+    // Total debet minus total credit.
+    double balance = 0.0;
+};
+
+class BalanceComputation
+{
+public:
+    static BalanceSheet compute(Connector &connector);
+
+    // The amount of an account in the default currency: its balance over its currency's rate;
+    // a missing currency or a rate that is not above zero leaves the balance unconverted.
+    static double convertedBalance(double balance, bool hasCurrency, double rate);
+    // A cash line's name: the account's own, with its currency's sign and balance when the
+    // account is not in the default currency.
+    static QString cashLineName(const QString &account, qint64 currencyId, double balance,
+                                std::optional<qint64> defaultCurrency);
+};

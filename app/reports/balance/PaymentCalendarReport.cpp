@@ -1,0 +1,130 @@
+#include "PaymentCalendarReport.h"
+
+#include <Connector.h>
+#include <DocumentModel.h>
+#include <PropertyDocument.h>
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <functional>
+#include <tuple>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("PaymentCalendarViewController", text);
+}
+
+QVariantList openParameters(std::initializer_list<DocType::Kind> kinds)
+{
+    QVariantList parameters{0};
+    for (const DocType::Kind kind : kinds)
+        parameters.append(DocType(kind).rawValue());
+    return parameters;
+}
+
+// The open documents of one table: its extra column (the asset's name) last.
+void readTable(Connector &connector, const QString &from, const QVariantList &parameters,
+               const std::function<QString(const CalendarDocument &, const SqlRow &)> &journalName,
+               std::vector<CalendarDocument> &documents)
+{
+    QString marks = QStringLiteral("?");
+    marks += QStringLiteral(",?").repeated(parameters.size() - 2);
+    const QString sql =
+        QStringLiteral("SELECT d.id, d.doc_type_id, d.date, d.pay_to_date, d.doc_sum, d.left_to_pay, "
+                       "c.name, d.doc_number%1 LEFT JOIN contragent c ON c.id=d.contragent_id "
+                       "WHERE d.left_to_pay>? AND d.is_confirmed=1 AND d.doc_type_id IN (%2)")
+            .arg(from, marks);
+    connector.selectRows(sql, parameters, [&](const SqlRow &row) {
+        CalendarDocument document;
+        document.id = row.integer(0);
+        document.kind = DocType::typeFromInt(row.integer(1));
+        document.date = row.integer(2);
+        document.payToDate = row.integer(3);
+        document.sum = row.real(4);
+        document.leftToPay = row.real(5);
+        document.contragentName = row.text(6);
+        document.journalName = journalName(document, row);
+        documents.push_back(std::move(document));
+    });
+}
+
+PaymentCalendarRow closingLine(const QString &name)
+{
+    PaymentCalendarRow line;
+    line.setTotal(true);
+    line.setName(name);
+    return line;
+}
+
+} // namespace
+
+std::vector<CalendarDocument> PaymentCalendarReport::readDocuments(Connector &connector)
+{
+    std::vector<CalendarDocument> documents;
+    readTable(
+        connector, QStringLiteral(" FROM product_doc d"),
+        openParameters(
+            {DocType::BuyProduct, DocType::SellProduct, DocType::Return, DocType::SellIntangibles}),
+        [](const CalendarDocument &document, const SqlRow &row) {
+            return DocumentModel::journalNameOf(document.kind, row.integer(7));
+        },
+        documents);
+    readTable(
+        connector, QStringLiteral(", p.name FROM property_doc d LEFT JOIN property p ON p.id=d.property_id"),
+        openParameters({DocType::BuyProperty, DocType::SellProperty}),
+        [](const CalendarDocument &document, const SqlRow &row) {
+            return PropertyDocument::journalNameOf(document.kind, row.integer(7), row.text(8));
+        },
+        documents);
+    return documents;
+}
+
+std::vector<PaymentCalendarRow> PaymentCalendarReport::build(Connector &connector)
+{
+    return lines(readDocuments(connector));
+}
+
+std::vector<PaymentCalendarRow> PaymentCalendarReport::lines(std::vector<CalendarDocument> documents)
+{
+    // Oldest first; documents of one second by table (product documents first), then by id.
+    const auto order = [](const CalendarDocument &document) {
+        return std::tuple(document.date, document.family() == QLatin1String("Property"), document.id);
+    };
+    std::sort(documents.begin(), documents.end(),
+              [&order](const CalendarDocument &a, const CalendarDocument &b) { return order(a) < order(b); });
+    std::vector<PaymentCalendarRow> rows;
+    rows.reserve(documents.size() + 2);
+    PaymentCalendarRow total = closingLine(tr("TOTAL:"));
+    for (CalendarDocument &document : documents) {
+        PaymentCalendarRow line;
+        const double left = document.leftToPay;
+        const bool out = isToBePaid(document.kind);
+        line.setDocument(std::move(document));
+        if (out) {
+            line.setLeftToPayOut(left);
+            total.setLeftToPayOut(left);
+        } else {
+            line.setLeftToPayIn(left);
+            total.setLeftToPayIn(left);
+        }
+        rows.push_back(std::move(line));
+    }
+    PaymentCalendarRow saldo = closingLine(tr("SALDO:"));
+    const double in = total.leftToPayIn();
+    const double out = total.leftToPayOut();
+    if (out > in)
+        saldo.setLeftToPayOut(out - in);
+    else if (in > out)
+        saldo.setLeftToPayIn(in - out);
+    rows.push_back(std::move(total));
+    rows.push_back(std::move(saldo));
+    return rows;
+}
+
+bool PaymentCalendarReport::isToBePaid(DocType kind)
+{
+    return kind == DocType::BuyProduct || kind == DocType::Return || kind == DocType::BuyProperty;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "PaymentCalendarRow.h"
+
+#include <vector>
+
+class Connector;
+
+// The payment calendar as it stands in storage: every confirmed product or fixed-asset
+// document with an amount left to pay (purchases, sales, returns, fixed-asset purchases and
+// sales), oldest first, then "TOTAL:" and "SALDO:". One statement per document table, the
+// counterparty's (and the asset's) name joined.
+class PaymentCalendarReport
+{
+public:
+    static std::vector<CalendarDocument> readDocuments(Connector &connector);
+    static std::vector<PaymentCalendarRow> build(Connector &connector);
+    // The lines of the documents by date (one second's by table and id), closed by the two
+    // closing lines.
+    static std::vector<PaymentCalendarRow> lines(std::vector<CalendarDocument> documents);
+    // Whether a kind's remainder is to be paid (purchases and returns) rather than received.
+    static bool isToBePaid(DocType kind);
+};

@@ -1,0 +1,38 @@
+#include "PaymentCalendarRow.h"
+
+#include <TableModel.h>
+
+QString CalendarDocument::family() const
+{
+    return kind == DocType::BuyProperty || kind == DocType::SellProperty ? QStringLiteral("Property")
+                                                                         : QStringLiteral("Product");
+}
+
+void PaymentCalendarRow::write(Decimal &amount, double value) const
+{
+    const Decimal given = Decimal::fromDouble(value);
+    amount = (m_total ? amount + given : given).rounded(m_handler);
+}
+
+QVariant PaymentCalendarRow::valueForIdentifier(const QString &identifier) const
+{
+    const auto amountOrBlank = [](const Decimal &amount) {
+        return amount.isZero() ? QVariant(QString()) : QVariant(amount.toDouble());
+    };
+    if (identifier == QLatin1String("leftToPayIn"))
+        return amountOrBlank(m_innerLeftToPayIn);
+    if (identifier == QLatin1String("leftToPayOut"))
+        return amountOrBlank(m_innerLeftToPayOut);
+    if (identifier == QLatin1String("name"))
+        return m_document ? m_document->journalName + QStringLiteral(" (") + m_document->contragentName + ')'
+                          : m_name;
+    if (!m_document)
+        return QString();
+    if (identifier == QLatin1String("date"))
+        return TableModel::dateFromSeconds(m_document->date);
+    if (identifier == QLatin1String("payToDate"))
+        return TableModel::dateFromSeconds(m_document->payToDate);
+    if (identifier == QLatin1String("sum"))
+        return m_document->sum;
+    return QString();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <Decimal.h>
+#include <DecimalHandler.h>
+#include <DocType.h>
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+// What a calendar line shows of its document, read as one row with its names joined.
+struct CalendarDocument
+{
+    qint64 id = 0;
+    DocType kind = DocType::NilType;
+    qint64 date = 0;      // seconds since 1970
+    qint64 payToDate = 0; // seconds since 1970
+    double sum = 0.0;
+    double leftToPay = 0.0;
+    QString journalName;
+    QString contragentName;
+
+    // The editor family that opens it: "Product" or "Property".
+    QString family() const;
+};
+
+// One line of the payment calendar: a document line (one unpaid confirmed document) or one of
+// the closing lines "TOTAL:" and "SALDO:". On a document line the amount setters replace the
+// amount; on a closing line (total set first) they add to it. Both round half to even at two
+// places.
+class PaymentCalendarRow
+{
+public:
+    DecimalHandler handler() const { return m_handler; }
+    void setHandler(const DecimalHandler &handler) { m_handler = handler; }
+    bool total() const { return m_total; }
+    void setTotal(bool total) { m_total = total; }
+    const std::optional<CalendarDocument> &document() const { return m_document; }
+    void setDocument(const CalendarDocument &document) { m_document = document; }
+    QString name() const { return m_name; }
+    void setName(const QString &name) { m_name = name; }
+
+    double leftToPayIn() const { return m_innerLeftToPayIn.toDouble(); }
+    double leftToPayOut() const { return m_innerLeftToPayOut.toDouble(); }
+    void setLeftToPayIn(double value) { write(m_innerLeftToPayIn, value); }
+    void setLeftToPayOut(double value) { write(m_innerLeftToPayOut, value); }
+    const Decimal &innerLeftToPayIn() const { return m_innerLeftToPayIn; }
+    const Decimal &innerLeftToPayOut() const { return m_innerLeftToPayOut; }
+    // Stored as given, unrounded.
+    void setInnerLeftToPayIn(const Decimal &value) { m_innerLeftToPayIn = value; }
+    void setInnerLeftToPayOut(const Decimal &value) { m_innerLeftToPayOut = value; }
+
+    // Overdue: the document's due second has passed at `nowSeconds`.
+    bool isOverdue(qint64 nowSeconds) const { return m_document && m_document->payToDate < nowSeconds; }
+
+    // "name", "date", "payToDate" (dates), "sum" from the document ("" without one, the name
+    // from the line); "leftToPayIn"/"leftToPayOut" a number, "" when zero; "" otherwise.
+    QVariant valueForIdentifier(const QString &identifier) const;
+
+private:
+    void write(Decimal &amount, double value) const;
+
+    DecimalHandler m_handler = DecimalHandler::money();
+    bool m_total = false;
+    std::optional<CalendarDocument> m_document;
+    QString m_name;
+    Decimal m_innerLeftToPayIn;
+    Decimal m_innerLeftToPayOut;
+};

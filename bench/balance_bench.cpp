@@ -1,0 +1,197 @@
+// The balance and the payment calendar over the ten-year project of 100,000 documents, each
+// beside the best hand-written SQL that gives the same figures, timed in the same loop; the
+// counter ending in "_ratio" is the report's time over the SQL's. The project is generated
+// once into the folder given (default /tmp/tarvik-bench) and copied before measuring.
+//   balance_bench [folder] [--benchmark_... options]
+#include "BalanceComputation.h"
+#include "BenchProject.h"
+#include "Connector.h"
+#include "PaymentCalendarReport.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+QString g_folder = QStringLiteral("/tmp/tarvik-bench");
+Connector *g_connector = nullptr;
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The balance's figures as SQL sums them: each section's lines, the totals of both sides.
+struct HandBalance
+{
+    int lines = 0;
+    double debet = 0;
+    double credit = 0;
+};
+
+HandBalance handBalance(Connector &connector)
+{
+    HandBalance sums;
+    const auto add = [&sums](const SqlRow &row) {
+        ++sums.lines;
+        sums.debet += row.real(1);
+        sums.credit += row.real(2);
+    };
+    connector.selectRows(
+        QStringLiteral("SELECT a.name, CASE WHEN c.rate>0 THEN a.balance/c.rate ELSE a.balance END, 0 "
+                       "FROM account a LEFT JOIN currency c ON c.id=a.currency_id WHERE a.is_hidden=0"),
+        {}, add);
+    connector.selectRows(
+        QStringLiteral(
+            "SELECT s.name, SUM((r.amount+r.amount_reserved)*IFNULL(p.base_cost,0)), 0 FROM stock s "
+            "JOIN stock_row r ON r.stock_id=s.id LEFT JOIN product p ON p.id=r.product_id "
+            "WHERE s.is_hidden=0 GROUP BY s.id"),
+        {}, add);
+    connector.selectRows(
+        QStringLiteral("SELECT name, current_cost, 0 FROM property WHERE sold_date=0 AND current_cost>0"), {},
+        add);
+    for (const char *table : {"contragent", "manager"}) {
+        connector.selectRows(QStringLiteral("SELECT name, CASE WHEN balance<0 THEN -balance ELSE 0 END, "
+                                            "CASE WHEN balance>0 THEN balance ELSE 0 END FROM %1 "
+                                            "WHERE is_hidden=0 AND balance<>0")
+                                 .arg(QLatin1String(table)),
+                             {}, add);
+    }
+    return sums;
+}
+
+// The open documents as SQL lists them, oldest first, with the names the lines show.
+struct HandDocument
+{
+    qint64 id;
+    qint64 kind;
+    qint64 date;
+    qint64 payToDate;
+    qint64 number;
+    double sum;
+    double left;
+    QString contragent;
+    QString asset;
+};
+
+std::vector<HandDocument> handCalendar(Connector &connector, double &in, double &out)
+{
+    std::vector<HandDocument> documents;
+    in = out = 0;
+    connector.selectRows(
+        // The open documents through their index, sorted once (ordering by the date index
+        // would walk every document).
+        QStringLiteral(
+            "SELECT * FROM (SELECT d.id, d.doc_type_id, d.date AS date, d.pay_to_date, d.doc_number, "
+            "d.doc_sum, d.left_to_pay, c.name, NULL FROM product_doc d LEFT JOIN contragent c ON "
+            "c.id=d.contragent_id WHERE d.left_to_pay>0 AND d.is_confirmed=1 AND d.doc_type_id IN "
+            "(11,12,13,17) UNION ALL SELECT d.id, d.doc_type_id, d.date, d.pay_to_date, d.doc_number, "
+            "d.doc_sum, d.left_to_pay, c.name, p.name FROM property_doc d LEFT JOIN contragent c ON "
+            "c.id=d.contragent_id LEFT JOIN property p ON p.id=d.property_id WHERE d.left_to_pay>0 AND "
+            "d.is_confirmed=1 AND d.doc_type_id IN (20,21)) ORDER BY +date"),
+        {}, [&](const SqlRow &row) {
+            const qint64 kind = row.integer(1);
+            const double left = row.real(6);
+            (kind == 11 || kind == 17 || kind == 20 ? out : in) += left;
+            documents.push_back({row.integer(0), kind, row.integer(2), row.integer(3), row.integer(4),
+                                 row.real(5), left, row.text(7), row.text(8)});
+        });
+    return documents;
+}
+
+// Times the report and the SQL in turns; the report's time is the benchmark's, the SQL's and
+// their ratio are counters.
+template <class Report, class Sql>
+void measure(benchmark::State &state, const char *ratioName, const Report &report, const Sql &sql)
+{
+    double ours = 0;
+    double hand = 0;
+    size_t rows = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        rows = report();
+        const double reportTime = secondsSince(start);
+        const Clock::time_point sqlStart = Clock::now();
+        sql();
+        hand += secondsSince(sqlStart);
+        ours += reportTime;
+        state.SetIterationTime(reportTime);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["sql_ms"] = hand / static_cast<double>(state.iterations()) * 1000;
+    state.counters[ratioName] = ours / hand;
+}
+
+void balance(benchmark::State &state)
+{
+    measure(
+        state, "balance_ratio", [] { return BalanceComputation::compute(*g_connector).rows.size(); },
+        [] { benchmark::DoNotOptimize(handBalance(*g_connector)); });
+}
+
+void paymentCalendar(benchmark::State &state)
+{
+    measure(
+        state, "calendar_ratio", [] { return PaymentCalendarReport::build(*g_connector).size(); },
+        [] {
+            double in = 0;
+            double out = 0;
+            benchmark::DoNotOptimize(handCalendar(*g_connector, in, out).data());
+        });
+}
+
+BENCHMARK(balance)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(paymentCalendar)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The report and the SQL must give the same figures, or the ratio compares nothing.
+bool sameFigures(Connector &connector)
+{
+    const BalanceSheet sheet = BalanceComputation::compute(connector);
+    const HandBalance hand = handBalance(connector);
+    const BalanceRow &total = sheet.rows.at(sheet.rows.size() - 2);
+    double in = 0;
+    double out = 0;
+    const size_t documents = handCalendar(connector, in, out).size();
+    const std::vector<PaymentCalendarRow> lines = PaymentCalendarReport::build(connector);
+    const PaymentCalendarRow &calendarTotal = lines.at(lines.size() - 2);
+    std::printf(
+        "balance: %zu rows, debet %.2f / %.2f, credit %.2f / %.2f; calendar: %zu documents, in %.2f / "
+        "%.2f, out %.2f / %.2f\n",
+        sheet.rows.size(), total.debet(), hand.debet, total.credit(), hand.credit, lines.size() - 2,
+        calendarTotal.leftToPayIn(), in, calendarTotal.leftToPayOut(), out);
+    const auto near = [&hand](double a, double b) { return std::abs(a - b) < 0.01 * (1 + hand.lines); };
+    return near(total.debet(), hand.debet) && near(total.credit(), hand.credit) &&
+           documents == lines.size() - 2 && std::abs(calendarTotal.leftToPayIn() - in) < 1 &&
+           std::abs(calendarTotal.leftToPayOut() - out) < 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (argc > 1)
+        g_folder = QString::fromLocal8Bit(argv[1]);
+    Connector connector;
+    const QString work = BenchProject::openTenYearCopy(connector, g_folder, QStringLiteral("balance-work.pdb"));
+    if (work.isEmpty())
+        return 1;
+    g_connector = &connector;
+    if (!sameFigures(connector)) {
+        std::fprintf(stderr, "the report and the SQL disagree\n");
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    connector.close();
+    Connector::removeProjectFile(work);
+    return 0;
+}

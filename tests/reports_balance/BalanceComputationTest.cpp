@@ -1,0 +1,256 @@
+#include "BalanceComputation.h"
+#include "ReportFixture.h"
+
+#include "Account.h"
+#include "Contragent.h"
+#include "Manager.h"
+#include "MoneyDocument.h"
+#include "ProductDocument.h"
+#include "PropertyDocument.h"
+#include "Stock.h"
+
+#include <algorithm>
+
+using BalanceComputationTest = ReportFixture;
+
+// Every section over a fixture of two currencies and the records each section must leave out.
+TEST_F(BalanceComputationTest, SectionsInOrderWithTheirLinesByName)
+{
+    addAccountIn("cash box", 100, euro);
+    addAccountIn("Bank", 1500, dollar);    // converted at 2
+    addAccountIn("Zloty safe", 40, pound); // a rate <= 0 counts as missing
+    setRate(pound, 0);
+    addAccountIn("Overdraft", -40, euro);
+    hide("account", addAccountIn("Hidden", 999, euro));
+
+    const qint64 main = addStock("Main");
+    const qint64 a = addProduct("A", 10);
+    setStockLevel(main, a, 3, 2);                   // reserved counts: 5 x 10
+    setStockLevel(main, addProduct("B", 0.125), 1); // 50 + 0.125 rounds half-even to 50.12
+    addStock("Empty");                              // no stock row: no line, heading stays
+    const qint64 zero = addStock("Zero");
+    setStockLevel(zero, a, 0);
+    setStockLevel(zero, 999, 5); // no such product adds 0
+    const qint64 secret = addStock("Secret");
+    setStockLevel(secret, a, 7);
+    hide("stock", secret);
+
+    addAsset("Van", 1000);
+    addAsset("Old car", 300, 12345); // sold
+    addAsset("Written", 0);
+
+    addContragent("beta", -250);
+    addContragent("Alpha", 300);
+    addContragent("Nobody", 0);
+    hide("contragent", addContragent("Hidden", 500));
+    addEmployee("Ivan", -20);
+
+    const BalanceSheet sheet = BalanceComputation::compute(connector);
+    EXPECT_EQ(lines(sheet.rows), (QStringList{
+                                     "#Cash|850|0",
+                                     "Bank ($ 1500.0)|750|0",
+                                     "Overdraft|-40|0",
+                                     "Zloty safe (£ 40.0)|40|0",
+                                     "cash box|100|0",
+                                     "#Products On Warehouses|50.12|0",
+                                     "Main|50.12|0",
+                                     "Zero|0|0",
+                                     "#Fixed Assets|1000|0",
+                                     "Van|1000|0",
+                                     "#Customers / Suppliers|250|300",
+                                     "Alpha|0|300",
+                                     "beta|250|0",
+                                     "#Employees|20|0",
+                                     "Ivan|20|0",
+                                     "#=TOTAL:|2170.12|300",
+                                     "#=BALANCE:|1870.12|0",
+                                 }));
+    EXPECT_DOUBLE_EQ(sheet.balance, 1870.12);
+}
+
+TEST_F(BalanceComputationTest, NothingToShowLeavesTheTwoClosingLines)
+{
+    hide("account", addAccountIn("Hidden", 10, euro));
+    addContragent("Settled", 0);
+    addAsset("Sold", 10, 99);
+    const BalanceSheet sheet = BalanceComputation::compute(connector);
+    EXPECT_EQ(lines(sheet.rows), (QStringList{"#=TOTAL:|0|0", "#=BALANCE:|0|0"}));
+    EXPECT_EQ(sheet.balance, 0);
+
+    // More credit than debet: the difference stands on the credit side, the figure negative.
+    addContragent("Supplier", 1200);
+    addAccountIn("Bank", 1000, euro);
+    const BalanceSheet owing = BalanceComputation::compute(connector);
+    EXPECT_EQ(lines(owing.rows).mid(4), (QStringList{"#=TOTAL:|1000|1200", "#=BALANCE:|0|200"}));
+    EXPECT_DOUBLE_EQ(owing.balance, -200);
+}
+
+// A heading and the total add each account's converted amount and round after every
+// addition; a warehouse enters them with its rounded line.
+TEST_F(BalanceComputationTest, AmountsRoundAfterEveryAddition)
+{
+    addAccountIn("One", 0.125, euro);
+    addAccountIn("Two", 0.125, euro);
+    const qint64 main = addStock("Main");
+    setStockLevel(main, addProduct("P", 0.125), 1);
+    setStockLevel(main, addProduct("Q", 0.125), 1);
+    const QStringList shown = lines(BalanceComputation::compute(connector).rows);
+    EXPECT_EQ(shown,
+              (QStringList{"#Cash|0.24|0", "One|0.12|0", "Two|0.12|0", "#Products On Warehouses|0.24|0",
+                           "Main|0.24|0", "#=TOTAL:|0.48|0", "#=BALANCE:|0.48|0"}));
+}
+
+TEST(BalanceCashLine, NameAndConversion)
+{
+    const struct
+    {
+        qint64 currency;
+        std::optional<qint64> defaultCurrency;
+        double balance;
+        QString name;
+    } names[] = {
+        {2, 3, 1500, "Bank ($ 1500.0)"},
+        {2, 3, -20, "Bank ($ -20.0)"},
+        {2, 3, 1234.5, "Bank ($ 1234.5)"},
+        {2, 3, 1e15, "Bank ($ 1e+15)"},
+        {3, 3, 1500, "Bank"},
+        {2, std::nullopt, 1500, "Bank"}, // parameters not read
+    };
+    for (const auto &c : names)
+        EXPECT_EQ(BalanceComputation::cashLineName("Bank", c.currency, c.balance, c.defaultCurrency), c.name);
+
+    EXPECT_EQ(BalanceComputation::convertedBalance(1500, true, 2), 750);
+    for (const double rate : {0.0, -2.0, qInf(), qQNaN()})
+        EXPECT_EQ(BalanceComputation::convertedBalance(1500, true, rate), 1500) << rate;
+    EXPECT_EQ(BalanceComputation::convertedBalance(1500, false, 0), 1500);
+}
+
+// What each kind of document moves in the balance: the lines a posting changes, as they read
+// after it ("-name" for a line gone), each from the same start.
+class BalanceMoves;
+
+struct MoveCase
+{
+    const char *kind;
+    std::unique_ptr<DocumentModel> (*document)(BalanceMoves &);
+    QStringList moves;
+};
+
+class BalanceMoves : public ReportFixture, public testing::WithParamInterface<MoveCase>
+{
+public:
+    void SetUp() override
+    {
+        ReportFixture::SetUp();
+        bank = addAccountIn("Bank", 1000, euro);
+        dollars = addAccountIn("Dollars", 200, dollar);
+        alpha = addContragent("Alpha");
+        ivan = addEmployee("Ivan");
+        main = addStock("Main");
+        nail = addProduct("Nail", 10);
+        setStockLevel(main, nail, 5);
+    }
+
+    std::unique_ptr<DocumentModel> money(DocType kind, double sum, qint64 from, qint64 to)
+    {
+        auto document = moneyDocument(kind, sum, at(2026, 3, 10));
+        if (from)
+            document->settAccountFrom(connector.get<Account>(from).release());
+        if (to)
+            document->settAccountTo(connector.get<Account>(to).release());
+        document->insertContragent(connector.get<Contragent>(alpha).release());
+        document->settEmployee(connector.get<Manager>(ivan).release());
+        return document;
+    }
+
+    std::unique_ptr<DocumentModel> goods(DocType kind, double amount, double price)
+    {
+        auto document = productDocument(kind, at(2026, 3, 10));
+        document->insertContragent(connector.get<Contragent>(alpha).release());
+        document->insertStockFrom(connector.get<Stock>(main).release());
+        document->insertStockTo(connector.get<Stock>(main).release());
+        addRow(*document, nail, amount, price);
+        inputs.balanceDueValue = amount * price;
+        return document;
+    }
+
+    std::unique_ptr<DocumentModel> asset(double sum)
+    {
+        auto document = propertyDocument(DocType::BuyProperty, at(2026, 3, 10));
+        document->insertContragent(connector.get<Contragent>(alpha).release());
+        document->property()->setName("Van");
+        inputs.docSumValue = sum;
+        return document;
+    }
+
+    void setConvertedSum(double sum) { inputs.docSumToValue = sum; }
+
+    static QStringList moved(const QStringList &before, const QStringList &after)
+    {
+        QStringList changes;
+        for (const QString &line : after) {
+            if (!before.contains(line))
+                changes.append(line);
+        }
+        const auto nameOf = [](const QString &line) { return line.section('|', 0, 0); };
+        for (const QString &line : before) {
+            if (std::none_of(after.begin(), after.end(),
+                             [&](const QString &a) { return nameOf(a) == nameOf(line); }))
+                changes.append('-' + nameOf(line));
+        }
+        return changes;
+    }
+
+    qint64 bank = 0, dollars = 0, alpha = 0, ivan = 0, main = 0, nail = 0;
+};
+
+TEST_P(BalanceMoves, PostingMovesItsLines)
+{
+    const QStringList before = lines(BalanceComputation::compute(connector).rows);
+    ASSERT_EQ(before, (QStringList{"#Cash|1100|0", "Bank|1000|0", "Dollars ($ 200.0)|100|0",
+                                   "#Products On Warehouses|50|0", "Main|50|0", "#=TOTAL:|1150|0",
+                                   "#=BALANCE:|1150|0"}));
+    std::unique_ptr<DocumentModel> document = GetParam().document(*this);
+    ASSERT_TRUE(confirm(*document)) << inputs.alerts.join("").toStdString();
+    EXPECT_EQ(moved(before, lines(BalanceComputation::compute(connector).rows)), GetParam().moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BalanceMoves,
+    testing::Values(
+        MoveCase{"ReceiptFromCustomer",
+                 [](BalanceMoves &f) { return f.money(DocType::MoneyFromContragent, 100, 0, f.bank); },
+                 {"#Cash|1200|0", "Bank|1100|0", "#Customers / Suppliers|0|100", "Alpha|0|100",
+                  "#=TOTAL:|1250|100"}},
+        MoveCase{"PaymentToSupplier",
+                 [](BalanceMoves &f) { return f.money(DocType::MoneyToContragent, 100, f.bank, 0); },
+                 {"#Cash|1000|0", "Bank|900|0", "#Customers / Suppliers|100|0", "Alpha|100|0"}},
+        MoveCase{"Spending",
+                 [](BalanceMoves &f) { return f.money(DocType::MoneyToExpend, 30, f.bank, 0); },
+                 {"#Cash|1070|0", "Bank|970|0", "#=TOTAL:|1120|0", "#=BALANCE:|1120|0"}},
+        MoveCase{"SalaryAdvance",
+                 [](BalanceMoves &f) { return f.money(DocType::MoneyToEmployee, 50, f.bank, 0); },
+                 {"#Cash|1050|0", "Bank|950|0", "#Employees|50|0", "Ivan|50|0"}},
+        MoveCase{"TransferIntoDollars",
+                 [](BalanceMoves &f) {
+                     f.setConvertedSum(200);
+                     return f.money(DocType::InnerTransaction, 100, f.bank, f.dollars);
+                 },
+                 {"Bank|900|0", "Dollars ($ 400.0)|200|0", "-Dollars ($ 200.0)"}},
+        MoveCase{"PurchaseOnCredit",
+                 [](BalanceMoves &f) { return f.goods(DocType::BuyProduct, 2, 12); },
+                 // the new base cost rounds to 10.57: seven nails are worth 73.99
+                 {"#Products On Warehouses|73.99|0", "Main|73.99|0", "#Customers / Suppliers|0|24",
+                  "Alpha|0|24", "#=TOTAL:|1173.99|24", "#=BALANCE:|1149.99|0"}},
+        MoveCase{"SaleOnCredit",
+                 [](BalanceMoves &f) { return f.goods(DocType::SellProduct, 2, 30); },
+                 {"#Products On Warehouses|30|0", "Main|30|0", "#Customers / Suppliers|60|0", "Alpha|60|0",
+                  "#=TOTAL:|1190|0", "#=BALANCE:|1190|0"}},
+        MoveCase{"WriteOff",
+                 [](BalanceMoves &f) { return f.goods(DocType::DeleteProduct, 1, 0); },
+                 {"#Products On Warehouses|40|0", "Main|40|0", "#=TOTAL:|1140|0", "#=BALANCE:|1140|0"}},
+        MoveCase{"FixedAssetOnCredit",
+                 [](BalanceMoves &f) { return f.asset(500); },
+                 {"#Fixed Assets|500|0", "Van|500|0", "#Customers / Suppliers|0|500", "Alpha|0|500",
+                  "#=TOTAL:|1650|500"}}),
+    [](const testing::TestParamInfo<MoveCase> &kind) { return std::string(kind.param.kind); });
