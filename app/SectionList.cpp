@@ -1,6 +1,7 @@
 #include "SectionList.h"
 
 #include <AccountSections.h>
+#include <BalanceSections.h>
 #include <ContragentSections.h>
 #include <ContragentViewController.h>
 #include <JournalSections.h>
@@ -69,5 +70,6 @@ void registerAllSections(SectionRegistry &registry)
     registerPropertyListSections(registry);
     registerJournalSections(registry);
     registerStockReportSections(registry);
+    registerBalanceSections(registry);
     linkEmployeeAdders(registry);
 }

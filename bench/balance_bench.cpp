@@ -132,14 +132,14 @@ void measure(benchmark::State &state, const char *ratioName, const Report &repor
 void balance(benchmark::State &state)
 {
     measure(
-        state, "balance_ratio", [] { return BalanceComputation::compute(*g_connector).rows.size(); },
+        state, "balance_ratio", [] { return BalanceComputation::compute(*g_connector).table->rows().size(); },
         [] { benchmark::DoNotOptimize(handBalance(*g_connector)); });
 }
 
 void paymentCalendar(benchmark::State &state)
 {
     measure(
-        state, "calendar_ratio", [] { return PaymentCalendarReport::build(*g_connector).size(); },
+        state, "calendar_ratio", [] { return PaymentCalendarReport::build(*g_connector)->rows().size(); },
         [] {
             double in = 0;
             double out = 0;
@@ -155,21 +155,24 @@ bool sameFigures(Connector &connector)
 {
     const BalanceSheet sheet = BalanceComputation::compute(connector);
     const HandBalance hand = handBalance(connector);
-    const BalanceRow &total = sheet.rows.at(sheet.rows.size() - 2);
+    const QList<const BalanceRow *> rows = sheet.rows();
+    const BalanceRow &total = *rows.at(rows.size() - 2);
     double in = 0;
     double out = 0;
     const size_t documents = handCalendar(connector, in, out).size();
-    const std::vector<PaymentCalendarRow> lines = PaymentCalendarReport::build(connector);
-    const PaymentCalendarRow &calendarTotal = lines.at(lines.size() - 2);
+    const std::unique_ptr<ReportTable> table = PaymentCalendarReport::build(connector);
+    const QList<const PaymentCalendarRow *> lines = PaymentCalendarReport::rowsOf(*table);
+    const PaymentCalendarRow &calendarTotal = *lines.at(lines.size() - 2);
     std::printf(
-        "balance: %zu rows, debet %.2f / %.2f, credit %.2f / %.2f; calendar: %zu documents, in %.2f / "
+        "balance: %lld rows, debet %.2f / %.2f, credit %.2f / %.2f; calendar: %lld documents, in %.2f / "
         "%.2f, out %.2f / %.2f\n",
-        sheet.rows.size(), total.debet(), hand.debet, total.credit(), hand.credit, lines.size() - 2,
-        calendarTotal.leftToPayIn(), in, calendarTotal.leftToPayOut(), out);
+        static_cast<long long>(rows.size()), total.debet(), hand.debet, total.credit(), hand.credit,
+        static_cast<long long>(lines.size() - 2), calendarTotal.leftToPayIn(), in,
+        calendarTotal.leftToPayOut(), out);
     const auto near = [&hand](double a, double b) { return std::abs(a - b) < 0.01 * (1 + hand.lines); };
     return near(total.debet(), hand.debet) && near(total.credit(), hand.credit) &&
-           documents == lines.size() - 2 && std::abs(calendarTotal.leftToPayIn() - in) < 1 &&
-           std::abs(calendarTotal.leftToPayOut() - out) < 1;
+           documents == static_cast<size_t>(lines.size() - 2) &&
+           std::abs(calendarTotal.leftToPayIn() - in) < 1 && std::abs(calendarTotal.leftToPayOut() - out) < 1;
 }
 
 } // namespace

@@ -58,6 +58,11 @@ QVariant RecordCells::data(const QObject &record, int column, int role) const
     if (column < 0 || column >= count())
         return {};
     const RecordColumn &spec = m_columns.at(column);
+    if (spec.style && (role == Qt::FontRole || role == Qt::ForegroundRole || role == Qt::TextAlignmentRole)) {
+        const QVariant styled = spec.style(record, role);
+        if (styled.isValid())
+            return styled;
+    }
     switch (role) {
     case Qt::DisplayRole:
         return text(record, column);

@@ -33,6 +33,9 @@ struct RecordColumn
     // The text an edit of the cell starts from (Qt::EditRole); set, the cell is edited as text in
     // a plain line, never in a spin box that would cap the number or cut its decimals.
     std::function<QString(const QObject &record, const QVariant &value)> editText;
+    // One row's Qt::FontRole, Qt::ForegroundRole or Qt::TextAlignmentRole where it differs
+    // from the column's (a report's group rows); an invalid answer keeps the column's.
+    std::function<QVariant(const QObject &record, int role)> style;
     // Set: the column is editable. Takes the new value (1/0 for a check box) and answers
     // whether the record kept it.
     std::function<bool(QObject &record, const QVariant &value)> setValue;

@@ -81,5 +81,11 @@ RecordColumn ReportColumn::recordColumn() const
         const auto *row = dynamic_cast<const ModelsProtocol *>(&record);
         return row ? copy.cellText(*row) : QString();
     };
+    if (style) {
+        column.style = [style = style](const QObject &record, int role) {
+            const auto *row = dynamic_cast<const ModelsProtocol *>(&record);
+            return row ? style(*row, role) : QVariant();
+        };
+    }
     return column;
 }

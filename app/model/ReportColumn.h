@@ -27,6 +27,8 @@ struct ReportColumn
     bool wrap = false;
     // The cell's text when the format alone does not say it; unset: the value in its format.
     std::function<QString(const ModelsProtocol &row)> text;
+    // A row's font, colour or alignment on screen where it differs (RecordColumn::style).
+    std::function<QVariant(const ModelsProtocol &row, int role)> style;
 
     static ReportColumn plain(const QString &identifier, const QString &title, qreal printWidth = 60);
     // Money and amounts: "1 234.50", right-aligned.

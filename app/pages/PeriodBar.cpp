@@ -49,12 +49,19 @@ PeriodBar::PeriodBar(Mode mode, QWidget *parent) : QWidget(parent), m_mode(mode)
         m_dateFromLabel->hide();
         m_dateFrom->hide();
     }
-    m_layout->addWidget(m_dateToLabel);
-    m_layout->addWidget(m_dateTo);
-    m_layout->addWidget(m_currentPeriodButton);
-    m_layout->addSpacing(16);
+    if (mode == Mode::None) {
+        for (QWidget *unused :
+             std::initializer_list<QWidget *>{m_dateToLabel, m_dateTo, m_currentPeriodButton, m_applyButton})
+            unused->hide();
+    } else {
+        m_layout->addWidget(m_dateToLabel);
+        m_layout->addWidget(m_dateTo);
+        m_layout->addWidget(m_currentPeriodButton);
+        m_layout->addSpacing(16);
+    }
     m_filterIndex = m_layout->count();
-    m_layout->addWidget(m_applyButton);
+    if (mode != Mode::None)
+        m_layout->addWidget(m_applyButton);
     m_layout->addWidget(m_progress);
     m_layout->addStretch(0);
 }
@@ -67,6 +74,8 @@ void PeriodBar::addFilter(QWidget *filter, int stretch)
 
 ReportPeriod PeriodBar::period() const
 {
+    if (m_mode == Mode::None)
+        return {};
     if (m_mode == Mode::SingleDate)
         return ReportPeriod::onDate(m_dateTo->dateTime(), *m_clock);
     return {m_dateFrom->dateTime(), m_dateTo->dateTime(), *m_clock};

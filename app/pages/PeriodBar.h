@@ -27,7 +27,9 @@ class PeriodBar : public QWidget
     Q_OBJECT
 
 public:
-    enum class Mode { Period, SingleDate };
+    // None: a report of the present moment (balance, payment calendar): no pickers and no
+    // Apply, only the filters and the busy indicator; its period is invalid.
+    enum class Mode { Period, SingleDate, None };
 
     explicit PeriodBar(Mode mode = Mode::Period, QWidget *parent = nullptr);
 

@@ -46,25 +46,25 @@ TEST_F(BalanceComputationTest, SectionsInOrderWithTheirLinesByName)
     addEmployee("Ivan", -20);
 
     const BalanceSheet sheet = BalanceComputation::compute(connector);
-    EXPECT_EQ(lines(sheet.rows), (QStringList{
-                                     "#Cash|850|0",
-                                     "Bank ($ 1500.0)|750|0",
-                                     "Overdraft|-40|0",
-                                     "Zloty safe (£ 40.0)|40|0",
-                                     "cash box|100|0",
-                                     "#Products On Warehouses|50.12|0",
-                                     "Main|50.12|0",
-                                     "Zero|0|0",
-                                     "#Fixed Assets|1000|0",
-                                     "Van|1000|0",
-                                     "#Customers / Suppliers|250|300",
-                                     "Alpha|0|300",
-                                     "beta|250|0",
-                                     "#Employees|20|0",
-                                     "Ivan|20|0",
-                                     "#=TOTAL:|2170.12|300",
-                                     "#=BALANCE:|1870.12|0",
-                                 }));
+    EXPECT_EQ(lines(sheet.rows()), (QStringList{
+                                       "#Cash|850|0",
+                                       "Bank ($ 1500.0)|750|0",
+                                       "Overdraft|-40|0",
+                                       "Zloty safe (£ 40.0)|40|0",
+                                       "cash box|100|0",
+                                       "#Products On Warehouses|50.12|0",
+                                       "Main|50.12|0",
+                                       "Zero|0|0",
+                                       "#Fixed Assets|1000|0",
+                                       "Van|1000|0",
+                                       "#Customers / Suppliers|250|300",
+                                       "Alpha|0|300",
+                                       "beta|250|0",
+                                       "#Employees|20|0",
+                                       "Ivan|20|0",
+                                       "#=TOTAL:|2170.12|300",
+                                       "#=BALANCE:|1870.12|0",
+                                   }));
     EXPECT_DOUBLE_EQ(sheet.balance, 1870.12);
 }
 
@@ -74,14 +74,14 @@ TEST_F(BalanceComputationTest, NothingToShowLeavesTheTwoClosingLines)
     addContragent("Settled", 0);
     addAsset("Sold", 10, 99);
     const BalanceSheet sheet = BalanceComputation::compute(connector);
-    EXPECT_EQ(lines(sheet.rows), (QStringList{"#=TOTAL:|0|0", "#=BALANCE:|0|0"}));
+    EXPECT_EQ(lines(sheet.rows()), (QStringList{"#=TOTAL:|0|0", "#=BALANCE:|0|0"}));
     EXPECT_EQ(sheet.balance, 0);
 
     // More credit than debet: the difference stands on the credit side, the figure negative.
     addContragent("Supplier", 1200);
     addAccountIn("Bank", 1000, euro);
     const BalanceSheet owing = BalanceComputation::compute(connector);
-    EXPECT_EQ(lines(owing.rows).mid(4), (QStringList{"#=TOTAL:|1000|1200", "#=BALANCE:|0|200"}));
+    EXPECT_EQ(lines(owing.rows()).mid(4), (QStringList{"#=TOTAL:|1000|1200", "#=BALANCE:|0|200"}));
     EXPECT_DOUBLE_EQ(owing.balance, -200);
 }
 
@@ -94,7 +94,7 @@ TEST_F(BalanceComputationTest, AmountsRoundAfterEveryAddition)
     const qint64 main = addStock("Main");
     setStockLevel(main, addProduct("P", 0.125), 1);
     setStockLevel(main, addProduct("Q", 0.125), 1);
-    const QStringList shown = lines(BalanceComputation::compute(connector).rows);
+    const QStringList shown = balanceLines();
     EXPECT_EQ(shown,
               (QStringList{"#Cash|0.24|0", "One|0.12|0", "Two|0.12|0", "#Products On Warehouses|0.24|0",
                            "Main|0.24|0", "#=TOTAL:|0.48|0", "#=BALANCE:|0.48|0"}));
@@ -206,13 +206,13 @@ public:
 
 TEST_P(BalanceMoves, PostingMovesItsLines)
 {
-    const QStringList before = lines(BalanceComputation::compute(connector).rows);
+    const QStringList before = balanceLines();
     ASSERT_EQ(before, (QStringList{"#Cash|1100|0", "Bank|1000|0", "Dollars ($ 200.0)|100|0",
                                    "#Products On Warehouses|50|0", "Main|50|0", "#=TOTAL:|1150|0",
                                    "#=BALANCE:|1150|0"}));
     std::unique_ptr<DocumentModel> document = GetParam().document(*this);
     ASSERT_TRUE(confirm(*document)) << inputs.alerts.join("").toStdString();
-    EXPECT_EQ(moved(before, lines(BalanceComputation::compute(connector).rows)), GetParam().moves);
+    EXPECT_EQ(moved(before, balanceLines()), GetParam().moves);
 }
 
 INSTANTIATE_TEST_SUITE_P(

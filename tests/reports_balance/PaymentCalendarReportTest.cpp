@@ -11,7 +11,7 @@ protected:
         beta = addContragent("Beta");
     }
 
-    QStringList calendar() { return lines(PaymentCalendarReport::build(connector)); }
+    QStringList calendar() { return calendarLines(); }
 
     qint64 alpha = 0;
     qint64 beta = 0;
@@ -66,7 +66,8 @@ TEST_F(PaymentCalendarReportTest, EqualDatesGoByTableAndId)
     openDocument(DocType::SellProduct, alpha, 3, 3, 8, 8);
     openDocument(DocType::BuyProduct, alpha, 2, 2, 8, 8);
     QStringList sums;
-    for (const PaymentCalendarRow &row : PaymentCalendarReport::build(connector))
-        sums.append(row.valueForIdentifier("sum").toString());
+    const std::unique_ptr<ReportTable> table = PaymentCalendarReport::build(connector);
+    for (const PaymentCalendarRow *row : PaymentCalendarReport::rowsOf(*table))
+        sums.append(row->valueForIdentifier("sum").toString());
     EXPECT_EQ(sums, (QStringList{"3", "2", "1", "", ""}));
 }

@@ -1,7 +1,7 @@
 #include "ReportFixture.h"
 
-#include "BalanceRow.h"
-#include "PaymentCalendarRow.h"
+#include "BalanceComputation.h"
+#include "PaymentCalendarReport.h"
 
 #include "Account.h"
 #include "Currency.h"
@@ -57,24 +57,35 @@ qint64 ReportFixture::openDocument(DocType kind, qint64 contragent, double sum, 
     return addOpenDocument({kind, contragent, left, at(2026, 3, day), at(2026, 3, dueDay), sum, day, asset});
 }
 
-QStringList ReportFixture::lines(const std::vector<BalanceRow> &rows)
+QStringList ReportFixture::lines(const QList<const BalanceRow *> &rows)
 {
     QStringList result;
-    for (const BalanceRow &row : rows) {
+    for (const BalanceRow *row : rows) {
         result.append(QStringLiteral("%1%2%3|%4|%5")
-                          .arg(row.groupRow() ? "#" : "", row.total() ? "=" : "", row.name(),
-                               row.innerDebet().toString(), row.innerCredit().toString()));
+                          .arg(row->groupRow() ? "#" : "", row->total() ? "=" : "", row->plainName(),
+                               row->innerDebet().toString(), row->innerCredit().toString()));
     }
     return result;
 }
 
-QStringList ReportFixture::lines(const std::vector<PaymentCalendarRow> &rows)
+QStringList ReportFixture::balanceLines()
+{
+    return lines(BalanceComputation::compute(connector).rows());
+}
+
+QStringList ReportFixture::calendarLines()
+{
+    const std::unique_ptr<ReportTable> table = PaymentCalendarReport::build(connector);
+    return lines(PaymentCalendarReport::rowsOf(*table));
+}
+
+QStringList ReportFixture::lines(const QList<const PaymentCalendarRow *> &rows)
 {
     QStringList result;
-    for (const PaymentCalendarRow &row : rows) {
+    for (const PaymentCalendarRow *row : rows) {
         QStringList cells;
         for (const char *identifier : {"name", "date", "payToDate", "sum", "leftToPayIn", "leftToPayOut"}) {
-            const QVariant value = row.valueForIdentifier(QString::fromLatin1(identifier));
+            const QVariant value = row->valueForIdentifier(QString::fromLatin1(identifier));
             cells.append(value.typeId() == QMetaType::QDateTime
                              ? value.toDateTime().toTimeZone(zone()).toString(QStringLiteral("yyyy-MM-dd"))
                              : value.toString());

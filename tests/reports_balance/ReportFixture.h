@@ -3,9 +3,8 @@
 #include "PostingFixture.h"
 #include "TestPrinting.h"
 
+#include <QList>
 #include <QStringList>
-
-#include <vector>
 
 class BalanceRow;
 class PaymentCalendarRow;
@@ -28,9 +27,11 @@ protected:
 
     // "name|debet|credit", the two flags as a leading "#" (group) and "=" (total); amounts as
     // plain decimals.
-    static QStringList lines(const std::vector<BalanceRow> &rows);
+    static QStringList lines(const QList<const BalanceRow *> &rows);
     // "name|date|due|sum|in|out" as the rows answer them, dates as yyyy-MM-dd.
-    static QStringList lines(const std::vector<PaymentCalendarRow> &rows);
+    static QStringList lines(const QList<const PaymentCalendarRow *> &rows);
+    QStringList balanceLines();
+    QStringList calendarLines();
 
     static constexpr qint64 euro = 3;
     static constexpr qint64 dollar = 2;

@@ -46,12 +46,13 @@ TEST(BalanceRow, AmountsAddAndRound)
 TEST(BalanceRow, AnswersByIdentifier)
 {
     BalanceRow member;
-    member.setName("Cash");
-    member.setCredit(1234.5);
-    BalanceRow group = member;
-    group.setGroupRow(true);
-    BalanceRow total = member;
+    BalanceRow group(ReportRow::Kind::Group, 1);
+    BalanceRow total;
     total.setTotal(true);
+    for (BalanceRow *row : {&member, &group, &total}) {
+        row->setName("Cash");
+        row->setCredit(1234.5);
+    }
     EXPECT_EQ(answer(BalanceRow().valueForIdentifier("name")), "  ");
     EXPECT_EQ(answer(member.valueForIdentifier("name")), "  Cash");
     EXPECT_EQ(answer(total.valueForIdentifier("name")), "  Cash"); // total alone is no group
@@ -75,8 +76,7 @@ TEST(PaymentCalendarRow, DocumentLinesReplaceClosingLinesAdd)
         {false, {0.375}, "0.38"}, {true, {0.125, 0.125}, "0.24"}, {true, {100, -100}, "0"},
     };
     for (const auto &c : cases) {
-        PaymentCalendarRow row;
-        row.setTotal(c.total);
+        PaymentCalendarRow row(c.total);
         for (const double value : c.writes) {
             row.setLeftToPayIn(value);
             row.setLeftToPayOut(value);
@@ -84,8 +84,7 @@ TEST(PaymentCalendarRow, DocumentLinesReplaceClosingLinesAdd)
         EXPECT_EQ(row.innerLeftToPayIn().toString(), c.amount) << c.total << " " << c.writes.size();
         EXPECT_EQ(row.innerLeftToPayOut().toString(), c.amount);
     }
-    PaymentCalendarRow closing;
-    closing.setTotal(true);
+    PaymentCalendarRow closing(true);
     closing.setInnerLeftToPayIn(Decimal::fromString("1.005"));
     EXPECT_EQ(closing.innerLeftToPayIn().toString(), "1.005");
     closing.setLeftToPayIn(0);

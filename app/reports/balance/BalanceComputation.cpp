@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
+#include <ReportRowTree.h>
 
 #include <cmath>
 #include <optional>
@@ -19,38 +20,34 @@ QString tr(const char *text)
     return QCoreApplication::translate("BalanceViewController", text);
 }
 
-// The rows of one computation, with the total line they all add into.
+// The rows of one computation in display order, with the total line they all add into.
 struct Sheet
 {
-    std::vector<BalanceRow> rows;
-    BalanceRow total;
+    ReportRowTree &tree;
+    BalanceRow &total;
+    qint64 sections = 0;
+
+    // A new section's heading, appended.
+    BalanceRow &heading(const QString &name)
+    {
+        auto &row = static_cast<BalanceRow &>(
+            tree.append(std::make_unique<BalanceRow>(ReportRow::Kind::Group, ++sections)));
+        row.setName(name);
+        return row;
+    }
+    // A line of the last section, appended.
+    BalanceRow &line(const QString &name)
+    {
+        auto &row = static_cast<BalanceRow &>(tree.append(std::make_unique<BalanceRow>()));
+        row.setName(name);
+        row.setParentGroup(sections, QStringLiteral("BalanceSection"));
+        return row;
+    }
 };
-
-BalanceRow heading(const QString &name)
-{
-    BalanceRow row;
-    row.setGroupRow(true);
-    row.setName(name);
-    return row;
-}
-
-BalanceRow detail(const QString &name)
-{
-    BalanceRow row;
-    row.setName(name);
-    return row;
-}
 
 template <class T> void sortByName(QList<T> &items)
 {
     NameOrder::stableSortByName(items, [](const T &item) { return item.name; });
-}
-
-// A heading and its lines appended in order; the heading is filled as the lines are.
-void appendSection(Sheet &sheet, const BalanceRow &sectionHeading, const std::vector<BalanceRow> &lines)
-{
-    sheet.rows.push_back(sectionHeading);
-    sheet.rows.insert(sheet.rows.end(), lines.begin(), lines.end());
 }
 
 std::optional<qint64> defaultCurrency(Connector &connector)
@@ -83,18 +80,15 @@ void addCash(Connector &connector, Sheet &sheet)
         return;
     sortByName(accounts);
     const std::optional<qint64> currency = defaultCurrency(connector);
-    BalanceRow section = heading(tr("Cash"));
-    std::vector<BalanceRow> lines;
+    BalanceRow &section = sheet.heading(tr("Cash"));
     for (const Account &account : std::as_const(accounts)) {
-        BalanceRow line = detail(
+        BalanceRow &line = sheet.line(
             BalanceComputation::cashLineName(account.name, account.currencyId, account.balance, currency));
         const Decimal amount = Decimal::fromDouble(
             BalanceComputation::convertedBalance(account.balance, account.hasCurrency, account.rate));
         for (BalanceRow *row : {&line, &section, &sheet.total})
             row->addDebet(amount);
-        lines.push_back(line);
     }
-    appendSection(sheet, section, lines);
 }
 
 void addStock(Connector &connector, Sheet &sheet)
@@ -103,14 +97,14 @@ void addStock(Connector &connector, Sheet &sheet)
     {
         QString name;
         bool hasRows = false;
-        BalanceRow line;
+        Decimal amount;
     };
     QList<Warehouse> warehouses;
     QHash<qint64, qsizetype> indexOf;
     connector.selectRows(QStringLiteral("SELECT id, name FROM stock WHERE is_hidden=? ORDER BY id"), {0},
                          [&](const SqlRow &row) {
                              indexOf.insert(row.integer(0), warehouses.size());
-                             warehouses.append({row.text(1), false, detail(row.text(1))});
+                             warehouses.append({row.text(1), false, Decimal()});
                          });
     if (warehouses.isEmpty())
         return;
@@ -126,19 +120,17 @@ void addStock(Connector &connector, Sheet &sheet)
                 return;
             Warehouse &warehouse = warehouses[*found];
             warehouse.hasRows = true;
-            warehouse.line.setDebet(row.real(1));
+            warehouse.amount =
+                (warehouse.amount + Decimal::fromDouble(row.real(1))).rounded(DecimalHandler::money());
         });
     sortByName(warehouses);
-    BalanceRow section = heading(tr("Products On Warehouses"));
-    std::vector<BalanceRow> lines;
+    BalanceRow &section = sheet.heading(tr("Products On Warehouses"));
     for (const Warehouse &warehouse : std::as_const(warehouses)) {
         if (!warehouse.hasRows)
             continue;
-        section.addDebet(warehouse.line.innerDebet());
-        sheet.total.addDebet(warehouse.line.innerDebet());
-        lines.push_back(warehouse.line);
+        for (BalanceRow *row : {&sheet.line(warehouse.name), &section, &sheet.total})
+            row->addDebet(warehouse.amount);
     }
-    appendSection(sheet, section, lines);
 }
 
 struct Named
@@ -167,16 +159,12 @@ void addFixedAssets(Connector &connector, Sheet &sheet)
         {0, 0});
     if (assets.isEmpty())
         return;
-    BalanceRow section = heading(tr("Fixed Assets"));
-    std::vector<BalanceRow> lines;
+    BalanceRow &section = sheet.heading(tr("Fixed Assets"));
     for (const Named &asset : assets) {
-        BalanceRow line = detail(asset.name);
         const Decimal amount = Decimal::fromDouble(asset.amount);
-        for (BalanceRow *row : {&line, &section, &sheet.total})
+        for (BalanceRow *row : {&sheet.line(asset.name), &section, &sheet.total})
             row->addDebet(amount);
-        lines.push_back(line);
     }
-    appendSection(sheet, section, lines);
 }
 
 // Counterparties and employees: what they are owed on the credit side, what they owe on the
@@ -191,10 +179,9 @@ void addParties(Connector &connector, Sheet &sheet, const QString &table, const 
         {0, 0, 0});
     if (parties.isEmpty())
         return;
-    BalanceRow section = heading(title);
-    std::vector<BalanceRow> lines;
+    BalanceRow &section = sheet.heading(title);
     for (const Named &party : parties) {
-        BalanceRow line = detail(party.name);
+        BalanceRow &line = sheet.line(party.name);
         const Decimal amount = Decimal::fromDouble(party.amount >= 0 ? party.amount : party.amount * -1);
         for (BalanceRow *row : {&line, &section, &sheet.total}) {
             if (party.amount >= 0)
@@ -202,38 +189,48 @@ void addParties(Connector &connector, Sheet &sheet, const QString &table, const 
             else
                 row->addDebet(amount);
         }
-        lines.push_back(line);
     }
-    appendSection(sheet, section, lines);
 }
 
 } // namespace
 
 BalanceSheet BalanceComputation::compute(Connector &connector)
 {
-    Sheet sheet;
-    sheet.total.setGroupRow(true);
-    sheet.total.setTotal(true);
-    sheet.total.setName(tr("TOTAL:"));
+    BalanceSheet result;
+    result.table = std::make_unique<ReportTable>();
+    ReportRowTree &tree = result.table->rows();
+    tree.setHidesZeroRows(false);
+    // The total line is made first and appended after the sections.
+    auto total = std::make_unique<BalanceRow>(ReportRow::Kind::Total, 1);
+    total->setName(tr("TOTAL:"));
+    Sheet sheet{tree, *total};
     addCash(connector, sheet);
     addStock(connector, sheet);
     addFixedAssets(connector, sheet);
     addParties(connector, sheet, QStringLiteral("contragent"), tr("Customers / Suppliers"));
     addParties(connector, sheet, QStringLiteral("manager"), tr("Employees"));
 
-    BalanceRow balance;
-    balance.setGroupRow(true);
-    balance.setTotal(true);
+    const Decimal debet = total->innerDebet();
+    const Decimal credit = total->innerCredit();
+    tree.append(std::move(total));
+    auto &balance =
+        static_cast<BalanceRow &>(tree.append(std::make_unique<BalanceRow>(ReportRow::Kind::Total, 2)));
     balance.setName(tr("BALANCE:"));
-    const Decimal &debet = sheet.total.innerDebet();
-    const Decimal &credit = sheet.total.innerCredit();
     if (debet > credit)
         balance.addDebet(debet - credit);
     else if (credit > debet)
         balance.addCredit(credit - debet);
-    sheet.rows.push_back(sheet.total);
-    sheet.rows.push_back(balance);
-    return {std::move(sheet.rows), debet.toDouble() - credit.toDouble()};
+    tree.link();
+    result.balance = debet.toDouble() - credit.toDouble();
+    return result;
+}
+
+QList<const BalanceRow *> BalanceSheet::rows() const
+{
+    QList<const BalanceRow *> lines;
+    for (const ReportRow *row : table->rows().rows())
+        lines.append(static_cast<const BalanceRow *>(row));
+    return lines;
 }
 
 double BalanceComputation::convertedBalance(double balance, bool hasCurrency, double rate)

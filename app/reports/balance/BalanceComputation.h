@@ -2,8 +2,12 @@
 
 #include "BalanceRow.h"
 
+#include <ReportTable.h>
+
+#include <QList>
+
+#include <memory>
 #include <optional>
-#include <vector>
 
 class Connector;
 
@@ -12,9 +16,12 @@ class Connector;
 // statement per section; names are sorted in memory in the program's name order.
 struct BalanceSheet
 {
-    std::vector<BalanceRow> rows;
+    // Every line in display order; each detail line hangs under its heading.
+    std::unique_ptr<ReportTable> table;
     // Total debet minus total credit.
     double balance = 0.0;
+
+    QList<const BalanceRow *> rows() const;
 };
 
 class BalanceComputation

@@ -1,21 +1,17 @@
 #include "BalanceRow.h"
 
-namespace {
-
-QVariant amountOrBlank(const Decimal &amount)
-{
-    return amount.isZero() ? QVariant(QString()) : QVariant(amount.toDouble());
-}
-
-} // namespace
+BalanceRow::BalanceRow(Kind kind, qint64 id)
+    : ReportRow(kind, id, QStringLiteral("BalanceSection")), m_groupRow(kind != Kind::Item),
+      m_total(kind == Kind::Total)
+{}
 
 QVariant BalanceRow::valueForIdentifier(const QString &identifier) const
 {
     if (identifier == QLatin1String("name"))
-        return m_groupRow ? m_name : QStringLiteral("  ") + m_name;
-    if (identifier == QLatin1String("debet"))
-        return amountOrBlank(m_innerDebet);
-    if (identifier == QLatin1String("credit"))
-        return amountOrBlank(m_innerCredit);
+        return m_groupRow ? plainName() : QStringLiteral("  ") + plainName();
+    if (identifier == QLatin1String("debet") || identifier == QLatin1String("credit")) {
+        const Decimal amount = figure(identifier);
+        return amount.isZero() ? QVariant(QString()) : QVariant(amount.toDouble());
+    }
     return QString();
 }

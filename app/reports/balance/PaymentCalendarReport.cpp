@@ -51,11 +51,10 @@ void readTable(Connector &connector, const QString &from, const QVariantList &pa
     });
 }
 
-PaymentCalendarRow closingLine(const QString &name)
+std::unique_ptr<PaymentCalendarRow> closingLine(const QString &name)
 {
-    PaymentCalendarRow line;
-    line.setTotal(true);
-    line.setName(name);
+    auto line = std::make_unique<PaymentCalendarRow>(true);
+    line->setName(name);
     return line;
 }
 
@@ -82,12 +81,12 @@ std::vector<CalendarDocument> PaymentCalendarReport::readDocuments(Connector &co
     return documents;
 }
 
-std::vector<PaymentCalendarRow> PaymentCalendarReport::build(Connector &connector)
+std::unique_ptr<ReportTable> PaymentCalendarReport::build(Connector &connector)
 {
     return lines(readDocuments(connector));
 }
 
-std::vector<PaymentCalendarRow> PaymentCalendarReport::lines(std::vector<CalendarDocument> documents)
+std::unique_ptr<ReportTable> PaymentCalendarReport::lines(std::vector<CalendarDocument> documents)
 {
     // Oldest first; documents of one second by table (product documents first), then by id.
     const auto order = [](const CalendarDocument &document) {
@@ -95,33 +94,44 @@ std::vector<PaymentCalendarRow> PaymentCalendarReport::lines(std::vector<Calenda
     };
     std::sort(documents.begin(), documents.end(),
               [&order](const CalendarDocument &a, const CalendarDocument &b) { return order(a) < order(b); });
-    std::vector<PaymentCalendarRow> rows;
-    rows.reserve(documents.size() + 2);
-    PaymentCalendarRow total = closingLine(tr("TOTAL:"));
+    auto table = std::make_unique<ReportTable>();
+    ReportRowTree &tree = table->rows();
+    tree.setHidesZeroRows(false);
+    tree.reserve(documents.size() + 2);
+    std::unique_ptr<PaymentCalendarRow> total = closingLine(tr("TOTAL:"));
     for (CalendarDocument &document : documents) {
-        PaymentCalendarRow line;
+        auto line = std::make_unique<PaymentCalendarRow>();
         const double left = document.leftToPay;
         const bool out = isToBePaid(document.kind);
-        line.setDocument(std::move(document));
+        line->setDocument(std::move(document));
         if (out) {
-            line.setLeftToPayOut(left);
-            total.setLeftToPayOut(left);
+            line->setLeftToPayOut(left);
+            total->setLeftToPayOut(left);
         } else {
-            line.setLeftToPayIn(left);
-            total.setLeftToPayIn(left);
+            line->setLeftToPayIn(left);
+            total->setLeftToPayIn(left);
         }
-        rows.push_back(std::move(line));
+        tree.append(std::move(line));
     }
-    PaymentCalendarRow saldo = closingLine(tr("SALDO:"));
-    const double in = total.leftToPayIn();
-    const double out = total.leftToPayOut();
+    std::unique_ptr<PaymentCalendarRow> saldo = closingLine(tr("SALDO:"));
+    const double in = total->leftToPayIn();
+    const double out = total->leftToPayOut();
     if (out > in)
-        saldo.setLeftToPayOut(out - in);
+        saldo->setLeftToPayOut(out - in);
     else if (in > out)
-        saldo.setLeftToPayIn(in - out);
-    rows.push_back(std::move(total));
-    rows.push_back(std::move(saldo));
-    return rows;
+        saldo->setLeftToPayIn(in - out);
+    tree.append(std::move(total));
+    tree.append(std::move(saldo));
+    tree.link();
+    return table;
+}
+
+QList<const PaymentCalendarRow *> PaymentCalendarReport::rowsOf(const ReportTable &table)
+{
+    QList<const PaymentCalendarRow *> lines;
+    for (const ReportRow *row : table.rows().rows())
+        lines.append(static_cast<const PaymentCalendarRow *>(row));
+    return lines;
 }
 
 bool PaymentCalendarReport::isToBePaid(DocType kind)

@@ -2,6 +2,9 @@
 
 #include "PaymentCalendarRow.h"
 
+#include <ReportTable.h>
+
+#include <memory>
 #include <vector>
 
 class Connector;
@@ -14,10 +17,12 @@ class PaymentCalendarReport
 {
 public:
     static std::vector<CalendarDocument> readDocuments(Connector &connector);
-    static std::vector<PaymentCalendarRow> build(Connector &connector);
+    static std::unique_ptr<ReportTable> build(Connector &connector);
     // The lines of the documents by date (one second's by table and id), closed by the two
     // closing lines.
-    static std::vector<PaymentCalendarRow> lines(std::vector<CalendarDocument> documents);
+    static std::unique_ptr<ReportTable> lines(std::vector<CalendarDocument> documents);
+    // The lines of a table this report built, in order.
+    static QList<const PaymentCalendarRow *> rowsOf(const ReportTable &table);
     // Whether a kind's remainder is to be paid (purchases and returns) rather than received.
     static bool isToBePaid(DocType kind);
 };

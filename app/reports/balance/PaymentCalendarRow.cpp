@@ -8,6 +8,10 @@ QString CalendarDocument::family() const
                                                                          : QStringLiteral("Product");
 }
 
+PaymentCalendarRow::PaymentCalendarRow(bool total)
+    : ReportRow(total ? Kind::Total : Kind::Item), m_total(total)
+{}
+
 void PaymentCalendarRow::write(Decimal &amount, double value) const
 {
     const Decimal given = Decimal::fromDouble(value);

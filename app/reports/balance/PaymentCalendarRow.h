@@ -3,6 +3,7 @@
 #include <Decimal.h>
 #include <DecimalHandler.h>
 #include <DocType.h>
+#include <ReportRow.h>
 
 #include <QDateTime>
 #include <QString>
@@ -30,16 +31,20 @@ struct CalendarDocument
 // the closing lines "TOTAL:" and "SALDO:". On a document line the amount setters replace the
 // amount; on a closing line (total set first) they add to it. Both round half to even at two
 // places.
-class PaymentCalendarRow
+class PaymentCalendarRow : public ReportRow
 {
+    Q_OBJECT
+
 public:
+    // A document line (an item row) or, with `total`, a closing line (a total row).
+    explicit PaymentCalendarRow(bool total = false);
+
     DecimalHandler handler() const { return m_handler; }
     void setHandler(const DecimalHandler &handler) { m_handler = handler; }
     bool total() const { return m_total; }
     void setTotal(bool total) { m_total = total; }
     const std::optional<CalendarDocument> &document() const { return m_document; }
     void setDocument(const CalendarDocument &document) { m_document = document; }
-    QString name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }
 
     double leftToPayIn() const { return m_innerLeftToPayIn.toDouble(); }
@@ -57,7 +62,7 @@ public:
 
     // "name", "date", "payToDate" (dates), "sum" from the document ("" without one, the name
     // from the line); "leftToPayIn"/"leftToPayOut" a number, "" when zero; "" otherwise.
-    QVariant valueForIdentifier(const QString &identifier) const;
+    QVariant valueForIdentifier(const QString &identifier) const override;
 
 private:
     void write(Decimal &amount, double value) const;

@@ -1,0 +1,105 @@
+#include "PaymentCalendarView.h"
+
+#include "PaymentCalendarRow.h"
+#include "PrintPaymentCalendar.h"
+#include "ReportLineStyle.h"
+
+#include <Letterhead.h>
+#include <ReportTable.h>
+#include <ShellActions.h>
+
+#include <QFont>
+#include <QHeaderView>
+
+PaymentCalendarView::PaymentCalendarView(QWidget *parent) : ReportPage(PeriodBar::Mode::None, parent)
+{
+    setName(tr("Payment Calendar"));
+    setTip(tr("Payment Calendar"));
+    setTitleColor(QColor::fromRgbF(0.835f, 0.243f, 0.016f, 1.0f));
+    setColumns(calendarColumns());
+    outlineView()->header()->setSectionsMovable(false);
+    int column = 0;
+    for (const int width : {100, 440, 110, 100, 110, 110})
+        outlineView()->setColumnWidth(column++, width);
+}
+
+PaymentCalendarView::~PaymentCalendarView() = default;
+
+QList<ReportColumn> PaymentCalendarView::calendarColumns() const
+{
+    QList<ReportColumn> columns{ReportColumn::date(QStringLiteral("date"), tr("Doc Date"), 45),
+                                ReportColumn::plain(QStringLiteral("name"), tr("Document"), 251).wrapped(),
+                                ReportColumn::amount(QStringLiteral("sum"), tr("Doc Sum"), 60),
+                                ReportColumn::date(QStringLiteral("payToDate"), tr("Pay To"), 45),
+                                ReportColumn::amount(QStringLiteral("leftToPayIn"), tr("We Wait"), 60),
+                                ReportColumn::amount(QStringLiteral("leftToPayOut"), tr("Wait For Us"), 60)};
+    for (ReportColumn &column : columns) {
+        column.style = [this, identifier = column.identifier](const ModelsProtocol &row, int role) {
+            return styleOf(row, identifier, role);
+        };
+    }
+    return columns;
+}
+
+// Closing lines: blue bold oblique, names to the right; overdue amounts red.
+QVariant PaymentCalendarView::styleOf(const ModelsProtocol &row, const QString &identifier, int role) const
+{
+    const auto *line = dynamic_cast<const PaymentCalendarRow *>(&row);
+    if (!line)
+        return {};
+    const bool amount =
+        identifier == QLatin1String("leftToPayIn") || identifier == QLatin1String("leftToPayOut");
+    switch (role) {
+    case Qt::FontRole:
+        return line->total() ? QVariant(ReportLineStyle::emphasis(12)) : QVariant();
+    case Qt::ForegroundRole:
+        if (line->total())
+            return ReportLineStyle::blue();
+        return amount && line->isOverdue(periodBar()->clock().now().toSecsSinceEpoch()) ? QColor(Qt::red)
+                                                                                        : QColor(Qt::black);
+    case Qt::TextAlignmentRole:
+        return ReportLineStyle::nameAlignment(identifier, line->total());
+    default:
+        return {};
+    }
+}
+
+QList<const PaymentCalendarRow *> PaymentCalendarView::rows() const
+{
+    QList<const PaymentCalendarRow *> lines;
+    if (shownTable()) {
+        for (const ReportRow *row : shownTable()->rows().rows())
+            lines.append(static_cast<const PaymentCalendarRow *>(row));
+    }
+    return lines;
+}
+
+// Six cells in the columns' order; dates with their time, as the export writes dates.
+QStringList PaymentCalendarView::exportCells(const QObject &record) const
+{
+    QStringList cells;
+    const auto *row = dynamic_cast<const ModelsProtocol *>(&record);
+    for (const ReportColumn &column : columns()) {
+        if (!row)
+            cells.append(QString());
+        else if (column.format == ReportColumn::Format::Date)
+            cells.append(ReportColumn::formatted(row->valueForIdentifier(column.identifier),
+                                                 ReportColumn::Format::DateTime));
+        else
+            cells.append(column.cellText(*row));
+    }
+    return cells;
+}
+
+std::unique_ptr<PrintPaymentCalendar> PaymentCalendarView::printout() const
+{
+    auto layout = std::make_unique<PrintPaymentCalendar>();
+    layout->setLetterhead(Letterhead::read(ShellActions::current().connector()));
+    layout->setLines(rows(), periodBar()->clock().now());
+    return layout;
+}
+
+void PaymentCalendarView::print(QObject *sender)
+{
+    printout()->print(sender);
+}

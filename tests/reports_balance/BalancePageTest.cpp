@@ -1,0 +1,197 @@
+#include "BalanceRow.h"
+#include "BalanceSections.h"
+#include "BalanceView.h"
+#include "BalanceViewController.h"
+#include "PrintBalance.h"
+#include "ReportFixture.h"
+
+#include "FixedWidthMeasurer.h"
+#include "TestEnvironment.h"
+#include "TestFiles.h"
+
+#include <Constants.h>
+#include <NotificationCenter.h>
+#include <PrintPager.h>
+#include <RecordTreeItemModel.h>
+#include <ScriptedFilePanel.h>
+#include <ScriptedPrintRunner.h>
+#include <ScriptedShell.h>
+#include <SectionRegistry.h>
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The balance page and its controller as the main window makes them, over the fixture's project.
+class BalancePageTest : public ReportFixture
+{
+protected:
+    void SetUp() override
+    {
+        ReportFixture::SetUp();
+        registerBalanceSections(registry);
+        counted = NotificationCenter::defaultCenter().observe(BalanceCalculatedNotification,
+                                                              [this](const Notification &) { ++calculated; });
+    }
+
+    void TearDown() override
+    {
+        delete page.view;
+        ReportFixture::TearDown();
+    }
+
+    BalanceViewController &open()
+    {
+        page = (*registry.singlePage(DocType::Balance))(&owner);
+        page.view->resize(700, 500);
+        page.view->show();
+        page.prepare();
+        tester = std::make_unique<QAbstractItemModelTester>(
+            view()->tableModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        return *controller();
+    }
+    BalanceView *view() const { return static_cast<BalanceView *>(page.view); }
+    BalanceViewController *controller() const
+    {
+        return static_cast<BalanceViewController *>(page.controller);
+    }
+
+    // The lines the page shows, as its table displays them.
+    QStringList shown() const
+    {
+        QStringList lines;
+        for (const BalanceRow *row : view()->rows())
+            lines.append(QStringLiteral("%1|%2|%3")
+                             .arg(row->valueForIdentifier("name").toString(),
+                                  row->valueForIdentifier("debet").toString(),
+                                  row->valueForIdentifier("credit").toString()));
+        return lines;
+    }
+
+    ScriptedShell shell{connector};
+    SectionRegistry registry;
+    QObject owner;
+    SectionRegistry::SinglePage page;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+    Subscription counted;
+    int calculated = 0;
+};
+
+} // namespace
+
+// Two currencies, a check box that folds the detail lines, and the header's figure.
+TEST_F(BalancePageTest, ShowsTheLinesAndHandsTheFigureToTheHeader)
+{
+    addAccountIn("Bank", 1500, dollar);
+    addAccountIn("Till", 100, euro);
+    addContragent("Supplier", 300);
+    BalanceViewController &balance = open();
+    EXPECT_EQ(calculated, 1);
+    EXPECT_DOUBLE_EQ(balance.balance(), 550);
+    EXPECT_EQ(shown(),
+              (QStringList{"Cash|850|", "  Bank ($ 1500.0)|750|", "  Till|100|", "Customers / Suppliers||300",
+                           "  Supplier||300", "TOTAL:|850|300", "BALANCE:|550|"}));
+    EXPECT_EQ(view()->tableModel()->rowCount(), 4); // two headings, two closing lines
+
+    QTest::mouseClick(balance.groupCheckBox(), Qt::LeftButton);
+    EXPECT_TRUE(balance.groupCheckBox()->isChecked());
+    EXPECT_EQ(shown(),
+              (QStringList{"Cash|850|", "Customers / Suppliers||300", "TOTAL:|850|300", "BALANCE:|550|"}));
+    EXPECT_EQ(calculated, 1); // folding reads nothing
+    EXPECT_EQ(balance.rows().size(), 7);
+}
+
+// A rate download or postings announce changes; the page computes once per turn, after them.
+TEST_F(BalancePageTest, ChangesAreComputedOncePerTurn)
+{
+    const qint64 bank = addAccountIn("Bank", 1500, dollar);
+    BalanceViewController &balance = open();
+    setRate(dollar, 3);
+    execSql(QStringLiteral("UPDATE account SET balance=3000 WHERE id=%1").arg(bank));
+    NotificationCenter::defaultCenter().post(BalanceChangedNotification);
+    NotificationCenter::defaultCenter().post(BalanceChangedNotification);
+    EXPECT_DOUBLE_EQ(balance.balance(), 750);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calculated, 2);
+    EXPECT_DOUBLE_EQ(balance.balance(), 1000);
+    EXPECT_EQ(shown().value(1), "  Bank ($ 3000.0)|1000|");
+
+    setRate(dollar, -3); // a rate below zero counts as missing
+    NotificationCenter::defaultCenter().post(BalanceChangedNotification);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(balance.balance(), 3000);
+}
+
+// Fifty lines over two pages: every line printed once, whole, on one page.
+TEST_F(BalancePageTest, FiftyLinesPrintWithNothingLostAtTheBreak)
+{
+    for (int number = 1; number <= 45; ++number)
+        addContragent(QStringLiteral("Party %1").arg(number, 2, 10, QLatin1Char('0')), number);
+    addAccountIn("Bank", 10, euro);
+    open();
+    const QList<const BalanceRow *> lines = view()->rows();
+    ASSERT_EQ(lines.size(), 50);
+
+    std::unique_ptr<PrintBalance> layout = view()->printout();
+    layout->setTextMeasurer(std::make_shared<FixedWidthMeasurer>());
+    const PrintRecording recording = layout->record();
+    const QList<PageSlice> pages = layout->pages();
+    ASSERT_EQ(pages.size(), 2);
+    const QStringList texts = recording.texts();
+    for (const BalanceRow *line : lines) {
+        const QString name = line->valueForIdentifier("name").toString();
+        ASSERT_EQ(texts.count(name), 1) << name.toStdString();
+        for (const PrintItem &item : recording.items()) {
+            if (item.kind != PrintItem::Kind::Text || item.text != name)
+                continue;
+            const bool onOnePage = std::any_of(pages.begin(), pages.end(), [&item](const PageSlice &slice) {
+                return item.box.top() >= slice.top && item.box.bottom() <= slice.bottom;
+            });
+            EXPECT_TRUE(onOnePage) << name.toStdString();
+        }
+    }
+    EXPECT_GE(layout->size().height(), recording.extent());
+    // The credit of a heading and of the closing lines prints red, detail lines' black.
+    int red = 0;
+    for (const PrintItem &item : recording.items())
+        red += item.kind == PrintItem::Kind::Text && item.color == QColor(Qt::red);
+    EXPECT_EQ(red, 3); // the heading's, TOTAL:'s and BALANCE:'s credit
+
+    const QString pdf = TestEnvironment::freshFolder() + QStringLiteral("/balance.pdf");
+    ScriptedPrintRunner runner(pdf);
+    view()->print(nullptr);
+    EXPECT_EQ(runner.runs(), 1);
+    EXPECT_TRUE(TestFiles::read(pdf).startsWith("%PDF"));
+}
+
+// The export writes the lines the page shows: plain names, zeros with their decimals.
+TEST_F(BalancePageTest, ExportWritesTheShownLines)
+{
+    addAccountIn("Till", 0, euro);
+    addContragent("A & B", -1234567.8);
+    open();
+    ScriptedFilePanel panel;
+    const QString path = TestEnvironment::freshFolder() + QStringLiteral("/balance");
+    panel.enqueueAnswer({path});
+    view()->exportToExcel();
+    const QString written =
+        QString::fromUtf16(reinterpret_cast<const char16_t *>(TestFiles::read(path + ".xls").constData() + 2),
+                           (TestFiles::read(path + ".xls").size() - 2) / 2);
+    EXPECT_EQ(written, "<table><tr><td>Name</td><td>Debet</td><td>Credit</td></tr>"
+                       "<tr><td>Cash</td><td>0.00</td><td>0.00</td></tr>"
+                       "<tr><td>Till</td><td>0.00</td><td>0.00</td></tr>"
+                       "<tr><td>Customers / Suppliers</td><td>1 234 567.80</td><td>0.00</td></tr>"
+                       "<tr><td>A &amp; B</td><td>1 234 567.80</td><td>0.00</td></tr>"
+                       "<tr><td>TOTAL:</td><td>1 234 567.80</td><td>0.00</td></tr>"
+                       "<tr><td>BALANCE:</td><td>1 234 567.80</td><td>0.00</td></tr></table>");
+
+    QTest::mouseClick(view()->groupCheckBox(), Qt::LeftButton);
+    EXPECT_EQ(view()->exportLines().size(), 4);
+    panel.enqueueCancel();
+    view()->exportToExcel(); // nothing written, nothing asked again
+    EXPECT_EQ(panel.savePanels().size(), 2);
+}

@@ -1,0 +1,147 @@
+#include "BalanceSections.h"
+#include "PaymentCalendarRow.h"
+#include "PaymentCalendarView.h"
+#include "PaymentCalendarViewController.h"
+#include "PrintPaymentCalendar.h"
+#include "ReportFixture.h"
+
+#include "FixedWidthMeasurer.h"
+
+#include <Constants.h>
+#include <Formatting.h>
+#include <NotificationCenter.h>
+#include <ProductDocument.h>
+#include <RecordTreeItemModel.h>
+#include <ScriptedShell.h>
+#include <SectionRegistry.h>
+
+#include <QAbstractItemModelTester>
+#include <QTest>
+
+namespace {
+
+class PaymentCalendarPageTest : public ReportFixture
+{
+protected:
+    void SetUp() override
+    {
+        ReportFixture::SetUp();
+        registerBalanceSections(registry);
+        alpha = addContragent("Alpha");
+    }
+
+    void TearDown() override
+    {
+        delete page.view;
+        ReportFixture::TearDown();
+    }
+
+    void open()
+    {
+        page = (*registry.singlePage(DocType::PaymentCalendar))(&owner);
+        view()->setClock(&clock);
+        view()->resize(900, 400);
+        view()->show();
+        page.prepare();
+        tester = std::make_unique<QAbstractItemModelTester>(
+            view()->tableModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    }
+    PaymentCalendarView *view() const { return static_cast<PaymentCalendarView *>(page.view); }
+
+    // Each shown row as its cells read on screen; a red amount is marked "!".
+    QStringList screen() const
+    {
+        QStringList rows;
+        const QAbstractItemModel *model = view()->tableModel();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex index = model->index(row, column);
+                const bool red = index.data(Qt::ForegroundRole).value<QColor>() == QColor(Qt::red);
+                cells.append(index.data().toString() + (red ? "!" : ""));
+            }
+            rows.append(cells.join('|'));
+        }
+        return rows;
+    }
+
+    ScriptedShell shell{connector};
+    SectionRegistry registry;
+    QObject owner;
+    SectionRegistry::SinglePage page;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+    FixedPeriodClock clock{at(2026, 3, 20), zone()};
+    qint64 alpha = 0;
+};
+
+} // namespace
+
+// Oldest first, each open amount on its side, red once its due second has passed.
+TEST_F(PaymentCalendarPageTest, OrderOpenAmountsAndOverdueMarks)
+{
+    openDocument(DocType::BuyProduct, alpha, 200, 120.5, 10, 20);   // due at 12:00, now: not overdue
+    openDocument(DocType::SellProduct, alpha, 100, 80.25, 5, 19);   // overdue
+    openDocument(DocType::SellIntangibles, alpha, 0, 1500, 12, 25); // a zero sum is still shown
+    open();
+    const QStringList rows = screen();
+    const auto day = [this](int number) { return Formatting::shortDateText(at(2026, 3, number)); };
+    // An overdue line's empty amount cell is red too: it shows nothing.
+    EXPECT_EQ(rows,
+              (QStringList{
+                  day(5) + "|Product Document 'Sell Products' #5 (Alpha)|100.00|" + day(19) + "|80.25!|!",
+                  day(10) + "|Product Document 'Buy Products' #10 (Alpha)|200.00|" + day(20) + "||120.50",
+                  day(12) + "|Product Document 'Sell Intangibles' #12 (Alpha)|0.00|" + day(25) + "|1 500.00|",
+                  "|TOTAL:|||1 580.25|120.50",
+                  "|SALDO:|||1 459.75|",
+              }));
+
+    // One second later the purchase is overdue too; closing lines never turn red.
+    clock.setNow(at(2026, 3, 20).addSecs(1));
+    EXPECT_TRUE(screen().at(1).endsWith("|!|120.50!"));
+    EXPECT_EQ(screen().at(3), "|TOTAL:|||1 580.25|120.50");
+
+    // The printout marks the same amounts.
+    std::unique_ptr<PrintPaymentCalendar> layout = view()->printout();
+    layout->setTextMeasurer(std::make_shared<FixedWidthMeasurer>());
+    const PrintRecording recording = layout->record();
+    QStringList red;
+    for (const PrintItem &item : recording.items()) {
+        if (item.kind == PrintItem::Kind::Text && item.color == QColor(Qt::red))
+            red.append(item.text);
+    }
+    EXPECT_EQ(red, (QStringList{"80.25", "120.50"}));
+}
+
+// A posting announces its changes before it commits; the calendar reads once, afterwards.
+TEST_F(PaymentCalendarPageTest, RebuildsOnceAfterPostings)
+{
+    open();
+    ASSERT_EQ(screen().size(), 2);
+    const qint64 shop = addStock("Shop");
+    const qint64 nail = addProduct("Nail", 10);
+    setStockLevel(shop, nail, 10);
+    auto sale = productDocument(DocType::SellProduct, at(2026, 3, 14));
+    sale->insertContragent(connector.get<Contragent>(alpha).release());
+    sale->insertStockFrom(connector.get<Stock>(shop).release());
+    addRow(*sale, nail, 2, 30);
+    inputs.balanceDueValue = 60;
+    ASSERT_TRUE(confirm(*sale)) << inputs.alerts.join("").toStdString();
+    EXPECT_EQ(screen().size(), 2);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(screen().size(), 3);
+    EXPECT_TRUE(screen().at(0).endsWith("|60.00!|!")) << screen().at(0).toStdString(); // due on its day
+}
+
+// A double click opens the document of its line; the closing lines open nothing.
+TEST_F(PaymentCalendarPageTest, DoubleClickOpensTheDocument)
+{
+    const qint64 sale = openDocument(DocType::SellProperty, alpha, 50, 50, 3, 30, addAsset("Crane", 0, 1));
+    open();
+    CatalogOutline *outline = view()->outlineView();
+    for (const int row : {0, 1, 2}) {
+        const QPoint point = outline->visualRect(view()->tableModel()->index(row, 1)).center();
+        QTest::mouseClick(outline->viewport(), Qt::LeftButton, {}, point);
+        QTest::mouseDClick(outline->viewport(), Qt::LeftButton, {}, point);
+    }
+    EXPECT_EQ(shell.requests(), QStringList{QStringLiteral("openDocWithID %1 Property").arg(sale)});
+}
