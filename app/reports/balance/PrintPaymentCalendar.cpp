@@ -9,10 +9,11 @@ PrintPaymentCalendar::PrintPaymentCalendar(QObject *parent)
     : PrintReport(QSizeF(portraitWidth, portraitHeight), parent)
 {
     setTitle(tr("Payment Calendar"));
-    setColumns({{tr("Doc Date"), 45, Qt::AlignHCenter, false},
-                {tr("Document"), 251, Qt::AlignLeft, true},
+    // The date columns are wider than 45 points so that a locale's short date stays inside them.
+    setColumns({{tr("Doc Date"), 55, Qt::AlignHCenter, false},
+                {tr("Document"), 231, Qt::AlignLeft, true},
                 {tr("Doc Sum"), 60, Qt::AlignRight, false},
-                {tr("Pay To"), 45, Qt::AlignHCenter, false},
+                {tr("Pay To"), 55, Qt::AlignHCenter, false},
                 {tr("We Wait"), 60, Qt::AlignRight, false},
                 {tr("Wait For Us"), 60, Qt::AlignRight, false}});
     PrintTable::Options &options = table().options();
