@@ -145,3 +145,19 @@ TEST_F(PaymentCalendarPageTest, DoubleClickOpensTheDocument)
     }
     EXPECT_EQ(shell.requests(), QStringList{QStringLiteral("openDocWithID %1 Property").arg(sale)});
 }
+
+// Six cells a line in the columns' order, dates with their time, a zero open amount blank.
+TEST_F(PaymentCalendarPageTest, ExportWritesSixCellsALine)
+{
+    openDocument(DocType::SellIntangibles, alpha, 0, 1500, 12, 25);
+    open();
+    const QList<QStringList> exported = view()->exportRows();
+    const QString date = Formatting::shortDateTimeText(at(2026, 3, 12));
+    const QString due = Formatting::shortDateTimeText(at(2026, 3, 25));
+    EXPECT_EQ(exported,
+              (QList<QStringList>{
+                  {date, "Product Document 'Sell Intangibles' #12 (Alpha)", "0.00", due, "1 500.00", ""},
+                  {"", "TOTAL:", "", "", "1 500.00", ""},
+                  {"", "SALDO:", "", "", "1 500.00", ""},
+              }));
+}
