@@ -19,6 +19,7 @@
 namespace {
 
 const QString probeStatement = QStringLiteral("SELECT * FROM params WHERE id=1");
+const QString integrityStatement = QStringLiteral("PRAGMA quick_check(1)");
 const QString tableStatement = QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?");
 
 DatabaseHandle openHandle(const QString &path, int flags, int *result)
@@ -44,6 +45,31 @@ void configure(sqlite3 *db, int busyTimeout)
     SqlValues::check(result, SQLITE_OK, db, "synchronous");
 }
 
+// Failures of the file rather than of a statement's text: a prepare that fails with one of
+// them is a failed read or write, not a program error.
+bool isFileFailure(int result)
+{
+    switch (result & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_FULL:
+    case SQLITE_PERM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("Connector", source);
+}
+
 } // namespace
 
 Connector::Connector() = default;
@@ -65,6 +91,7 @@ void Connector::setDb(sqlite3 *db)
     m_transactions.rollBackAll();
     m_statements.clear();
     m_db.reset(db);
+    m_damaged = false;
 }
 
 void Connector::setBusyTimeout(int milliseconds)
@@ -78,6 +105,8 @@ void Connector::adopt(DatabaseHandle handle)
 {
     m_statements.clear();
     m_db = std::move(handle);
+    m_damaged = false;
+    m_lastFailure = 0;
     if (m_db)
         configure(m_db.get(), m_busyTimeout);
 }
@@ -105,7 +134,31 @@ std::shared_ptr<const RecordColumns> Connector::columns(const QMetaObject &recor
 
 StatementCache::Lease Connector::statement(const QString &text)
 {
-    return m_statements.acquire(m_db.get(), text);
+    StatementCache::Lease lease = m_statements.acquire(m_db.get(), text);
+    if (!lease && m_db && isFileFailure(sqlite3_extended_errcode(m_db.get())))
+        noteFailure(sqlite3_extended_errcode(m_db.get()));
+    return lease;
+}
+
+int Connector::step(sqlite3_stmt *statement)
+{
+    const int result = sqlite3_step(statement);
+    if (result != SQLITE_ROW && result != SQLITE_DONE) {
+        SqlValues::check(result, SQLITE_DONE, m_db.get(), "step");
+        noteFailure(result);
+    }
+    return result;
+}
+
+void Connector::noteFailure(int result)
+{
+    const int extended = m_db ? sqlite3_extended_errcode(m_db.get()) : result;
+    m_lastFailure = (extended & 0xff) == (result & 0xff) ? extended : result;
+    m_lastFailureMessage = QString::fromUtf8(m_db ? sqlite3_errmsg(m_db.get()) : sqlite3_errstr(result));
+    m_failedSinceRead = true;
+    const int primary = m_lastFailure & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        m_damaged = true;
 }
 
 std::shared_ptr<const MappingList> Connector::mappingList(const QString &name)
@@ -155,7 +208,24 @@ bool Connector::checkDB(const QString &path)
     if (!SqlValues::check(result, SQLITE_OK, nullptr, "open"))
         return false;
     runOpeningStatements();
+    checkIntegrity();
     return true;
+}
+
+// A damaged page passes the format probe and makes later reads stop short; it is found here
+// once, so nothing is written to the file and the user is told at once.
+void Connector::checkIntegrity()
+{
+    const StatementHandle check = prepareSQLStatement(integrityStatement, m_db.get());
+    const int result = check ? sqlite3_step(check.get()) : sqlite3_extended_errcode(m_db.get());
+    if (result == SQLITE_ROW && SqlValues::columnText(check.get(), 0) == QLatin1String("ok"))
+        return;
+    if (result == SQLITE_ROW)
+        m_damaged = true;
+    else
+        noteFailure(result);
+    if (m_damaged && m_reporter)
+        m_reporter(readFailureText());
 }
 
 void Connector::runOpeningStatements()
@@ -237,6 +307,8 @@ void Connector::close()
     m_transactions.rollBackAll();
     m_statements.clear();
     m_db.reset();
+    m_damaged = false;
+    m_lastFailure = 0;
 }
 
 bool Connector::removeProjectFile(const QString &path)
@@ -260,8 +332,29 @@ bool Connector::removeJournals(const QString &path)
 
 QString Connector::writeFailureText() const
 {
-    return QCoreApplication::translate("Connector", "The project file is busy or cannot be written: ") +
-           m_serviceFailure;
+    return failureText(text("The project file cannot be written"));
+}
+
+QString Connector::readFailureText() const
+{
+    return failureText(text("The project file cannot be read"));
+}
+
+QString Connector::failureText(const QString &otherwise) const
+{
+    if (m_damaged)
+        return text("The project file is damaged");
+    const QString path = m_db ? QString::fromUtf8(sqlite3_db_filename(m_db.get(), "main")) : QString();
+    if (!path.isEmpty() && (m_lastFailure == SQLITE_READONLY_DBMOVED || !QFileInfo::exists(path)))
+        return text("The project file is no longer at %1").arg(path);
+    const int primary = m_lastFailure & 0xff;
+    if (primary == SQLITE_READONLY || (m_db && sqlite3_db_readonly(m_db.get(), "main") == 1))
+        return text("The project file is read-only");
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return text("The project file is busy");
+    if (m_lastFailure == 0 || m_lastFailureMessage.isEmpty())
+        return otherwise;
+    return otherwise + QStringLiteral(": ") + m_lastFailureMessage;
 }
 
 sqlite3 *Connector::getDB() const
@@ -295,8 +388,10 @@ bool Connector::runService(const QString &text)
 {
     const int result = sqlite3_exec(m_db.get(), text.toUtf8().constData(), nullptr, nullptr, &m_errMsg);
     const bool ok = SqlValues::check(result, SQLITE_OK, m_db.get(), "service statement");
-    if (!ok)
+    if (!ok) {
         m_serviceFailure = QString::fromUtf8(m_errMsg ? m_errMsg : sqlite3_errstr(result));
+        noteFailure(result);
+    }
     clearErrorMessage();
     return ok;
 }
@@ -304,6 +399,12 @@ bool Connector::runService(const QString &text)
 bool Connector::beginLevel()
 {
     const int level = m_transactions.depth() + 1;
+    if (level == 1)
+        m_lastFailure = 0; // each write is judged by its own failures
+    if (m_damaged) {
+        m_serviceFailure = text("The project file is damaged");
+        return false;
+    }
     // The outermost level takes the write lock at once: a writer that reads first then waits
     // under the busy timeout here instead of failing later when it starts to write.
     const QString text = level == 1 ? QStringLiteral("BEGIN IMMEDIATE")
@@ -367,6 +468,27 @@ bool Connector::ensureOpen()
     return m_db || setDB();
 }
 
+bool Connector::refusesWrites()
+{
+    return !ensureOpen() || m_damaged;
+}
+
+// A read that fails gives nothing rather than part of what is stored, and is reported; the
+// related records a read loads belong to it.
+template <class Read> auto Connector::reading(Read read) -> decltype(read())
+{
+    if (m_relationDepth > 0)
+        return read();
+    m_failedSinceRead = false;
+    auto result = read();
+    m_readFailed = m_failedSinceRead;
+    if (!m_readFailed)
+        return result;
+    if (m_reporter)
+        m_reporter(readFailureText());
+    return decltype(read())();
+}
+
 void Connector::clearErrorMessage()
 {
     if (m_errMsg) {
@@ -396,7 +518,10 @@ std::unique_ptr<QObject> Connector::get(const QMetaObject &recordClass, qint64 i
 {
     if (!ensureOpen())
         return nullptr;
-    return getObjectFromName(recordClass, KeyValue::plainClassName(recordClass), id);
+    return reading([&] {
+        return RecordReader(*this, m_relationDepth)
+            .readById(recordClass, KeyValue::plainClassName(recordClass), id);
+    });
 }
 
 std::unique_ptr<QObject> Connector::getObjectFromName(const QMetaObject &recordClass, const QString &name,
@@ -404,19 +529,19 @@ std::unique_ptr<QObject> Connector::getObjectFromName(const QMetaObject &recordC
 {
     if (!ensureOpen())
         return nullptr;
-    return RecordReader(*this, m_relationDepth).readById(recordClass, name, id);
+    return reading([&] { return RecordReader(*this, m_relationDepth).readById(recordClass, name, id); });
 }
 
 int Connector::insert(QObject &record, const QString &name)
 {
-    if (!ensureOpen())
+    if (refusesWrites())
         return 0;
     return RecordWriter(*this, m_transactions).insert(record, name);
 }
 
 int Connector::update(QObject &record, const QString &name)
 {
-    if (!ensureOpen())
+    if (refusesWrites())
         return 0;
     return RecordWriter(*this, m_transactions).update(record, name);
 }
@@ -424,7 +549,7 @@ int Connector::update(QObject &record, const QString &name)
 int Connector::deleteRecord(QObject &record)
 {
     // A record that was never stored is refused before any project is opened.
-    if (KeyValue::value(record, QStringLiteral("id")).toLongLong() == 0 || !ensureOpen())
+    if (KeyValue::value(record, QStringLiteral("id")).toLongLong() == 0 || refusesWrites())
         return 0;
     return RecordWriter(*this, m_transactions).remove(record);
 }
@@ -434,19 +559,24 @@ Connector::Records Connector::freeSQL(const QMetaObject &recordClass, const std:
 {
     if (!ensureOpen())
         return {};
-    return freeSQLWithName(recordClass, KeyValue::plainClassName(recordClass), sql, params, absoluteFree);
+    return reading([&] {
+        return RecordReader(*this, m_relationDepth)
+            .select(recordClass, KeyValue::plainClassName(recordClass), sql, params, absoluteFree);
+    });
 }
 
 Connector::Records Connector::freeSQLWithName(const QMetaObject &recordClass, const QString &name,
                                               const std::optional<QString> &sql, const QVariantList &params,
                                               bool absoluteFree)
 {
-    return RecordReader(*this, m_relationDepth).select(recordClass, name, sql, params, absoluteFree);
+    return reading([&] {
+        return RecordReader(*this, m_relationDepth).select(recordClass, name, sql, params, absoluteFree);
+    });
 }
 
 int Connector::updateFields(QObject &record, const QStringList &properties)
 {
-    if (!ensureOpen())
+    if (refusesWrites())
         return 0;
     return RecordWriter(*this, m_transactions).updateFields(record, properties);
 }
@@ -475,6 +605,8 @@ Connector::Records Connector::freeSQLRowsOnly(const QMetaObject &recordClass,
 {
     if (!ensureOpen())
         return {};
-    return RecordReader(*this, m_relationDepth)
-        .select(recordClass, KeyValue::plainClassName(recordClass), sql, params, false, false);
+    return reading([&] {
+        return RecordReader(*this, m_relationDepth)
+            .select(recordClass, KeyValue::plainClassName(recordClass), sql, params, false, false);
+    });
 }

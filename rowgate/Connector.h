@@ -113,8 +113,29 @@ public:
     QStringList openingStatements() const { return m_openingStatements; }
     // SQLite's message for the last failed service statement ("BEGIN", "COMMIT", ...).
     QString serviceFailure() const { return m_serviceFailure; }
-    // What a writer shows when its transaction could not begin or commit.
+    // What a writer shows when a write could not be stored, in the words of its cause: the
+    // file is damaged, no longer at its path, read-only or busy; else SQLite's message.
     QString writeFailureText() const;
+    // The same for the last read that failed.
+    QString readFailureText() const;
+    // True when a statement failed since the outermost "BEGIN" of the last write began.
+    bool writeFailed() const { return m_lastFailure != 0; }
+
+    // Steps a statement of this connection; a result other than a row or the end is noted as
+    // the connection's last failure (and a damaged file as damaged).
+    int step(sqlite3_stmt *statement);
+    // True when the last read (get, freeSQL, ...) failed: it gave nothing rather than part of
+    // what is stored.
+    bool readFailed() const { return m_readFailed; }
+    // True once the open file was found damaged (the open check, or a read or write SQLite
+    // found corrupt); every write is then refused. Opening another file clears it.
+    bool isDamaged() const { return m_damaged; }
+    // Called with readFailureText() whenever a read fails, and when the open check finds the
+    // file damaged, so the program can tell the user.
+    void setFailureReporter(std::function<void(const QString &)> reporter)
+    {
+        m_reporter = std::move(reporter);
+    }
 
     // Removes a project file together with the journal beside it, so a file made later under
     // the same name is never rolled back with the old file's journal. True when nothing is left.
@@ -168,6 +189,11 @@ private:
     bool commitLevel();
     bool rollBackLevel();
     void forgetEndedTransaction();
+    void noteFailure(int result);
+    QString failureText(const QString &otherwise) const;
+    void checkIntegrity();
+    bool refusesWrites();
+    template <class Read> auto reading(Read read) -> decltype(read());
 
     template <class T> static std::unique_ptr<T> typed(std::unique_ptr<QObject> record)
     {
@@ -191,4 +217,10 @@ private:
     int m_busyTimeout = defaultBusyTimeout;
     TransactionLevels m_transactions;
     int m_relationDepth = 0;
+    int m_lastFailure = 0; // extended result code
+    QString m_lastFailureMessage;
+    bool m_failedSinceRead = false;
+    bool m_readFailed = false;
+    bool m_damaged = false;
+    std::function<void(const QString &)> m_reporter;
 };

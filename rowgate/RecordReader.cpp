@@ -36,7 +36,7 @@ std::unique_ptr<QObject> RecordReader::readById(const QMetaObject &recordClass, 
         const StatementCache::Lease statement = m_connector.statement(mapping->statements.selectById);
         if (!statement || !SqlValues::bindValue(statement.get(), 1, id))
             return nullptr;
-        if (SqlValues::check(sqlite3_step(statement.get()), SQLITE_ROW, m_connector.getDB(), "read by id"))
+        if (m_connector.step(statement.get()) == SQLITE_ROW)
             record = recordFromRow(recordClass, *columns, statement.get());
     }
     if (record && mapping->collecting)
@@ -60,7 +60,8 @@ RecordReader::select(const QMetaObject &recordClass, const QString &name, const 
     // A parameter past the last placeholder fails to bind; the read goes on with the rest.
     for (qsizetype i = 0; i < params.size(); ++i)
         SqlValues::bindValue(statement.get(), static_cast<int>(i + 1), params.at(i));
-    while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+    int result = SQLITE_ROW;
+    while ((result = m_connector.step(statement.get())) == SQLITE_ROW) {
         std::unique_ptr<QObject> record = recordFromRow(recordClass, *columns, statement.get());
         if (!record)
             return {};
@@ -68,6 +69,9 @@ RecordReader::select(const QMetaObject &recordClass, const QString &name, const 
             loadRelations(*record, *mapping);
         records.push_back(std::move(record));
     }
+    // A read that stopped short (a damaged page, a busy file) is no list at all.
+    if (result != SQLITE_DONE)
+        return {};
     return records;
 }
 

@@ -56,10 +56,9 @@ int RecordWriter::remove(QObject &record)
     const std::shared_ptr<const MappingList> mapping = m_connector.mappingList(mappingName(record, {}));
     if (id == 0 || !mapping)
         return 0;
-    sqlite3 *db = m_connector.getDB();
     const StatementCache::Lease statement = m_connector.statement(mapping->statements.deleteById);
     if (!statement || !SqlValues::bindValue(statement.get(), 1, id) ||
-        !SqlValues::check(sqlite3_step(statement.get()), SQLITE_DONE, db, "delete"))
+        m_connector.step(statement.get()) != SQLITE_DONE)
         return 0;
     changeId(record, 0);
     return 1;
@@ -76,7 +75,7 @@ bool RecordWriter::writeRow(QObject &record, const QString &name, const MappingL
     const int idPosition = static_cast<int>(mapping.fields.size()) + 1;
     if (!inserting && !SqlValues::bindValue(statement.get(), idPosition, columns->id(record)))
         return false;
-    if (!SqlValues::check(sqlite3_step(statement.get()), SQLITE_DONE, db, inserting ? "insert" : "update"))
+    if (m_connector.step(statement.get()) != SQLITE_DONE)
         return false;
     if (inserting) {
         m_transactions.rememberId(record, columns->id(record));
@@ -112,7 +111,7 @@ int RecordWriter::updateFields(QObject &record, const QStringList &properties)
             return 0;
     }
     if (!SqlValues::bindValue(statement.get(), static_cast<int>(chosen.fields.size()) + 1, id) ||
-        !SqlValues::check(sqlite3_step(statement.get()), SQLITE_DONE, db, "update fields"))
+        m_connector.step(statement.get()) != SQLITE_DONE)
         return 0;
     return sqlite3_changes(db) > 0 ? 1 : 0;
 }

@@ -40,15 +40,19 @@ bool MonthClosing::answerPrompt(bool proceed, Decision &decision)
 
 bool MonthClosing::closePeriod(const QDateTime &date, Params &params)
 {
+    // The check belongs inside the transaction, which holds the write lock: another process
+    // may close the same month between a check made before it and the first write.
+    StoreTransaction transaction(m_store.connector());
+    if (!transaction.isOpen())
+        return false;
     std::unique_ptr<Params> stored = m_store.read<Params>(params.id() == 0 ? 1 : params.id());
     if (!stored)
         return false;
     if (Period::isLastPeriodSaved(stored->lastPeriodSaved(), nullptr, m_clock)) {
         params.setLastPeriodSaved(stored->lastPeriodSaved());
-        return true;
+        return transaction.commit();
     }
-    StoreTransaction transaction(m_store.connector());
-    const bool closed = transaction.isOpen() && snapshotStock(date) &&
+    const bool closed = snapshotStock(date) &&
                         depreciate(Period::depreciationRounds(stored->lastPeriodSaved(), m_clock)) &&
                         recordClosedMonth(*stored);
     if (!closed || !transaction.commit())

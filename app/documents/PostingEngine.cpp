@@ -7,6 +7,7 @@
 #include "PostingTexts.h"
 #include "ProductDocument.h"
 #include "RecordSnapshot.h"
+#include "StoredDocument.h"
 
 #include <StoreTransaction.h>
 
@@ -42,9 +43,17 @@ bool PostingEngine::post(PostingRun &run)
         run.setAlertMessage(m_store.connector().writeFailureText());
         return false;
     }
+    // Another window or process may have confirmed, deleted or replaced the stored document.
+    const QString refusal = StoredDocument::refusal(m_store.connector(), run.document(), m_knownRow);
+    if (!refusal.isEmpty())
+        return run.fail(refusal + QLatin1Char('\n'));
     copyFormValues(run);
-    if (!runSteps(run) || !PostingFinalWrite::write(run))
+    if (!runSteps(run) || !PostingFinalWrite::write(run)) {
+        // A step refused by storage (a read-only file, say) also says why.
+        if (m_store.connector().writeFailed())
+            run.append(m_store.connector().writeFailureText() + QLatin1Char('\n'));
         return false;
+    }
     if (transaction.commit())
         return true;
     run.setAlertMessage(m_store.connector().writeFailureText());

@@ -17,6 +17,9 @@ public:
 
     // True when the document was posted and stored.
     bool confirmDoc(DocumentModel &document);
+    // The document's row as the editor last read or stored it: a stored row found otherwise
+    // inside the transaction was changed or replaced elsewhere, and posting is refused.
+    void setKnownRow(const DocumentModel *row) { m_knownRow = row; }
 
 private:
     bool post(PostingRun &run);
@@ -25,4 +28,5 @@ private:
 
     RecordStore &m_store;
     PostingInputs &m_inputs;
+    const DocumentModel *m_knownRow = nullptr;
 };

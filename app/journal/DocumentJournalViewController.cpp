@@ -3,6 +3,7 @@
 #include "DocumentJournalView.h"
 #include "JournalQueries.h"
 
+#include <AlertPresenter.h>
 #include <Connector.h>
 #include <Constants.h>
 #include <CustomTabView.h>
@@ -11,6 +12,7 @@
 #include <ProductDocument.h>
 #include <ProductDocumentRow.h>
 #include <StoreTransaction.h>
+#include <StoredDocument.h>
 #include <TaggedPopUpButton.h>
 
 #include <QDateTimeEdit>
@@ -183,15 +185,32 @@ void DocumentJournalViewController::deleteDocument(QObject *)
     if (!m_docToDelete || m_docToDelete->confirmed())
         return;
     QString notification;
-    {
-        StoreTransaction transaction(shell().connector());
-        // A failure rolls back; the connector puts back the ids it cleared, so a retry starts afresh.
-        if (!transaction.isOpen() || !removeDocument(*m_docToDelete, notification) || !transaction.commit())
-            return;
+    const QString failure = deleteStored(*m_docToDelete, notification);
+    if (!failure.isEmpty()) {
+        AlertPresenter::current().runModal(
+            AlertRequest::notice(tr("The document was not deleted."), failure));
+        return;
     }
     if (!notification.isEmpty())
         NotificationCenter::defaultCenter().post(notification);
     m_docToDelete = nullptr;
+}
+
+// "" when deleted; otherwise why not. The row must still be the draft the journal lists: another
+// window or process may have confirmed, deleted or replaced it. A failure rolls back; the
+// connector puts back the ids it cleared, so a retry starts afresh.
+QString DocumentJournalViewController::deleteStored(DocumentModel &document, QString &notification)
+{
+    Connector &connector = shell().connector();
+    StoreTransaction transaction(connector);
+    if (!transaction.isOpen())
+        return connector.writeFailureText();
+    const QString refusal = StoredDocument::refusal(connector, document, &document);
+    if (!refusal.isEmpty())
+        return refusal;
+    if (!removeDocument(document, notification) || !transaction.commit())
+        return connector.writeFailureText();
+    return {};
 }
 
 // The document's rows as stored now, then the document; a fixed-asset document is left as it is.

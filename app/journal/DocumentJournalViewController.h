@@ -64,6 +64,7 @@ public:
 
 private:
     void retitleTab();
+    QString deleteStored(DocumentModel &document, QString &notification);
     bool removeDocument(DocumentModel &document, QString &notification);
 
     QString m_documentTypes;

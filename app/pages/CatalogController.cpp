@@ -1,5 +1,6 @@
 #include "CatalogController.h"
 
+#include <AlertPresenter.h>
 #include <Connector.h>
 #include <NotificationCenter.h>
 #include <StoreTransaction.h>
@@ -35,16 +36,24 @@ bool CatalogController::writeRecord(QObject &record, const Write &write)
         return false;
     StoreTransaction transaction(connector(), write.reloadAfterRollback);
     if (!transaction.isOpen())
-        return false;
+        return refuseWrite();
     if (write.beforeWrite && !write.beforeWrite(record))
         return false;
     const bool inserted = record.property("id").toLongLong() == 0;
     const int result = inserted ? connector().insert(record) : connector().update(record);
     if (result != 1)
-        return false;
+        return refuseWrite();
     if (write.stored)
         write.stored(record, inserted);
-    return transaction.commit();
+    return transaction.commit() || refuseWrite();
+}
+
+// A write that was not stored says why, in the words of its cause.
+bool CatalogController::refuseWrite()
+{
+    AlertPresenter::current().runModal(
+        AlertRequest::notice(tr("The changes were not stored."), connector().writeFailureText()));
+    return false;
 }
 
 bool CatalogController::updateRecord(QObject &record, const QString &notification,

@@ -39,7 +39,7 @@ public:
     NotificationCenter &notificationCenter() const;
 
     // Stores one record by the write pattern. A record whose "name" is "" is refused before
-    // anything is written. True when stored.
+    // anything is written; a write that is not stored says why in an alert. True when stored.
     bool writeRecord(QObject &record, const Write &write);
     // Stores a record the page changed in place (a hidden mark, a regrouping): update in its
     // own transaction, `notification` (when given) posted before COMMIT, `reloadAfterRollback`
@@ -50,4 +50,8 @@ public:
     // False for a record with a "name" property holding "" (blanks pass).
     static bool hasRequiredName(const QObject &record);
     static QString requiredNameText();
+
+protected:
+    // Says why the last write was not stored (the connector's cause); false.
+    bool refuseWrite();
 };

@@ -10,6 +10,7 @@
 #include <RecordColors.h>
 #include <RecordStore.h>
 #include <StoreTransaction.h>
+#include <StoredDocument.h>
 
 #include <QLabel>
 #include <QMetaProperty>
@@ -85,6 +86,8 @@ void DocumentEditorController::attachView(DocumentEditorView *view)
     const QPointer<DocumentEditorController> self(this);
     view->setCloseQuestions([self] { return self && self->hasUnsavedEdits(); },
                             [self] { return !self || self->confirmClose(); });
+    if (m_document->id() != 0)
+        m_storedRow = StoredDocument::read(connector(), *m_document);
     m_documentChanged = NotificationCenter::defaultCenter().observe(
         changedNotification(), [this](const Notification &) { closeWhenDeleted(); });
 }
@@ -131,16 +134,39 @@ bool DocumentEditorController::removeDocument(RecordStore &store)
     return store.remove(*m_document);
 }
 
+// A failed write or COMMIT leaves nothing stored; the ids are the connector's to put back.
+QString DocumentEditorController::writeChecked(const std::function<bool(RecordStore &)> &write)
+{
+    RecordStore store(connector());
+    StoreTransaction transaction(connector());
+    if (!transaction.isOpen())
+        return connector().writeFailureText();
+    const QString refusal = StoredDocument::refusal(connector(), *m_document, m_storedRow.get());
+    if (!refusal.isEmpty())
+        return refusal;
+    if (!write(store))
+        return connector().writeFailureText();
+    std::unique_ptr<DocumentModel> stored =
+        m_document->id() == 0 ? nullptr : StoredDocument::read(connector(), *m_document);
+    if (!transaction.commit())
+        return connector().writeFailureText();
+    m_storedRow = std::move(stored);
+    return {};
+}
+
+void DocumentEditorController::showWriteFailure(const QString &message, const QString &cause)
+{
+    AlertPresenter::current().runModal(AlertRequest::notice(message, cause));
+}
+
 void DocumentEditorController::writeDoc()
 {
     if (!m_document || m_document->confirmed())
         return;
     takePendingEdits();
-    RecordStore store(connector());
-    StoreTransaction transaction(connector());
-    // A failed write or COMMIT leaves nothing stored; the ids are the connector's to put back.
-    if (!storeDocument(store) || !transaction.commit())
-        return;
+    const QString failure = writeChecked([this](RecordStore &store) { return storeDocument(store); });
+    if (!failure.isEmpty())
+        return showWriteFailure(tr("The document was not saved."), failure);
     if (DocumentEditorView *view = editorView()) {
         view->saveButton()->setEnabled(false);
         view->deleteButton()->setEnabled(true);
@@ -153,12 +179,9 @@ void DocumentEditorController::deleteDoc()
 {
     if (!m_document || m_document->confirmed() || m_document->id() == 0)
         return;
-    {
-        RecordStore store(connector());
-        StoreTransaction transaction(connector());
-        if (!removeDocument(store) || !transaction.commit())
-            return;
-    }
+    const QString failure = writeChecked([this](RecordStore &store) { return removeDocument(store); });
+    if (!failure.isEmpty())
+        return showWriteFailure(tr("The document was not deleted."), failure);
     const QString notification = changedNotification();
     closeDoc();
     NotificationCenter::defaultCenter().post(notification);
@@ -224,6 +247,7 @@ void DocumentEditorController::confirmDoc()
     m_refreshed = false;
     RecordStore store(connector());
     PostingEngine engine(store, *this);
+    engine.setKnownRow(m_storedRow.get());
     const bool posted = engine.confirmDoc(*m_document);
     m_alertMessage.clear();
     // A COMMIT that failed after the refresh: the document is back as it was, and so is the page.

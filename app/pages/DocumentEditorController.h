@@ -46,9 +46,11 @@ public:
     Connector &connector() const;
     void setConnector(Connector *connector) { m_connector = connector; }
 
-    // Save: a draft is inserted or updated in one transaction; a confirmed one is refused.
+    // Save: a draft is inserted or updated in one transaction; a confirmed one is refused, and
+    // so is a stored one that was confirmed, deleted or replaced elsewhere. A write that is not
+    // stored says why.
     void writeDoc();
-    // Delete: a stored draft is deleted in one transaction, then the tab closes.
+    // Delete: a stored draft is deleted in one transaction (refused as Save is), then the tab closes.
     void deleteDoc();
     // Close: the tab closes; nothing is saved or asked. The controller may be gone when this
     // returns.
@@ -102,11 +104,20 @@ protected:
     // The balances of the document's parties after a posting.
     virtual void refreshParties() {}
 
+    // Runs `write` in one transaction once the stored row was found to be this editor's
+    // document as it left it (not confirmed, deleted or replaced elsewhere); "" when it was
+    // stored, otherwise why not.
+    QString writeChecked(const std::function<bool(RecordStore &)> &write);
+    // The alert of a write that was not stored: what was not done, and why.
+    static void showWriteFailure(const QString &message, const QString &cause);
+
 private:
     void closeWhenDeleted();
 
     QString m_family;
     std::unique_ptr<DocumentModel> m_document;
+    // The document's row as this editor last read or stored it (none for a new document).
+    std::unique_ptr<DocumentModel> m_storedRow;
     QString m_alertMessage;
     bool m_justConfirmed = false;
     bool m_refreshed = false;

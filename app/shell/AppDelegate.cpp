@@ -3,6 +3,7 @@
 #include "MainMenuController.h"
 #include "MainViewController.h"
 #include "MainWindow.h"
+#include "StorageFailureNotice.h"
 
 #include <AlertPresenter.h>
 #include <Connector.h>
@@ -24,9 +25,15 @@ AppDelegate::AppDelegate(QObject *parent)
 {
     m_connector->setOpeningStatements(ProjectIndexes::statements());
     ProjectFiles::requireProjectTables(*m_connector);
+    m_failureNotice = new StorageFailureNotice([this](const QString &cause) { setStateString(cause); }, this);
+    m_connector->setFailureReporter(
+        [this](const QString &cause) { m_failureNotice->report(cause, m_connector->isDamaged()); });
 }
 
-AppDelegate::~AppDelegate() = default;
+AppDelegate::~AppDelegate()
+{
+    m_connector->setFailureReporter({});
+}
 
 ProjectSelectWindowController *AppDelegate::startWindowController()
 {

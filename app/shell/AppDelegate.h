@@ -15,6 +15,7 @@ class MainMenuController;
 class MainViewController;
 class MainWindow;
 class ProjectSelectWindowController;
+class StorageFailureNotice;
 class UserDefaultsController;
 
 // The application delegate: decides which window the user sees first, keeps the one storage
@@ -59,4 +60,5 @@ private:
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<ProjectSelectWindowController> m_startWindowController;
     std::unique_ptr<UserDefaultsController> m_preferences;
+    StorageFailureNotice *m_failureNotice = nullptr; // a child
 };

@@ -54,6 +54,8 @@ void MonthClosingPrompt::monthClosingAnswered(int answer, const QDateTime &perio
     request.style = AlertRequest::Style::Warning;
     request.messageText = MonthClosing::failedMessage();
     request.informativeText = MonthClosing::failedInformativeText();
+    if (Connector::sharedInstance().writeFailed())
+        request.informativeText += QLatin1Char('\n') + Connector::sharedInstance().writeFailureText();
     request.buttons = {MonthClosing::closeButton()};
     AlertPresenter::current().runModal(request);
 }

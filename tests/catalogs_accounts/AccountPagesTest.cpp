@@ -11,6 +11,7 @@
 #include <Constants.h>
 #include <Popover.h>
 #include <RecordTreeItemModel.h>
+#include <ScriptedAlertPresenter.h>
 #include <ScriptedFilePanel.h>
 #include <ScriptedShell.h>
 #include <TaggedPopUpButton.h>
@@ -100,6 +101,7 @@ protected:
     std::unique_ptr<Account> stored(qint64 id) { return m_connector.get<Account>(id); }
 
     QObject m_controllers;
+    ScriptedAlertPresenter m_alerts; // a refused write says why
     std::unique_ptr<ScriptedShell> m_shell;
     AccountTypeView *m_typeView = nullptr;
     AccountTypeViewController *m_types = nullptr;
@@ -265,6 +267,8 @@ TEST_F(AccountPagesTest, TheDefaultMarkIsOneWriteAndARefusalPutsEveryMarkBack)
     for (const char *name : {"A", "C"})
         EXPECT_EQ(cell(model, name, "default").data(Qt::CheckStateRole), Qt::Unchecked) << name;
     EXPECT_EQ(cell(model, "B", "default").data(Qt::CheckStateRole), Qt::Checked);
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    EXPECT_EQ(m_alerts.shown().at(0).request.messageText, "The changes were not stored.");
     m_connector.refuse = nullptr;
     EXPECT_TRUE(model->setData(cell(model, "A", "default"), Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(cell(model, "A", "default").data(Qt::CheckStateRole), Qt::Checked);

@@ -10,6 +10,7 @@
 #include <Params.h>
 #include <RecordItemRole.h>
 #include <RecordTreeItemModel.h>
+#include <ScriptedAlertPresenter.h>
 #include <ScriptedShell.h>
 
 #include <QLabel>
@@ -41,6 +42,7 @@ protected:
     double storedRate(qint64 id) { return m_connector.get<Currency>(id)->rate(); }
 
     QObject m_controllers;
+    ScriptedAlertPresenter m_alerts; // a refused write says why
     std::unique_ptr<ScriptedShell> m_shell;
     CurrencyView *m_view = nullptr;
     CurrencyViewController *m_controller = nullptr;
@@ -92,6 +94,8 @@ TEST_F(CurrencyPageTest, AFailedApplyShowsTheStoredRates)
     EXPECT_FALSE(m_view->applyButton()->isEnabled());
     EXPECT_EQ(rateOf(0).data().toString(), "1.00");
     EXPECT_EQ(storedRate(1), 1.0);
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    EXPECT_EQ(m_alerts.shown().at(0).request.messageText, "The changes were not stored.");
 }
 
 TEST_F(CurrencyPageTest, ADownloadedRateReloadsTheRowsAndTheTimeButNotApply)

@@ -143,6 +143,21 @@ TEST_F(ContragentProject, AStoreReloadsAndAnnouncesBeforeCommitAndARefusalRollsB
     EXPECT_FALSE(groupEditor->isOpen());
     EXPECT_EQ(countOf<ContragentGroup>(), 0);
     EXPECT_EQ(m_notifications.size(), 1);
+    // The refusal is said, not only undone.
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    EXPECT_EQ(m_alerts.shown().at(0).request.messageText, "The changes were not stored.");
+    EXPECT_EQ(m_alerts.shown().at(0).request.informativeText, "The project file cannot be written");
+
+    // A file that cannot be written is named as such.
+    m_connector.refuseWrites = false;
+    ASSERT_TRUE(m_connector.execService(QStringLiteral("PRAGMA query_only=1")));
+    m_controller->addContragentGroup(&anchor);
+    groupEditor->nameField()->setText(QStringLiteral("Group"));
+    emit groupEditor->nameField()->editingFinished();
+    groupEditor->okButton()->click();
+    EXPECT_EQ(countOf<ContragentGroup>(), 0);
+    ASSERT_EQ(m_alerts.shown().size(), 2);
+    EXPECT_EQ(m_alerts.shown().at(1).request.informativeText, "The project file is read-only");
 }
 
 TEST_F(ContragentProject, TheHiddenCheckBoxIsStoredAtOnceAndARefusalShowsTheStoredMarkAgain)

@@ -3,6 +3,7 @@
 #include "TestPrinting.h"
 
 #include <Connector.h>
+#include <ScriptedAlertPresenter.h>
 #include <ScriptedShell.h>
 #include <Subscription.h>
 
@@ -58,6 +59,7 @@ protected:
     }
 
     RecordingConnector m_connector;
+    ScriptedAlertPresenter m_alerts;
     std::unique_ptr<ScriptedShell> m_shell;
     ContragentView *m_view = nullptr;
     ContragentViewController *m_controller = nullptr;

@@ -2,6 +2,8 @@
 
 #include "TestPrinting.h"
 
+#include <ScriptedAlertPresenter.h>
+
 #include <QString>
 
 #include <functional>
@@ -36,4 +38,6 @@ protected:
     QString exportedHtml(const std::function<void()> &exportPage) const;
 
     QString m_folder;
+    // Answers the alerts no test asked for (a refused write says why).
+    ScriptedAlertPresenter m_alerts;
 };

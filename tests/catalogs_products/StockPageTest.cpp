@@ -123,6 +123,8 @@ TEST_F(StockPageTest, ARefusedDefaultStoresNothingAndTheBoxesStayAsTheyWere)
     EXPECT_EQ(storedMarks(), QStringLiteral("D-H"));
     EXPECT_EQ(column(QStringLiteral("default")),
               (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")}));
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    EXPECT_EQ(m_alerts.shown().at(0).request.informativeText, "The project file cannot be written: refused");
 }
 
 TEST_F(StockPageTest, AnEmployeeAddedFromTheEditorIsChosenAndALaterRefillKeepsTheChoice)

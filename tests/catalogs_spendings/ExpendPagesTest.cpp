@@ -15,6 +15,7 @@
 #include <DeleteBasis.h>
 #include <Popover.h>
 #include <RecordTreeItemModel.h>
+#include <ScriptedAlertPresenter.h>
 #include <ScriptedShell.h>
 #include <TaggedPopUpButton.h>
 
@@ -114,6 +115,7 @@ protected:
     }
 
     QObject m_controllers;
+    ScriptedAlertPresenter m_alerts; // a refused write says why
     std::unique_ptr<ScriptedShell> m_shell;
     ExpendView *m_view = nullptr;
     ExpendViewController *m_controller = nullptr;
@@ -308,6 +310,7 @@ protected:
     }
 
     QObject m_controllers;
+    ScriptedAlertPresenter m_alerts; // a refused write says why
     std::unique_ptr<ScriptedShell> m_shell;
     DeleteBasisView *m_view = nullptr;
     DeleteBasisViewController *m_controller = nullptr;

@@ -110,11 +110,13 @@ TEST_F(DateCheck, FailedClosingShowsTheFamilysText)
     EXPECT_FALSE(post(at(2026, 3, 2)));
     EXPECT_EQ(alert(),
               "Last report period must be closed before we can proceed document with date from later "
-              "period. But we can't now close it for unknown reason!\n");
+              "period. But we can't now close it for unknown reason!\n"
+              "The project file cannot be written: refused\n");
     auto addition = productDocument(DocType::AddProduct, at(2026, 3, 2));
     inputs.alerts.clear();
     EXPECT_FALSE(confirm(*addition));
     EXPECT_EQ(alert(),
               "Last report period must be closed before we can proceed document with date from later "
-              "period. But we can't close it now for unknown reason!\n");
+              "period. But we can't close it now for unknown reason!\n"
+              "The project file cannot be written: refused\n");
 }

@@ -196,8 +196,7 @@ TEST_F(PostingBusy, WaitsForAnotherWriterAndFailsWithTheBusyMessageWhenItDoesNot
     auto document = receipt();
 
     EXPECT_FALSE(confirm(*document));
-    EXPECT_EQ(inputs.alerts,
-              QStringList{"The project file is busy or cannot be written: database is locked"});
+    EXPECT_EQ(inputs.alerts, QStringList{"The project file is busy"});
     EXPECT_EQ(document->id(), 0);
     EXPECT_EQ(document->docNumber(), 0);
     EXPECT_FALSE(document->confirmed());

@@ -45,7 +45,8 @@ TEST_F(PostingRules, RetryAfterAFailedPostingPostsOnce)
             "BEGIN SELECT RAISE(ABORT, 'refused'); END");
 
     EXPECT_FALSE(confirm(*purchase));
-    EXPECT_EQ(inputs.alerts, QStringList{QString()});
+    // A refused final write is no empty alert: storage's cause is said.
+    EXPECT_EQ(inputs.alerts, QStringList{"The project file cannot be written: refused\n"});
     EXPECT_EQ(purchase->id(), 0);
     EXPECT_EQ(purchase->rows()[0]->id(), 0);
     EXPECT_EQ(purchase->rows()[0]->docID(), 0);
@@ -96,7 +97,8 @@ TEST_F(PostingRules, FailureRestoresTheBalancesInMemory)
     receipt->settAccountTo(connector.get<Account>(cash).release());
     failWrites("contragent", "UPDATE");
     EXPECT_FALSE(confirm(*receipt));
-    EXPECT_EQ(inputs.alerts, QStringList{"Failed to update contragent balance.\nCan't confirm document.\n"});
+    EXPECT_EQ(inputs.alerts, QStringList{"Failed to update contragent balance.\nCan't confirm document.\n"
+                                         "The project file cannot be written: refused\n"});
     EXPECT_EQ(receipt->accountTo()->balance(), 100);
     EXPECT_EQ(receipt->accountToBalance(), 0);
     EXPECT_EQ(receipt->contragent()->balance(), -40);

@@ -270,7 +270,7 @@ TEST_F(ProductPosting, SaleSettlesOpenPurchasesUpToTheDebtAndStopsOnARefusedWrit
     inputs.alerts.clear();
     auto second = document(DocType::SellIntangibles, party);
     EXPECT_FALSE(confirm(*second));
-    EXPECT_EQ(inputs.alerts, QStringList{QString()});
+    EXPECT_EQ(inputs.alerts, QStringList{"The project file cannot be written: refused\n"});
     EXPECT_EQ(connector.get<ProductDocument>(bought)->leftToPay(), 30);
     EXPECT_EQ(connector.get<ProductDocument>(refusing)->leftToPay(), 20);
     EXPECT_EQ(connector.get<ProductDocument>(last)->leftToPay(), 20);

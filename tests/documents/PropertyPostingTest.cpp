@@ -86,7 +86,8 @@ TEST_F(PropertyPosting, AnAssetThatCannotBeStoredStopsEverything)
     failWrites("property", "INSERT");
     NotificationLog log;
     EXPECT_FALSE(confirm(*addition));
-    EXPECT_EQ(inputs.alerts, QStringList{"Can't confirm document.\n"});
+    EXPECT_EQ(inputs.alerts, QStringList{"Can't confirm document.\n"
+                                         "The project file cannot be written: refused\n"});
     EXPECT_EQ(count("property_doc"), 0);
     EXPECT_EQ(counter(DocType::AddProperty), 0);
     EXPECT_EQ(addition->property()->id(), 0);

@@ -498,7 +498,10 @@ TEST_F(MoneyEditor, FailedCommitLeavesNothingStoredAndThePageAsItWas)
     EXPECT_TRUE(form->saveButton()->isEnabled());
     EXPECT_FALSE(form->deleteButton()->isEnabled());
     EXPECT_TRUE(posted.names.isEmpty());
-    EXPECT_TRUE(alerts.shown().isEmpty());
+    // Not stored, and said so.
+    ASSERT_EQ(alerts.shown().size(), 1);
+    EXPECT_EQ(alerts.shown().at(0).request.messageText, "The document was not saved.");
+    EXPECT_EQ(alerts.shown().at(0).request.informativeText, "The project file cannot be written");
 
     // The posting refreshed the page before its COMMIT failed: the page follows the document back.
     form->confirmButton()->click();

@@ -179,6 +179,8 @@ TEST_F(ProductEditorFixture, RemovingARowDeletesAStoredRowAtOnce)
     page->deleteRowButton()->click();
     EXPECT_EQ(page->rowsModel()->rowCount(), 1);
     EXPECT_EQ(storedRows(), 1);
+    ASSERT_EQ(alerts.shown().size(), 1);
+    EXPECT_EQ(alerts.shown().at(0).request.messageText, "The row was not deleted.");
 }
 
 TEST_F(ProductEditorFixture, RolledBackSaveAndDeleteLeaveIdsAsStorageHasThem)
@@ -218,6 +220,12 @@ TEST_F(ProductEditorFixture, RolledBackSaveAndDeleteLeaveIdsAsStorageHasThem)
     ASSERT_EQ(tabs->controllers.size(), 1u);
     EXPECT_EQ(rowIds(*doc), stored);
     EXPECT_EQ(storedRows(), 3);
+    // Each write that was not stored said so.
+    QStringList said;
+    for (const ScriptedAlertPresenter::Shown &shown : alerts.shown())
+        said.append(shown.request.messageText);
+    EXPECT_EQ(said, (QStringList{"The document was not saved.", "The document was not saved.",
+                                 "The document was not deleted."}));
     connector.refuse = nullptr;
     page->deleteButton()->click();
     EXPECT_TRUE(tabs->controllers.empty());

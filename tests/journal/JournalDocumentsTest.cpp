@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <sqlite3.h>
+
 namespace {
 
 class JournalDocuments : public JournalFixture
@@ -169,6 +171,9 @@ TEST_F(JournalDocuments, AFailedDeletionLeavesEverythingStoredAndARetryStartsAfr
     EXPECT_EQ(count(ProductDocument::staticMetaObject), 1);
     EXPECT_EQ(numbers(journal->view()), QList<qint64>{1});
     ASSERT_NE(journal->docToDelete(), nullptr);
+    ASSERT_EQ(alerts.shown().size(), 1);
+    EXPECT_EQ(alerts.shown().at(0).request.messageText, "The document was not deleted.");
+    EXPECT_EQ(alerts.shown().at(0).request.informativeText, "The project file cannot be written: refused");
 
     // Once the disk takes it, the same document goes whole, rows one and two included.
     ASSERT_TRUE(connector.execService(QStringLiteral("DROP TRIGGER refuse")));
@@ -233,4 +238,32 @@ TEST_F(JournalDocuments, AnEditorOpenedFromTheJournalSavesAndEveryJournalShowsTh
         ASSERT_EQ(shown->view()->documents().size(), 1u);
         EXPECT_EQ(shown->view()->documents().front()->comment(), QStringLiteral("paid in"));
     }
+}
+
+// The list was read before another process of the program confirmed one draft and deleted
+// the other: Delete refuses both and says why.
+TEST_F(JournalDocuments, DeletingADraftConfirmedOrDeletedElsewhereIsRefused)
+{
+    const qint64 confirmed = money(DocType::MoneyAdd, 1, at(2026, 5, 2), 10);
+    const qint64 deleted = money(DocType::MoneyAdd, 2, at(2026, 5, 3), 20);
+    DocumentJournalViewController *journal = openAll();
+    Connector other;
+    ASSERT_TRUE(other.checkDB(QString::fromUtf8(sqlite3_db_filename(connector.getDB(), "main"))));
+    auto elsewhere = other.get<MoneyDocument>(confirmed);
+    elsewhere->setConfirmed(true);
+    ASSERT_EQ(other.update(*elsewhere), 1);
+    MoneyDocument gone;
+    gone.setId(deleted);
+    ASSERT_EQ(other.deleteRecord(gone), 1);
+
+    for (int row : {0, 1}) {
+        contextClick(journal->view(), row);
+        pickDelete(journal);
+    }
+    ASSERT_EQ(alerts.shown().size(), 2);
+    EXPECT_EQ(alerts.shown().at(0).request.informativeText,
+              "The document has already been confirmed elsewhere.");
+    EXPECT_EQ(alerts.shown().at(1).request.informativeText, "The document has been deleted elsewhere.");
+    EXPECT_EQ(count(MoneyDocument::staticMetaObject), 1);
+    EXPECT_TRUE(connector.get<MoneyDocument>(confirmed)->confirmed());
 }

@@ -73,8 +73,7 @@ TEST_F(ConnectorDurabilityTest, BeginTakesTheWriteLockAndWaitsForAnotherWriter)
         // The lock is taken by BEGIN itself, so the writer learns at once that it must wait.
         EXPECT_FALSE(m_connector.execService(QStringLiteral("BEGIN")));
         EXPECT_EQ(m_connector.serviceFailure(), "database is locked");
-        EXPECT_EQ(m_connector.writeFailureText(),
-                  "The project file is busy or cannot be written: database is locked");
+        EXPECT_EQ(m_connector.writeFailureText(), "The project file is busy");
     }
     m_connector.setBusyTimeout(5000);
     m_connector.close();

@@ -9,7 +9,11 @@
 #include <UserDefaults.h>
 #include <UserDefaultsController.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
+
+#include <sqlite3.h>
 
 using StartUp = ShellFixture;
 
@@ -111,6 +115,46 @@ TEST_F(StartUp, UnreadableParametersAlertAndGoBackToTheChooser)
     EXPECT_TRUE(chooserShown(delegate));
     EXPECT_FALSE(delegate.window()->isVisible());
     EXPECT_EQ(Connector::sharedInstance().db(), nullptr);
+}
+
+// A page of the project overwritten with random bytes: the project opens, the user is told it is
+// damaged, and nothing is written to it.
+TEST_F(StartUp, DamagedProjectSaysSoAndIsNeverWritten)
+{
+    const QString path = makeProject(QStringLiteral("damaged.pdb"), 2);
+    qint64 page = 0;
+    {
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name='stock_history'", -1,
+                           &statement, nullptr);
+        ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+        page = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek((page - 1) * 4096);
+    file.write(QByteArray(4096, '\x5a'));
+    file.seek(0);
+    const QByteArray damaged = file.readAll();
+    file.close();
+    listProject(QStringLiteral("Damaged"), path, true);
+
+    AppDelegate &delegate = startApplication();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(delegate.window()->isVisible());
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    EXPECT_EQ(m_alerts.shown().constFirst().request.messageText,
+              QStringLiteral("The project file is damaged"));
+    Connector &connector = Connector::sharedInstance();
+    EXPECT_TRUE(connector.isDamaged());
+    EXPECT_FALSE(connector.execService(QStringLiteral("BEGIN")));
+    connector.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), damaged);
 }
 
 TEST_F(StartUp, QuittingClosesTheMainWindowWithoutLeavingTheProject)

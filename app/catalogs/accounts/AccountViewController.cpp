@@ -106,19 +106,20 @@ void AccountViewController::addAccountType(QWidget *anchor)
 
 bool AccountViewController::updateAccount(Account *account)
 {
-    return account && AccountStore(connector()).update(*account);
+    return account && (AccountStore(connector()).update(*account) || refuseWrite());
 }
 
 bool AccountViewController::setAccountHidden(Account *account, bool hidden)
 {
-    const bool stored = account && AccountStore(connector()).setHidden(*account, hidden);
+    const bool stored = account && (AccountStore(connector()).setHidden(*account, hidden) || refuseWrite());
     refreshRows();
     return stored;
 }
 
 bool AccountViewController::setAccountDefault(Account *account, bool isDefault)
 {
-    const bool stored = account && AccountStore(connector()).setDefault(m_list, *account, isDefault);
+    const bool stored =
+        account && (AccountStore(connector()).setDefault(m_list, *account, isDefault) || refuseWrite());
     refreshRows();
     return stored;
 }

@@ -44,8 +44,11 @@ bool CurrencyViewController::rateEdited(Currency *row, const QVariant &value)
 
 void CurrencyViewController::applyChanges()
 {
-    if (!m_book.apply() && m_view)
-        m_view->reloadData();
+    if (!m_book.apply()) {
+        if (m_view)
+            m_view->reloadData();
+        refuseWrite();
+    }
     if (m_view)
         m_view->applyButton()->setEnabled(false);
 }

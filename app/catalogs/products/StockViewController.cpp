@@ -146,10 +146,11 @@ void StockViewController::relinkManagers()
 
 bool StockViewController::setHidden(Stock &stock, bool hidden)
 {
-    return StockFlagEdits::setHidden(connector(), stock, hidden);
+    return StockFlagEdits::setHidden(connector(), stock, hidden) || refuseWrite();
 }
 
 bool StockViewController::setDefault(Stock &stock, bool isDefault)
 {
-    return m_view && StockFlagEdits::setDefault(connector(), m_view->stocks(), stock, isDefault);
+    return m_view &&
+           (StockFlagEdits::setDefault(connector(), m_view->stocks(), stock, isDefault) || refuseWrite());
 }

@@ -294,9 +294,14 @@ void ProductDocumentViewController::deleteRow()
         return;
     const int index = selected.first().row();
     ProductDocumentRow *row = doc->rows().value(index);
-    // A stored row leaves storage at once; when that is refused it stays.
-    if (!row || (row->id() != 0 && connector().deleteRecord(*row) != 1))
+    if (!row)
         return;
+    // A stored row leaves storage at once; when that is refused it stays, and the user learns why.
+    if (row->id() != 0) {
+        const QString failure = writeChecked([row](RecordStore &store) { return store.remove(*row); });
+        if (!failure.isEmpty())
+            return showWriteFailure(tr("The row was not deleted."), failure);
+    }
     view()->rowsModel()->removeRowAt(index);
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "DocumentModel.h"
+
+#include <QString>
+
+#include <memory>
+
+class Connector;
+
+// A document's own stored row, asked inside a write transaction (which holds the write lock)
+// before a stored document is saved over, deleted or posted: another window or another process
+// of the program may have confirmed or deleted it, and SQLite hands the id of a deleted last
+// row to the next new document, so the row at the id may be another document by now.
+namespace StoredDocument {
+
+// The row as stored now, without related records; nullptr when there is none (or the read
+// failed: connector.readFailed()).
+std::unique_ptr<DocumentModel> read(Connector &connector, const DocumentModel &document);
+
+// "" when the stored document may be written over; otherwise why not. `known` is the row as
+// the writer last read or stored it: a row that differs from it was changed or replaced
+// elsewhere. Without it only a deleted or confirmed document is refused.
+QString refusal(Connector &connector, const DocumentModel &document, const DocumentModel *known);
+
+} // namespace StoredDocument

@@ -1,0 +1,185 @@
+#include "Account.h"
+#include "MoneyDocument.h"
+#include "MonthClosing.h"
+#include "Params.h"
+#include "Period.h"
+#include "PostingEngine.h"
+#include "PostingFixture.h"
+#include "PostingTexts.h"
+#include "Property.h"
+#include "StoredDocument.h"
+#include "TestPrinting.h"
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Plays the moment another process acts: the hook runs right after this connection first
+// read the parameters row.
+class InterleavedConnector : public Connector
+{
+public:
+    std::function<void()> onParamsRead;
+
+    std::unique_ptr<QObject> get(const QMetaObject &recordClass, qint64 id) override
+    {
+        std::unique_ptr<QObject> record = Connector::get(recordClass, id);
+        if (onParamsRead && &recordClass == &Params::staticMetaObject)
+            std::exchange(onParamsRead, nullptr)();
+        return record;
+    }
+};
+
+// The fixture's connector is this process; `other` is a second process of the program on the
+// same project file.
+class SecondProcess : public PostingFixture
+{
+protected:
+    void SetUp() override
+    {
+        PostingFixture::SetUp();
+        path = QString::fromUtf8(sqlite3_db_filename(connector.getDB(), "main"));
+        ASSERT_TRUE(other.checkDB(path));
+        other.setBusyTimeout(50);
+        cash = addAccount("Cash", 100);
+    }
+
+    std::unique_ptr<MoneyDocument> storedDraft(double sum)
+    {
+        auto draft = moneyDocument(DocType::MoneyAdd, sum, at(2026, 3, 10));
+        draft->settAccountTo(connector.get<Account>(cash).release());
+        EXPECT_EQ(connector.insert(*draft), 1);
+        return draft;
+    }
+
+    bool confirmElsewhere(qint64 id)
+    {
+        RecordStore store(other);
+        TestInputs elsewhere(at(2026, 3, 15));
+        std::unique_ptr<MoneyDocument> copy = other.get<MoneyDocument>(id);
+        copy->setDocTypeFromTypeID();
+        return PostingEngine(store, elsewhere).confirmDoc(*copy);
+    }
+
+    QString path;
+    Connector other;
+    qint64 cash = 0;
+};
+
+} // namespace
+
+// Confirm in one process, then Confirm of the same draft still open in the other: the account
+// rises once, the stored document stays the one confirmed, and the second is told why.
+TEST_F(SecondProcess, DraftConfirmedOrDeletedElsewhereIsNotPostedAgain)
+{
+    struct Case
+    {
+        const char *name;
+        bool deleteIt;
+        QString line;
+        double balance;
+    };
+    const Case cases[] = {
+        {"confirmed", false, "The document has already been confirmed elsewhere.\n", 105},
+        {"deleted", true, "The document has been deleted elsewhere.\n", 100},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        execSql("UPDATE account SET balance=100");
+        auto draft = storedDraft(5);
+        const qint64 id = draft->id();
+        if (c.deleteIt) {
+            MoneyDocument gone;
+            gone.setId(id);
+            ASSERT_EQ(other.deleteRecord(gone), 1);
+        } else {
+            ASSERT_TRUE(confirmElsewhere(id));
+        }
+        inputs.alerts.clear();
+
+        EXPECT_FALSE(confirm(*draft));
+        EXPECT_EQ(inputs.alerts, QStringList{c.line + PostingTexts::cantConfirm()});
+        EXPECT_EQ(accountBalance(cash), c.balance);
+        EXPECT_FALSE(draft->confirmed());
+        EXPECT_EQ(draft->id(), id);
+        const auto stored = connector.get<MoneyDocument>(id);
+        EXPECT_EQ(stored != nullptr, !c.deleteIt);
+        if (stored)
+            EXPECT_EQ(stored->docNumber(), 1);
+    }
+}
+
+// The last draft deleted elsewhere and a new one stored there takes its id: posting the old
+// one from the editor that still holds it would overwrite the new document.
+TEST_F(SecondProcess, PostingRefusesARowReplacedElsewhere)
+{
+    auto draft = storedDraft(5);
+    const std::unique_ptr<DocumentModel> known = StoredDocument::read(connector, *draft);
+    MoneyDocument gone;
+    gone.setId(draft->id());
+    ASSERT_EQ(other.deleteRecord(gone), 1);
+    auto replacement = moneyDocument(DocType::MoneyAdd, 70, at(2026, 3, 11));
+    ASSERT_EQ(other.insert(*replacement), 1);
+    ASSERT_EQ(replacement->id(), draft->id());
+
+    PostingEngine engine(store, inputs);
+    engine.setKnownRow(known.get());
+    EXPECT_FALSE(engine.confirmDoc(*draft));
+    EXPECT_EQ(inputs.alerts,
+              QStringList{"The document has been changed or replaced elsewhere since it was opened.\n" +
+                          PostingTexts::cantConfirm()});
+    EXPECT_EQ(accountBalance(cash), 100);
+    const auto stored = connector.get<MoneyDocument>(draft->id());
+    EXPECT_EQ(stored->docSum(), 70);
+    EXPECT_FALSE(stored->confirmed());
+}
+
+// Two processes close the same month at once: the one that comes second finds it closed
+// inside its transaction, so depreciation and the stock snapshot happen once.
+TEST_F(SecondProcess, MonthClosedMeanwhileElsewhereIsNotClosedAgain)
+{
+    const qint64 main = addStock("Main");
+    setStockLevel(main, addProduct("Nails"), 7);
+    Property van;
+    van.setBaseCost(1200);
+    van.setCurrentCost(1200);
+    van.setAmortizationPeriod(12);
+    van.setIsAmortized(true);
+    ASSERT_EQ(connector.insert(van), 1);
+    setLastPeriodSaved(20261);
+    const QDateTime monthStart = Period::getMonthStartFromDate(inputs.fixedClock.now(), inputs.fixedClock);
+
+    InterleavedConnector first;
+    ASSERT_TRUE(first.checkDB(path));
+    bool closedElsewhere = false;
+    first.onParamsRead = [&] {
+        RecordStore store(other);
+        auto params = other.get<Params>(1);
+        closedElsewhere = MonthClosing(store, inputs.fixedClock).closePeriod(monthStart, *params);
+    };
+    RecordStore firstStore(first);
+    auto params = connector.get<Params>(1);
+    const bool closedHere = MonthClosing(firstStore, inputs.fixedClock).closePeriod(monthStart, *params);
+
+    EXPECT_TRUE(closedHere || closedElsewhere);
+    EXPECT_EQ(lastPeriodSaved(), 20262);
+    EXPECT_EQ(count("stock_history"), 1);
+    EXPECT_EQ(connector.get<Property>(van.id())->currentCost(), 1100);
+}
+
+// On a file that cannot be written, Confirm says why instead of blaming a step.
+TEST_F(SecondProcess, PostingOnAReadOnlyFileSaysSo)
+{
+    auto draft = storedDraft(5);
+    execSql("PRAGMA query_only=1");
+    EXPECT_FALSE(confirm(*draft));
+    ASSERT_EQ(inputs.alerts.size(), 1);
+    EXPECT_TRUE(inputs.alerts.front().contains("The project file is read-only"))
+        << inputs.alerts.front().toStdString();
+    execSql("PRAGMA query_only=0");
+    EXPECT_EQ(accountBalance(cash), 100);
+    EXPECT_FALSE(connector.get<MoneyDocument>(draft->id())->confirmed());
+}
