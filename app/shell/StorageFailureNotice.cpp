@@ -24,6 +24,9 @@ void StorageFailureNotice::report(const QString &cause, bool damaged)
 void StorageFailureNotice::show()
 {
     m_scheduled = false;
+    // Start-up writes the status line after the open check: the cause is shown again with its alert.
+    if (m_statusLine)
+        m_statusLine(m_cause);
     const QString details = m_damaged
                                 ? tr("Nothing more is written to it. What could not be read is not shown.")
                                 : tr("What could not be read is not shown. Try again in a moment.");

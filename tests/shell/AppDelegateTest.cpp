@@ -149,6 +149,8 @@ TEST_F(StartUp, DamagedProjectSaysSoAndIsNeverWritten)
     ASSERT_EQ(m_alerts.shown().size(), 1);
     EXPECT_EQ(m_alerts.shown().constFirst().request.messageText,
               QStringLiteral("The project file is damaged"));
+    EXPECT_EQ(delegate.mainWindowController()->stateField()->text(),
+              QStringLiteral("The project file is damaged"));
     Connector &connector = Connector::sharedInstance();
     EXPECT_TRUE(connector.isDamaged());
     EXPECT_FALSE(connector.execService(QStringLiteral("BEGIN")));
