@@ -12,17 +12,12 @@
 #include <ShellActions.h>
 #include <TaggedPopUpButton.h>
 
-#include <QDateTimeEdit>
-#include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -130,10 +125,14 @@ comparison(const QString &key, const std::vector<std::unique_ptr<DocumentModel>>
 
 } // namespace
 
-DocumentJournalView::DocumentJournalView(QWidget *parent) : CatalogPage(parent)
+DocumentJournalView::DocumentJournalView(QWidget *parent) : CatalogPage(parent), m_periodBar(new PeriodBar)
 {
     setTitleColor(journalTitleColor());
-    buildFilterBar();
+    m_docTypeSelect = new TaggedPopUpButton;
+    m_docTypeSelect->setObjectName(QStringLiteral("docTypeSelect"));
+    m_docTypeSelect->setMinimumContentsLength(24);
+    m_periodBar->addFilter(m_docTypeSelect, 1);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(0, m_periodBar);
     prepareTable();
 }
 
@@ -147,45 +146,6 @@ QStringList DocumentJournalView::sortKeys()
 {
     return {QStringLiteral("number"), QStringLiteral("date"), QStringLiteral("sum"),
             QStringLiteral("contragent")};
-}
-
-void DocumentJournalView::buildFilterBar()
-{
-    auto *bar = new QHBoxLayout;
-    bar->setContentsMargins(8, 6, 8, 2);
-    m_dateFromLabel = new QLabel(tr("From:"), this);
-    m_dateFrom = new QDateTimeEdit(this);
-    m_dateFrom->setObjectName(QStringLiteral("dateFrom"));
-    m_dateToLabel = new QLabel(tr("To:"), this);
-    m_dateTo = new QDateTimeEdit(this);
-    m_dateTo->setObjectName(QStringLiteral("dateTo"));
-    for (QDateTimeEdit *picker : {m_dateFrom, m_dateTo}) {
-        picker->setCalendarPopup(true);
-        picker->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
-    }
-    m_currentPeriodButton = new QPushButton(tr("Current Period"), this);
-    m_docTypeSelect = new TaggedPopUpButton(this);
-    m_docTypeSelect->setObjectName(QStringLiteral("docTypeSelect"));
-    m_docTypeSelect->setMinimumContentsLength(24);
-    m_applyButton = new QPushButton(tr("Apply"), this);
-    m_applyButton->setDefault(true);
-    m_progress = new QProgressBar(this);
-    m_progress->setRange(0, 0);
-    m_progress->setTextVisible(false);
-    m_progress->setMaximumWidth(80);
-    m_progress->hide();
-    bar->addWidget(m_dateFromLabel);
-    bar->addWidget(m_dateFrom);
-    bar->addSpacing(8);
-    bar->addWidget(m_dateToLabel);
-    bar->addWidget(m_dateTo);
-    bar->addWidget(m_currentPeriodButton);
-    bar->addSpacing(16);
-    bar->addWidget(m_docTypeSelect, 1);
-    bar->addWidget(m_applyButton);
-    bar->addWidget(m_progress);
-    bar->addStretch(0);
-    static_cast<QVBoxLayout *>(layout())->insertLayout(0, bar);
 }
 
 void DocumentJournalView::prepareTable()
@@ -301,10 +261,8 @@ std::unique_ptr<PrintJournal> DocumentJournalView::printout() const
     for (const std::unique_ptr<DocumentModel> &document : m_documents)
         rows.append(document.get());
     layout->insertRows(rows);
-    if (m_controller) {
-        layout->setStart(m_controller->loadedFrom());
-        layout->setFinish(m_controller->loadedTo());
-    }
+    if (m_controller)
+        layout->setPeriod(m_controller->loadedPeriod());
     return layout;
 }
 

@@ -2,6 +2,7 @@
 
 #include <CatalogPage.h>
 #include <DocumentModel.h>
+#include <PeriodBar.h>
 
 #include <QPointer>
 
@@ -18,8 +19,8 @@ class QPushButton;
 class RecordTreeItemModel;
 class TaggedPopUpButton;
 
-// The page of a document journal tab: the filter bar (period pickers with their captions, the
-// current-period button, the kind pop-up, Apply, the busy indicator) over the table of the
+// The page of a document journal tab: the period bar (with the kind pop-up as its filter) over
+// the table of the
 // documents, one row per document of any family. It owns the rows; its controller loads
 // them, opens and deletes them. Header clicks on "number", "date", "sum" and "contragent"
 // reorder the rows in place, so the table, the export and the printout share one order.
@@ -45,14 +46,15 @@ public:
     DocumentJournalViewController *controller() const { return m_controller; }
     void setController(DocumentJournalViewController *controller);
 
-    QDateTimeEdit *dateFrom() const { return m_dateFrom; }
-    QDateTimeEdit *dateTo() const { return m_dateTo; }
-    QLabel *dateFromLabel() const { return m_dateFromLabel; }
-    QLabel *dateToLabel() const { return m_dateToLabel; }
+    PeriodBar *periodBar() const { return m_periodBar; }
+    QDateTimeEdit *dateFrom() const { return m_periodBar->dateFrom(); }
+    QDateTimeEdit *dateTo() const { return m_periodBar->dateTo(); }
+    QLabel *dateFromLabel() const { return m_periodBar->dateFromLabel(); }
+    QLabel *dateToLabel() const { return m_periodBar->dateToLabel(); }
     TaggedPopUpButton *docTypeSelect() const { return m_docTypeSelect; }
-    QPushButton *currentPeriodButton() const { return m_currentPeriodButton; }
-    QPushButton *applyButton() const { return m_applyButton; }
-    QProgressBar *progress() const { return m_progress; }
+    QPushButton *currentPeriodButton() const { return m_periodBar->currentPeriodButton(); }
+    QPushButton *applyButton() const { return m_periodBar->applyButton(); }
+    QProgressBar *progress() const { return m_periodBar->progress(); }
     QMenu *contextMenu() const { return m_contextMenu; }
     RecordTreeItemModel *tableModel() const { return m_model; }
 
@@ -71,7 +73,6 @@ protected:
     QStringList exportCells(const QObject &record) const override;
 
 private:
-    void buildFilterBar();
     void prepareTable();
     void selectionDidChange();
     QList<QObject *> rows() const;
@@ -79,14 +80,8 @@ private:
     std::vector<std::unique_ptr<DocumentModel>> m_documents;
     QPointer<DocumentJournalViewController> m_controller;
     RecordTreeItemModel *m_model = nullptr;
-    QDateTimeEdit *m_dateFrom = nullptr;
-    QDateTimeEdit *m_dateTo = nullptr;
-    QLabel *m_dateFromLabel = nullptr;
-    QLabel *m_dateToLabel = nullptr;
+    PeriodBar *m_periodBar;
     TaggedPopUpButton *m_docTypeSelect = nullptr;
-    QPushButton *m_currentPeriodButton = nullptr;
-    QPushButton *m_applyButton = nullptr;
-    QProgressBar *m_progress = nullptr;
     QMenu *m_contextMenu = nullptr;
     QPointer<DocumentModel> m_clickedDocument;
 };

@@ -6,7 +6,6 @@
 #include <AlertPresenter.h>
 #include <Connector.h>
 #include <Constants.h>
-#include <CustomTabView.h>
 #include <MoneyDocument.h>
 #include <NotificationCenter.h>
 #include <ProductDocument.h>
@@ -17,15 +16,8 @@
 
 #include <QDateTimeEdit>
 #include <QMenu>
-#include <QProgressBar>
-#include <QPushButton>
 
 namespace {
-
-double secondsOf(const QDateTimeEdit *picker)
-{
-    return static_cast<double>(picker->dateTime().toMSecsSinceEpoch()) / 1000.0;
-}
 
 QString kindName(DocType kind)
 {
@@ -43,6 +35,26 @@ DocumentJournalView *DocumentJournalViewController::view() const
     return qobject_cast<DocumentJournalView *>(mainView());
 }
 
+QDateTimeEdit *DocumentJournalViewController::dateFrom() const
+{
+    return view() ? view()->dateFrom() : nullptr;
+}
+
+QDateTimeEdit *DocumentJournalViewController::dateTo() const
+{
+    return view() ? view()->dateTo() : nullptr;
+}
+
+QLabel *DocumentJournalViewController::dateFromLabel() const
+{
+    return view() ? view()->dateFromLabel() : nullptr;
+}
+
+QLabel *DocumentJournalViewController::dateToLabel() const
+{
+    return view() ? view()->dateToLabel() : nullptr;
+}
+
 TaggedPopUpButton *DocumentJournalViewController::docTypeSelect() const
 {
     return view() ? view()->docTypeSelect() : nullptr;
@@ -53,12 +65,10 @@ void DocumentJournalViewController::instantiateMainView()
     auto *page = new DocumentJournalView;
     page->setController(this);
     setMainView(page);
-    setPeriodControls(page->dateFrom(), page->dateTo(), page->dateFromLabel(), page->dateToLabel());
-    connect(page->applyButton(), &QPushButton::clicked, this, [this] { updateJournal(); });
-    connect(page->currentPeriodButton(), &QPushButton::clicked, this, [this] { setCurrentPeriod(); });
-    // The captions follow every change of the pickers, the current-period button's included.
-    for (QDateTimeEdit *picker : {page->dateFrom(), page->dateTo()})
-        connect(picker, &QDateTimeEdit::dateTimeChanged, this, [this] { checkDates(); });
+    PeriodBar *bar = page->periodBar();
+    bar->setClock(&clock());
+    bar->setCurrentPeriodSource([this] { return ReportPeriod::current(shell().connector(), clock()); });
+    connect(bar, &PeriodBar::applyRequested, this, [this] { updateJournal(); });
     auto &center = NotificationCenter::defaultCenter();
     const auto reload = [this](const Notification &) { updateDocs(); };
     m_productDocsChanged = center.observe(ProductDocChangedNotification, reload);
@@ -69,8 +79,8 @@ void DocumentJournalViewController::instantiateMainView()
 void DocumentJournalViewController::prepareData()
 {
     initDocTypeSelect();
-    setCurrentDate();
-    checkDates();
+    if (view())
+        view()->periodBar()->setPeriod(ReportPeriod::today(clock()));
     prepareJournal();
 }
 
@@ -84,42 +94,30 @@ void DocumentJournalViewController::clearSelf()
 void DocumentJournalViewController::prepareJournal()
 {
     DocumentJournalView *page = view();
-    if (!page || !m_dateFrom || !m_dateTo)
+    if (!page)
         return;
-    const double start = secondsOf(m_dateFrom);
-    const double end = secondsOf(m_dateTo);
-    if (!(start < end))
+    const ReportPeriod period = page->periodBar()->period();
+    if (!(period.fromSeconds() < period.toSeconds()))
         return;
-    page->progress()->show();
+    page->periodBar()->setBusy(true);
     const auto queries = JournalQueries::queriesFor(m_documentTypes, page->docTypeSelect()->selectedTag());
-    page->setDocuments(JournalQueries::load(shell().connector(), queries, start, end));
-    m_loadedFrom = m_dateFrom->dateTime();
-    m_loadedTo = m_dateTo->dateTime();
+    page->setDocuments(
+        JournalQueries::load(shell().connector(), queries, period.fromSeconds(), period.toSeconds()));
+    m_loaded = period;
     page->setName(getNameForTabView());
     page->setTip(getNameForTabView());
-    page->progress()->hide();
+    page->periodBar()->setBusy(false);
 }
 
 void DocumentJournalViewController::updateJournal(QObject *)
 {
     prepareJournal();
-    retitleTab();
+    retitleTab(getNameForTabView());
 }
 
 void DocumentJournalViewController::updateDocs()
 {
     prepareJournal();
-}
-
-// The page lies in the tab control's page area, which lies in the tab control.
-void DocumentJournalViewController::retitleTab()
-{
-    BaseView *page = mainView();
-    QWidget *body = page ? page->parentWidget() : nullptr;
-    auto *tabs = qobject_cast<CustomTabView *>(body ? body->parentWidget() : nullptr);
-    if (tabs)
-        tabs->updateTitleAtHeaderTabAtIndex(static_cast<int>(page->index()), getNameForTabView(),
-                                            page->titleColor());
 }
 
 void DocumentJournalViewController::initDocTypeSelect()
@@ -157,10 +155,8 @@ QString DocumentJournalViewController::getNameForTabView() const
         head = tr("All Documents From: ");
     else
         return {};
-    const auto day = [](const QDateTimeEdit *picker) {
-        return picker ? QLocale().toString(picker->date(), QLocale::ShortFormat) : QString();
-    };
-    return head + day(m_dateFrom) + tr(" To: ") + day(m_dateTo);
+    const ReportPeriod shown = m_loaded.isValid() || !view() ? m_loaded : view()->periodBar()->period();
+    return shown.title(head);
 }
 
 void DocumentJournalViewController::openDocument(QObject *)

@@ -2,11 +2,14 @@
 
 #include <DocumentModel.h>
 #include <ModelViewController.h>
+#include <ReportPeriod.h>
 #include <Subscription.h>
 
 #include <QPointer>
 
 class DocumentJournalView;
+class QDateTimeEdit;
+class QLabel;
 class QMenu;
 class TaggedPopUpButton;
 
@@ -32,14 +35,15 @@ public:
     void setDocToDelete(DocumentModel *document) { m_docToDelete = document; }
 
     DocumentJournalView *view() const;
-    QDateTimeEdit *dateFrom() const { return m_dateFrom; }
-    QDateTimeEdit *dateTo() const { return m_dateTo; }
-    QLabel *dateFromLabel() const { return m_dateFromLabel; }
-    QLabel *dateToLabel() const { return m_dateToLabel; }
+    QDateTimeEdit *dateFrom() const;
+    QDateTimeEdit *dateTo() const;
+    QLabel *dateFromLabel() const;
+    QLabel *dateToLabel() const;
     TaggedPopUpButton *docTypeSelect() const;
     // The period of the rows shown: the pickers' values when the journal last loaded.
-    QDateTime loadedFrom() const { return m_loadedFrom; }
-    QDateTime loadedTo() const { return m_loadedTo; }
+    const ReportPeriod &loadedPeriod() const { return m_loaded; }
+    QDateTime loadedFrom() const { return m_loaded.from(); }
+    QDateTime loadedTo() const { return m_loaded.to(); }
 
     void instantiateMainView() override;
     // Fills the kind pop-up, sets the period to today and loads the journal.
@@ -63,14 +67,12 @@ public:
     void deleteDocument(QObject *sender = nullptr);
 
 private:
-    void retitleTab();
     QString deleteStored(DocumentModel &document, QString &notification);
     bool removeDocument(DocumentModel &document, QString &notification);
 
     QString m_documentTypes;
     QPointer<DocumentModel> m_docToDelete;
-    QDateTime m_loadedFrom;
-    QDateTime m_loadedTo;
+    ReportPeriod m_loaded;
     Subscription m_productDocsChanged;
     Subscription m_moneyDocsChanged;
     Subscription m_propertiesChanged;

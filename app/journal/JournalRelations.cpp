@@ -1,8 +1,6 @@
 #include "JournalRelations.h"
 
 #include <Connector.h>
-#include <KeyValue.h>
-#include <RecordCopy.h>
 
 #include <QMetaProperty>
 
@@ -10,19 +8,17 @@ JournalRelations::JournalRelations(Connector &connector) : m_connector(connector
 
 JournalRelations::~JournalRelations() = default;
 
-const QObject *JournalRelations::find(const QMetaObject &recordClass, qint64 id)
+const QString *JournalRelations::find(const QMetaObject &recordClass, qint64 id)
 {
     auto table = m_tables.find(&recordClass);
     if (table == m_tables.end()) {
-        Table rows;
-        for (std::unique_ptr<QObject> &record : m_connector.freeSQLRowsOnly(recordClass)) {
-            const qint64 key = record->property("id").toLongLong();
-            rows.emplace(key, std::move(record));
-        }
-        table = m_tables.emplace(&recordClass, std::move(rows)).first;
+        Names names;
+        for (const std::unique_ptr<QObject> &record : m_connector.freeSQLRowsOnly(recordClass))
+            names.insert(record->property("id").toLongLong(), record->property("name").toString());
+        table = m_tables.emplace(&recordClass, std::move(names)).first;
     }
-    const auto found = table->second.find(id);
-    return found == table->second.end() ? nullptr : found->second.get();
+    const auto found = table->second.constFind(id);
+    return found == table->second.constEnd() ? nullptr : &found.value();
 }
 
 void JournalRelations::attach(QObject &record)
@@ -38,12 +34,11 @@ void JournalRelations::attach(QObject &record)
         if (idIndex < 0)
             continue;
         const qint64 id = meta->property(idIndex).read(&record).toLongLong();
-        const QObject *stored = id == 0 ? nullptr : find(*relatedClass, id);
-        if (!stored)
+        const QString *name = id == 0 ? nullptr : find(*relatedClass, id);
+        auto *related = name ? relation.read(&record).value<QObject *>() : nullptr;
+        if (!related)
             continue;
-        // The owner's setter adopts the copy.
-        std::unique_ptr<QObject> copy = RecordCopy::copy(*stored, 0);
-        if (copy && KeyValue::setValue(record, relation.name(), QVariant::fromValue(copy.get())))
-            copy.release();
+        related->setProperty("id", id);
+        related->setProperty("name", *name);
     }
 }

@@ -1,30 +1,32 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
+#include <QString>
 
-#include <memory>
 #include <unordered_map>
 
 class Connector;
 
-// The related records of documents read without them (counterparty, employees, warehouses,
-// accounts, spending item, fixed asset): each related table is read once, in one statement,
-// and every document adopts its own copies, found by the id in its "<relation>ID" property.
-// A journal of thousands of documents so costs one read per table instead of several per row.
+// The names the journal shows of the records a document names by id (counterparty,
+// employees, warehouses, accounts, spending item, fixed asset): each related table is read
+// once per load and kept as id -> name; every document's own placeholder of that relation
+// gets the id and the name, and nothing more. A journal of thousands of documents so costs one
+// read per table and no record copies.
 class JournalRelations
 {
 public:
     explicit JournalRelations(Connector &connector);
     ~JournalRelations();
 
-    // Gives the record a copy of each stored record its relation ids name; an id that names
-    // none leaves the relation as it was (the empty record a document starts with).
+    // Names the record's related placeholders after the stored records their ids name; an id
+    // that names none leaves the relation as it was (the empty record a document starts with).
     void attach(QObject &record);
 
 private:
-    using Table = std::unordered_map<qint64, std::unique_ptr<QObject>>;
-    const QObject *find(const QMetaObject &recordClass, qint64 id);
+    using Names = QHash<qint64, QString>;
+    const QString *find(const QMetaObject &recordClass, qint64 id);
 
     Connector &m_connector;
-    std::unordered_map<const QMetaObject *, Table> m_tables;
+    std::unordered_map<const QMetaObject *, Names> m_tables;
 };

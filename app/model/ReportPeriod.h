@@ -47,7 +47,7 @@ public:
 
     // "Period From: <from> To:<to>" in short dates: the period line of the printouts.
     QString caption() const;
-    // head + "<from> To: <to>" in the locale's short dates: the tab titles of the reports.
+    // head + "<from> To: <to>" in the program's locale's short dates: the tab titles of reports.
     QString title(const QString &head) const;
 
     friend bool operator==(const ReportPeriod &a, const ReportPeriod &b)

@@ -52,6 +52,9 @@ public:
     // A picture (a chart) printed below the table at the given size.
     void setPicture(const QImage &image, const QSizeF &size);
 
+    // How far below the logo the table starts (tableGap unless set).
+    void setTableGap(qreal gap) { m_tableGap = gap; }
+
     bool isEmpty() const { return m_table.rows().isEmpty(); }
     // Prints, or shows the alert with `emptyMessage` and prints nothing when there are no rows.
     bool printOrRefuse(const QString &emptyMessage, QObject *sender = nullptr);
@@ -59,7 +62,7 @@ public:
     void drawContent(PrintRecording &recording) override;
 
 protected:
-    qreal tableTop() const { return delta() + tableGap; }
+    qreal tableTop() const { return delta() + m_tableGap; }
     void drawHeading(PrintRecording &recording) const;
     // Sets the height to the drawn bottom (the table, then the picture).
     void layOut();
@@ -68,6 +71,7 @@ private:
     qreal pictureTop(qreal tableBottom) const;
 
     PrintTable m_table;
+    qreal m_tableGap = tableGap;
     ReportPeriod m_period;
     QString m_target;
     QString m_periodLine;

@@ -110,6 +110,14 @@ QList<QStringList> PrintTable::cellLines(const PrintTableRow &row) const
     return lines;
 }
 
+qsizetype PrintTable::lineCount(const PrintTableRow &row) const
+{
+    qsizetype count = 1;
+    for (const QStringList &cell : cellLines(row))
+        count = std::max(count, cell.size());
+    return count;
+}
+
 void PrintTable::drawLine(Cursor &cursor, const PrintTableRow &row, const QList<QStringList> &lines,
                           qsizetype line) const
 {

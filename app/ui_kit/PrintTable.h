@@ -94,6 +94,8 @@ public:
 
     qreal width() const;
     qreal columnLeft(qsizetype index) const;
+    // How many lines the row takes (its longest wrapped cell).
+    qsizetype lineCount(const PrintTableRow &row) const;
     // Where the table drawn from `top` ends, page breaks included.
     qreal bottom(qreal top) const { return walk(top, nullptr); }
     // Draws the table from `top`; gives its bottom.

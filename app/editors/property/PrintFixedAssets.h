@@ -1,6 +1,6 @@
 #pragma once
 
-#include <PrintView.h>
+#include <PrintReport.h>
 
 #include <QDateTime>
 #include <QList>
@@ -10,10 +10,10 @@ class Property;
 
 // The printed fixed-asset list: logo, title, a total line with the moment of printing, and a
 // ruled table of eight columns whose names and descriptions wrap over as many lines as they
-// need. A line never straddles a page break: when a page has no room for another line, the
-// table goes on a little below the top of the next page, with a fresh rule when a row ended
-// there. The column titles print on the first page only.
-class PrintFixedAssets : public PrintView
+// need (PrintTable). A line never straddles a page break: when a page has no room for another
+// line, the table goes on a little below the top of the next page, with a fresh rule when a row
+// ended there. The column titles print on the first page only.
+class PrintFixedAssets : public PrintReport
 {
     Q_OBJECT
 
@@ -25,12 +25,11 @@ public:
                               QObject *parent = nullptr);
 
     const QList<const Property *> &properties() const { return m_properties; }
-    void setProperties(const QList<const Property *> &properties) { m_properties = properties; }
     const QStringList &titles() const { return m_titles; }
     QDateTime date() const { return m_date; }
-    void setDate(const QDateTime &date) { m_date = date; }
+    void setDate(const QDateTime &date);
     double total() const { return m_total; }
-    void setTotal(double total) { m_total = total; }
+    void setTotal(double total);
 
     // Loads the letterhead (setData), takes the rows (not owned: they must outlive the print
     // run) and makes the layout as tall as what it draws.
@@ -39,18 +38,8 @@ public:
     // printed line and the gap after each page break.
     double calculateTableHeight() const;
 
-    void drawContent(PrintRecording &recording) override;
-
 private:
-    class TableWalk;
-
-    void drawHeading(PrintRecording &recording) const;
-    void drawTable(PrintRecording &recording) const;
-    void drawColumnTitles(PrintRecording &recording, qreal top) const;
-    void drawFirstLine(PrintRecording &recording, int position, const Property &row, qreal top) const;
-    QStringList nameLines(const Property &row) const;
-    QStringList descriptionLines(const Property &row) const;
-    qreal tableTop() const;
+    void updateTotalLine();
 
     QList<const Property *> m_properties;
     QStringList m_titles;
