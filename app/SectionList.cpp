@@ -11,6 +11,7 @@
 #include <ProductSections.h>
 #include <PropertyEditorSections.h>
 #include <PropertyListSections.h>
+#include <SalesReportSections.h>
 #include <SectionRegistry.h>
 #include <SpendingSections.h>
 #include <StockReportSections.h>
@@ -71,5 +72,7 @@ void registerAllSections(SectionRegistry &registry)
     registerJournalSections(registry);
     registerStockReportSections(registry);
     registerBalanceSections(registry);
+
+    registerSalesReportSections(registry);
     linkEmployeeAdders(registry);
 }

@@ -87,5 +87,12 @@ RecordColumn ReportColumn::recordColumn() const
             return row ? style(*row, role) : QVariant();
         };
     }
+    if (color) {
+        column.foreground = [paint = color](const QObject &record) {
+            const auto *row = dynamic_cast<const ModelsProtocol *>(&record);
+            const QColor colour = row ? paint(*row) : QColor();
+            return colour.isValid() ? QVariant(colour) : QVariant();
+        };
+    }
     return column;
 }

@@ -2,6 +2,7 @@
 
 #include "RecordColumn.h"
 
+#include <QColor>
 #include <QString>
 #include <QVariant>
 
@@ -29,6 +30,8 @@ struct ReportColumn
     std::function<QString(const ModelsProtocol &row)> text;
     // A row's font, colour or alignment on screen where it differs (RecordColumn::style).
     std::function<QVariant(const ModelsProtocol &row, int role)> style;
+    // The cell's colour where it differs from the row's (a loss in red); invalid or unset: the row's.
+    std::function<QColor(const ModelsProtocol &row)> color;
 
     static ReportColumn plain(const QString &identifier, const QString &title, qreal printWidth = 60);
     // Money and amounts: "1 234.50", right-aligned.

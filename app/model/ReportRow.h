@@ -43,6 +43,8 @@ public:
 
     Kind kind() const { return m_key.kind; }
     qint64 id() const { return m_key.id; }
+    // For rows filled by key from a statement (the id comes with the row's values).
+    void setId(qint64 id) { m_key.id = id; }
     QString table() const { return m_key.table; }
     const Key &key() const { return m_key; }
     bool isTitleRow() const override { return m_key.kind == Kind::Title; }

@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 ReportRowTree::ReportRowTree() = default;
 ReportRowTree::~ReportRowTree() = default;
 ReportRowTree::ReportRowTree(ReportRowTree &&) noexcept = default;
@@ -91,6 +93,32 @@ void ReportRowTree::sumInto(ReportRow &total, const QStringList &identifiers) co
     m_shown.clear();
 }
 
+void ReportRowTree::sortLevels(const std::function<bool(const ReportRow &, const ReportRow &)> &less,
+                               bool roots)
+{
+    const auto byLess = [&less](const ReportRow *a, const ReportRow *b) { return less(*a, *b); };
+    for (ReportRow *row : m_all) {
+        QList<ReportRow *> children = row->children();
+        std::stable_sort(children.begin(), children.end(), byLess);
+        row->setChildren(children);
+    }
+    if (roots) {
+        QList<qsizetype> places;
+        QList<ReportRow *> movable;
+        for (qsizetype i = 0; i < m_roots.size(); ++i) {
+            const ReportRow::Kind kind = m_roots.at(i)->kind();
+            if (kind != ReportRow::Kind::Title && kind != ReportRow::Kind::Total) {
+                places.append(i);
+                movable.append(m_roots.at(i));
+            }
+        }
+        std::stable_sort(movable.begin(), movable.end(), byLess);
+        for (qsizetype i = 0; i < places.size(); ++i)
+            m_roots[places.at(i)] = movable.at(i);
+    }
+    m_shown.clear();
+}
+
 bool ReportRowTree::computeShown(const ReportRow &row, QHash<const ReportRow *, bool> &memo) const
 {
     const auto known = memo.constFind(&row);
@@ -101,6 +129,8 @@ bool ReportRowTree::computeShown(const ReportRow &row, QHash<const ReportRow *, 
     // Every child is judged, so the memo holds the whole subtree.
     for (const ReportRow *child : row.children())
         shown = computeShown(*child, memo) || shown;
+    if (shown && m_rowFilter && !m_rowFilter(row))
+        shown = false;
     memo.insert(&row, shown);
     return shown;
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,8 +51,18 @@ public:
     // totals.
     void sumInto(ReportRow &total, const QStringList &identifiers) const;
 
+    // Orders every row's children by `less` (stable) and, when `roots` is true, the top level,
+    // where title and total rows keep their places.
+    void sortLevels(const std::function<bool(const ReportRow &, const ReportRow &)> &less, bool roots = true);
+
     // Zero rows are hidden unless this is turned off (a journal lists every document).
     void setHidesZeroRows(bool hides) { m_hidesZeroRows = hides; }
+    // Rows the filter refuses are not shown either (a page's "groups only" choice).
+    void setRowFilter(std::function<bool(const ReportRow &row)> shows)
+    {
+        m_rowFilter = std::move(shows);
+        m_shown.clear();
+    }
     bool isShown(const ReportRow &row) const;
     QList<ReportRow *> shownRoots() const;
     QList<ReportRow *> shownChildren(const ReportRow &row) const;
@@ -70,5 +81,6 @@ private:
     QList<ReportRow *> m_roots;
     QHash<ReportRow::Key, ReportRow *> m_byKey;
     bool m_hidesZeroRows = true;
+    std::function<bool(const ReportRow &)> m_rowFilter;
     mutable QHash<const ReportRow *, bool> m_shown;
 };

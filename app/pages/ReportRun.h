@@ -60,6 +60,8 @@ public:
 
     // The last built table and its period (nullptr and an invalid period before the first build).
     const ReportTable *table() const { return m_table.get(); }
+    // The same to reorder its rows in place (a header click); nullptr before the first build.
+    ReportTable *table() { return m_table.get(); }
     const ReportPeriod &period() const { return m_period; }
     // Forgets the table (the page lets its rows go first, on `cleared`).
     void clear();

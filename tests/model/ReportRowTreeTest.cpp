@@ -125,6 +125,33 @@ TEST(ReportRowTree, ZeroRowsShowWhenTheReportListsEverything)
     EXPECT_EQ(listing.shownDepthFirst().size(), 1);
 }
 
+// Every level is ordered (stably), the top level's title and total rows keep their places;
+// a row the filter refuses is not shown, and the report is judged without it.
+TEST(ReportRowTree, SortsEveryLevelAndFiltersRows)
+{
+    ReportRowTree tree;
+    tree.add(Kind::Title).setValue(QStringLiteral("name"), QStringLiteral("START"));
+    group(tree, 1, QStringLiteral("b"));
+    item(tree, 10, QStringLiteral("y"), "1").setParentGroup(1, QStringLiteral("ProductGroup"));
+    item(tree, 11, QStringLiteral("x"), "2").setParentGroup(1, QStringLiteral("ProductGroup"));
+    item(tree, 12, QStringLiteral("x"), "3").setParentGroup(1, QStringLiteral("ProductGroup"));
+    item(tree, 2, QStringLiteral("a"), "4");
+    tree.add(Kind::Total).setValue(QStringLiteral("name"), QStringLiteral("TOTAL"));
+    tree.link();
+    tree.sortLevels([](const ReportRow &a, const ReportRow &b) { return a.name() < b.name(); });
+    tree.setRowFilter([](const ReportRow &row) { return row.name() != QLatin1String("y"); });
+    ReportTable table = tableOf(std::move(tree));
+    EXPECT_EQ(table.dump(), QStringLiteral("Name | Sum\n"
+                                           "# START | \n"
+                                           "a | 4.00\n"
+                                           "+ b | \n"
+                                           "  x | 2.00\n"
+                                           "  x | 3.00\n"
+                                           "= TOTAL | \n"));
+    table.rows().setRowFilter([](const ReportRow &row) { return row.kind() != Kind::Item; });
+    EXPECT_TRUE(table.isEmpty());
+}
+
 TEST(ReportColumn, WritesEachFormat)
 {
     struct Case

@@ -1,10 +1,24 @@
 #include "PeriodSellReportRow.h"
 
-PeriodSellReportRow::PeriodSellReportRow() = default;
+#include <NameOrder.h>
+#include <ReportRowTree.h>
+
+PeriodSellReportRow::PeriodSellReportRow() : ReportRow(Kind::Item, 0, tableOf(SalesRowKind::Product)) {}
+
+PeriodSellReportRow::PeriodSellReportRow(SalesRowKind kind, qint64 id, const QString &name)
+    : ReportRow(kind == SalesRowKind::Total ? Kind::Total : Kind::Group, id, tableOf(kind)), m_salesKind(kind)
+{
+    setName(name);
+}
+
+QStringList PeriodSellReportRow::summedFigures()
+{
+    return {amountKey(), baseSumKey(), priceSumKey(), packsKey()};
+}
 
 QString PeriodSellReportRow::rowType() const
 {
-    return rowTypeOf(m_kind);
+    return rowTypeOf(m_salesKind);
 }
 
 QString PeriodSellReportRow::rowTypeOf(SalesRowKind kind)
@@ -26,65 +40,121 @@ QString PeriodSellReportRow::rowTypeOf(SalesRowKind kind)
     return {};
 }
 
-double PeriodSellReportRow::packs() const
+// The table names of the keys: "No manager" is the employee line of id 0.
+QString PeriodSellReportRow::tableOf(SalesRowKind kind)
 {
-    if (packAmount() == 0)
-        return 0;
-    return (m_innerAmount / m_innerPackAmount).rounded(decimalHandler()).toDouble();
+    switch (kind) {
+    case SalesRowKind::ProductGroup:
+        return QStringLiteral("ProductGroup");
+    case SalesRowKind::Product:
+        return QStringLiteral("Product");
+    case SalesRowKind::ContragentGroup:
+        return QStringLiteral("ContragentGroup");
+    case SalesRowKind::Contragent:
+        return QStringLiteral("Contragent");
+    case SalesRowKind::Manager:
+    case SalesRowKind::NoManager:
+        return QStringLiteral("Manager");
+    case SalesRowKind::Total:
+        break;
+    }
+    return {};
 }
 
-double PeriodSellReportRow::profit() const
+void PeriodSellReportRow::setParentLine(SalesRowKind kind, qint64 id)
 {
-    return (m_innerPriceSum - m_innerBaseSum).rounded(decimalHandler()).toDouble();
+    m_parentID = id;
+    if (id == 0 && kind != SalesRowKind::NoManager)
+        return;
+    setParentKey(Key{kind == SalesRowKind::Total ? Kind::Total : Kind::Group, tableOf(kind), id});
+}
+
+Decimal PeriodSellReportRow::rounded(double value)
+{
+    return Decimal::fromDouble(value).rounded(DecimalHandler::money());
+}
+
+void PeriodSellReportRow::setAmount(double value)
+{
+    setFigure(amountKey(), rounded(value));
+    updatePacks();
+}
+
+void PeriodSellReportRow::setPackAmount(double value)
+{
+    m_packAmount = rounded(value);
+    updatePacks();
+}
+
+// A product line's packs follow its quantity and pack size; a group line collects its lines'.
+void PeriodSellReportRow::updatePacks()
+{
+    const Decimal amount = figure(amountKey());
+    setFigure(packsKey(),
+              m_packAmount.isZero() ? Decimal() : (amount / m_packAmount).rounded(DecimalHandler::money()));
+}
+
+Decimal PeriodSellReportRow::profit() const
+{
+    return (figure(priceSumKey()) - figure(baseSumKey())).rounded(DecimalHandler::money());
 }
 
 double PeriodSellReportRow::percent() const
 {
-    if (baseSum() == 0)
+    const Decimal base = figure(baseSumKey());
+    if (base.isZero())
         return 1.0;
-    return (Decimal::fromDouble(profit()) / m_innerBaseSum).rounded(percentDecimalHandler()).toDouble();
-}
-
-void PeriodSellReportRow::addFigures(const PeriodSellReportRow &row)
-{
-    m_innerAmount = (m_innerAmount + row.innerAmount()).rounded(decimalHandler());
-    m_innerBaseSum = (m_innerBaseSum + row.innerBaseSum()).rounded(decimalHandler());
-    m_innerPriceSum = (m_innerPriceSum + row.innerPriceSum()).rounded(decimalHandler());
-    if (const double rowPacks = row.packs(); rowPacks != 0)
-        addPacks(rowPacks);
-}
-
-void PeriodSellReportRow::addPacks(double) {}
-
-bool PeriodSellReportRow::hasFigures() const
-{
-    return m_innerAmount != Decimal() || m_innerBaseSum != Decimal() || m_innerPriceSum != Decimal();
+    return (profit() / base).rounded(percentDecimalHandler()).toDouble();
 }
 
 QString PeriodSellReportRow::indentStr() const
 {
-    return m_indent < 0 ? QString() : QString(m_indent + 1, QLatin1Char(' '));
+    return QString(ReportRowTree::depthOf(*this) * 3 + 1, QLatin1Char(' '));
 }
 
 QVariant PeriodSellReportRow::valueForIdentifier(const QString &identifier) const
 {
-    if (identifier == QLatin1String("name"))
-        return indentStr() + m_name;
     if (identifier == QLatin1String("unit"))
         return m_unit;
-    if (identifier == QLatin1String("amount"))
-        return amount();
-    if (identifier == QLatin1String("packs")) {
-        const double value = packs();
-        return value != 0 ? QVariant(value) : QVariant(emptyText());
-    }
-    if (identifier == QLatin1String("baseSum"))
-        return baseSum();
-    if (identifier == QLatin1String("priceSum"))
-        return priceSum();
+    if (identifier == packsKey())
+        return figure(packsKey()).isZero() ? emptyText() : QVariant::fromValue(figure(packsKey()));
     if (identifier == QLatin1String("profit"))
-        return profit();
+        return QVariant::fromValue(profit());
     if (identifier == QLatin1String("percent"))
         return percent();
+    if (identifier == QLatin1String("name") || identifier == amountKey() || identifier == baseSumKey() ||
+        identifier == priceSumKey())
+        return ReportRow::valueForIdentifier(identifier);
     return emptyText();
+}
+
+std::function<bool(const ReportRow &, const ReportRow &)> PeriodSellReportRow::ordering(const QString &field,
+                                                                                        const QString &order)
+{
+    if (order != QLatin1String("ASC") && order != QLatin1String("DESC"))
+        return {};
+    const bool descending = order == QLatin1String("DESC");
+    const auto sales = [](const ReportRow &row) -> const PeriodSellReportRow & {
+        return static_cast<const PeriodSellReportRow &>(row);
+    };
+    if (field == QLatin1String("name"))
+        return [descending](const ReportRow &a, const ReportRow &b) {
+            return descending ? NameOrder::less(b.name(), a.name()) : NameOrder::less(a.name(), b.name());
+        };
+    std::function<double(const PeriodSellReportRow &)> value;
+    if (field == QLatin1String("amount"))
+        value = &PeriodSellReportRow::amount;
+    else if (field == QLatin1String("base"))
+        value = &PeriodSellReportRow::baseSum;
+    else if (field == QLatin1String("price"))
+        value = &PeriodSellReportRow::priceSum;
+    else if (field == QLatin1String("profit"))
+        value = [](const PeriodSellReportRow &row) { return row.profit().toDouble(); };
+    else if (field == QLatin1String("percent"))
+        value = &PeriodSellReportRow::percent;
+    else
+        return {};
+    return [descending, value, sales](const ReportRow &a, const ReportRow &b) {
+        return descending ? value(sales(b)) < value(sales(a)) : value(sales(a)) < value(sales(b));
+    };
 }

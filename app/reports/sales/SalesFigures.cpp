@@ -63,11 +63,7 @@ std::vector<std::unique_ptr<PeriodSellReportRow>> productRows(Connector &connect
                                                               const SalesReportRequest &request)
 {
     const Statement query = statement(request);
-    std::vector<std::unique_ptr<PeriodSellReportRow>> rows =
-        connector.freeSQL<PeriodSellReportRow>(query.text, query.params, true);
-    for (const std::unique_ptr<PeriodSellReportRow> &row : rows)
-        row->setKind(SalesRowKind::Product);
-    return rows;
+    return connector.freeSQL<PeriodSellReportRow>(query.text, query.params, true);
 }
 
 } // namespace SalesFigures

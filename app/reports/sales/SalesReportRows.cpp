@@ -39,9 +39,9 @@ void appendContragent(Rows &rows, const Contragent &contragent, SalesRowKind own
 {
     PeriodSellReportRow &row = append(rows, SalesRowKind::Contragent, contragent.id(), contragent.name());
     if (contragent.parentContragentID() != 0)
-        row.setParent(SalesRowKind::Contragent, contragent.parentContragentID());
+        row.setParentLine(SalesRowKind::Contragent, contragent.parentContragentID());
     else
-        row.setParent(ownerKind, ownerId);
+        row.setParentLine(ownerKind, ownerId);
 }
 
 // The product lines whose grouping key is one of `listed`, hung under (kind, key).
@@ -50,7 +50,7 @@ void appendSales(Rows &rows, Rows sales, SalesRowKind parentKind, const QSet<qin
     for (std::unique_ptr<PeriodSellReportRow> &sale : sales) {
         if (!listed.contains(sale->parentID()))
             continue;
-        sale->setParentKind(parentKind);
+        sale->setParentLine(parentKind, sale->parentID());
         rows.push_back(std::move(sale));
     }
 }
@@ -59,9 +59,9 @@ void byProducts(Connector &connector, const SalesReportRequest &request, Rows &r
 {
     for (const auto &group : load<ProductGroup>(connector, request.productTypeIDs))
         append(rows, SalesRowKind::ProductGroup, group->id(), group->name())
-            .setParent(SalesRowKind::ProductGroup, group->parentID());
+            .setParentLine(SalesRowKind::ProductGroup, group->parentID());
     for (std::unique_ptr<PeriodSellReportRow> &sale : SalesFigures::productRows(connector, request)) {
-        sale->setParentKind(SalesRowKind::ProductGroup);
+        sale->setParentLine(SalesRowKind::ProductGroup, sale->parentID());
         rows.push_back(std::move(sale));
     }
 }
@@ -70,7 +70,7 @@ void byCustomers(Connector &connector, const SalesReportRequest &request, Rows &
 {
     for (const auto &group : load<ContragentGroup>(connector, request.contragentTypeIDs))
         append(rows, SalesRowKind::ContragentGroup, group->id(), group->name())
-            .setParent(SalesRowKind::ContragentGroup, group->parentID());
+            .setParentLine(SalesRowKind::ContragentGroup, group->parentID());
     QSet<qint64> listed;
     for (const auto &contragent : load<Contragent>(connector, request.contragentIDs)) {
         appendContragent(rows, *contragent, SalesRowKind::ContragentGroup, contragent->parentID());
@@ -109,7 +109,8 @@ void byManagers(Connector &connector, const SalesReportRequest &request, Rows &r
     for (std::unique_ptr<PeriodSellReportRow> &sale : sales) {
         if (!listed.contains(sale->parentID()))
             continue;
-        sale->setParentKind(sale->parentID() == 0 ? SalesRowKind::NoManager : SalesRowKind::Manager);
+        sale->setParentLine(sale->parentID() == 0 ? SalesRowKind::NoManager : SalesRowKind::Manager,
+                            sale->parentID());
         rows.push_back(std::move(sale));
     }
 }
