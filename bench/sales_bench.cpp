@@ -6,8 +6,9 @@
 //   sales_bench [folder] [--benchmark_... options]
 #include "Connector.h"
 #include "ProjectIndexes.h"
+#include "ReportTable.h"
 #include "SalesReportRequest.h"
-#include "SalesReportRows.h"
+#include "SalesReportTable.h"
 #include "TenYearProject.h"
 
 #include <QCoreApplication>
@@ -97,9 +98,12 @@ size_t handWritten(sqlite3 *db, const SalesReportRequest &request)
     return groups.size() + parties.size() + lines.size();
 }
 
+// The report's build: its rows read, hung by kind and id, named in order, summed up, the
+// total added, and the shown rows listed.
 size_t reportRows(const SalesReportRequest &request)
 {
-    return SalesReportRows::prepareReportData(*g_connector, request).size();
+    return static_cast<size_t>(
+        SalesReportTable::build(*g_connector, request)->rows().shownDepthFirst().size());
 }
 
 void salesByCustomersOneYear(benchmark::State &state)

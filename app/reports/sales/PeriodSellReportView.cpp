@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,8 @@ PeriodSellReportView::PeriodSellReportView(QWidget *parent) : ReportPage(PeriodB
     QPalette palette = outlineView()->palette();
     palette.setColor(QPalette::Base, QColor::fromRgbF(0.992f, 0.968f, 0.89f, 1.0f));
     outlineView()->setPalette(palette);
+    // Its headers sort the report.
+    outlineView()->header()->setSectionsClickable(true);
     PeriodBar *bar = periodBar();
     bar->addFilter(
         makeFilter(tr("Counterparties:"), m_selectContragent, m_selectedContragents, m_clearContragent));

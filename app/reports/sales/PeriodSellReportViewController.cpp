@@ -45,7 +45,6 @@ void PeriodSellReportViewController::instantiateMainView()
     page->follow(m_run);
     connect(&m_run, &ReportRun::finished, page, [page] { page->outlineView()->expandAll(); });
     page->setPrinter([this](QObject *sender) { print(sender); });
-    page->outlineView()->setSortingEnabled(true);
     page->outlineView()->setSortableColumns({QStringLiteral("name"), QStringLiteral("amount"),
                                              QStringLiteral("baseSum"), QStringLiteral("priceSum"),
                                              QStringLiteral("profit"), QStringLiteral("percent")});
@@ -149,16 +148,22 @@ void PeriodSellReportViewController::sortByColumn(const QString &identifier, Qt:
     view()->outlineView()->clearSelection();
 }
 
-void PeriodSellReportViewController::print(QObject *sender)
+std::unique_ptr<PrintPeriodSell> PeriodSellReportViewController::printout() const
 {
     const ReportTable *table = m_run.table();
     if (!table)
-        return;
-    PrintPeriodSell layout;
-    layout.setLetterhead(Letterhead::read(shell().connector()));
-    layout.setPeriod(m_run.period());
-    layout.setReportBy(m_builtCaptions.first);
-    layout.setGroupedBy(m_builtCaptions.second);
-    layout.insertRows(*table);
-    layout.printOrRefuse(tr("Nothing to print"), sender);
+        return nullptr;
+    auto layout = std::make_unique<PrintPeriodSell>();
+    layout->setLetterhead(Letterhead::read(shell().connector()));
+    layout->setPeriod(m_run.period());
+    layout->setReportBy(m_builtCaptions.first);
+    layout->setGroupedBy(m_builtCaptions.second);
+    layout->insertRows(*table);
+    return layout;
+}
+
+void PeriodSellReportViewController::print(QObject *sender)
+{
+    if (std::unique_ptr<PrintPeriodSell> layout = printout())
+        layout->printOrRefuse(tr("Nothing to print"), sender);
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class PeriodSellReportView;
+class PrintPeriodSell;
 class ReportRowTree;
 class ReportTable;
 class SalesReportFilters;
@@ -43,7 +44,10 @@ public:
     // Reorders every level of the last build by the column (the total stays last); nothing
     // before the first build.
     void sortByColumn(const QString &identifier, Qt::SortOrder order);
-    // Prints the rows shown, with the last build's period; an empty report refuses.
+    // The printout of the rows shown, with the last build's period and captions; nothing before
+    // the first build.
+    std::unique_ptr<PrintPeriodSell> printout() const;
+    // Prints it; an empty report refuses with its alert.
     void print(QObject *sender);
 
 private:

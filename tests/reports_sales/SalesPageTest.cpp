@@ -1,0 +1,192 @@
+#include "SalesPageFixture.h"
+
+#include <CatalogOutline.h>
+#include <Contragent.h>
+#include <PeriodSellReportView.h>
+#include <PeriodSellReportViewController.h>
+#include <RecordTreeItemModel.h>
+#include <ReportTable.h>
+#include <ScriptedFilePanel.h>
+#include <TestEnvironment.h>
+#include <TestFiles.h>
+#include <TestPrinting.h>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QHeaderView>
+#include <QTest>
+
+#define HEADER "Name | Unit | Pcs | Packs | Base Total | Price Total | Profit | %\n"
+
+namespace {
+
+void clickHeader(PeriodSellReportView &page, const QString &identifier)
+{
+    QHeaderView *header = page.outlineView()->header();
+    int section = 0;
+    while (section < page.columns().size() && page.columns().at(section).identifier != identifier)
+        ++section;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+}
+
+} // namespace
+
+// A new tab shows today as its period and no rows; Apply builds what the controls say and the
+// tab names the period built; pickers changed since leave the title alone. A loss shows red.
+TEST_F(SalesPageFixture, OpensOnTodayAndBuildsWhatTheControlsSay)
+{
+    open();
+    EXPECT_EQ(page()->periodBar()->dateFrom()->dateTime(), at(2026, 5, 20, 0));
+    EXPECT_EQ(page()->periodBar()->dateTo()->dateTime(), at(2026, 5, 21, 0));
+    EXPECT_EQ(page()->tableModel()->rowCount(), 0);
+    EXPECT_EQ(tabTitle(), QStringLiteral("Report by Selling For Period. From: 5/20/26 To: 5/21/26"));
+
+    build(SalesReportRequest::ByCustomers);
+    EXPECT_EQ(tabTitle(), QStringLiteral("Report by Selling For Period. From: 5/1/26 To: 6/1/26"));
+    RecordTreeItemModel *model = page()->tableModel();
+    ASSERT_EQ(model->rowCount(), 3); // Retail, Wholesale, TOTAL
+    const QModelIndex retail = model->index(0, 0);
+    const QModelIndex acme = model->index(0, 0, retail);
+    const QModelIndex apple = model->index(1, 0, acme);
+    EXPECT_EQ(model->data(apple).toString(), QStringLiteral("Apple"));
+    EXPECT_EQ(model->data(apple.siblingAtColumn(7)).toString(), QStringLiteral("-25.00%"));
+    EXPECT_EQ(model->data(apple.siblingAtColumn(7), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_FALSE(model->data(apple.siblingAtColumn(5), Qt::ForegroundRole).isValid())
+        << "only the loss is red";
+    EXPECT_TRUE(page()->outlineView()->isExpanded(acme));
+
+    setPeriod(QDate(2026, 6, 1), QDate(2026, 6, 30));
+    EXPECT_EQ(tabTitle(), QStringLiteral("Report by Selling For Period. From: 5/1/26 To: 6/1/26"));
+    EXPECT_EQ(report->getNameForTabView(), tabTitle());
+}
+
+// Choosing a layout turns every check box off and enables those that apply to it; on, they
+// hide the products that hang under another line at the next build.
+TEST_F(SalesPageFixture, GroupCheckBoxesFollowTheLayoutAndHideProductsUnderParents)
+{
+    struct Case
+    {
+        int layout;
+        bool groupCheck;
+        bool managersCheck;
+        QList<bool> enabled; // products, counterparties, managers
+        QString shown;
+    };
+    const QList<Case> cases = {
+        {0,
+         true,
+         false,
+         {true, false, false},
+         QStringLiteral(HEADER "+ Tools |  | 13.00 | 3.00 | 42.00 | 53.00 | 11.00 | 26.19%\n"
+                               "  + Hand tools |  | 13.00 | 3.00 | 42.00 | 53.00 | 11.00 | 26.19%\n"
+                               "+ Food |  | 3.00 | 0.30 | 8.00 | 6.00 | -2.00 | -25.00%\n"
+                               "Loose | pcs | 1.00 |  | 4.00 | 5.00 | 1.00 | 25.00%\n"
+                               "= TOTAL |  | 17.00 | 3.30 | 54.00 | 64.00 | 10.00 | 18.52%\n")},
+        {1,
+         true,
+         false,
+         {false, true, false},
+         QStringLiteral(HEADER "+ Retail |  | 15.00 | 3.30 | 50.00 | 54.00 | 4.00 | 8.00%\n"
+                               "  + Acme |  | 15.00 | 3.30 | 50.00 | 54.00 | 4.00 | 8.00%\n"
+                               "    + Acme Branch |  | 2.00 | 0.50 | 10.00 | 15.00 | 5.00 | 50.00%\n"
+                               "+ Wholesale |  | 2.00 |  | 4.00 | 10.00 | 6.00 | 150.00%\n"
+                               "  + Beta |  | 2.00 |  | 4.00 | 10.00 | 6.00 | 150.00%\n"
+                               "= TOTAL |  | 17.00 | 3.30 | 54.00 | 64.00 | 10.00 | 18.52%\n")},
+        {2,
+         true,
+         true,
+         {false, true, true},
+         QStringLiteral(HEADER "+ Ann |  | 15.00 | 3.30 | 50.00 | 54.00 | 4.00 | 8.00%\n"
+                               "+ No manager |  | 2.00 |  | 4.00 | 10.00 | 6.00 | 150.00%\n"
+                               "= TOTAL |  | 17.00 | 3.30 | 54.00 | 64.00 | 10.00 | 18.52%\n")},
+    };
+    open();
+    for (const Case &c : cases) {
+        page()->productsGroupCheck()->setChecked(true);
+        build(c.layout, c.groupCheck, c.managersCheck);
+        EXPECT_EQ(shown(), c.shown) << "layout " << c.layout;
+        EXPECT_EQ((QList<bool>{page()->productsGroupCheck()->isEnabled(),
+                               page()->contragentsGroupCheck()->isEnabled(),
+                               page()->managersGroupCheck()->isEnabled()}),
+                  c.enabled)
+            << "layout " << c.layout;
+    }
+    page()->reportTypeSelect()->button(0)->click();
+    EXPECT_FALSE(page()->contragentsGroupCheck()->isChecked());
+    EXPECT_FALSE(page()->managersGroupCheck()->isChecked());
+    EXPECT_EQ(shown(), cases.last().shown) << "a new layout shows nothing new before Apply";
+}
+
+// A header click orders every level by the column, the total last; a second click reverses.
+// The check boxes count as they stand at the sort. Before the first build a click does nothing.
+TEST_F(SalesPageFixture, AHeaderClickSortsEveryLevelWithTheTotalLast)
+{
+    open();
+    clickHeader(*page(), QStringLiteral("amount"));
+    EXPECT_EQ(page()->tableModel()->rowCount(), 0);
+
+    build(SalesReportRequest::ByManagers);
+    clickHeader(*page(), QStringLiteral("profit"));
+    clickHeader(*page(), QStringLiteral("profit"));
+    EXPECT_EQ(shown(),
+              QStringLiteral(HEADER "+ No manager |  | 2.00 |  | 4.00 | 10.00 | 6.00 | 150.00%\n"
+                                    "  + Beta |  | 2.00 |  | 4.00 | 10.00 | 6.00 | 150.00%\n"
+                                    "    Saw |  | 1.00 |  | 0.00 | 5.00 | 5.00 | 100.00%\n"
+                                    "    Loose | pcs | 1.00 |  | 4.00 | 5.00 | 1.00 | 25.00%\n"
+                                    "+ Ann |  | 15.00 | 3.30 | 50.00 | 54.00 | 4.00 | 8.00%\n"
+                                    "  + Acme |  | 15.00 | 3.30 | 50.00 | 54.00 | 4.00 | 8.00%\n"
+                                    "    + Acme Branch |  | 2.00 | 0.50 | 10.00 | 15.00 | 5.00 | 50.00%\n"
+                                    "      Hammer | pcs | 2.00 | 0.50 | 10.00 | 15.00 | 5.00 | 50.00%\n"
+                                    "    Hammer | pcs | 10.00 | 2.50 | 32.00 | 33.00 | 1.00 | 3.12%\n"
+                                    "    Apple | kg | 3.00 | 0.30 | 8.00 | 6.00 | -2.00 | -25.00%\n"
+                                    "= TOTAL |  | 17.00 | 3.30 | 54.00 | 64.00 | 10.00 | 18.52%\n"));
+    EXPECT_EQ(page()->tableModel()->data(page()->tableModel()->index(0, 0)).toString(),
+              QStringLiteral("No manager"));
+
+    page()->contragentsGroupCheck()->click();
+    clickHeader(*page(), QStringLiteral("name"));
+    EXPECT_EQ(shown(),
+              QStringLiteral(HEADER "+ Ann |  | 15.00 | 3.30 | 50.00 | 54.00 | 4.00 | 8.00%\n"
+                                    "  + Acme |  | 15.00 | 3.30 | 50.00 | 54.00 | 4.00 | 8.00%\n"
+                                    "    + Acme Branch |  | 2.00 | 0.50 | 10.00 | 15.00 | 5.00 | 50.00%\n"
+                                    "+ No manager |  | 2.00 |  | 4.00 | 10.00 | 6.00 | 150.00%\n"
+                                    "  + Beta |  | 2.00 |  | 4.00 | 10.00 | 6.00 | 150.00%\n"
+                                    "= TOTAL |  | 17.00 | 3.30 | 54.00 | 64.00 | 10.00 | 18.52%\n"));
+}
+
+// The export writes the shown rows in their order under the column titles, names as stored
+// and escaped, packs of 0 as 0.00, the percentage in percent.
+TEST_F(SalesPageFixture, ExportsTheShownRows)
+{
+    auto beta = connector.get<Contragent>(this->beta);
+    beta->setName(QStringLiteral("Beta & <Co>"));
+    ASSERT_EQ(connector.update(*beta), 1);
+    open();
+    build(SalesReportRequest::ByCustomers, true);
+    ScriptedFilePanel panel;
+    const QString path = TestEnvironment::freshFolder() + QStringLiteral("/sales");
+    panel.enqueueAnswer({path});
+    page()->exportToExcel();
+    const QByteArray bytes = TestFiles::read(path + QStringLiteral(".xls"));
+    ASSERT_TRUE(bytes.startsWith("\xff\xfe"));
+    const QString text =
+        QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    EXPECT_EQ(text,
+              QStringLiteral(
+                  "<table><tr><td>Name</td><td>Unit</td><td>Pcs</td><td>Packs</td><td>Base Total</td>"
+                  "<td>Price Total</td><td>Profit</td><td>%</td></tr>"
+                  "<tr><td>Retail</td><td></td><td>15.00</td><td>3.30</td><td>50.00</td><td>54.00</td>"
+                  "<td>4.00</td><td>8.00%</td></tr>"
+                  "<tr><td>Acme</td><td></td><td>15.00</td><td>3.30</td><td>50.00</td><td>54.00</td>"
+                  "<td>4.00</td><td>8.00%</td></tr>"
+                  "<tr><td>Acme Branch</td><td></td><td>2.00</td><td>0.50</td><td>10.00</td><td>15.00</td>"
+                  "<td>5.00</td><td>50.00%</td></tr>"
+                  "<tr><td>Wholesale</td><td></td><td>2.00</td><td>0.00</td><td>4.00</td><td>10.00</td>"
+                  "<td>6.00</td><td>150.00%</td></tr>"
+                  "<tr><td>Beta &amp; &lt;Co&gt;</td><td></td><td>2.00</td><td>0.00</td><td>4.00</td>"
+                  "<td>10.00</td><td>6.00</td><td>150.00%</td></tr>"
+                  "<tr><td>TOTAL</td><td></td><td>17.00</td><td>3.30</td><td>54.00</td><td>64.00</td>"
+                  "<td>10.00</td><td>18.52%</td></tr></table>"));
+}
