@@ -42,6 +42,8 @@ void PeriodSellReportViewController::instantiateMainView()
     bar->setCurrentPeriodSource([this] { return ReportPeriod::current(shell().connector(), clock()); });
     setPeriodControls(bar->dateFrom(), bar->dateTo(), bar->dateFromLabel(), bar->dateToLabel());
     page->setColumns(SalesReportTable::columns());
+    // Names need the room; the figures keep the header's width.
+    page->outlineView()->setColumnWidth(0, 320);
     page->follow(m_run);
     connect(&m_run, &ReportRun::finished, page, [page] { page->outlineView()->expandAll(); });
     page->setPrinter([this](QObject *sender) { print(sender); });
