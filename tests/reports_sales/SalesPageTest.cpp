@@ -1,11 +1,13 @@
 #include "SalesPageFixture.h"
 
 #include <CatalogOutline.h>
+#include <CatalogPicker.h>
 #include <Contragent.h>
 #include <PeriodSellReportView.h>
 #include <PeriodSellReportViewController.h>
 #include <RecordTreeItemModel.h>
 #include <ReportTable.h>
+#include <SalesReportFilters.h>
 #include <ScriptedFilePanel.h>
 #include <TestEnvironment.h>
 #include <TestFiles.h>
@@ -15,6 +17,8 @@
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #define HEADER "Name | Unit | Pcs | Packs | Base Total | Price Total | Profit | %\n"
@@ -189,4 +193,57 @@ TEST_F(SalesPageFixture, ExportsTheShownRows)
                   "<td>10.00</td><td>6.00</td><td>150.00%</td></tr>"
                   "<tr><td>TOTAL</td><td></td><td>17.00</td><td>3.30</td><td>54.00</td><td>64.00</td>"
                   "<td>10.00</td><td>18.52%</td></tr></table>"));
+}
+
+namespace {
+
+// Unticks the picker's record of that name, as a click on its check box does.
+void untick(CatalogPicker &picker, const QString &name)
+{
+    for (QObject *record : picker.all()) {
+        if (record->property("name").toString() != name)
+            continue;
+        const QModelIndex index = picker.treeModel()->indexOf(record, 0);
+        ASSERT_TRUE(index.isValid()) << qPrintable(name);
+        ASSERT_TRUE(picker.treeModel()->setData(index, Qt::Unchecked, Qt::CheckStateRole));
+        return;
+    }
+    FAIL() << "no record " << qPrintable(name);
+}
+
+QString totalLine(const QString &dump)
+{
+    return dump.section(QLatin1Char('\n'), -2, -2);
+}
+
+} // namespace
+
+// Each filter is picked through its button and picker: OK hands the ticks over and the caption
+// counts them; the next build is restricted; a clear empties the filter and says "all".
+TEST_F(SalesPageFixture, FiltersArePickedThroughTheirPickers)
+{
+    open();
+    SalesReportFilters *filters = report->filters();
+    page()->selectProductButton()->click();
+    untick(*filters->productsSelectView(), QStringLiteral("Hammer"));
+    filters->productsSelectView()->okButton()->click();
+    page()->selectManagerButton()->click();
+    untick(*filters->managerSelectView(), QStringLiteral("Bob"));
+    filters->managerSelectView()->okButton()->click();
+    page()->selectContragentButton()->click();
+    untick(*filters->contragentSelectView(), QStringLiteral("Beta"));
+    filters->contragentSelectView()->okButton()->click();
+    EXPECT_EQ(page()->selectedProductsDisplay()->text(), QStringLiteral("6 selected"));
+    EXPECT_EQ(page()->selectedManagersDisplay()->text(), QStringLiteral("1 selected"));
+    EXPECT_EQ(page()->selectedContragentsDisplay()->text(), QStringLiteral("2 selected"));
+
+    build(SalesReportRequest::ByProducts);
+    EXPECT_EQ(totalLine(shown()), QStringLiteral("= TOTAL |  | 5.00 | 0.30 | 12.00 | 16.00 | 4.00 | 33.33%"));
+    build(SalesReportRequest::ByCustomers);
+    EXPECT_EQ(totalLine(shown()), QStringLiteral("= TOTAL |  | 3.00 | 0.30 | 8.00 | 6.00 | -2.00 | -25.00%"));
+
+    page()->clearProductButton()->click();
+    EXPECT_EQ(page()->selectedProductsDisplay()->text(), QStringLiteral("all"));
+    build(SalesReportRequest::ByCustomers);
+    EXPECT_EQ(totalLine(shown()), QStringLiteral("= TOTAL |  | 15.00 | 3.30 | 50.00 | 54.00 | 4.00 | 8.00%"));
 }
