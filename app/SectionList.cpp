@@ -2,6 +2,7 @@
 
 #include <AccountSections.h>
 #include <BalanceSections.h>
+#include <ContragentReportSections.h>
 #include <ContragentSections.h>
 #include <ContragentViewController.h>
 #include <JournalSections.h>
@@ -74,5 +75,6 @@ void registerAllSections(SectionRegistry &registry)
     registerBalanceSections(registry);
 
     registerSalesReportSections(registry);
+    registerContragentReportSections(registry);
     linkEmployeeAdders(registry);
 }

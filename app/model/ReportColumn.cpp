@@ -5,6 +5,7 @@
 
 #include <Decimal.h>
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDateTime>
 
@@ -73,6 +74,14 @@ QString ReportColumn::cellText(const ModelsProtocol &row) const
     return text ? text(row) : formatted(row.valueForIdentifier(identifier), format);
 }
 
+bool ReportColumn::isNegative(const ModelsProtocol &row) const
+{
+    const QVariant value = row.valueForIdentifier(identifier);
+    if (value.metaType() == QMetaType::fromType<Decimal>())
+        return value.value<Decimal>().isNegative();
+    return value.metaType() == QMetaType::fromType<double>() && value.toDouble() < 0;
+}
+
 RecordColumn ReportColumn::recordColumn() const
 {
     RecordColumn column = RecordColumn::plain(identifier, title);
@@ -92,6 +101,11 @@ RecordColumn ReportColumn::recordColumn() const
             const auto *row = dynamic_cast<const ModelsProtocol *>(&record);
             const QColor colour = row ? paint(*row) : QColor();
             return colour.isValid() ? QVariant(colour) : QVariant();
+        };
+    } else if (redBelowZero) {
+        column.foreground = [copy = *this](const QObject &record) -> QVariant {
+            const auto *row = dynamic_cast<const ModelsProtocol *>(&record);
+            return row && copy.isNegative(*row) ? QVariant(QColor(Qt::red)) : QVariant();
         };
     }
     return column;

@@ -26,6 +26,8 @@ struct ReportColumn
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     qreal printWidth = 60;
     bool wrap = false;
+    // A figure below zero shows in red on screen (saldo columns).
+    bool redBelowZero = false;
     // The cell's text when the format alone does not say it; unset: the value in its format.
     std::function<QString(const ModelsProtocol &row)> text;
     // A row's font, colour or alignment on screen where it differs (RecordColumn::style).
@@ -43,6 +45,11 @@ struct ReportColumn
         wrap = true;
         return std::move(*this);
     }
+    ReportColumn &&redWhenNegative() &&
+    {
+        redBelowZero = true;
+        return std::move(*this);
+    }
     ReportColumn &&as(Format f) &&
     {
         format = f;
@@ -53,6 +60,8 @@ struct ReportColumn
     // through the program's one amount formatter, percents are fractions multiplied by 100 here.
     static QString formatted(const QVariant &value, Format format);
     QString cellText(const ModelsProtocol &row) const;
+    // True when the row's value of this column is a figure below zero.
+    bool isNegative(const ModelsProtocol &row) const;
     // The same column for a record item model.
     RecordColumn recordColumn() const;
 };

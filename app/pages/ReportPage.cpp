@@ -39,7 +39,7 @@ void ReportPage::rebuildModel()
             QList<QObject *> children;
             const auto *row = qobject_cast<const ReportRow *>(&record);
             if (row && m_table && !m_flat) {
-                for (ReportRow *child : m_table->rows().shownChildren(*row))
+                for (ReportRow *child : passing(m_table->rows().shownChildren(*row)))
                     children.append(child);
             }
             return children;
@@ -75,7 +75,7 @@ void ReportPage::showTable(const ReportTable *table)
     m_table = table;
     QList<QObject *> roots;
     if (table) {
-        for (ReportRow *row : m_flat ? table->rows().shownDepthFirst() : table->rows().shownRoots())
+        for (ReportRow *row : passing(m_flat ? table->rows().shownDepthFirst() : table->rows().shownRoots()))
             roots.append(row);
     }
     m_model->setRoots(roots);
@@ -110,4 +110,32 @@ QStringList ReportPage::exportCells(const QObject &record) const
     for (const ReportColumn &column : m_columns)
         cells.append(row ? column.cellText(*row) : QString());
     return cells;
+}
+
+QList<ReportRow *> ReportPage::passing(const QList<ReportRow *> &rows) const
+{
+    if (!m_filter)
+        return rows;
+    QList<ReportRow *> passed;
+    for (ReportRow *row : rows) {
+        if (m_filter(*row))
+            passed.append(row);
+    }
+    return passed;
+}
+
+void ReportPage::appendShown(const QList<ReportRow *> &rows, QList<ReportRow *> &out) const
+{
+    for (ReportRow *row : rows) {
+        out.append(row);
+        appendShown(passing(m_table->rows().shownChildren(*row)), out);
+    }
+}
+
+QList<ReportRow *> ReportPage::shownRows() const
+{
+    QList<ReportRow *> rows;
+    if (m_table)
+        appendShown(passing(m_table->rows().shownRoots()), rows);
+    return rows;
 }

@@ -46,6 +46,12 @@ public:
     // Shows the run's busy state and its tables as they are built, and lets go on clear.
     void follow(ReportRun &run);
 
+    // A further test of the table's shown rows (a "groups only" box); the rows below a row it
+    // refuses are not shown either. Call showTable again after the test changes its answers.
+    void setRowFilter(std::function<bool(const ReportRow &row)> filter) { m_filter = std::move(filter); }
+    // The rows the page shows, each parent before its children (what print and export take).
+    QList<ReportRow *> shownRows() const;
+
     void setRowOpener(std::function<void(ReportRow &row)> open) { m_open = std::move(open); }
     void setPrinter(std::function<void(QObject *sender)> print) { m_print = std::move(print); }
     ReportRow *selectedRow() const;
@@ -56,11 +62,14 @@ protected:
 
 private:
     void rebuildModel();
+    QList<ReportRow *> passing(const QList<ReportRow *> &rows) const;
+    void appendShown(const QList<ReportRow *> &rows, QList<ReportRow *> &out) const;
 
     PeriodBar *m_periodBar;
     RecordTreeItemModel *m_model = nullptr;
     QList<ReportColumn> m_columns;
     const ReportTable *m_table = nullptr;
+    std::function<bool(const ReportRow &)> m_filter;
     std::function<void(ReportRow &)> m_open;
     std::function<void(QObject *)> m_print;
     bool m_flat = false;

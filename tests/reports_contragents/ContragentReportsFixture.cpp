@@ -8,6 +8,16 @@
 #include <SeededProject.h>
 #include <TestProject.h>
 
+#include <CatalogOutline.h>
+#include <FixedWidthMeasurer.h>
+#include <PrintRecording.h>
+#include <PrintView.h>
+#include <RecordTreeItemModel.h>
+#include <ReportPage.h>
+#include <ReportRow.h>
+
+#include <QTest>
+
 #include <memory>
 
 void ContragentReportsFixture::SetUp()
@@ -71,4 +81,29 @@ qint64 ContragentReportsFixture::addDocument(DocType kind, qint64 contragentId, 
     document->setContragentBalance(balanceBefore);
     document->setConfirmed(confirmed);
     return stored(connector, *document);
+}
+
+void ContragentReportsFixture::doubleClick(ReportPage *page, const ReportRow *row)
+{
+    CatalogOutline *outline = page->outlineView();
+    outline->expandAll();
+    const QModelIndex index = page->tableModel()->indexOf(row, 1);
+    ASSERT_TRUE(index.isValid());
+    const QPoint point = outline->visualRect(index).center();
+    QTest::mouseClick(outline->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(outline->viewport(), Qt::LeftButton, {}, point);
+}
+
+QStringList ContragentReportsFixture::shownNames(const ReportPage *page)
+{
+    QStringList names;
+    for (const ReportRow *row : page->shownRows())
+        names.append(row->name());
+    return names;
+}
+
+PrintRecording ContragentReportsFixture::recorded(PrintView &layout)
+{
+    layout.setTextMeasurer(std::make_shared<FixedWidthMeasurer>());
+    return layout.record();
 }

@@ -2,12 +2,19 @@
 
 #include <Connector.h>
 #include <DocType.h>
+#include <TestPrinting.h>
 
 #include <QDateTime>
 #include <QLocale>
+#include <QStringList>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+class PrintView;
+class PrintRecording;
+class ReportPage;
+class ReportRow;
 
 // A seeded project for the counterparty reports: groups, counterparties and documents stored
 // as posting leaves them (confirmed, with the counterparty's balance before each posting),
@@ -27,6 +34,13 @@ protected:
     // A document of the kind in its own table (money, product or fixed-asset), numbered `number`.
     qint64 addDocument(DocType kind, qint64 contragentId, const QDateTime &date, double sum,
                        double balanceBefore, bool confirmed = true, qint64 number = 1);
+
+    // The user's double click on the row that shows `row` (its parents expanded first).
+    static void doubleClick(ReportPage *page, const ReportRow *row);
+    // The texts of the names the page shows, in order.
+    static QStringList shownNames(const ReportPage *page);
+    // What the layout records, measured with fixed widths.
+    static PrintRecording recorded(PrintView &layout);
 
     Connector connector;
     QLocale savedLocale;

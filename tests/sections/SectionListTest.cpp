@@ -1,6 +1,8 @@
 #include <BaseView.h>
 #include <ContragentEditor.h>
+#include <ContragentStatement.h>
 #include <ContragentViewController.h>
+#include <ContragentsReportViewController.h>
 #include <ManagerEditor.h>
 #include <ManagerViewController.h>
 #include <ModelViewController.h>
@@ -73,4 +75,16 @@ TEST_F(SectionListTest, TheStockReportOpensForItsOutlineItem)
     const SectionRegistry::PageFactory *factory = m_registry.page(DocType::MainStocksReport);
     ASSERT_NE(factory, nullptr);
     EXPECT_NE((*factory)(QString()), nullptr);
+}
+
+// The statement opens from its outline item and from the report over counterparties, which the
+// shell reaches through ContragentStatement.
+TEST_F(SectionListTest, CounterpartyReportsOpenForTheirOutlineItems)
+{
+    const SectionRegistry::PageFactory *statement = m_registry.page(DocType::ContragentReport);
+    const SectionRegistry::PageFactory *report = m_registry.page(DocType::ContragentsReport);
+    ASSERT_TRUE(statement && report);
+    const std::unique_ptr<ModelViewController> opened = (*statement)({});
+    EXPECT_NE(dynamic_cast<ContragentStatement *>(opened.get()), nullptr);
+    EXPECT_NE(qobject_cast<ContragentsReportViewController *>((*report)({}).get()), nullptr);
 }

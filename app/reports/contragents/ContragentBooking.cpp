@@ -4,8 +4,8 @@ namespace ContragentBooking {
 
 bool isCredit(DocType kind)
 {
-    return kind == DocType::MoneyFromContragent || kind == DocType::BuyProduct ||
-           kind == DocType::BuyProperty || kind == DocType::Return;
+    return kind.isOneOf(
+        {DocType::MoneyFromContragent, DocType::BuyProduct, DocType::BuyProperty, DocType::Return});
 }
 
 bool isCredit(qint64 docTypeID)
@@ -15,8 +15,8 @@ bool isCredit(qint64 docTypeID)
 
 bool isShownAsDebit(DocType kind)
 {
-    return kind == DocType::MoneyToContragent || kind == DocType::SellProduct ||
-           kind == DocType::SellIntangibles || kind == DocType::SellProperty;
+    return kind.isOneOf(
+        {DocType::MoneyToContragent, DocType::SellProduct, DocType::SellIntangibles, DocType::SellProperty});
 }
 
 } // namespace ContragentBooking

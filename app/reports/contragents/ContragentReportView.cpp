@@ -1,0 +1,28 @@
+#include "ContragentReportView.h"
+
+#include "ContragentStatementTable.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+ContragentReportView::ContragentReportView(QWidget *parent)
+    : ReportPage(PeriodBar::Mode::Period, parent), m_contragentName(new QLineEdit(this)),
+      m_selectButton(new QPushButton(tr("Counterparty…"), this))
+{
+    m_contragentName->setReadOnly(true);
+    m_contragentName->setPlaceholderText(tr("No counterparty"));
+    m_contragentName->setMinimumWidth(180);
+    periodBar()->addFilter(m_selectButton);
+    periodBar()->addFilter(m_contragentName, 1);
+    setColumns(ContragentStatementTable::columns());
+    styleReportPage(*this);
+}
+
+void ContragentReportView::styleReportPage(ReportPage &page)
+{
+    QPalette palette = page.outlineView()->palette();
+    palette.setColor(QPalette::Base, tableBackground());
+    palette.setColor(QPalette::AlternateBase, tableBackground());
+    page.outlineView()->setPalette(palette);
+    page.setTitleColor(reportTitleColor());
+}
