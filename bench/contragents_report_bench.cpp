@@ -1,14 +1,20 @@
-// The counterparties report over the ten years of the ten-year project (100,000 documents):
-// the report's own build beside hand-written SQL that computes the same figures (start saldo,
-// debit, credit per counterparty), both in the same run; the ratio is a counter. The project
+// The counterparties report over the ten years of the ten-year project (100,000 documents),
+// built through its page as Apply builds it (reads, tree, rows shown), beside hand-written SQL
+// that computes the same figures (start saldo, debit, credit per counterparty), both in the
+// same run; the ratio is a counter. The project
 // is generated once into the folder given (default /tmp/tarvik-bench) and copied before measuring.
 //   contragents_report_bench [folder] [--benchmark_... options]
 #include "Connector.h"
-#include "ContragentPeriodQueries.h"
+#include "ContragentsReportView.h"
+#include "ContragentsReportViewController.h"
+#include "PeriodClock.h"
 #include "ProjectIndexes.h"
+#include "ReportTable.h"
+#include "ScriptedShell.h"
 #include "TenYearProject.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -69,31 +75,40 @@ QHash<qint64, Figures> handWritten(sqlite3 *db, qint64 from, qint64 to)
     return figures;
 }
 
-size_t reportBuild(qint64 from, qint64 to)
+size_t reportBuild(ContragentsReportViewController &report, const QDateTime &from, const QDateTime &to)
 {
-    const auto turnover = ContragentPeriodQueries::turnover(*g_connector, from, to);
-    const auto balances = ContragentPeriodQueries::balancesBefore(*g_connector, from);
-    return turnover.size() + balances.size();
+    report.view()->periodBar()->dateFrom()->setDateTime(from);
+    report.view()->periodBar()->dateTo()->setDateTime(to);
+    report.updateReport();
+    return static_cast<size_t>(report.view()->shownRows().size());
 }
 
 void counterpartiesReportTenYears(benchmark::State &state)
 {
     const QDateTime end = TenYearProject::Settings().end;
-    const qint64 from = end.addYears(-10).addDays(-1).toSecsSinceEpoch();
+    const QDateTime start = end.addYears(-10).addDays(-1);
+    const qint64 from = start.toSecsSinceEpoch();
     const qint64 to = end.toSecsSinceEpoch();
+    ScriptedShell shell(*g_connector);
+    const FixedPeriodClock clock(end, QTimeZone::utc());
+    ContragentsReportViewController report;
+    report.setClock(&clock);
+    report.loadNib();
+    report.instantiateMainView();
+    report.prepareData();
     double reportSeconds = 0, sqlSeconds = 0;
     size_t rows = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        rows = reportBuild(from, to);
-        const double report = timer.nsecsElapsed() / 1e9;
+        rows = reportBuild(report, start, end);
+        const double built = timer.nsecsElapsed() / 1e9;
         timer.restart();
         const auto figures = handWritten(g_connector->getDB(), from, to);
         const double sql = timer.nsecsElapsed() / 1e9;
         benchmark::DoNotOptimize(figures.size());
-        state.SetIterationTime(report);
-        reportSeconds += report;
+        state.SetIterationTime(built);
+        reportSeconds += built;
         sqlSeconds += sql;
     }
     state.counters["rows"] = static_cast<double>(rows);
@@ -107,7 +122,8 @@ BENCHMARK(counterpartiesReportTenYears)->UseManualTime()->Unit(benchmark::kMilli
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (argc > 1)
         g_folder = QString::fromLocal8Bit(argv[1]);

@@ -103,6 +103,11 @@ TEST_F(ContragentsReportPageTest, VisibleRowsWithAZeroNetGroup)
                              "    Branch | 5.00 |  |  | 5.00\n"
                              "# END PERIOD: | -45.00 | 100.00 | 120.00 | -25.00\n"));
     EXPECT_EQ(shownNames(report->view()).size(), 9);
+    // A saldo below zero is red on screen, a turnover never.
+    const RecordTreeItemModel *model = report->view()->tableModel();
+    const ReportRow *cidRow = shown(*report, QStringLiteral("Cid"));
+    EXPECT_EQ(model->indexOf(cidRow, 4).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_FALSE(model->indexOf(cidRow, 3).data(Qt::ForegroundRole).isValid());
 
     report->view()->groupCheck()->click();
     EXPECT_EQ(shownNames(report->view()),

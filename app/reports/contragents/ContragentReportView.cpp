@@ -2,6 +2,7 @@
 
 #include "ContragentStatementTable.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -25,4 +26,7 @@ void ContragentReportView::styleReportPage(ReportPage &page)
     palette.setColor(QPalette::AlternateBase, tableBackground());
     page.outlineView()->setPalette(palette);
     page.setTitleColor(reportTitleColor());
+    // On screen the columns keep the proportions of the printout.
+    for (int column = 0; column < page.columns().size(); ++column)
+        page.outlineView()->header()->resizeSection(column, qRound(page.columns().at(column).printWidth * 1.6));
 }
