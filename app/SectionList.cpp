@@ -13,6 +13,7 @@
 #include <PropertyEditorSections.h>
 #include <PropertyListSections.h>
 #include <SalesReportSections.h>
+#include <ReportSpendingsSections.h>
 #include <SectionRegistry.h>
 #include <SpendingSections.h>
 #include <StockReportSections.h>
@@ -76,5 +77,6 @@ void registerAllSections(SectionRegistry &registry)
 
     registerSalesReportSections(registry);
     registerContragentReportSections(registry);
+    registerReportSpendingsSections(registry);
     linkEmployeeAdders(registry);
 }

@@ -76,7 +76,17 @@ QString PrintReport::periodLine() const
 
 void PrintReport::setPicture(const QImage &image, const QSizeF &size)
 {
-    m_picture = image;
+    if (image.isNull()) {
+        setPictureDrawing({}, size);
+        return;
+    }
+    setPictureDrawing(
+        [image](PrintRecording &recording, const QRectF &area) { recording.addImage(area, image); }, size);
+}
+
+void PrintReport::setPictureDrawing(PictureDrawing draw, const QSizeF &size)
+{
+    m_picture = std::move(draw);
     m_pictureSize = size;
     layOut();
 }
@@ -98,7 +108,7 @@ qreal PrintReport::pictureTop(qreal tableBottom) const
 void PrintReport::layOut()
 {
     qreal bottom = m_table.bottom(tableTop());
-    if (!m_picture.isNull())
+    if (m_picture)
         bottom = pictureTop(bottom) + m_pictureSize.height();
     setSize(QSizeF(size().width(), bottom));
 }
@@ -120,6 +130,6 @@ void PrintReport::drawContent(PrintRecording &recording)
     printLogo(recording);
     drawHeading(recording);
     const qreal bottom = m_table.draw(recording, tableTop());
-    if (!m_picture.isNull())
-        recording.addImage(QRectF(QPointF(1, pictureTop(bottom)), m_pictureSize), m_picture);
+    if (m_picture)
+        m_picture(recording, QRectF(QPointF(1, pictureTop(bottom)), m_pictureSize));
 }

@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+#include <functional>
+
 class ReportTable;
 
 // The printout of a report: the logo at the top left, the title and the period line right-
@@ -49,8 +51,12 @@ public:
     void setPeriodLine(const QString &line) { m_periodLine = line; }
     QString periodLine() const;
 
-    // A picture (a chart) printed below the table at the given size.
+    // What draws a picture into the layout, within its area.
+    using PictureDrawing = std::function<void(PrintRecording &recording, const QRectF &area)>;
+    // A picture printed below the table at the given size.
     void setPicture(const QImage &image, const QSizeF &size);
+    // The same drawn into the layout (a chart through ChartPainter), so it prints as drawn.
+    void setPictureDrawing(PictureDrawing draw, const QSizeF &size);
 
     // How far below the logo the table starts (tableGap unless set).
     void setTableGap(qreal gap) { m_tableGap = gap; }
@@ -75,6 +81,6 @@ private:
     ReportPeriod m_period;
     QString m_target;
     QString m_periodLine;
-    QImage m_picture;
+    PictureDrawing m_picture;
     QSizeF m_pictureSize;
 };

@@ -10,6 +10,7 @@
 #include <Formatting.h>
 #include <ReportRow.h>
 
+#include <QPainterPath>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -207,4 +208,42 @@ TEST(PrintReport, EmptyReportRefusesWithItsAlert)
     EXPECT_FALSE(layout->printOrRefuse(QStringLiteral("Nothing to print")));
     ASSERT_EQ(alerts.shown().size(), 1);
     EXPECT_EQ(alerts.shown().first().request.messageText, QStringLiteral("Nothing to print"));
+}
+
+// A drawn picture stands below the table, inside the layout's height, and a slice of it moves
+// whole to the next page rather than being cut at the break.
+TEST(PrintReport, DrawnPictureFollowsTheTableAndIsKeptWhole)
+{
+    auto layout = layoutWith(twoColumns);
+    // Rows until the table ends close enough to the first page's end for the picture to cross it.
+    QList<PrintTableRow> rows;
+    qreal tableBottom = 0;
+    while (tableBottom < 752 - 120) {
+        rows.append(PrintTableRow::of({QString::number(rows.size()), QStringLiteral("text")}));
+        layout->setRows(rows);
+        tableBottom = layout->table().bottom(layout->delta() + PrintReport::tableGap);
+    }
+    QRectF drawnIn;
+    layout->setPictureDrawing(
+        [&drawnIn](PrintRecording &recording, const QRectF &area) {
+            drawnIn = area;
+            QPainterPath disc;
+            disc.addEllipse(area.left(), area.top(), 200, 200);
+            recording.addShape(disc, Qt::blue);
+            recording.addText(QRectF(area.left() + 210, area.top(), 40, 10), Qt::AlignLeft,
+                              QStringLiteral("Rent"), QFont(), Qt::black);
+        },
+        QSizeF(300, 200));
+    const PrintRecording recording = layout->record();
+    EXPECT_GT(drawnIn.top(), tableBottom);
+    ASSERT_GT(drawnIn.bottom(), 752) << "the picture's area crosses the first break";
+    EXPECT_EQ(layout->size().height(), drawnIn.bottom());
+    EXPECT_EQ(recording.texts().last(), QStringLiteral("Rent"));
+    const PrintItem &disc =
+        *std::find_if(recording.items().cbegin(), recording.items().cend(),
+                      [](const PrintItem &item) { return item.kind == PrintItem::Kind::Shape; });
+    bool onOnePage = false;
+    for (const PageSlice &page : PrintPager::paginate(recording, 752))
+        onOnePage = onOnePage || (disc.box.top() >= page.top && disc.box.bottom() <= page.bottom);
+    EXPECT_TRUE(onOnePage);
 }

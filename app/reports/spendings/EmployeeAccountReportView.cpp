@@ -1,0 +1,29 @@
+#include "EmployeeAccountReportView.h"
+
+#include <PrintStatement.h>
+#include <TaggedPopUpButton.h>
+
+#include <QLabel>
+
+EmployeeAccountReportView::EmployeeAccountReportView(QWidget *parent)
+    : ReportPage(PeriodBar::Mode::Period, parent), m_selectLabel(new QLabel(this)),
+      m_select(new TaggedPopUpButton(this))
+{
+    m_select->setMinimumContentsLength(18);
+    periodBar()->addFilter(m_selectLabel);
+    periodBar()->addFilter(m_select);
+    setColumns(statementColumns());
+}
+
+QList<ReportColumn> EmployeeAccountReportView::statementColumns()
+{
+    return {
+        ReportColumn::plain(PrintStatement::indexIdentifier(), QStringLiteral("#"), 20),
+        ReportColumn::date(QStringLiteral("date"), tr("Date"), 65).as(ReportColumn::Format::DateTime),
+        ReportColumn::plain(QStringLiteral("name"), tr("Document"), 155).wrapped(),
+        ReportColumn::amount(QStringLiteral("startSaldo"), tr("Start Saldo"), 70),
+        ReportColumn::amount(QStringLiteral("debit"), QStringLiteral("-"), 70),
+        ReportColumn::amount(QStringLiteral("credit"), QStringLiteral("+"), 70),
+        ReportColumn::amount(QStringLiteral("finishSaldo"), tr("Finish Saldo"), 70),
+    };
+}

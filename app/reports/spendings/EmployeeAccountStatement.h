@@ -1,0 +1,45 @@
+#pragma once
+
+#include "EmployeeAccountReportRow.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+#include <vector>
+
+class Connector;
+
+// The statement of one employee or one money account over a period, computed: the confirmed
+// money documents that touch it dated from `from` to `to` (both included, whole seconds),
+// in date order between an opening line with the start saldo and a closing line with the
+// period's outgoing and incoming totals and the finish saldo. One read of the documents, one
+// of the spending items they pay; nothing is written.
+class EmployeeAccountStatement
+{
+    Q_DECLARE_TR_FUNCTIONS(EmployeeAccountStatement)
+
+public:
+    enum class Kind { Employee, Account };
+    using Rows = std::vector<std::unique_ptr<EmployeeAccountReportRow>>;
+
+    // "employee" is the employee statement; any other text the account statement.
+    static Kind kindOf(const QString &reportType);
+
+    static Rows compute(Connector &connector, Kind kind, qint64 id, qint64 from, qint64 to);
+
+    // The balance before the first document of the period; for a period without documents the
+    // balance stored on the earliest document after it (as it was before that posting), and the
+    // record's balance now only when none follows.
+    static Decimal startSaldo(Connector &connector, Kind kind, qint64 id, qint64 to,
+                              const MoneyDocument *firstOfPeriod);
+
+private:
+    static std::vector<std::unique_ptr<MoneyDocument>> documents(Connector &connector, Kind kind, qint64 id,
+                                                                 const QString &dateCondition,
+                                                                 const QVariantList &dates,
+                                                                 const QString &tail);
+    static Decimal balanceBefore(Kind kind, qint64 id, const MoneyDocument &document);
+    static void nameSpendings(Connector &connector,
+                              const std::vector<std::unique_ptr<MoneyDocument>> &documents);
+    static void book(EmployeeAccountReportRow &closing, Kind kind, qint64 id, const MoneyDocument &document);
+};

@@ -1,0 +1,111 @@
+#include "ExpendReportData.h"
+
+#include "ExpendReportRow.h"
+#include "SpendingPayments.h"
+
+#include <Connector.h>
+#include <Expend.h>
+#include <ExpendType.h>
+#include <NameOrder.h>
+#include <ReportTable.h>
+
+#include <QHash>
+
+namespace {
+const QString typeTable = QStringLiteral("ExpendType");
+const QString itemTable = QStringLiteral("Expend");
+const QString paymentTable = QStringLiteral("MoneyDocument");
+
+template <class Record>
+std::vector<std::unique_ptr<Record>> chosen(Connector &connector, const QList<qint64> &ids, bool everything)
+{
+    std::vector<std::unique_ptr<Record>> records =
+        NameOrder::sortedByName(connector.freeSQLRowsOnly<Record>({}));
+    if (!everything)
+        std::erase_if(records,
+                      [&](const std::unique_ptr<Record> &record) { return !ids.contains(record->id()); });
+    return records;
+}
+
+ExpendReportRow &addRow(ReportRowTree &tree, ReportRow::Kind kind, qint64 id, const QString &table)
+{
+    return static_cast<ExpendReportRow &>(tree.append(std::make_unique<ExpendReportRow>(kind, id, table)));
+}
+
+QString sumIdentifier(const MoneyDocument &payment)
+{
+    return payment.variable() ? ExpendReportRow::variableIdentifier() : ExpendReportRow::constantIdentifier();
+}
+} // namespace
+
+QList<ReportColumn> ExpendReportData::columns()
+{
+    return {
+        ReportColumn::plain(QStringLiteral("name"), tr("Name"), 170).wrapped(),
+        ReportColumn::date(QStringLiteral("date"), tr("Date"), 60),
+        ReportColumn::amount(ExpendReportRow::constantIdentifier(), tr("Constant"), 65),
+        ReportColumn::amount(ExpendReportRow::variableIdentifier(), tr("Variable"), 65),
+        ReportColumn::amount(QStringLiteral("total"), tr("Total"), 65),
+        ReportColumn::plain(QStringLiteral("comment"), tr("Comment"), 88).wrapped(),
+    };
+}
+
+std::unique_ptr<ReportTable> ExpendReportData::build(Connector &connector, const ReportPeriod &period,
+                                                     const Filter &filter, bool payments)
+{
+    const bool everything = filter.expendIDs.isEmpty();
+    auto table = std::make_unique<ReportTable>(columns());
+    ReportRowTree &tree = table->rows();
+
+    for (const auto &type : chosen<ExpendType>(connector, filter.expendTypeIDs, everything)) {
+        ExpendReportRow &row = addRow(tree, ReportRow::Kind::Group, type->id(), typeTable);
+        row.setValue(QStringLiteral("name"), type->name());
+        if (type->parentID() != 0)
+            row.setParentGroup(type->parentID(), typeTable);
+    }
+    QHash<qint64, ExpendReportRow *> items;
+    QHash<qint64, QString> itemNames;
+    for (const auto &item : chosen<Expend>(connector, filter.expendIDs, everything)) {
+        ExpendReportRow &row = addRow(tree, ReportRow::Kind::Group, item->id(), itemTable);
+        row.setValue(QStringLiteral("name"), item->name());
+        row.setParentGroup(item->parentID(), typeTable);
+        items.insert(item->id(), &row);
+        itemNames.insert(item->id(), item->name());
+    }
+
+    const ReportPeriod days = period.dayBounds();
+    for (const auto &payment : SpendingPayments::read(connector, qint64(days.fromSeconds()),
+                                                      qint64(days.toSeconds()), filter.expendIDs)) {
+        ExpendReportRow *item = items.value(payment->expendID());
+        if (!payments && item) {
+            item->addFigure(sumIdentifier(*payment), payment->innerDocSum());
+            continue;
+        }
+        payment->expend()->setName(itemNames.value(payment->expendID()));
+        ExpendReportRow &row = addRow(tree, ReportRow::Kind::Item, payment->id(), paymentTable);
+        row.setParentGroup(payment->expendID(), itemTable);
+        row.setValue(QStringLiteral("name"), payment->journalName());
+        row.setValue(QStringLiteral("date"), payment->innerDate());
+        row.setValue(QStringLiteral("comment"), payment->comment());
+        row.setFigure(sumIdentifier(*payment), payment->innerDocSum());
+    }
+
+    ExpendReportRow &total = addRow(tree, ReportRow::Kind::Total, 0, {});
+    const QStringList sums{ExpendReportRow::constantIdentifier(), ExpendReportRow::variableIdentifier()};
+    tree.link();
+    tree.sumUp(sums);
+    tree.sumInto(total, sums);
+    return table;
+}
+
+QList<ChartPainter::Part> ExpendReportData::pieParts(const ReportTable &table)
+{
+    QList<ChartPainter::Part> parts;
+    for (const ReportRow *root : table.rows().shownRoots()) {
+        const auto *row = qobject_cast<const ExpendReportRow *>(root);
+        if (!row || row->footer())
+            continue;
+        parts.append({row->name(), (row->constantSum() + row->variableSum()).toDouble()});
+    }
+    return parts;
+}

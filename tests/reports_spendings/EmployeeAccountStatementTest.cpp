@@ -1,0 +1,167 @@
+#include "EmployeeAccountStatement.h"
+#include "ReportsFixture.h"
+
+#include <Account.h>
+#include <Contragent.h>
+#include <CurrencyStruct.h>
+#include <Expend.h>
+#include <Formatting.h>
+#include <Manager.h>
+#include <MoneyDocument.h>
+#include <WithLocale.h>
+
+namespace {
+
+using Kind = EmployeeAccountStatement::Kind;
+
+// Each row as "name | date | start | debit | credit | finish", sums as amounts, dates as
+// day.month, what a row does not show left empty.
+QStringList lines(const EmployeeAccountStatement::Rows &rows)
+{
+    QStringList result;
+    for (const auto &row : rows) {
+        QStringList cells;
+        for (const char *identifier : {"name", "date", "startSaldo", "debit", "credit", "finishSaldo"}) {
+            const QVariant value = row->valueForIdentifier(QString::fromLatin1(identifier));
+            if (value.canConvert<Decimal>() && value.userType() == qMetaTypeId<Decimal>())
+                cells << Formatting::amountText(value.value<Decimal>());
+            else if (value.userType() == QMetaType::QDateTime)
+                cells << value.toDateTime().toString(QStringLiteral("d.M"));
+            else
+                cells << value.toString();
+        }
+        result << cells.join(QStringLiteral(" | "));
+    }
+    return result;
+}
+
+class Statements : public ReportsFixture
+{
+protected:
+    void SetUp() override
+    {
+        ReportsFixture::SetUp();
+        cash = addAccount("Cash", CurrencyStruct::USD, 1000);
+        bob = addEmployee("Bob", 200);
+        ann = addEmployee("Ann");
+        rent = addSpending("Rent", addSpendingType("Office"));
+        customer = addContragent("Acme");
+    }
+
+    EmployeeAccountStatement::Rows statement(Kind kind, qint64 id, const QDateTime &from, const QDateTime &to)
+    {
+        return EmployeeAccountStatement::compute(connector, kind, id, seconds(from), seconds(to));
+    }
+
+    void payEmployee(qint64 employee, double sum, const QDateTime &date, bool dividend = false)
+    {
+        post(DocType::MoneyToEmployee, sum, date, [&](MoneyDocument &document) {
+            document.settAccountFrom(connector.get<Account>(cash).release());
+            document.settEmployee(connector.get<Manager>(employee).release());
+            document.setDivident(dividend);
+        });
+    }
+
+    WithLocale locale{QLocale(QLocale::English, QLocale::UnitedStates)};
+    qint64 cash = 0;
+    qint64 bob = 0;
+    qint64 ann = 0;
+    qint64 rent = 0;
+    qint64 customer = 0;
+};
+
+TEST_F(Statements, EmployeeStatementTotalsTheConfirmedDocumentsOfThePeriod)
+{
+    payEmployee(bob, 40, at(2026, 3, 5));
+    post(DocType::MoneyFromEmployee, 15, at(2026, 3, 8), [&](MoneyDocument &document) {
+        document.settAccountTo(connector.get<Account>(cash).release());
+        document.settEmployee(connector.get<Manager>(bob).release());
+    });
+    payEmployee(bob, 100, at(2026, 3, 9), true);
+    payEmployee(ann, 7, at(2026, 3, 9));
+    draft(DocType::MoneyToEmployee, 5, at(2026, 3, 10),
+          [&](MoneyDocument &document) { document.settEmployee(connector.get<Manager>(bob).release()); });
+
+    EXPECT_EQ(lines(statement(Kind::Employee, bob, at(2026, 3, 1, 0), at(2026, 3, 20, 0))),
+              (QStringList{"START PERIOD: |  | 200.00 | 0.00 | 0.00 | 0.00",
+                           "Money Document 'To Employee' #1 | 5.3 |  | 40.00 |  | ",
+                           "Money Document 'From Employee' #1 | 8.3 |  |  | 15.00 | ",
+                           "END PERIOD: |  | 200.00 | 40.00 | 15.00 | 175.00"}));
+    EXPECT_EQ(employeeBalance(bob), 175) << "the finish saldo is the balance posting left";
+}
+
+TEST_F(Statements, AccountStatementFollowsTransfersInTwoCurrencies)
+{
+    const qint64 euros = addAccount("Euros", CurrencyStruct::EUR, 50);
+    auto transfer = [&](qint64 from, qint64 to, double sum, double received, const QDateTime &date) {
+        inputs.received = received;
+        post(DocType::InnerTransaction, sum, date, [&](MoneyDocument &document) {
+            document.settAccountFrom(connector.get<Account>(from).release());
+            document.settAccountTo(connector.get<Account>(to).release());
+        });
+    };
+    post(DocType::MoneyFromContragent, 100, at(2026, 3, 3), [&](MoneyDocument &document) {
+        document.settAccountTo(connector.get<Account>(euros).release());
+        document.setContragentID(customer);
+    });
+    pay(euros, rent, 30, at(2026, 3, 4));
+    transfer(cash, euros, 10, 9.5, at(2026, 3, 6));
+    transfer(euros, cash, 20, 21.4, at(2026, 3, 7));
+
+    EXPECT_EQ(lines(statement(Kind::Account, euros, at(2026, 3, 1, 0), at(2026, 3, 31, 0))),
+              (QStringList{"START PERIOD: |  | 50.00 | 0.00 | 0.00 | 0.00",
+                           "Money Document 'From Counterparty' #1 | 3.3 |  |  | 100.00 | ",
+                           "Money Document 'Expend' (Rent) #1 | 4.3 |  | 30.00 |  | ",
+                           "Money Document 'Inner Transaction' #1 | 6.3 |  |  | 9.50 | ",
+                           "Money Document 'Inner Transaction' #2 | 7.3 |  | 20.00 |  | ",
+                           "END PERIOD: |  | 50.00 | 50.00 | 109.50 | 109.50"}));
+    EXPECT_EQ(lines(statement(Kind::Account, cash, at(2026, 3, 1, 0), at(2026, 3, 31, 0))),
+              (QStringList{"START PERIOD: |  | 1 000.00 | 0.00 | 0.00 | 0.00",
+                           "Money Document 'Inner Transaction' #1 | 6.3 |  | 10.00 |  | ",
+                           "Money Document 'Inner Transaction' #2 | 7.3 |  |  | 21.40 | ",
+                           "END PERIOD: |  | 1 000.00 | 10.00 | 21.40 | 1 011.40"}));
+    EXPECT_EQ(accountBalance(euros), 109.5);
+    EXPECT_EQ(accountBalance(cash), 1011.4);
+}
+
+TEST_F(Statements, APeriodWithoutDocumentsOpensWithTheBalanceOfItsTime)
+{
+    payEmployee(bob, 40, at(2026, 3, 10));
+    payEmployee(bob, 60, at(2026, 3, 20));
+    struct Case
+    {
+        Kind kind;
+        qint64 id;
+        QDateTime from;
+        QDateTime to;
+        QString saldo;
+    };
+    const QList<Case> cases = {
+        // Before every document: what the first one after found, not today's balance.
+        {Kind::Employee, bob, at(2026, 3, 1, 0), at(2026, 3, 9, 0), "200.00"},
+        {Kind::Employee, bob, at(2026, 3, 11, 0), at(2026, 3, 19, 0), "160.00"},
+        {Kind::Account, cash, at(2026, 3, 11, 0), at(2026, 3, 19, 0), "960.00"},
+        // After the last: the balance now.
+        {Kind::Employee, bob, at(2026, 3, 21, 0), at(2026, 3, 25, 0), "100.00"},
+        {Kind::Account, cash, at(2026, 3, 21, 0), at(2026, 3, 25, 0), "900.00"},
+        // Nobody: nothing to read.
+        {Kind::Employee, 999, at(2026, 3, 1, 0), at(2026, 3, 25, 0), "0.00"},
+    };
+    for (const Case &c : cases) {
+        const QStringList found = lines(statement(c.kind, c.id, c.from, c.to));
+        EXPECT_EQ(found, (QStringList{"START PERIOD: |  | " + c.saldo + " | 0.00 | 0.00 | 0.00",
+                                      "END PERIOD: |  | " + c.saldo + " | 0.00 | 0.00 | " + c.saldo}))
+            << c.from.toString().toStdString();
+    }
+}
+
+TEST_F(Statements, BothBoundsOfThePeriodAreIncluded)
+{
+    payEmployee(bob, 1, at(2026, 3, 10, 0));
+    payEmployee(bob, 2, at(2026, 3, 11, 0));
+    payEmployee(bob, 4, at(2026, 3, 11, 1));
+    const auto rows = statement(Kind::Employee, bob, at(2026, 3, 10, 0), at(2026, 3, 11, 0));
+    EXPECT_EQ(lines(rows).last(), "END PERIOD: |  | 200.00 | 3.00 | 0.00 | 197.00");
+}
+
+} // namespace

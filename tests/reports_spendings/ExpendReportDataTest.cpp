@@ -1,0 +1,80 @@
+#include "ExpendReportData.h"
+#include "ReportsFixture.h"
+
+#include <Account.h>
+#include <CurrencyStruct.h>
+#include <MoneyDocument.h>
+#include <ReportTable.h>
+#include <WithLocale.h>
+
+namespace {
+
+// The shown rows, depth first, their cells joined by " | ".
+QStringList lines(const ReportTable &table)
+{
+    QStringList result;
+    for (const ReportRow *row : table.rows().shownDepthFirst())
+        result << table.cells(*row).join(QStringLiteral(" | "));
+    return result;
+}
+
+class SpendingReport : public ReportsFixture
+{
+protected:
+    void SetUp() override
+    {
+        ReportsFixture::SetUp();
+        cash = addAccount("Cash", CurrencyStruct::USD, 10000);
+        office = addSpendingType("Office");
+        cleaning = addSpendingType("Cleaning", office);
+        staff = addSpendingType("Staff");
+        rent = addSpending("Rent", office);
+        paper = addSpending("Paper", office);
+        janitor = addSpending("Janitor", cleaning);
+        salaries = addSpending("Salaries", staff);
+        addSpending("Unused", staff);
+        pay(cash, rent, 500, at(2026, 3, 3));
+        pay(cash, paper, 20, at(2026, 3, 5), true);
+        pay(cash, paper, 30, at(2026, 3, 6));
+        pay(cash, janitor, 100, at(2026, 3, 7), true);
+        pay(cash, salaries, 1000, at(2026, 3, 10));
+        // The last day counts whole; the next day's first second does not.
+        pay(cash, salaries, 1, at(2026, 3, 20, 23));
+        pay(cash, rent, 7, at(2026, 3, 21, 0));
+        draft(DocType::MoneyToExpend, 999, at(2026, 3, 4),
+              [&](MoneyDocument &document) { document.setExpendID(rent); });
+    }
+
+    std::unique_ptr<ReportTable> build(const ExpendReportData::Filter &filter = {}, bool payments = true)
+    {
+        // The pickers' days: the 1st to the 20th.
+        const ReportPeriod period(at(2026, 3, 1, 0), at(2026, 3, 20, 0), inputs.fixedClock);
+        return ExpendReportData::build(connector, period, filter, payments);
+    }
+
+    WithLocale locale{QLocale(QLocale::English, QLocale::UnitedStates)};
+    qint64 cash = 0, office = 0, cleaning = 0, staff = 0, rent = 0, paper = 0, janitor = 0, salaries = 0;
+};
+
+TEST_F(SpendingReport, TypesItemsAndPaymentsCarryTheirSumsUpToTheTotal)
+{
+    EXPECT_EQ(lines(*build()),
+              (QStringList{
+                  "   Office |  | 530.00 | 120.00 | 650.00 | ",
+                  "      Cleaning |  |  | 100.00 | 100.00 | ",
+                  "         Janitor |  |  | 100.00 | 100.00 | ",
+                  "            Money Document 'Expend' (Janitor) #4 | 3/7/26 |  | 100.00 |  | ",
+                  "      Paper |  | 30.00 | 20.00 | 50.00 | ",
+                  "         Money Document 'Expend' (Paper) #2 | 3/5/26 |  | 20.00 |  | ",
+                  "         Money Document 'Expend' (Paper) #3 | 3/6/26 | 30.00 |  |  | ",
+                  "      Rent |  | 500.00 |  | 500.00 | ",
+                  "         Money Document 'Expend' (Rent) #1 | 3/3/26 | 500.00 |  |  | ",
+                  "   Staff |  | 1 001.00 |  | 1 001.00 | ",
+                  "      Salaries |  | 1 001.00 |  | 1 001.00 | ",
+                  "         Money Document 'Expend' (Salaries) #5 | 3/10/26 | 1 000.00 |  |  | ",
+                  "         Money Document 'Expend' (Salaries) #6 | 3/20/26 | 1.00 |  |  | ",
+                  "TOTAL FOR PERIOD: |  | 1 531.00 | 120.00 | 1 651.00 | ",
+              }));
+}
+
+} // namespace

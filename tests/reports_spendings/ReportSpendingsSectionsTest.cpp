@@ -1,0 +1,33 @@
+#include "ReportSpendingsSections.h"
+#include "EmployeeAccountReportViewController.h"
+#include "ExpendReportViewController.h"
+
+#include <SectionRegistry.h>
+
+#include <gtest/gtest.h>
+
+TEST(ReportSpendingsSections, TheThreeOutlineItemsOpenTheirReports)
+{
+    SectionRegistry registry;
+    registerReportSpendingsSections(registry);
+    struct Case
+    {
+        DocType kind;
+        QString kindText;
+        QString reportType; // empty: the spending report
+    };
+    for (const Case &c :
+         {Case{DocType::ManagerReport, "employee", "employee"},
+          Case{DocType::AccountReport, "account", "account"}, Case{DocType::ExpendsReport, {}, {}}}) {
+        const SectionRegistry::PageFactory *factory = registry.page(c.kind);
+        ASSERT_NE(factory, nullptr) << c.kind.name().toStdString();
+        const std::unique_ptr<ModelViewController> controller = (*factory)(c.kindText);
+        if (c.reportType.isEmpty()) {
+            EXPECT_NE(qobject_cast<ExpendReportViewController *>(controller.get()), nullptr);
+        } else {
+            auto *statement = qobject_cast<EmployeeAccountReportViewController *>(controller.get());
+            ASSERT_NE(statement, nullptr);
+            EXPECT_EQ(statement->reportType(), c.reportType);
+        }
+    }
+}

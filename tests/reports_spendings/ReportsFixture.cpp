@@ -1,0 +1,128 @@
+#include "ReportsFixture.h"
+
+#include <Account.h>
+#include <Contragent.h>
+#include <Expend.h>
+#include <ExpendType.h>
+#include <Manager.h>
+#include <MoneyDocument.h>
+#include <PostingEngine.h>
+#include <SeededProject.h>
+
+#include <QAbstractItemModel>
+
+void ReportsFixture::SetUp()
+{
+    ASSERT_TRUE(EditorTestSupport::openProject(connector));
+}
+
+QDateTime ReportsFixture::at(int year, int month, int day, int hour)
+{
+    return EditorTestSupport::at(year, month, day, hour);
+}
+
+qint64 ReportsFixture::addEmployee(const QString &name, double balance, bool hidden)
+{
+    Manager employee;
+    employee.setName(name);
+    employee.setBalance(balance);
+    employee.setIsHidden(hidden);
+    return stored(connector, employee);
+}
+
+qint64 ReportsFixture::addAccount(const QString &name, qint64 currencyID, double balance)
+{
+    Account account;
+    account.setName(name);
+    account.setCurrencyID(currencyID);
+    account.setBalance(balance);
+    return stored(connector, account);
+}
+
+qint64 ReportsFixture::addContragent(const QString &name)
+{
+    Contragent contragent;
+    contragent.setName(name);
+    return stored(connector, contragent);
+}
+
+qint64 ReportsFixture::addSpendingType(const QString &name, qint64 parentID)
+{
+    ExpendType type;
+    type.setName(name);
+    type.setParentID(parentID);
+    return stored(connector, type);
+}
+
+qint64 ReportsFixture::addSpending(const QString &name, qint64 typeID)
+{
+    Expend item;
+    item.setName(name);
+    item.setParentID(typeID);
+    return stored(connector, item);
+}
+
+namespace {
+std::unique_ptr<MoneyDocument> document(DocType kind, double sum, const QDateTime &date,
+                                        const std::function<void(MoneyDocument &)> &fill)
+{
+    auto made = std::make_unique<MoneyDocument>();
+    made->setDocTypeAndTypeID(kind);
+    made->setDocSum(sum);
+    made->setInnerDate(date);
+    fill(*made);
+    return made;
+}
+} // namespace
+
+qint64 ReportsFixture::post(DocType kind, double sum, const QDateTime &date,
+                            const std::function<void(MoneyDocument &)> &fill)
+{
+    std::unique_ptr<MoneyDocument> made = document(kind, sum, date, fill);
+    PostingEngine engine(store, inputs);
+    EXPECT_TRUE(engine.confirmDoc(*made)) << inputs.alerts.join(QLatin1Char(' ')).toStdString();
+    return made->id();
+}
+
+qint64 ReportsFixture::pay(qint64 accountID, qint64 spendingID, double sum, const QDateTime &date,
+                           bool variable)
+{
+    return post(DocType::MoneyToExpend, sum, date, [&](MoneyDocument &payment) {
+        payment.settAccountFrom(connector.get<Account>(accountID).release());
+        payment.settExpend(connector.get<Expend>(spendingID).release());
+        payment.setVariable(variable);
+    });
+}
+
+qint64 ReportsFixture::draft(DocType kind, double sum, const QDateTime &date,
+                             const std::function<void(MoneyDocument &)> &fill)
+{
+    std::unique_ptr<MoneyDocument> made = document(kind, sum, date, fill);
+    return stored(connector, *made);
+}
+
+double ReportsFixture::accountBalance(qint64 id)
+{
+    return connector.get<Account>(id)->balance();
+}
+
+double ReportsFixture::employeeBalance(qint64 id)
+{
+    return connector.get<Manager>(id)->balance();
+}
+
+QStringList ReportsFixture::shownLines(const QAbstractItemModel &model, int onlyColumn,
+                                       const QModelIndex &parent)
+{
+    QStringList lines;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model.columnCount(parent); ++column) {
+            if (onlyColumn < 0 || column == onlyColumn)
+                cells << model.index(row, column, parent).data().toString();
+        }
+        lines << cells.join(QStringLiteral(" | "));
+        lines << shownLines(model, onlyColumn, model.index(row, 0, parent));
+    }
+    return lines;
+}

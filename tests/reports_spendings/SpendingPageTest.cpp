@@ -1,0 +1,133 @@
+#include "ExpendReportView.h"
+#include "ExpendReportViewController.h"
+#include "PrintExpense.h"
+#include "ReportsFixture.h"
+
+#include <Account.h>
+#include <ChartPainter.h>
+#include <ChartView.h>
+#include <CurrencyStruct.h>
+#include <ExpendSelectView.h>
+#include <FixedWidthMeasurer.h>
+#include <RecordTreeItemModel.h>
+#include <ReportTable.h>
+#include <ScriptedFilePanel.h>
+#include <ScriptedPrintRunner.h>
+#include <ScriptedShell.h>
+#include <TestEnvironment.h>
+#include <TestFiles.h>
+#include <TestPrinting.h>
+#include <WithLocale.h>
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+class SpendingPage : public ReportsFixture
+{
+protected:
+    void SetUp() override
+    {
+        ReportsFixture::SetUp();
+        cash = addAccount("Cash", CurrencyStruct::USD, 10000);
+        const qint64 office = addSpendingType("Office");
+        const qint64 staff = addSpendingType("Staff");
+        rent = addSpending("Rent", office);
+        salaries = addSpending("Salaries", staff);
+        rentPayment = pay(cash, rent, 300, at(2026, 3, 3));
+        pay(cash, salaries, 900, at(2026, 3, 4), true);
+    }
+
+    ExpendReportViewController *openReport() { return open(std::make_unique<ExpendReportViewController>()); }
+
+    WithLocale locale{QLocale(QLocale::English, QLocale::UnitedStates)};
+    qint64 cash = 0;
+    qint64 rent = 0;
+    qint64 salaries = 0;
+    qint64 rentPayment = 0;
+};
+
+TEST_F(SpendingPage, BuildsTheTreeAndThePieAndLeavesPaymentsOutOnDemand)
+{
+    ExpendReportViewController *report = openReport();
+    ExpendReportView *page = report->view();
+    QAbstractItemModelTester tester(page->tableModel(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(page->selectedExpends()->text(), "All Spendings");
+    EXPECT_TRUE(page->chart()->isEmpty());
+
+    page->periodBar()->applyButton()->click();
+    EXPECT_EQ(shownLines(*page->tableModel(), 0),
+              (QStringList{"   Office", "      Rent", "         Money Document 'Expend' (Rent) #1",
+                           "   Staff", "      Salaries", "         Money Document 'Expend' (Salaries) #2",
+                           "TOTAL FOR PERIOD:"}));
+    EXPECT_FALSE(page->chart()->isEmpty());
+    EXPECT_EQ(report->getNameForTabView().toStdString(), "Report by All Spendings. From: 3/1/26 To: 3/31/26");
+
+    page->groupCheck()->click();
+    ASSERT_TRUE(page->groupCheck()->isChecked());
+    EXPECT_EQ(shownLines(*page->tableModel(), 0),
+              (QStringList{"   Office", "      Rent", "   Staff", "      Salaries", "TOTAL FOR PERIOD:"}));
+}
+
+TEST_F(SpendingPage, TheChosenSpendingsNarrowTheReport)
+{
+    ExpendReportViewController *report = openReport();
+    report->expendSelectView()->setSender(report);
+    report->setExpendIDs({salaries});
+    report->setExpendTypeIDs({});
+    report->setSelectedExpendsCaption(ExpendSelectView::captionFor(report->expendIDs()));
+    report->view()->periodBar()->applyButton()->click();
+    EXPECT_EQ(
+        shownLines(*report->view()->tableModel(), 0),
+        (QStringList{"   Salaries", "      Money Document 'Expend' (Salaries) #2", "TOTAL FOR PERIOD:"}));
+    EXPECT_EQ(report->view()->selectedExpends()->text(), "Selected Spendings");
+    EXPECT_TRUE(report->getNameForTabView().startsWith("Report by Selected Spendings."));
+}
+
+TEST_F(SpendingPage, ADoubleClickOpensThePayment)
+{
+    ExpendReportViewController *report = openReport();
+    report->view()->periodBar()->applyButton()->click();
+    RecordTreeItemModel *model = report->view()->tableModel();
+    const QModelIndex payment = model->index(0, 0, model->index(0, 0, model->index(0, 0)));
+    report->view()->outlineView()->setCurrentIndex(payment);
+    report->openDocument();
+    report->view()->outlineView()->setCurrentIndex(model->index(0, 0));
+    report->openDocument();
+    EXPECT_EQ(shell.requests(), QStringList{QString("openDocWithID %1 Money").arg(rentPayment)});
+}
+
+TEST_F(SpendingPage, PrintoutHoldsTheRowsOnDisplayAndThePie)
+{
+    ExpendReportViewController *report = openReport();
+    report->view()->periodBar()->applyButton()->click();
+    PrintExpense layout;
+    layout.setTextMeasurer(std::make_shared<FixedWidthMeasurer>());
+    layout.setTitle("Spendings Report");
+    layout.setPeriod(report->run().period());
+    layout.setReport(*report->run().table());
+    const PrintRecording recording = layout.record();
+    const QStringList texts = recording.texts();
+    EXPECT_TRUE(texts.contains("Spendings Report"));
+    EXPECT_TRUE(texts.contains("TOTAL FOR PERIOD:"));
+    EXPECT_TRUE(texts.contains("75.00%")) << "Staff's share of 1 200.00";
+    EXPECT_TRUE(texts.contains("25.00%"));
+    int slices = 0;
+    for (const PrintItem &item : recording.items())
+        slices += item.kind == PrintItem::Kind::Shape ? 1 : 0;
+    EXPECT_EQ(slices, 2);
+
+    // Through the print panel into a PDF.
+    const QString pdf = TestEnvironment::freshFolder() + "/spendings.pdf";
+    ScriptedPrintRunner printer(pdf);
+    report->print(nullptr);
+    EXPECT_EQ(printer.runs(), 1);
+    EXPECT_TRUE(TestFiles::read(pdf).startsWith("%PDF"));
+}
+
+} // namespace
