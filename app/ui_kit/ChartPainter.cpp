@@ -14,6 +14,8 @@ namespace {
 constexpr qreal maxPieDiameter = 200;
 constexpr qreal legendGap = 20;
 constexpr qreal swatchSize = 10;
+// A legend wider than this leaves names far from their percents.
+constexpr qreal maxLegendWidth = 240;
 constexpr qreal twelveOClock = 90; // degrees, counter-clockwise from three o'clock
 
 // The text cut to the width, ending in an ellipsis when it had to be cut.
@@ -114,7 +116,8 @@ void ChartPainter::drawPie(const QList<Share> &shares, const QRectF &area)
             m_recording.addLine(QLineF(centre, onCircle(centre, diameter / 2, angle)), Qt::white, 1.5);
     }
     const qreal legendTop = std::max(area.top(), centre.y() - shares.size() * legendRowHeight() / 2);
-    drawLegend(shares, circle.right() + legendGap, legendTop, area.right());
+    const qreal legendLeft = circle.right() + legendGap;
+    drawLegend(shares, legendLeft, legendTop, std::min(area.right(), legendLeft + maxLegendWidth));
 }
 
 void ChartPainter::drawLegend(const QList<Share> &shares, qreal left, qreal top, qreal right)

@@ -32,6 +32,7 @@ void ChartView::paintEvent(QPaintEvent *)
     PrintRecording recording;
     FontTextMeasurer measurer;
     ChartPainter chart(recording, measurer);
+    chart.setFont(font());
     m_drawing(chart, QRectF(rect()).adjusted(margin, margin, -margin, -margin));
     QPainter painter(this);
     PrintRenderer::renderPage(painter, recording, PageSlice{0, qreal(height())}, width());

@@ -13,13 +13,19 @@ EmployeeAccountReportView::EmployeeAccountReportView(QWidget *parent)
     periodBar()->addFilter(m_selectLabel);
     periodBar()->addFilter(m_select);
     setColumns(statementColumns());
+    int column = 0;
+    for (int width : {30, 130, 250, 90, 80, 80, 90})
+        outlineView()->setColumnWidth(column++, width);
 }
 
 QList<ReportColumn> EmployeeAccountReportView::statementColumns()
 {
     return {
         ReportColumn::plain(PrintStatement::indexIdentifier(), QStringLiteral("#"), 20),
-        ReportColumn::date(QStringLiteral("date"), tr("Date"), 65).as(ReportColumn::Format::DateTime),
+        // Date and time break between them in print rather than run into the next column.
+        ReportColumn::date(QStringLiteral("date"), tr("Date"), 65)
+            .as(ReportColumn::Format::DateTime)
+            .wrapped(),
         ReportColumn::plain(QStringLiteral("name"), tr("Document"), 155).wrapped(),
         ReportColumn::amount(QStringLiteral("startSaldo"), tr("Start Saldo"), 70),
         ReportColumn::amount(QStringLiteral("debit"), QStringLiteral("-"), 70),

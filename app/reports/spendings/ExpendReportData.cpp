@@ -41,12 +41,12 @@ QString sumIdentifier(const MoneyDocument &payment)
 QList<ReportColumn> ExpendReportData::columns()
 {
     return {
-        ReportColumn::plain(QStringLiteral("name"), tr("Name"), 170).wrapped(),
-        ReportColumn::date(QStringLiteral("date"), tr("Date"), 60),
-        ReportColumn::amount(ExpendReportRow::constantIdentifier(), tr("Constant"), 65),
-        ReportColumn::amount(ExpendReportRow::variableIdentifier(), tr("Variable"), 65),
-        ReportColumn::amount(QStringLiteral("total"), tr("Total"), 65),
-        ReportColumn::plain(QStringLiteral("comment"), tr("Comment"), 88).wrapped(),
+        ReportColumn::plain(QStringLiteral("name"), tr("Name"), 190).wrapped(),
+        ReportColumn::date(QStringLiteral("date"), tr("Date"), 55),
+        ReportColumn::amount(ExpendReportRow::constantIdentifier(), tr("Constant"), 62),
+        ReportColumn::amount(ExpendReportRow::variableIdentifier(), tr("Variable"), 62),
+        ReportColumn::amount(QStringLiteral("total"), tr("Total"), 62),
+        ReportColumn::plain(QStringLiteral("comment"), tr("Comment"), 90).wrapped(),
     };
 }
 

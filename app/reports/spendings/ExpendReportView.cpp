@@ -20,6 +20,9 @@ ExpendReportView::ExpendReportView(QWidget *parent)
     periodBar()->addFilter(m_selectedExpends);
     periodBar()->addFilter(m_groupCheck);
     setColumns(ExpendReportData::columns());
+    int column = 0;
+    for (int width : {300, 85, 85, 85, 85, 160})
+        outlineView()->setColumnWidth(column++, width);
 
     // The table and the pie side by side; the table takes what the pie leaves.
     auto *splitter = new QSplitter(Qt::Horizontal, this);
@@ -27,9 +30,9 @@ ExpendReportView::ExpendReportView(QWidget *parent)
     pageLayout->replaceWidget(outlineView(), splitter);
     splitter->addWidget(outlineView());
     splitter->addWidget(m_chart);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
-    m_chart->setMinimumWidth(260);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    m_chart->setMinimumWidth(300);
     outlineView()->setIndentation(0);
 }
 
