@@ -5,6 +5,7 @@
 #include <ContragentReportSections.h>
 #include <ContragentSections.h>
 #include <ContragentViewController.h>
+#include <DynamicsSections.h>
 #include <JournalSections.h>
 #include <ManagerViewController.h>
 #include <MoneyEditorSections.h>
@@ -78,5 +79,6 @@ void registerAllSections(SectionRegistry &registry)
     registerSalesReportSections(registry);
     registerContragentReportSections(registry);
     registerReportSpendingsSections(registry);
+    registerDynamicsSections(registry);
     linkEmployeeAdders(registry);
 }

@@ -141,3 +141,99 @@ void ChartPainter::drawLegend(const QList<Share> &shares, qreal left, qreal top,
         y += rowHeight;
     }
 }
+
+namespace {
+
+// Whole numbers with a blank between groups of three digits: 13 332.
+QString groupedInteger(qint64 value)
+{
+    QString digits = QString::number(qAbs(value));
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(' '));
+    return value < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+} // namespace
+
+qint64 ChartPainter::scaleTop(const QList<Line> &lines)
+{
+    double top = 0;
+    for (const Line &line : lines) {
+        for (double value : line.values) {
+            if (value > top && qIsFinite(value))
+                top = value;
+        }
+    }
+    const qint64 whole = static_cast<qint64>(std::min(top, 1e17));
+    qint64 power = 1;
+    while (power * 10 <= whole)
+        power *= 10;
+    return power * (whole / power + 1);
+}
+
+void ChartPainter::drawDashed(QPainterPath &path, const QPointF &from, qreal length) const
+{
+    for (qreal x = 0; x < length; x += 2) {
+        path.moveTo(from.x() + x, from.y());
+        path.lineTo(from.x() + std::min(x + 1, length), from.y());
+    }
+}
+
+// Heights are measured up from the bottom of the area, as the chart is laid out; `up` turns one
+// into a distance from the top, as the recording keeps it.
+void ChartPainter::drawLines(const QList<Line> &lines, const QStringList &periodTitles, const QRectF &area)
+{
+    if (lines.isEmpty())
+        return;
+    const qreal height = area.height();
+    const auto x = [&area](qreal fromLeft) { return area.left() + fromLeft; };
+    const auto up = [&area, height](qreal fromBottom) { return area.top() + height - fromBottom; };
+    const qint64 top = scaleTop(lines);
+    const qreal perUnit = (height - 100) / top;
+    const int gridLines = static_cast<int>(height - 100) / 50;
+    const qreal axisEnd = 100.0 * (periodTitles.size() + 1);
+
+    QPainterPath axes;
+    axes.moveTo(x(70), up(50));
+    axes.lineTo(x(70), up(height - 20));
+    axes.moveTo(x(70), up(50));
+    axes.lineTo(x(axisEnd), up(50));
+    m_recording.addPath(axes, Qt::black, 0.5);
+
+    const qreal textHeight = m_measurer.lineHeight(m_font);
+    QPainterPath grid;
+    for (int i = 1; i <= gridLines; ++i) {
+        const qreal y = 50 + perUnit * (static_cast<double>(top) / gridLines * i);
+        drawDashed(grid, QPointF(x(71), up(y)), axisEnd - 5 - 71);
+        const QString label = groupedInteger(top / gridLines * i);
+        const qreal width = m_measurer.width(label, m_font);
+        m_recording.addText(QRectF(x(65 - width), up(y + 2) - textHeight / 2, width, textHeight),
+                            Qt::AlignRight | Qt::AlignVCenter, label, m_font, Qt::black);
+    }
+    if (gridLines > 0)
+        m_recording.addPath(grid, Qt::black, 0.2);
+
+    QPainterPath ticks;
+    for (qsizetype k = 0; k < periodTitles.size(); ++k) {
+        const qreal centre = 120 + 100.0 * k;
+        const qreal width = m_measurer.width(periodTitles.at(k), m_font);
+        m_recording.addText(QRectF(x(centre - width / 2), up(48), width, textHeight), Qt::AlignCenter,
+                            periodTitles.at(k), m_font, Qt::black);
+        ticks.moveTo(x(centre), up(52));
+        ticks.lineTo(x(centre), up(48));
+    }
+    if (!periodTitles.isEmpty())
+        m_recording.addPath(ticks, Qt::black, 0.2);
+
+    for (const Line &line : lines) {
+        QPainterPath path;
+        for (qsizetype k = 0; k < line.values.size(); ++k) {
+            const QPointF point(x(120 + 100.0 * k), up(50 + line.values.at(k) * perUnit));
+            if (k == 0)
+                path.moveTo(point);
+            else
+                path.lineTo(point);
+        }
+        m_recording.addPath(path, line.color, 3.0);
+    }
+}

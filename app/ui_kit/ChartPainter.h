@@ -5,6 +5,9 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
+
+class QPainterPath;
 
 class PrintRecording;
 class TextMeasurer;
@@ -31,6 +34,14 @@ public:
         QColor color;
     };
 
+    // One series of a line chart: its name, one value per period and its colour.
+    struct Line
+    {
+        QString name;
+        QList<double> values;
+        QColor color;
+    };
+
     ChartPainter(PrintRecording &recording, const TextMeasurer &measurer);
 
     // Series and slice colours in order; the palette is fixed so a printout matches the page.
@@ -50,6 +61,17 @@ public:
     // is taller.
     qreal pieHeight(int shareCount, qreal width) const;
 
+    // The top of a line chart's scale: above every value (negatives never count), the next step
+    // of the leading digit's power of ten (999 gives 1000, 1000 gives 2000), at least 1.
+    static qint64 scaleTop(const QList<Line> &lines);
+    // The line chart in the area, from its top left: a value axis 70 points in with a dashed grid
+    // every 50 points and value labels, a period axis 50 points above the bottom with a tick and a
+    // title per period every 100 points from 120, and a line 3 points wide per series, later ones
+    // over earlier ones. Draws nothing for no lines.
+    void drawLines(const QList<Line> &lines, const QStringList &periodTitles, const QRectF &area);
+    // The width a line chart of that many periods needs.
+    static qreal linesWidth(qsizetype periods) { return 100.0 * (periods + 1) + 20; }
+
     const QFont &font() const { return m_font; }
     void setFont(const QFont &font) { m_font = font; }
 
@@ -57,6 +79,7 @@ private:
     qreal legendRowHeight() const;
     qreal pieDiameter(qreal width) const;
     void drawLegend(const QList<Share> &shares, qreal left, qreal top, qreal right);
+    void drawDashed(QPainterPath &path, const QPointF &from, qreal length) const;
 
     PrintRecording &m_recording;
     const TextMeasurer &m_measurer;

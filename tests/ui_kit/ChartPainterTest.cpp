@@ -184,3 +184,65 @@ TEST(ChartView, PaintsItsDrawingAndNothingWhenCleared)
 }
 
 } // namespace
+
+TEST(ChartPainter, ScaleTopIsTheNextStepOfTheLeadingPowerOfTen)
+{
+    struct Case
+    {
+        QList<double> values;
+        qint64 top;
+    };
+    const Case cases[] = {
+        {{0.5, 999, -5000}, 1000}, {{0, -3}, 1}, {{1000}, 2000}, {{12345.67}, 20000}, {{5.5}, 6},
+        {{99999.99}, 100000},      {{}, 1}};
+    for (const Case &c : cases)
+        EXPECT_EQ(ChartPainter::scaleTop({{QStringLiteral("s"), c.values, Qt::red}}), c.top) << c.top;
+}
+
+TEST(ChartPainter, LinesDrawAxesGridLabelsTicksAndOneLinePerSeries)
+{
+    PrintRecording recording;
+    FixedWidthMeasurer measurer;
+    ChartPainter painter(recording, measurer);
+    const QList<ChartPainter::Line> lines = {{QStringLiteral("Selling"), {20000, 5000, 10000}, Qt::blue},
+                                             {QStringLiteral("Margin"), {1000, 0, -10}, Qt::green}};
+    const QStringList titles = {QStringLiteral("1.3.15 - 31.3.15"), QStringLiteral("1.4.15 - 30.4.15"),
+                                QStringLiteral("1.5.15 - 31.5.15")};
+    // 400 high, top 30000 above 20000: six grid lines, labelled with the whole sixth times i.
+    painter.drawLines(lines, titles, QRectF(0, 0, 600, 400));
+    const QStringList expected = {QStringLiteral("5 000"),  QStringLiteral("10 000"),
+                                  QStringLiteral("15 000"), QStringLiteral("20 000"),
+                                  QStringLiteral("25 000"), QStringLiteral("30 000")};
+    EXPECT_EQ(recording.texts(), expected + titles);
+    // Ticks under each period every 100 points from 120; the period axis ends at 400.
+    QList<qreal> ticks;
+    bool axisEndsAt400 = false;
+    int selling = 0;
+    for (const PrintItem &item : itemsOf(recording, PrintItem::Kind::Line)) {
+        if (item.line.x1() == item.line.x2() && item.line.length() == 4)
+            ticks.append(item.line.x1());
+        axisEndsAt400 =
+            axisEndsAt400 || (item.line.y1() == 350 && item.line.y2() == 350 && item.line.x2() == 400);
+        if (item.color == Qt::blue) {
+            EXPECT_EQ(item.lineWidth, 3.0);
+            ++selling;
+        }
+    }
+    EXPECT_EQ(ticks, (QList<qreal>{120, 220, 320}));
+    EXPECT_TRUE(axisEndsAt400);
+    EXPECT_EQ(selling, 2); // three points, two segments
+    // The first value 50 + 20000 * (300 / 30000) up from the bottom.
+    const auto sellingLine = std::find_if(recording.items().begin(), recording.items().end(),
+                                          [](const PrintItem &item) { return item.color == Qt::blue; });
+    EXPECT_DOUBLE_EQ(sellingLine->line.y1(), 400 - (50 + 20000 * 300.0 / 30000));
+
+    // The labels count in whole sixths of the top: 20 000 over six lines reads 3 333 ... 19 998.
+    PrintRecording sixths;
+    ChartPainter(sixths, measurer)
+        .drawLines({{QStringLiteral("s"), {12345}, Qt::red}}, {}, QRectF(0, 0, 600, 400));
+    EXPECT_EQ(sixths.texts(), (QStringList{"3 333", "6 666", "9 999", "13 332", "16 665", "19 998"}));
+
+    PrintRecording nothing;
+    ChartPainter(nothing, measurer).drawLines({}, titles, QRectF(0, 0, 600, 400));
+    EXPECT_TRUE(nothing.items().isEmpty());
+}

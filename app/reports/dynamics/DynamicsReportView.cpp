@@ -1,0 +1,82 @@
+#include "DynamicsReportView.h"
+
+#include <ChartPainter.h>
+#include <ChartView.h>
+#include <ColorPanel.h>
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace {
+
+QString swatchStyle(const QColor &color)
+{
+    return QStringLiteral("QPushButton { background: %1; min-width: 18px; max-width: 18px; }")
+        .arg(color.name());
+}
+
+} // namespace
+
+DynamicsReportView::DynamicsReportView(QWidget *parent) : ReportPage(PeriodBar::Mode::Period, parent)
+{
+    setName(tr("Dynamics"));
+    setTip(tr("Dynamics"));
+    setTitleColor(titleColor());
+    // Only the start counts; the end shows the moment of the run.
+    periodBar()->dateTo()->setReadOnly(true);
+    const QStringList titles = {tr("Selling"), tr("Margin"), tr("Income"), tr("Spendings")};
+    for (int series = Selling; series <= Spendings; ++series) {
+        auto *check = new QCheckBox(titles.at(series), this);
+        check->setChecked(true);
+        connect(check, &QCheckBox::toggled, this, &DynamicsReportView::seriesChanged);
+        auto *colorButton = new QPushButton(this);
+        colorButton->setToolTip(tr("Colour of %1").arg(titles.at(series)));
+        connect(colorButton, &QPushButton::clicked, this, [this, series] { chooseColor(Series(series)); });
+        m_checks.append(check);
+        m_colorButtons.append(colorButton);
+        m_colors.append(ChartPainter::colorAt(series));
+        colorButton->setStyleSheet(swatchStyle(m_colors.last()));
+        periodBar()->addFilter(check);
+        periodBar()->addFilter(colorButton);
+    }
+
+    // The chart goes under the table, the two parted by a splitter.
+    m_chart = new ChartView;
+    m_chart->setMinimumHeight(260);
+    auto *scroll = new QScrollArea;
+    scroll->setWidget(m_chart);
+    scroll->setWidgetResizable(true);
+    scroll->setBackgroundRole(QPalette::Base);
+    auto *splitter = new QSplitter(Qt::Vertical, this);
+    auto *box = static_cast<QVBoxLayout *>(layout());
+    const int at = box->indexOf(outlineView());
+    box->removeWidget(outlineView());
+    splitter->addWidget(outlineView());
+    splitter->addWidget(scroll);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    box->insertWidget(at, splitter, 1);
+}
+
+void DynamicsReportView::setColor(Series series, const QColor &color)
+{
+    if (!color.isValid())
+        return;
+    m_colors[series] = color;
+    m_colorButtons.at(series)->setStyleSheet(swatchStyle(color));
+    emit colorsChanged();
+}
+
+void DynamicsReportView::setChartPeriods(qsizetype periods)
+{
+    m_chart->setMinimumWidth(int(ChartPainter::linesWidth(periods)));
+}
+
+void DynamicsReportView::chooseColor(Series series)
+{
+    setColor(series, ColorPanel::current().choose(m_colors.at(series), window()));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <ReportPage.h>
+
+#include <QColor>
+#include <QList>
+
+class ChartView;
+class QCheckBox;
+class QPushButton;
+
+// The dynamics report's page: the period bar (from a start date; the end shows now), a check box
+// and a colour button per series, the table of the shown series (a value and a percent column
+// per period) and under it their line chart.
+class DynamicsReportView : public ReportPage
+{
+    Q_OBJECT
+
+public:
+    enum Series { Selling, Margin, Income, Spendings };
+
+    explicit DynamicsReportView(QWidget *parent = nullptr);
+
+    QCheckBox *check(Series series) const { return m_checks.at(series); }
+    QPushButton *colorButton(Series series) const { return m_colorButtons.at(series); }
+    QColor color(Series series) const { return m_colors.at(series); }
+    void setColor(Series series, const QColor &color);
+    ChartView *chart() const { return m_chart; }
+    // The chart's width follows its periods, so a long report scrolls sideways.
+    void setChartPeriods(qsizetype periods);
+
+    static QColor titleColor() { return QColor::fromRgbF(0.835f, 0.243f, 0.016f, 1.0f); }
+
+signals:
+    void seriesChanged();
+    void colorsChanged();
+
+private:
+    void chooseColor(Series series);
+
+    QList<QCheckBox *> m_checks;
+    QList<QPushButton *> m_colorButtons;
+    QList<QColor> m_colors;
+    ChartView *m_chart;
+};

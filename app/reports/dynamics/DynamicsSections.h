@@ -1,0 +1,6 @@
+#pragma once
+
+class SectionRegistry;
+
+// The dynamics report's page, shown again whenever it is picked.
+void registerDynamicsSections(SectionRegistry &registry);

@@ -1,0 +1,8 @@
+#include "DialogColorPanel.h"
+
+#include <QColorDialog>
+
+QColor DialogColorPanel::choose(const QColor &initial, QWidget *parent)
+{
+    return QColorDialog::getColor(initial, parent);
+}

@@ -1,0 +1,170 @@
+#include <ChartView.h>
+#include <Constants.h>
+#include <DynamicsReportData.h>
+#include <DynamicsReportView.h>
+#include <DynamicsReportViewController.h>
+#include <MoneyDocument.h>
+#include <NotificationCenter.h>
+#include <Params.h>
+#include <PeriodClock.h>
+#include <ProductDocument.h>
+#include <ProductDocumentRow.h>
+#include <RecordTreeItemModel.h>
+#include <ReportTable.h>
+#include <ScriptedColorPanel.h>
+#include <ScriptedShell.h>
+#include <SeededProject.h>
+#include <TestProject.h>
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QPushButton>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Sales and money documents from March to April 2026, the report run on 20 April:
+//   March: a sale of two rows (100 at base 60, 50 at base 20), a receipt of 200 and a receipt
+//   marked as a loan; April: an intangibles sale on the 1st at 00:00 (30 at base 40), a
+//   spending payment of 70. Not counted: a draft sale, a purchase, an unconfirmed payment.
+class DynamicsReport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(TestProject::openSeeded(connector, TestProject::freshPath()));
+        std::unique_ptr<Params> params = connector.get<Params>(1);
+        params->setReportPeriod(1);
+        ASSERT_EQ(connector.update(*params), 1);
+        sale(DocType::SellProduct, at(2026, 3, 5), {{100, 60}, {50, 20}});
+        sale(DocType::SellIntangibles, at(2026, 4, 1, 0), {{30, 40}});
+        sale(DocType::SellProduct, at(2026, 3, 6), {{1000, 1}}, false);
+        sale(DocType::BuyProduct, at(2026, 3, 7), {{500, 500}});
+        money(DocType::MoneyFromContragent, at(2026, 3, 10), 200);
+        money(DocType::MoneyFromContragent, at(2026, 3, 11), 999, true, true);
+        money(DocType::MoneyToExpend, at(2026, 4, 2), 70);
+        money(DocType::MoneyToExpend, at(2026, 4, 3), 5, false);
+    }
+
+    QDateTime at(int year, int month, int day, int hour = 12) const
+    {
+        return QDateTime(QDate(year, month, day), QTime(hour, 0), zone);
+    }
+
+    void sale(DocType kind, const QDateTime &date, std::initializer_list<std::pair<double, double>> rows,
+              bool confirmed = true)
+    {
+        ProductDocument document;
+        document.setDocTypeAndTypeID(kind);
+        document.setInnerDate(date);
+        document.setConfirmed(confirmed);
+        const qint64 id = stored(connector, document);
+        for (const auto &[price, base] : rows) {
+            ProductDocumentRow row;
+            row.setDocID(id);
+            row.setPriceCostSum(price);
+            row.setBaseCostSum(base);
+            stored(connector, row);
+        }
+    }
+
+    void money(DocType kind, const QDateTime &date, double sum, bool confirmed = true, bool loan = false)
+    {
+        MoneyDocument document;
+        document.setDocTypeAndTypeID(kind);
+        document.setInnerDate(date);
+        document.setDocSum(sum);
+        document.setConfirmed(confirmed);
+        document.setLoans(loan);
+        stored(connector, document);
+    }
+
+    static QList<double> values(const DynamicsReportRow &row)
+    {
+        QList<double> result;
+        for (const Decimal &value : row.data())
+            result.append(value.toDouble());
+        return result;
+    }
+
+    QTimeZone zone{"Europe/Berlin"};
+    FixedPeriodClock clock{QDateTime(QDate(2026, 4, 20), QTime(9, 0), QTimeZone("Europe/Berlin")),
+                           QTimeZone("Europe/Berlin")};
+    Connector connector;
+};
+
+} // namespace
+
+TEST_F(DynamicsReport, SeriesSumEachKindIntoItsPeriodAndLeadingEmptyPeriodsGo)
+{
+    QList<DynamicsPeriod> periods = DynamicsReportData::periods(QDate(2026, 1, 15), 1, clock.now(), zone);
+    ASSERT_EQ(periods.size(), 4);
+    const DynamicsRows rows = DynamicsReportData::prepareReportData(connector, periods);
+    DynamicsReportData::clearEmptyPeriods(periods, rows);
+    ASSERT_EQ(periods.size(), 2);
+    EXPECT_EQ(periods.first().start, at(2026, 3, 1, 0));
+    ASSERT_EQ(rows.size(), 4u);
+    const QStringList names = {"Selling", "Margin", "Income", "Spendings"};
+    const QList<QList<double>> expected = {{150, 30}, {70, -10}, {200, 0}, {0, 70}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]->name(), names.at(i));
+        EXPECT_EQ(values(*rows[i]), expected.at(i)) << names.at(i).toStdString();
+    }
+    // With nothing in the range every period goes.
+    QList<DynamicsPeriod> early = DynamicsReportData::periods(QDate(2025, 1, 1), 1, at(2025, 3, 1), zone);
+    const DynamicsRows none = DynamicsReportData::prepareReportData(connector, early);
+    DynamicsReportData::clearEmptyPeriods(early, none);
+    EXPECT_TRUE(early.isEmpty());
+    EXPECT_TRUE(none.front()->data().isEmpty());
+}
+
+TEST_F(DynamicsReport, ThePageRunsFiltersByItsBoxesAndIsClearedWithTheProject)
+{
+    ScriptedShell shell(connector);
+    auto *parent = new QObject;
+    const SectionRegistry::SinglePage page = DynamicsReportViewController::makeSection(parent);
+    std::unique_ptr<BaseView> owned(page.view);
+    auto *controller = qobject_cast<DynamicsReportViewController *>(page.controller);
+    auto *view = qobject_cast<DynamicsReportView *>(page.view);
+    ASSERT_TRUE(controller && view);
+    view->periodBar()->setClock(&clock);
+    EXPECT_TRUE(view->canExportToExcel());
+    view->periodBar()->dateFrom()->setDateTime(at(2026, 1, 15));
+    view->periodBar()->applyButton()->click();
+
+    QAbstractItemModelTester tester(view->tableModel(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const ReportTable *table = controller->run().table();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->titles(), (QStringList{"", "1.3.26 - 31.3.26", "%", "1.4.26 - 30.4.26", "%"}));
+    EXPECT_EQ(view->tableModel()->rowCount(), 4);
+    EXPECT_EQ(view->tableModel()->columnCount(), 5);
+    const QList<QStringList> cells = table->exportRows();
+    EXPECT_EQ(cells.at(0).mid(0, 3), (QStringList{"Selling", "150.00", cells.at(0).at(2)}));
+    EXPECT_EQ(cells.at(0).at(0), QStringLiteral("Selling"));
+    EXPECT_FALSE(view->chart()->isEmpty());
+
+    // Unticking a series filters the last run without reading again; the columns stay.
+    view->check(DynamicsReportView::Margin)->setChecked(false);
+    EXPECT_EQ(controller->reportRows().size(), 3u);
+    EXPECT_EQ(view->tableModel()->rowCount(), 3);
+    EXPECT_EQ(view->tableModel()->columnCount(), 5);
+
+    // A colour chosen in the panel shows at once; a cancelled choice keeps the colour.
+    ScriptedColorPanel colors(QColor(Qt::magenta));
+    view->colorButton(DynamicsReportView::Income)->click();
+    EXPECT_EQ(view->color(DynamicsReportView::Income), QColor(Qt::magenta));
+    colors.setAnswer(QColor());
+    view->colorButton(DynamicsReportView::Income)->click();
+    EXPECT_EQ(view->color(DynamicsReportView::Income), QColor(Qt::magenta));
+
+    NotificationCenter::defaultCenter().post(ProjectChangedNotification);
+    EXPECT_EQ(controller->run().table(), nullptr);
+    EXPECT_TRUE(controller->allRows().empty());
+    EXPECT_TRUE(view->chart()->isEmpty());
+    EXPECT_EQ(view->tableModel()->rowCount(), 0);
+    delete parent;
+}
