@@ -22,7 +22,7 @@ NotificationCenter &CatalogController::notificationCenter() const
 bool CatalogController::hasRequiredName(const QObject &record)
 {
     const QVariant name = record.property("name");
-    return !name.isValid() || !name.toString().isEmpty();
+    return !name.isValid() || !name.toString().trimmed().isEmpty();
 }
 
 QString CatalogController::requiredNameText()

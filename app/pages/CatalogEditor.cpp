@@ -36,7 +36,7 @@ CatalogEditor::CatalogEditor(QWidget *popoverParent)
     layout->addLayout(buttons);
 
     m_popover->setContent(this);
-    connect(m_name, &QLineEdit::editingFinished, this, &CatalogEditor::checkName);
+    connect(m_name, &QLineEdit::textChanged, this, &CatalogEditor::checkName);
     connect(m_ok, &QPushButton::clicked, this, &CatalogEditor::onOk);
     connect(m_cancel, &QPushButton::clicked, this, &CatalogEditor::onCancel);
     // Esc closes the popover as Cancel does.
@@ -56,6 +56,28 @@ void CatalogEditor::bind(std::unique_ptr<QObject> record, const QString &title)
     m_name->setText(m_record->property("name").toString());
     bindFields(*m_record);
     checkName();
+    orderTabs();
+}
+
+// The buttons are made before a subclass adds its rows, so the focus would reach them before the
+// fields: Tab goes through the form top to bottom, then Cancel and OK.
+void CatalogEditor::orderTabs()
+{
+    QList<QWidget *> chain;
+    for (int row = 0; row < m_form->rowCount(); ++row) {
+        QLayoutItem *field = m_form->itemAt(row, QFormLayout::FieldRole);
+        if (!field)
+            field = m_form->itemAt(row, QFormLayout::SpanningRole);
+        if (QWidget *widget = field ? field->widget() : nullptr)
+            chain.append(widget);
+        else if (QLayout *layout = field ? field->layout() : nullptr)
+            for (int i = 0; i < layout->count(); ++i)
+                if (QWidget *widget = layout->itemAt(i)->widget())
+                    chain.append(widget);
+    }
+    chain << m_cancel << m_ok;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void CatalogEditor::openFor(std::unique_ptr<QObject> record, const QString &title, QWidget *anchor)
@@ -69,14 +91,14 @@ void CatalogEditor::openForRow(std::unique_ptr<QObject> record, const QString &t
                                const QRect &rowRect)
 {
     bind(std::move(record), title);
-    m_popover->showUnder(viewport);
-    m_popover->move(viewport->mapToGlobal(QPoint(rowRect.left() + 40, rowRect.bottom() + 1)));
+    m_popover->showUnder(viewport,
+                         QRect(rowRect.left() + 40, rowRect.top(), rowRect.width(), rowRect.height()));
     m_name->setFocus();
 }
 
 void CatalogEditor::checkName()
 {
-    const bool named = !m_name->text().isEmpty();
+    const bool named = !m_name->text().trimmed().isEmpty();
     m_ok->setEnabled(named);
     m_error->setText(named ? QString() : CatalogController::requiredNameText());
 }

@@ -21,9 +21,10 @@ class QPushButton;
 // The editor lives in its popover (the popover's content); the popover is a child of the
 // widget given on construction, normally the catalog's page, which so owns both.
 //
-// The name is required: OK is enabled only while the name is not "" (checked when the record
-// is bound, when the name field ends editing, and again on OK, which refuses "" with "Field
-// 'Name' is required!" and keeps the editor open). Blanks pass.
+// The name is required: OK is enabled only while the name is more than blanks (checked when the
+// record is bound, as the name is typed, and again on OK, which refuses it with "Field 'Name' is
+// required!" and keeps the editor open). Return presses OK, Esc cancels, and Tab goes through the
+// form's fields top to bottom, then Cancel and OK.
 class CatalogEditor : public QWidget
 {
     Q_OBJECT
@@ -68,6 +69,7 @@ protected:
 
 private:
     void bind(std::unique_ptr<QObject> record, const QString &title);
+    void orderTabs();
     void onOk();
     void onCancel();
 

@@ -1,5 +1,7 @@
 #include "CatalogPicker.h"
 
+#include <KeyActivation.h>
+
 #include "CatalogOutline.h"
 
 #include <Popover.h>
@@ -45,6 +47,8 @@ CatalogPicker::CatalogPicker(Family family, QList<RecordColumn> columns, QWidget
     m_outline->setColumnWidth(0, 26);
     connect(m_outline, &CatalogOutline::recordDoubleClicked, this,
             [this](QObject *record, const QRect &) { onDoubleClick(record); });
+    KeyActivation::install(m_outline,
+                           [this](const QModelIndex &index) { onDoubleClick(m_model->recordAt(index)); });
 
     auto *cancel = new QPushButton(tr("Cancel"), this);
     connect(cancel, &QPushButton::clicked, this, &CatalogPicker::cancelPopover);

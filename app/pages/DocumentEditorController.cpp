@@ -12,10 +12,12 @@
 #include <StoreTransaction.h>
 #include <StoredDocument.h>
 
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QMetaProperty>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -88,6 +90,9 @@ void DocumentEditorController::attachView(DocumentEditorView *view)
                             [self] { return !self || self->confirmClose(); });
     if (m_document->id() != 0)
         m_storedRow = StoredDocument::read(connector(), *m_document);
+    // Dates set on the page without the user (from the document) come with the field's signals blocked.
+    if (auto *date = view->findChild<QDateTimeEdit *>(QStringLiteral("date")))
+        connect(date, &QDateTimeEdit::dateTimeChanged, this, [this] { m_datedWhenStored = false; });
     m_documentChanged = NotificationCenter::defaultCenter().observe(
         changedNotification(), [this](const Notification &) { closeWhenDeleted(); });
 }
@@ -163,6 +168,7 @@ void DocumentEditorController::writeDoc()
 {
     if (!m_document || m_document->confirmed())
         return;
+    takeClockDate(); // first: pending edits such as a due date count from the document's date
     takePendingEdits();
     const QString failure = writeChecked([this](RecordStore &store) { return storeDocument(store); });
     if (!failure.isEmpty())
@@ -173,6 +179,20 @@ void DocumentEditorController::writeDoc()
     }
     rememberStoredState();
     NotificationCenter::defaultCenter().post(changedNotification());
+}
+
+void DocumentEditorController::takeClockDate()
+{
+    if (!m_datedWhenStored || m_document->confirmed())
+        return;
+    // A second back: posting takes a date within the current second for one from the future.
+    const QDateTime now = clock().now().addSecs(-1);
+    m_document->setInnerDate(now);
+    DocumentEditorView *view = editorView();
+    if (auto *date = view ? view->findChild<QDateTimeEdit *>(QStringLiteral("date")) : nullptr) {
+        const QSignalBlocker blocker(date);
+        date->setDateTime(now);
+    }
 }
 
 void DocumentEditorController::deleteDoc()
@@ -243,6 +263,7 @@ void DocumentEditorController::confirmDoc()
 {
     if (!m_document)
         return;
+    takeClockDate(); // first: pending edits such as a due date count from the document's date
     takePendingEdits();
     m_refreshed = false;
     RecordStore store(connector());

@@ -46,6 +46,12 @@ public:
     Connector &connector() const;
     void setConnector(Connector *connector) { m_connector = connector; }
 
+    // A new document opened from the outline: until the user sets its date (the page's "date"
+    // field), Save and Confirm date it at their own moment, so a tab opened earlier is never
+    // refused for a document posted since.
+    void setDatedWhenStored(bool dated) { m_datedWhenStored = dated; }
+    bool datedWhenStored() const { return m_datedWhenStored; }
+
     // Save: a draft is inserted or updated in one transaction; a confirmed one is refused, and
     // so is a stored one that was confirmed, deleted or replaced elsewhere. A write that is not
     // stored says why.
@@ -113,6 +119,7 @@ protected:
 
 private:
     void closeWhenDeleted();
+    void takeClockDate();
 
     QString m_family;
     std::unique_ptr<DocumentModel> m_document;
@@ -121,6 +128,7 @@ private:
     QString m_alertMessage;
     bool m_justConfirmed = false;
     bool m_refreshed = false;
+    bool m_datedWhenStored = false;
     Connector *m_connector = nullptr;
     std::optional<QVariantList> m_storedState;
     Subscription m_documentChanged;

@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -81,6 +82,12 @@ void UserDefaultsController::connectForm()
 
 bool UserDefaultsController::eventFilter(QObject *watched, QEvent *event)
 {
+    // Escape leaves the window as its Close button does.
+    if (watched == m_window.get() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        closeWindow();
+        return true;
+    }
     if (watched == m_window.get() && event->type() == QEvent::Close && event->spontaneous()) {
         // Without a chosen currency no project is open: leaving the first-time window quits.
         if (m_initial) {

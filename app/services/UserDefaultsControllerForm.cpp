@@ -83,6 +83,9 @@ QWidget *UserDefaultsControllerForm::buildGeneral(QWidget *parent)
     lastPeriodSaved->setReadOnly(true);
     lastPeriodSaved->setButtonSymbols(QAbstractSpinBox::NoButtons);
     lastPeriodSaved->setDisplayFormat(QStringLiteral("MMMM yyyy"));
+    // A project that never closed a month shows no month (its stored mark reads as 1970).
+    lastPeriodSaved->setMinimumDate(QDate(1970, 1, 1));
+    lastPeriodSaved->setSpecialValueText(QStringLiteral(" "));
     form->addRow(QObject::tr("Last closed month:"), lastPeriodSaved);
     return box;
 }

@@ -1,5 +1,7 @@
 #include "MainMenuController.h"
 
+#include <KeyActivation.h>
+
 #include "MainMenuModel.h"
 #include "MainViewController.h"
 
@@ -49,6 +51,7 @@ void MainMenuController::setOutlineView(QTreeView *view)
 void MainMenuController::awakeFromNib()
 {
     connect(m_outlineView, &QTreeView::clicked, this, &MainMenuController::menuItemClicked);
+    KeyActivation::install(m_outlineView, [this](const QModelIndex &index) { menuItemClicked(index); });
 }
 
 void MainMenuController::prepareMainMenu()

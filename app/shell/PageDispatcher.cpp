@@ -7,6 +7,7 @@
 #include <Connector.h>
 #include <ContragentStatement.h>
 #include <CustomTabView.h>
+#include <DocumentEditorController.h>
 #include <DocumentModel.h>
 #include <KeyValue.h>
 #include <ModelViewController.h>
@@ -313,7 +314,11 @@ void PageDispatcher::addNewDocument(DocType kind, const QMetaObject &recordClass
     if (!document)
         return;
     document->setDocTypeAndTypeID(kind);
-    openPage((*factory)(std::move(document)));
+    std::unique_ptr<ModelViewController> editor = (*factory)(std::move(document));
+    // A new document the user does not date is dated when it is stored, not when its tab opened.
+    if (auto *documentEditor = dynamic_cast<DocumentEditorController *>(editor.get()))
+        documentEditor->setDatedWhenStored(true);
+    openPage(std::move(editor));
 }
 
 void PageDispatcher::addDocumentWithID(qint64 documentId, const QString &type)

@@ -1,39 +1,104 @@
 #include "Popover.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
-Popover::Popover(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+namespace {
+
+constexpr int margin = 8;
+
+QRect availableAround(const QRect &globalAnchor, const QWidget *anchor)
+{
+    QScreen *screen = QGuiApplication::screenAt(globalAnchor.center());
+    if (!screen && anchor)
+        screen = anchor->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Along one axis: `start` when [start, start + length) fits in [low, high), else moved in, never
+// before `low`.
+int shiftedInside(int start, int length, int low, int high)
+{
+    return qMax(low, qMin(start, high - length));
+}
+
+} // namespace
+
+Popover::Popover(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_scroll(new QScrollArea(this))
 {
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setBackgroundRole(QPalette::Window);
+    layout->addWidget(m_scroll);
     setFocusPolicy(Qt::StrongFocus);
 }
 
 void Popover::setContent(QWidget *content)
 {
     if (m_content)
-        layout()->removeWidget(m_content);
+        m_scroll->takeWidget();
     m_content = content;
     if (content)
-        layout()->addWidget(content);
+        m_scroll->setWidget(content);
 }
 
 void Popover::showUnder(QWidget *anchor)
+{
+    showUnder(anchor, anchor ? anchor->rect() : QRect());
+}
+
+void Popover::showUnder(QWidget *anchor, const QRect &anchorRect)
 {
     m_anchor = anchor;
     if (anchor) {
         // A popover shown from another one stays above it: the anchor's window is its parent.
         if (!parentWidget())
             setParent(anchor->window(), windowFlags());
-        adjustSize();
-        move(anchor->mapToGlobal(QPoint(0, anchor->height())));
+        placeBelow(QRect(anchor->mapToGlobal(anchorRect.topLeft()), anchorRect.size()));
     }
     show();
     raise();
     activateWindow();
+}
+
+void Popover::placeBelow(const QRect &globalAnchor)
+{
+    const QSize content = m_content ? m_content->sizeHint()
+                                          .expandedTo(m_content->minimumSizeHint())
+                                          .expandedTo(m_content->minimumSize())
+                                    : QSize(0, 0);
+    QSize wanted = (content + QSize(2 * margin, 2 * margin)).expandedTo(minimumSizeHint());
+    const QRect screen = availableAround(globalAnchor, m_anchor);
+    if (screen.isEmpty()) {
+        resize(wanted);
+        move(globalAnchor.bottomLeft() + QPoint(0, 1));
+        return;
+    }
+    if (wanted.height() > screen.height())
+        wanted.rwidth() += m_scroll->verticalScrollBar()->sizeHint().width();
+    const QSize size = wanted.boundedTo(screen.size());
+    const int below = globalAnchor.bottom() + 1;
+    const int above = globalAnchor.top() - size.height();
+    int y = below;
+    if (below + size.height() > screen.bottom() + 1)
+        y = above >= screen.top() ? above
+                                  : shiftedInside(below, size.height(), screen.top(), screen.bottom() + 1);
+    const int x = shiftedInside(globalAnchor.left(), size.width(), screen.left(), screen.right() + 1);
+    resize(size);
+    move(x, y);
 }
 
 void Popover::accept()
@@ -56,12 +121,29 @@ void Popover::finish()
     emit closed();
 }
 
+bool Popover::pressDefaultButton()
+{
+    if (!m_content)
+        return false;
+    const QList<QPushButton *> buttons = m_content->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
 void Popover::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
         reject();
         return;
     }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && pressDefaultButton())
+        return;
     QWidget::keyPressEvent(event);
 }
 
@@ -81,4 +163,19 @@ void Popover::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+// Frameless, so the popover moves when its background is dragged.
+void Popover::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    QWidget::mousePressEvent(event);
+}
+
+void Popover::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        move(event->globalPosition().toPoint() - m_dragOffset);
+    QWidget::mouseMoveEvent(event);
 }

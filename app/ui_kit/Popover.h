@@ -3,9 +3,14 @@
 #include <QPointer>
 #include <QWidget>
 
+class QScrollArea;
+
 // The one popover of the application: a frameless tool window placed under its anchor. It
 // closes only through OK (accept), Cancel (reject) or Esc: a click elsewhere, a nested
 // popover or a sheet shown from it leave it open. Owned by the controller that shows it.
+// It always lies inside the available screen area: below its anchor when it fits, else above,
+// shifted along the edge; one taller than the screen scrolls rather than lose its buttons. Return
+// presses its default button, and it can be dragged by its background.
 class Popover : public QWidget
 {
     Q_OBJECT
@@ -17,6 +22,8 @@ public:
     void setContent(QWidget *content);
     QWidget *content() const { return m_content; }
     void showUnder(QWidget *anchor);
+    // The same, under a rectangle of the anchor (in the anchor's coordinates), such as a row.
+    void showUnder(QWidget *anchor, const QRect &anchorRect);
     QWidget *anchor() const { return m_anchor; }
 
 public slots:
@@ -33,11 +40,17 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void finish();
+    void placeBelow(const QRect &globalAnchor);
+    bool pressDefaultButton();
 
+    QScrollArea *m_scroll;
     QPointer<QWidget> m_content;
     QPointer<QWidget> m_anchor;
+    QPoint m_dragOffset;
     bool m_closing = false;
 };

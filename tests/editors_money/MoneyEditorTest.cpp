@@ -23,6 +23,7 @@
 #include <TaggedPopUpButton.h>
 
 #include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -537,4 +538,41 @@ TEST(MoneyEditorSections, RegistersTheEditorForEveryMoneyKindOnly)
         EXPECT_EQ(moneyEditor->moneyDocument()->docTypeID(), raw);
         EXPECT_EQ(moneyEditor->family(), "Money");
     }
+}
+
+TEST_F(MoneyEditor, AnUntouchedNewDocumentIsDatedWhenConfirmedAndAUserDateIsKept)
+{
+    const auto dateField = [](MoneyDocumentViewController *editor) {
+        return editor->view()->findChild<QDateTimeEdit *>(QStringLiteral("date"));
+    };
+    // Opened first (dated the 10th on opening), as the shell opens a new document.
+    MoneyDocumentViewController *early = openNew(DocType::MoneyAdd);
+    early->setDatedWhenStored(true);
+    // Another document, dated the 12th by its user, is posted meanwhile.
+    MoneyDocumentViewController *posted = openNew(DocType::MoneyAdd);
+    posted->setDatedWhenStored(true);
+    dateField(posted)->setDateTime(at(2026, 3, 12));
+    type(posted->view()->docSum(), "7");
+    posted->view()->confirmButton()->click();
+    ASSERT_TRUE(posted->moneyDocument()->confirmed());
+    EXPECT_EQ(posted->moneyDocument()->innerDate(), at(2026, 3, 12));
+
+    type(early->view()->docSum(), "5");
+    early->view()->confirmButton()->click();
+    EXPECT_TRUE(alerts.shown().isEmpty());
+    EXPECT_TRUE(early->moneyDocument()->confirmed());
+    EXPECT_EQ(early->moneyDocument()->innerDate(), clock.now().addSecs(-1));
+    EXPECT_EQ(dateField(early)->dateTime(), clock.now().addSecs(-1));
+
+    // A date the user set before the one posted is kept, and so refused.
+    MoneyDocumentViewController *backdated = openNew(DocType::MoneyAdd);
+    backdated->setDatedWhenStored(true);
+    dateField(backdated)->setDateTime(at(2026, 3, 11));
+    type(backdated->view()->docSum(), "3");
+    backdated->view()->confirmButton()->click();
+    ASSERT_EQ(alerts.shown().size(), 1);
+    EXPECT_TRUE(
+        alerts.shown().at(0).request.informativeText.contains("already have document with later date!"));
+    EXPECT_FALSE(backdated->moneyDocument()->confirmed());
+    EXPECT_EQ(backdated->moneyDocument()->innerDate(), at(2026, 3, 11));
 }

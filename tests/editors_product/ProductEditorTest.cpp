@@ -25,6 +25,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTest>
 
 using EditorTestSupport::choose;
 using EditorTestSupport::type;
@@ -196,4 +197,44 @@ TEST_F(ProductEditorFixture, CounterpartyPickerFollowsTheCatalogAndSelectionEnab
     purchase->view()->table()->selectRow(0);
     EXPECT_TRUE(purchase->view()->deleteRowButton()->isEnabled());
     EXPECT_FALSE(purchase->view()->saveButton()->isEnabled());
+}
+
+namespace {
+
+// The editor the table opened on its current cell.
+QWidget *cellEditor(QTableView *table)
+{
+    const QList<QWidget *> children = table->viewport()->findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        if (!child->isHidden())
+            return child;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(ProductEditorFixture, TabGoesFromOneEditableCellToTheNextAndTypingEditsThere)
+{
+    ProductDocumentViewController *editor = openNew(DocType::BuyProduct);
+    ASSERT_TRUE(dropProduct(editor, products.at(0)));
+    ASSERT_TRUE(dropProduct(editor, products.at(1)));
+    QTableView *table = editor->view()->table();
+    const int amount = ProductRowsModel::column(QStringLiteral("amount"));
+    const int price = ProductRowsModel::column(QStringLiteral("price"));
+    ASSERT_LT(amount, price);
+    table->setCurrentIndex(table->model()->index(0, amount));
+    // Typing starts editing the current cell; Tab takes the typed value and goes on to the price.
+    QTest::keyClick(table, Qt::Key_7, Qt::NoModifier);
+    QWidget *typing = cellEditor(table);
+    ASSERT_NE(typing, nullptr);
+    QTest::keyClick(typing, Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(cell(editor, 0, QStringLiteral("amount")).toDouble(), 7);
+    EXPECT_EQ(table->currentIndex(), table->model()->index(0, price));
+    if (QWidget *next = cellEditor(table))
+        QTest::keyClick(next, Qt::Key_Escape);
+    // From the last editable cell of a row, Tab goes to the first of the next row.
+    table->setCurrentIndex(table->model()->index(0, price));
+    QTest::keyClick(table, Qt::Key_Tab);
+    EXPECT_EQ(table->currentIndex(), table->model()->index(1, amount));
 }

@@ -155,6 +155,8 @@ TEST(CatalogEditor, OkNeedsANameAndHandsBackTheEditorsOwnRecord)
     EXPECT_EQ(editor.errorLabel()->text(), QStringLiteral("Field 'Name' is required!"));
 
     endEditing(editor.nameField(), QStringLiteral("  "));
+    EXPECT_FALSE(editor.okButton()->isEnabled()); // blanks are no name
+    endEditing(editor.nameField(), QStringLiteral(" P "));
     EXPECT_TRUE(editor.okButton()->isEnabled());
     EXPECT_EQ(editor.errorLabel()->text(), QString());
 
@@ -188,6 +190,49 @@ TEST(CatalogEditor, EscCancelsAndDropsTheRecord)
     EXPECT_EQ(cancelled, 1);
     EXPECT_FALSE(editor.isOpen());
     EXPECT_FALSE(editor.popover()->isVisible());
+}
+
+namespace {
+
+// The widgets Tab reaches, in order, from the first.
+QList<QWidget *> tabChain(QWidget *first, qsizetype count)
+{
+    QList<QWidget *> chain{first};
+    for (QWidget *next = first->nextInFocusChain(); chain.size() < count && next != first;
+         next = next->nextInFocusChain()) {
+        if (next->focusPolicy() & Qt::TabFocus)
+            chain.append(next);
+    }
+    return chain;
+}
+
+} // namespace
+
+TEST(CatalogEditor, TheKeyboardFollowsTheForm)
+{
+    QWidget anchor;
+    NoteEditor editor;
+    int oks = 0;
+    QObject::connect(&editor, &CatalogEditor::okPressed, [&] { ++oks; });
+    editor.openFor(std::make_unique<Expend>(), QStringLiteral("Add"), &anchor);
+    // The check follows each keystroke; blanks alone are no name.
+    QTest::keyClicks(editor.nameField(), QStringLiteral(" "));
+    EXPECT_FALSE(editor.okButton()->isEnabled());
+    QTest::keyClicks(editor.nameField(), QStringLiteral("P"));
+    EXPECT_TRUE(editor.okButton()->isEnabled());
+    EXPECT_EQ(editor.errorLabel()->text(), QString());
+    QTest::keyClick(editor.nameField(), Qt::Key_Backspace);
+    EXPECT_FALSE(editor.okButton()->isEnabled());
+    EXPECT_EQ(editor.errorLabel()->text(), QStringLiteral("Field 'Name' is required!"));
+    // Return with no name presses nothing; with a name it presses OK, from any field.
+    QTest::keyClick(editor.nameField(), Qt::Key_Return);
+    EXPECT_EQ(oks, 0);
+    QTest::keyClicks(editor.nameField(), QStringLiteral("Paper"));
+    QTest::keyClick(editor.description, Qt::Key_Return);
+    EXPECT_EQ(oks, 1);
+    // Tab: the fields top to bottom, then Cancel and OK.
+    EXPECT_EQ(tabChain(editor.nameField(), 4), (QList<QWidget *>{editor.nameField(), editor.description,
+                                                                 editor.cancelButton(), editor.okButton()}));
 }
 
 TEST(LockedAmountField, UnlocksOnlyThroughProceedAndLocksAgainWithoutASheet)
@@ -304,6 +349,29 @@ TEST(CatalogPicker, TicksPassDownAndFillTheIdListsInTheOrderOfAll)
 
     EXPECT_EQ(CatalogPicker::countCaption(0), QStringLiteral("all"));
     EXPECT_EQ(CatalogPicker::countCaption(3), QStringLiteral("3 selected"));
+}
+
+TEST(CatalogPicker, ReturnAndSpacePickTheCurrentMemberAsADoubleClickDoes)
+{
+    SpendingRecords records;
+    records.make<ExpendType>("office", 1);
+    auto *top = records.make<Expend>("top", 12);
+    const QList<ExpendModel *> roots = records.build();
+    QWidget anchor;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        SpendingPicker picker;
+        picker.setRecords(objects(roots), objects(records.all));
+        picker.showUnder(&anchor, false);
+        CatalogOutline *outline = picker.outlineView();
+        outline->setCurrentIndex(outline->model()->index(0, 1));
+        QTest::keyClick(outline, key); // a group is no pick
+        EXPECT_TRUE(picker.picked.isEmpty());
+        EXPECT_TRUE(picker.selectPopover()->isVisible());
+        outline->setCurrentIndex(outline->model()->index(1, 1));
+        QTest::keyClick(outline, key);
+        EXPECT_EQ(picker.picked, QList<QObject *>{top});
+        EXPECT_FALSE(picker.selectPopover()->isVisible());
+    }
 }
 
 TEST(CatalogPicker, DoubleClickPicksMembersOnlyAndOkClosesWhenTheOpenerTookTheIds)

@@ -4,6 +4,8 @@
 #include <Connector.h>
 #include <ContragentStatement.h>
 #include <CustomTabView.h>
+#include <MainMenuController.h>
+#include <MainMenuModel.h>
 #include <MainViewController.h>
 #include <MainWindow.h>
 #include <MoneyDocument.h>
@@ -12,6 +14,8 @@
 
 #include <QLabel>
 #include <QSplitter>
+#include <QTest>
+#include <QTreeView>
 
 namespace {
 const QString notReleased = QStringLiteral("Sorry this menu item not released yet!");
@@ -289,4 +293,23 @@ TEST_F(Dispatch, CounterpartyStatementOpensForTheGivenPeriod)
     EXPECT_EQ(log.calls.size(), 4);
     EXPECT_EQ(tabCount(controller), 1);
     EXPECT_EQ(controller.openedView().size(), 1u);
+}
+
+TEST_F(Dispatch, ReturnAndSpaceOnAnOutlineItemOpenItAsAClickDoes)
+{
+    MainViewController &controller = open({DocType::PeriodSellReport});
+    MainMenuController &outline = *delegate().mainMenuController();
+    outline.selectMenuItemForDocType(DocType::PeriodSellReport);
+    QTreeView *view = outline.outlineView();
+    const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+    ASSERT_EQ(selected.size(), 1);
+    view->setCurrentIndex(selected.first());
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(tabCount(controller), 1);
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_EQ(tabCount(controller), 2);
+    // A head opens nothing.
+    view->setCurrentIndex(outline.model()->index(0, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(tabCount(controller), 2);
 }

@@ -15,9 +15,11 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 class ParametersWindow : public ShellFixture
@@ -203,4 +205,18 @@ TEST_F(ParametersWindow, ClosedMonthShowsAsThe28th)
     EXPECT_EQ(UserDefaultsController::dateFromInt(201512).date(), QDate(2015, 12, 28));
     for (qint64 outside : {0, -4, 123, 201513})
         EXPECT_EQ(UserDefaultsController::dateFromInt(outside).toSecsSinceEpoch(), 0) << outside;
+}
+
+TEST_F(ParametersWindow, EscapeClosesItAsCloseDoesAndANeverClosedMonthShowsBlank)
+{
+    UserDefaultsController &window = openWithCurrency(13);
+    ASSERT_TRUE(window.window()->isVisible());
+    // A project that has closed no month shows none, not January 1970.
+    std::unique_ptr<Params> params = stored();
+    params->setLastPeriodSaved(0);
+    ASSERT_EQ(Connector::sharedInstance().update(*params), 1);
+    window.setParams();
+    EXPECT_EQ(window.form().lastPeriodSaved->text().trimmed(), QString());
+    QTest::keyClick(window.form().maxDeferment, Qt::Key_Escape);
+    EXPECT_FALSE(window.window()->isVisible());
 }

@@ -3,7 +3,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -78,3 +81,61 @@ TEST_F(Popovers, NestsAndSurvivesASheet)
 }
 
 } // namespace
+
+namespace {
+
+QWidget *contentOfHeight(int height)
+{
+    auto *content = new QWidget;
+    content->setMinimumSize(300, height);
+    auto *ok = new QPushButton(QStringLiteral("OK"), content);
+    ok->setDefault(true);
+    return content;
+}
+
+} // namespace
+
+TEST_F(Popovers, LiesInsideTheScreenFromAnAnchorAtAnyEdge)
+{
+    const QRect screen = window.screen()->availableGeometry();
+    // Anchors at the four corners: below when it fits, else above, and shifted along the edge.
+    const QPoint corners[] = {screen.topLeft(), screen.topRight() - QPoint(80, 0),
+                              screen.bottomLeft() - QPoint(0, 24), screen.bottomRight() - QPoint(80, 24)};
+    for (const QPoint corner : corners) {
+        QWidget edge(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+        edge.setGeometry(QRect(corner, QSize(80, 24)));
+        edge.show();
+        Popover popover;
+        popover.setContent(contentOfHeight(200));
+        popover.showUnder(&edge);
+        EXPECT_TRUE(screen.contains(popover.geometry())) << corner.x() << "," << corner.y();
+        const bool below = popover.geometry().top() == edge.geometry().bottom() + 1;
+        const bool above = popover.geometry().bottom() + 1 == edge.geometry().top();
+        EXPECT_TRUE(below || above);
+        popover.reject();
+    }
+    // Taller than the screen, it takes the screen's height and scrolls, its button kept reachable.
+    Popover tall;
+    tall.setContent(contentOfHeight(screen.height() * 2));
+    tall.showUnder(anchor);
+    EXPECT_TRUE(screen.contains(tall.geometry()));
+    EXPECT_LE(tall.height(), screen.height());
+    tall.reject();
+}
+
+TEST_F(Popovers, ReturnPressesTheDefaultButton)
+{
+    Popover popover;
+    QWidget *content = contentOfHeight(40);
+    auto *field = new QLineEdit(content);
+    popover.setContent(content);
+    int pressed = 0;
+    QObject::connect(content->findChild<QPushButton *>(), &QPushButton::clicked, [&] { ++pressed; });
+    popover.showUnder(anchor);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(pressed, 1);
+    content->findChild<QPushButton *>()->setEnabled(false);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(pressed, 1);
+    popover.reject();
+}

@@ -72,6 +72,10 @@ void CurrencyViewController::changeRates()
 
 void CurrencyViewController::showLastUpdate()
 {
-    if (m_view)
-        m_view->lastUpdateDate()->setText(Formatting::shortDateTimeText(getLastUpdate()));
+    if (!m_view)
+        return;
+    // A project whose rates were never downloaded has no date to show, not the start of 1970.
+    const QDateTime updated = getLastUpdate();
+    m_view->lastUpdateDate()->setText(updated.toSecsSinceEpoch() > 0 ? Formatting::shortDateTimeText(updated)
+                                                                     : QString());
 }

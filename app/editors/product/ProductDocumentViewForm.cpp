@@ -8,6 +8,7 @@
 #include <StyledHeaderCell.h>
 #include <TaggedPopUpButton.h>
 
+#include <EditableCellsTable.h>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QGridLayout>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -128,7 +130,7 @@ QWidget *ProductDocumentView::buildTable()
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     m_rowsModel = new ProductRowsModel(this);
-    m_table = new QTableView;
+    m_table = new EditableCellsTable;
     m_table->setObjectName(QStringLiteral("table"));
     m_table->setModel(m_rowsModel);
     m_table->setAcceptDrops(true);

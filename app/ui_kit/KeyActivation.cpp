@@ -1,0 +1,53 @@
+#include "KeyActivation.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+
+namespace {
+
+// Whether the view is editing a cell, read through the protected state() of any item view.
+struct EditingState : QAbstractItemView
+{
+    static bool of(const QAbstractItemView &view)
+    {
+        constexpr auto state = &EditingState::state;
+        return (view.*state)() == QAbstractItemView::EditingState;
+    }
+};
+
+class KeyActivationFilter : public QObject
+{
+public:
+    KeyActivationFilter(QAbstractItemView *view, std::function<void(const QModelIndex &)> activate)
+        : QObject(view), m_view(view), m_activate(std::move(activate))
+    {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || EditingState::of(*m_view))
+            return QObject::eventFilter(watched, event);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool activates =
+            key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+        const QModelIndex current = m_view->currentIndex();
+        if (!activates || key->modifiers() != Qt::NoModifier || !current.isValid())
+            return QObject::eventFilter(watched, event);
+        m_activate(current);
+        return true;
+    }
+
+private:
+    QAbstractItemView *m_view;
+    std::function<void(const QModelIndex &)> m_activate;
+};
+
+} // namespace
+
+namespace KeyActivation {
+
+void install(QAbstractItemView *view, std::function<void(const QModelIndex &)> activate)
+{
+    view->installEventFilter(new KeyActivationFilter(view, std::move(activate)));
+}
+
+} // namespace KeyActivation

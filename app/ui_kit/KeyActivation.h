@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QModelIndex>
+
+#include <functional>
+
+class QAbstractItemView;
+
+// Return, Enter and Space on a view's current row do what a click (or double click) on it does,
+// as keyboard users expect of any list on this platform.
+namespace KeyActivation {
+
+// `activate` runs with the current index; the key goes no further. Keys with modifiers pass.
+void install(QAbstractItemView *view, std::function<void(const QModelIndex &)> activate);
+
+} // namespace KeyActivation
