@@ -75,7 +75,6 @@ void registerAllSections(SectionRegistry &registry)
     registerJournalSections(registry);
     registerStockReportSections(registry);
     registerBalanceSections(registry);
-
     registerSalesReportSections(registry);
     registerContragentReportSections(registry);
     registerReportSpendingsSections(registry);
