@@ -152,8 +152,12 @@ TEST_F(AccountPagesTest, AnEmptyNameIsRefusedAndTheEditorStaysOpen)
     editor->checkName();
     EXPECT_FALSE(editor->okButton()->isEnabled());
     EXPECT_EQ(editor->errorLabel()->text(), "Field 'Name' is required!");
+    // Blanks alone are no name either.
     editor->nameField()->setText("  ");
     editor->checkName();
+    EXPECT_FALSE(editor->okButton()->isEnabled());
+    EXPECT_EQ(editor->errorLabel()->text(), "Field 'Name' is required!");
+    editor->nameField()->setText(" Cash ");
     EXPECT_TRUE(editor->okButton()->isEnabled());
     EXPECT_TRUE(editor->errorLabel()->text().isEmpty());
 }

@@ -60,8 +60,8 @@ TEST_F(CurrencyPageTest, ShowsEveryCurrencyWithItsFlagCodeSignAndRate)
     EXPECT_EQ(model->index(2, 4).data().toString(), "1.00");
     EXPECT_TRUE(model->index(2, 0).data(Qt::DecorationRole).isValid());
     EXPECT_EQ(m_view->name(), "Currencies Catalog");
-    EXPECT_EQ(m_view->lastUpdateDate()->text(),
-              Formatting::shortDateTimeText(QDateTime::fromSecsSinceEpoch(0)));
+    // Rates never downloaded: no date, not the start of 1970.
+    EXPECT_EQ(m_view->lastUpdateDate()->text(), QString());
 }
 
 TEST_F(CurrencyPageTest, ARefusedRateKeepsTheOldOneAndLeavesApplyAsItWas)
