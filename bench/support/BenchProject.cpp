@@ -68,25 +68,3 @@ int runOnTenYearCopy(int argc, char **argv, const QString &folder, const QString
 }
 
 } // namespace BenchProject
-
-BenchProject::TenYearCopy::TenYearCopy(Connector &connector, const QString &folder, const QString &workName)
-    : m_connector(connector), m_work(folder + QLatin1Char('/') + workName)
-{
-    QDir().mkpath(folder);
-    const QString pristine = folder + QStringLiteral("/project-100000.pdb");
-    if (!TenYearProject::ensureFile(pristine, 100000))
-        return;
-    Connector::removeProjectFile(m_work);
-    if (!QFile::copy(pristine, m_work))
-        return;
-    connector.setOpeningStatements(ProjectIndexes::statements());
-    m_open = connector.checkDB(m_work);
-    if (!m_open)
-        std::fprintf(stderr, "cannot open %s\n", qPrintable(m_work));
-}
-
-BenchProject::TenYearCopy::~TenYearCopy()
-{
-    m_connector.close();
-    Connector::removeProjectFile(m_work);
-}
