@@ -263,7 +263,11 @@ bool Connector::dbFileHasCorrectFormat(const QString &path)
         m_version = SqlValues::columnId(statement.get(), 0);
         return true;
     }
-    m_error = QStringLiteral("DB has incorrect format");
+    // A file another program holds past the busy timeout is no malformed file: say it is busy.
+    const int code = sqlite3_errcode(probe.get()) & 0xff;
+    m_error = code == SQLITE_BUSY || code == SQLITE_LOCKED
+                  ? QStringLiteral("DB is busy: another program is using the project file")
+                  : QStringLiteral("DB has incorrect format");
     return false;
 }
 

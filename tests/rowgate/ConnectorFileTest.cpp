@@ -84,6 +84,22 @@ TEST_F(ConnectorFileTest, CheckRefusesWhatIsNoProjectWithItsText)
     EXPECT_FALSE(QFile::exists(missing));
 }
 
+TEST_F(ConnectorFileTest, CheckSaysAFileHeldByAnotherProgramIsBusy)
+{
+    const QString held =
+        makeDatabase(QStringLiteral("held.pdb"), "CREATE TABLE params (id INTEGER PRIMARY KEY, a TEXT);"
+                                                 "INSERT INTO params VALUES (1, 'b')");
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(held).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Connector connector;
+    connector.setBusyTimeout(50);
+    EXPECT_FALSE(connector.checkDB(held));
+    EXPECT_EQ(connector.getError(), QStringLiteral("DB is busy: another program is using the project file"));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+
 TEST_F(ConnectorFileTest, CheckRequiresTheProjectsOwnTables)
 {
     const QString foreign =
