@@ -102,6 +102,8 @@ TEST_F(ContragentProject, ANewCounterpartyNeedsANameAndTakesItsFieldsAndTheSlide
     EXPECT_FALSE(editor->balanceField()->lockButton()->isEnabled());
 
     typeName(*editor, QStringLiteral(" "));
+    EXPECT_FALSE(editor->okButton()->isEnabled()); // blanks are no name
+    typeName(*editor, QStringLiteral(" A"));
     EXPECT_TRUE(editor->okButton()->isEnabled());
     typeName(*editor, QString());
     EXPECT_FALSE(editor->okButton()->isEnabled());

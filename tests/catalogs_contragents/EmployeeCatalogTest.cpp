@@ -100,8 +100,9 @@ TEST_F(EmployeeCatalog, ANewEmployeeNeedsANameAndIsAnnouncedByIt)
     EXPECT_FALSE(editor->okButton()->isEnabled());
     EXPECT_EQ(editor->errorLabel()->text(), QStringLiteral("Field 'Name' is required!"));
     typeInto(editor->nameField(), QStringLiteral(" "));
-    EXPECT_TRUE(editor->okButton()->isEnabled());
+    EXPECT_FALSE(editor->okButton()->isEnabled()); // blanks are no name
     typeInto(editor->nameField(), QStringLiteral("Bea"));
+    EXPECT_TRUE(editor->okButton()->isEnabled());
     editor->functionSelect()->setCurrentIndex(editor->functionSelect()->findText(QStringLiteral("Clerk")));
     typeInto(editor->balanceField()->field(), QString());
     EXPECT_EQ(editor->balanceField()->value(), 0.0);

@@ -130,8 +130,11 @@ TEST_F(MeasurementPageTest, AnEmptyNameIsRefusedAndTheEditorStays)
     emit editor->okButton()->clicked();
     EXPECT_TRUE(editor->popover()->isVisible());
     EXPECT_EQ(connector().get<Measurement>(1)->name(), QStringLiteral("pieces"));
-    // Blanks pass.
+    // Blanks are no name; a short name with blanks around it is one.
     typeName(QStringLiteral(" "), QStringLiteral("p"));
+    EXPECT_FALSE(editor->okButton()->isEnabled());
+    EXPECT_EQ(editor->errorLabel()->text(), QStringLiteral("Field 'Name' is required!"));
+    typeName(QStringLiteral(" p "), QStringLiteral("p"));
     EXPECT_TRUE(editor->okButton()->isEnabled());
     EXPECT_TRUE(editor->errorLabel()->text().isEmpty());
     QTest::mouseClick(editor->cancelButton(), Qt::LeftButton);
