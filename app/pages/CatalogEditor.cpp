@@ -1,6 +1,7 @@
 #include "CatalogEditor.h"
 
 #include "CatalogController.h"
+#include "NumberField.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -108,11 +109,42 @@ void CatalogEditor::onOk()
     if (!m_record)
         return;
     checkName();
-    if (!m_ok->isEnabled())
+    if (!m_ok->isEnabled() || !numbersRead())
         return;
     m_record->setProperty("name", m_name->text());
     backBindFields(*m_record);
     emit okPressed(m_record.get());
+}
+
+void CatalogEditor::addNumberField(QLineEdit *field)
+{
+    m_numberFields.append(field);
+    connect(field, &QLineEdit::editingFinished, this, [this, field] { checkNumber(*field); });
+}
+
+double CatalogEditor::numberIn(const QLineEdit &field)
+{
+    return NumberField::parse(field.text()).value_or(0.0);
+}
+
+bool CatalogEditor::checkNumber(QLineEdit &field)
+{
+    if (!field.isEnabled() || NumberField::parse(field.text())) {
+        NumberField::clearRefusal(field);
+        return true;
+    }
+    NumberField::markRefused(field, NumberField::notANumberText(field.text()));
+    return false;
+}
+
+bool CatalogEditor::numbersRead()
+{
+    QString refusal;
+    for (QLineEdit *field : std::as_const(m_numberFields))
+        if (!checkNumber(*field) && refusal.isEmpty())
+            refusal = field->toolTip();
+    m_error->setText(refusal);
+    return refusal.isEmpty();
 }
 
 void CatalogEditor::onCancel()
@@ -124,6 +156,8 @@ void CatalogEditor::onCancel()
 void CatalogEditor::close()
 {
     clearFields();
+    for (QLineEdit *field : std::as_const(m_numberFields))
+        NumberField::clearRefusal(*field);
     m_error->clear();
     if (m_popover->isVisible() && !m_rejecting)
         m_popover->accept();

@@ -25,6 +25,12 @@ class QPushButton;
 // record is bound, as the name is typed, and again on OK, which refuses it with "Field 'Name' is
 // required!" and keeps the editor open). Return presses OK, Esc cancels, and Tab goes through the
 // form's fields top to bottom, then Cancel and OK.
+// The name is required: OK is enabled only while the name is not "" (checked when the record
+// is bound, when the name field ends editing, and again on OK, which refuses "" with "Field
+// 'Name' is required!" and keeps the editor open). Blanks pass.
+//
+// A number field (addNumberField) is read whole as NumberField reads it: a text that is no
+// number is marked when its edit ends, and OK keeps the editor open while any enabled one is.
 class CatalogEditor : public QWidget
 {
     Q_OBJECT
@@ -60,6 +66,9 @@ signals:
 
 protected:
     QFormLayout *form() const { return m_form; }
+    void addNumberField(QLineEdit *field);
+    // The number a checked field holds (its text was read on OK).
+    static double numberIn(const QLineEdit &field);
     // Fields from the record (the name field is the base's).
     virtual void bindFields(const QObject &record) = 0;
     // Record from the fields.
@@ -71,6 +80,8 @@ private:
     void bind(std::unique_ptr<QObject> record, const QString &title);
     void orderTabs();
     void onOk();
+    bool checkNumber(QLineEdit &field);
+    bool numbersRead();
     void onCancel();
 
     Popover *m_popover;
@@ -82,4 +93,5 @@ private:
     QLabel *m_error;
     QPushButton *m_cancel;
     QPushButton *m_ok;
+    QList<QLineEdit *> m_numberFields;
 };

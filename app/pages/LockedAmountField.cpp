@@ -1,9 +1,9 @@
 #include "LockedAmountField.h"
 
+#include "NumberField.h"
 #include "ShellActions.h"
 
 #include <AlertPresenter.h>
-#include <Formatting.h>
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -77,7 +77,7 @@ void LockedAmountField::apply(State state)
 
 double LockedAmountField::value() const
 {
-    return Formatting::numberFromText(m_field->text());
+    return NumberField::parse(m_field->text()).value_or(0.0);
 }
 
 void LockedAmountField::setValue(double value)

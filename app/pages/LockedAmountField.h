@@ -8,7 +8,8 @@ class QToolButton;
 // An amount that posting owns (a counterparty's or employee's balance, a product's base
 // cost) in an editor: open for a new record, locked for a stored one, and unlocked only
 // through a sheet answered "Proceed". While locked, the write puts back the value as stored
-// (the editor asks isLocked()). An emptied field reads 0 when its editing ends.
+// (the editor asks isLocked()). An emptied field reads 0 when its editing ends; the text is read
+// whole, as NumberField reads it, and the editor refuses one that is no number.
 class LockedAmountField : public QWidget
 {
     Q_OBJECT

@@ -6,6 +6,12 @@
 #include <RecordColors.h>
 
 #include <QLocale>
+#include <QPalette>
+
+namespace {
+// The look a field had before it was marked, kept on the field itself.
+const char *const unmarkedPalette = "numberFieldUnmarkedPalette";
+} // namespace
 
 NumberField::NumberField(Style style, QWidget *parent) : QLineEdit(parent), m_style(style)
 {
@@ -64,18 +70,15 @@ bool NumberField::endEdit()
     const QString typed = text();
     const std::optional<double> number = parse(typed);
     if (!number || !accepts(*number)) {
-        markRefused(typed);
+        refuse(typed);
         if (m_blank)
             clear();
         else
             setText(hasFocus() ? Formatting::typingText(m_value) : displayText(m_value));
         return false;
     }
-    if (m_refused) {
-        m_refused = false;
-        setPalette(m_unmarked);
-        setToolTip(QString());
-    }
+    m_refused = false;
+    clearRefusal(*this);
     m_value = *number;
     m_blank = false;
     if (!hasFocus())
@@ -91,17 +94,37 @@ bool NumberField::accepts(double value) const
                                          DecimalHandler(DecimalHandler::Mode::Bankers, 4)) > Decimal::zero();
 }
 
-void NumberField::markRefused(const QString &text)
+void NumberField::refuse(const QString &text)
 {
-    if (!m_refused)
-        m_unmarked = palette();
     m_refused = true;
-    QPalette marked = m_unmarked;
+    markRefused(*this, m_style == Style::Rate ? tr("\"%1\" is not a rate above 0.").arg(text)
+                                              : notANumberText(text));
+}
+
+void NumberField::markRefused(QLineEdit &field, const QString &reason)
+{
+    if (!field.property(unmarkedPalette).isValid())
+        field.setProperty(unmarkedPalette, field.palette());
+    QPalette marked = field.property(unmarkedPalette).value<QPalette>();
     marked.setColor(QPalette::Text, RecordColors::alertRed());
     marked.setColor(QPalette::Base, QColor(255, 228, 228));
-    setPalette(marked);
-    setToolTip(m_style == Style::Rate ? tr("\"%1\" is not a rate above 0.").arg(text)
-                                      : tr("\"%1\" is not a number that can be stored.").arg(text));
+    field.setPalette(marked);
+    field.setToolTip(reason);
+}
+
+void NumberField::clearRefusal(QLineEdit &field)
+{
+    const QVariant unmarked = field.property(unmarkedPalette);
+    if (!unmarked.isValid())
+        return;
+    field.setPalette(unmarked.value<QPalette>());
+    field.setProperty(unmarkedPalette, QVariant());
+    field.setToolTip(QString());
+}
+
+QString NumberField::notANumberText(const QString &text)
+{
+    return tr("\"%1\" is not a number that can be stored.").arg(text);
 }
 
 QString NumberField::displayText(double value) const

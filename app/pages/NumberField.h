@@ -35,6 +35,11 @@ public:
 
     // The number a user's text stands for (an empty text is 0); nothing when it is no number.
     static std::optional<double> parse(const QString &text);
+    // Marks any line edit for a refused text (red, `reason` in its tool tip), or clears the mark;
+    // the field's own look comes back when the mark is cleared.
+    static void markRefused(QLineEdit &field, const QString &reason);
+    static void clearRefusal(QLineEdit &field);
+    static QString notANumberText(const QString &text);
 
 signals:
     // The user ended an edit that changed the text; value() holds the new number.
@@ -48,11 +53,10 @@ private:
     bool endEdit();
     QString displayText(double value) const;
     bool accepts(double value) const;
-    void markRefused(const QString &text);
+    void refuse(const QString &text);
 
     Style m_style;
     double m_value = 0;
     bool m_blank = true;
     bool m_refused = false;
-    QPalette m_unmarked;
 };

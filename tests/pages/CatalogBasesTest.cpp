@@ -267,8 +267,11 @@ TEST(LockedAmountField, UnlocksOnlyThroughProceedAndLocksAgainWithoutASheet)
     EXPECT_FALSE(field.lockButton()->isEnabled());
     endEditing(field.field(), QString());
     EXPECT_EQ(field.value(), 0.0);
-    endEditing(field.field(), QStringLiteral("12.5 EUR"));
+    endEditing(field.field(), QStringLiteral("12.5"));
     EXPECT_EQ(field.value(), 12.5);
+    // Text that is no number is no value: never its leading number (the editor refuses it).
+    endEditing(field.field(), QStringLiteral("12.5 EUR"));
+    EXPECT_EQ(field.value(), 0.0);
 }
 
 namespace {

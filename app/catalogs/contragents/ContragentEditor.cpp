@@ -2,7 +2,6 @@
 
 #include <CatalogPopUps.h>
 #include <Contragent.h>
-#include <Formatting.h>
 #include <LockedAmountField.h>
 #include <Manager.h>
 #include <TaggedPopUpButton.h>
@@ -48,6 +47,8 @@ ContragentEditor::ContragentEditor(QWidget *popoverParent)
     form()->addRow(tr("Discount:"), m_discount);
     form()->addRow(tr("Balance:"), m_balance);
     m_discount->setAlignment(Qt::AlignRight);
+    addNumberField(m_discount);
+    addNumberField(m_balance->field());
     m_deferment->setReadOnly(true);
     m_deferment->setFixedWidth(48);
     m_deferment->setAlignment(Qt::AlignRight);
@@ -131,7 +132,7 @@ void ContragentEditor::backBindFields(QObject &record)
     contragent.setParentContragentID(m_parentSelect->selectedTag());
     contragent.setManagerID(m_managerSelect->selectedTag());
     contragent.setManager(managerWithId ? managerWithId(m_managerSelect->selectedTag()) : nullptr);
-    contragent.setDiscount(Formatting::numberFromText(m_discount->text()));
+    contragent.setDiscount(numberIn(*m_discount));
     contragent.setBalance(m_balance->value());
     // The stored deferment is the slider's: the text beside it only shows it.
     contragent.setDeferment(m_defermentSlider->value());

@@ -22,6 +22,7 @@ ManagerEditor::ManagerEditor(QWidget *popoverParent)
 {
     nameField()->setObjectName(QStringLiteral("managerName"));
     m_balance->field()->setObjectName(QStringLiteral("managerBalance"));
+    addNumberField(m_balance->field());
     m_functionSelect->setObjectName(QStringLiteral("managerFunctionSelect"));
     m_addFunction->setToolTip(tr("Add Function"));
     m_addFunction->setFixedWidth(32);

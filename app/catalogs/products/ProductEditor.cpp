@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QToolButton>
 
 namespace {
@@ -25,9 +26,10 @@ QWidget *withButton(QWidget *field, QToolButton *button)
     return row;
 }
 
+// The user's decimal point, so that reading the text back never takes a "." for a group mark.
 QString numberText(double value)
 {
-    return Formatting::plainNumberText(value);
+    return Formatting::plainNumberText(value).replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 } // namespace
 
@@ -49,6 +51,7 @@ ProductEditor::ProductEditor(QWidget *popoverParent)
 {
     nameField()->setObjectName(QStringLiteral("productName"));
     m_baseCost->field()->setObjectName(QStringLiteral("baseCost"));
+    addNumberField(m_baseCost->field());
     form()->addRow(QString(), m_intangible);
     form()->addRow(tr("Group:"), withButton(m_group, m_addGroup));
     form()->addRow(tr("Unit:"), withButton(m_measurement, m_addMeasurement));
@@ -74,6 +77,7 @@ QLineEdit *ProductEditor::numberField(const QString &identifier)
         if (field->text().isEmpty())
             field->setText(numberText(0));
     });
+    addNumberField(field);
     return field;
 }
 
@@ -124,11 +128,11 @@ void ProductEditor::backBindFields(QObject &record)
     auto &product = static_cast<Product &>(record);
     product.setIsIntangible(m_intangible->isChecked());
     product.setParentID(m_group->selectedTag());
-    product.setPackAmount(Formatting::numberFromText(m_packAmount->text()));
+    product.setPackAmount(numberIn(*m_packAmount));
     product.setBaseCost(m_baseCost->value());
-    product.setPriceCost(Formatting::numberFromText(m_price->text()));
-    product.setVatRate(Formatting::numberFromText(m_vat->text()));
-    product.setGstRate(Formatting::numberFromText(m_gst->text()));
+    product.setPriceCost(numberIn(*m_price));
+    product.setVatRate(numberIn(*m_vat));
+    product.setGstRate(numberIn(*m_gst));
     product.setDescriptionString(m_description->text());
     product.setMeasurementID(m_measurement->selectedTag());
     product.setPackID(m_pack->selectedTag());

@@ -1,6 +1,5 @@
 #include "FunctionEditor.h"
 
-#include <Formatting.h>
 #include <Function.h>
 
 #include <QFormLayout>
@@ -17,6 +16,7 @@ FunctionEditor::FunctionEditor(QWidget *popoverParent)
         if (m_salary->text().isEmpty())
             m_salary->setText(QStringLiteral("0"));
     });
+    addNumberField(m_salary);
 }
 
 void FunctionEditor::bindFields(const QObject &record)
@@ -26,7 +26,7 @@ void FunctionEditor::bindFields(const QObject &record)
 
 void FunctionEditor::backBindFields(QObject &record)
 {
-    static_cast<Function &>(record).setSalary(Formatting::numberFromText(m_salary->text()));
+    static_cast<Function &>(record).setSalary(numberIn(*m_salary));
 }
 
 void FunctionEditor::clearFields()

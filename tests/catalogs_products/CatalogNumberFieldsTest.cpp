@@ -1,0 +1,124 @@
+#include <Contragent.h>
+#include <ContragentEditor.h>
+#include <Function.h>
+#include <FunctionEditor.h>
+#include <LockedAmountField.h>
+#include <Manager.h>
+#include <ManagerEditor.h>
+#include <Product.h>
+#include <ProductEditor.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A number field of a catalog editor and the record property it is written to.
+struct NumberFieldUnderTest
+{
+    const char *name;
+    CatalogEditor *editor;
+    QLineEdit *field;
+    const char *property;
+    std::function<std::unique_ptr<QObject>()> newRecord;
+};
+
+template <typename Record> std::unique_ptr<QObject> make()
+{
+    return std::make_unique<Record>();
+}
+
+} // namespace
+
+// Every number field of the catalog editors reads the whole text in the user's locale; OK keeps
+// the editor open and marks the field while the text is no number, and never takes a prefix.
+TEST(CatalogNumberFields, ReadTheWholeTextAndRefuseWhatIsNoNumber)
+{
+    QWidget page;
+    page.resize(600, 400);
+    page.show();
+    ProductEditor products(&page);
+    ContragentEditor contragents(&page);
+    ManagerEditor managers(&page);
+    FunctionEditor functions(&page);
+    const NumberFieldUnderTest fields[] = {
+        {"units in pack", &products, products.packAmountField(), "packAmount", make<Product>},
+        {"base cost", &products, products.baseCostField()->field(), "baseCost", make<Product>},
+        {"price", &products, products.priceField(), "priceCost", make<Product>},
+        {"VAT", &products, products.vatField(), "vatRate", make<Product>},
+        {"GST", &products, products.gstField(), "gstRate", make<Product>},
+        {"discount", &contragents, contragents.discountField(), "discount", make<Contragent>},
+        {"counterparty balance", &contragents, contragents.balanceField()->field(), "balance",
+         make<Contragent>},
+        {"employee balance", &managers, managers.balanceField()->field(), "balance", make<Manager>},
+        {"salary", &functions, functions.salaryField(), "salary", make<Function>},
+    };
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const struct
+    {
+        QLocale locale;
+        const char *typed;
+        std::optional<double> expected;
+    } cases[] = {
+        {english, "1,500.50", 1500.5},
+        {english, "1.500,50", std::nullopt},
+        {english, "12abc", std::nullopt},
+        {english, "", 0.0},
+        {english, "-3", -3.0},
+        {german, "1.500,50", 1500.5},
+        {german, "1,500.50", std::nullopt},
+        {german, "12abc", std::nullopt},
+        {german, "", 0.0},
+        {german, "-3", -3.0},
+    };
+    const QLocale before;
+    for (const NumberFieldUnderTest &f : fields) {
+        QSignalSpy ok(f.editor, &CatalogEditor::okPressed);
+        for (const auto &c : cases) {
+            QLocale::setDefault(c.locale);
+            const std::string where =
+                std::string(f.name) + " " + c.locale.name().toStdString() + " \"" + c.typed + "\"";
+            f.editor->openFor(f.newRecord(), QStringLiteral("Edit"), &page);
+            f.editor->nameField()->setText(QStringLiteral("Named"));
+            f.editor->checkName();
+            const QPalette unmarked = f.field->palette();
+            f.field->clear();
+            QTest::keyClicks(f.field, QString::fromUtf8(c.typed));
+            ok.clear();
+            f.editor->okButton()->click();
+            if (c.expected) {
+                EXPECT_EQ(ok.count(), 1) << where;
+                EXPECT_EQ(f.editor->record()->property(f.property).toDouble(), *c.expected) << where;
+                EXPECT_TRUE(f.field->toolTip().isEmpty()) << where;
+            } else {
+                EXPECT_EQ(ok.count(), 0) << where;
+                EXPECT_TRUE(f.editor->isOpen()) << where;
+                EXPECT_EQ(f.field->text(), QString::fromUtf8(c.typed)) << where;
+                EXPECT_TRUE(f.field->toolTip().contains(QString::fromUtf8(c.typed))) << where;
+                EXPECT_FALSE(f.editor->errorLabel()->text().isEmpty()) << where;
+                EXPECT_NE(f.field->palette().color(QPalette::Base), unmarked.color(QPalette::Base)) << where;
+
+                // Mended, the text is taken and the mark goes.
+                f.field->setText(QStringLiteral("7"));
+                f.editor->okButton()->click();
+                EXPECT_EQ(ok.count(), 1) << where;
+                EXPECT_EQ(f.editor->record()->property(f.property).toDouble(), 7.0) << where;
+                EXPECT_TRUE(f.field->toolTip().isEmpty()) << where;
+                EXPECT_EQ(f.field->palette().color(QPalette::Base), unmarked.color(QPalette::Base)) << where;
+            }
+            f.editor->close();
+        }
+    }
+    QLocale::setDefault(before);
+}
