@@ -4,6 +4,7 @@
 // same run; the ratio is a counter. The project
 // is generated once into the folder given (default /tmp/tarvik-bench) and copied before measuring.
 //   contragents_report_bench [folder] [--benchmark_... options]
+#include "BenchProject.h"
 #include "Connector.h"
 #include "ContragentsReportView.h"
 #include "ContragentsReportViewController.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-QString g_folder = QStringLiteral("/tmp/tarvik-bench");
+const QString g_folder = QStringLiteral("/tmp/tarvik-bench");
 Connector *g_connector = nullptr;
 
 struct Figures
@@ -124,27 +125,6 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (argc > 1)
-        g_folder = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(g_folder);
-    const QString pristine = g_folder + QStringLiteral("/project-100000.pdb");
-    const QString work = g_folder + QStringLiteral("/contragents-report-work.pdb");
-    if (!TenYearProject::ensureFile(pristine, 100000))
-        return 1;
-    Connector::removeProjectFile(work);
-    if (!QFile::copy(pristine, work))
-        return 1;
-    Connector connector;
-    connector.setOpeningStatements(ProjectIndexes::statements());
-    if (!connector.checkDB(work)) {
-        std::fprintf(stderr, "cannot open %s\n", qPrintable(work));
-        return 1;
-    }
-    g_connector = &connector;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    connector.close();
-    Connector::removeProjectFile(work);
-    return 0;
+    return BenchProject::runOnTenYearCopy(argc, argv, g_folder, QStringLiteral("contragents-report-work.pdb"),
+                                          g_connector);
 }

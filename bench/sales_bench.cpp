@@ -4,6 +4,7 @@
 // shown rows), and the floor: the grouped statement and the counterparty lists stepped straight
 // into plain structs. The counter sql_ratio is the report's mean time over the floor's.
 //   sales_bench [folder] [--benchmark_... options]
+#include "BenchProject.h"
 #include "Connector.h"
 #include "ProjectIndexes.h"
 #include "ReportTable.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-QString g_folder = QStringLiteral("/tmp/tarvik-bench");
+const QString g_folder = QStringLiteral("/tmp/tarvik-bench");
 Connector *g_connector = nullptr;
 
 SalesReportRequest lastYearByCustomers()
@@ -139,27 +140,6 @@ BENCHMARK(salesByCustomersOneYear)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (argc > 1)
-        g_folder = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(g_folder);
-    const QString pristine = g_folder + QStringLiteral("/project-100000.pdb");
-    const QString work = g_folder + QStringLiteral("/sales-work.pdb");
-    if (!TenYearProject::ensureFile(pristine, 100000))
-        return 1;
-    Connector::removeProjectFile(work);
-    if (!QFile::copy(pristine, work))
-        return 1;
-    Connector connector;
-    connector.setOpeningStatements(ProjectIndexes::statements());
-    if (!connector.checkDB(work)) {
-        std::fprintf(stderr, "cannot open %s\n", qPrintable(work));
-        return 1;
-    }
-    g_connector = &connector;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    connector.close();
-    Connector::removeProjectFile(work);
-    return 0;
+    return BenchProject::runOnTenYearCopy(argc, argv, g_folder, QStringLiteral("sales-work.pdb"),
+                                          g_connector);
 }
