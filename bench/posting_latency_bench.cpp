@@ -1,10 +1,13 @@
 // Posting latency on projects of 1,000, 10,000 and 100,000 documents written by the ten-year
 // generator: single confirmations of a sale that settles open purchases and of a purchase,
 // each beside the floor, one transaction with the same number of row writes under the same
-// journal settings. Projects are generated once into the folder given (default
-// /tmp/tarvik-bench; the 100,000-document one takes a while) and copied before measuring.
+// journal settings; and a purchase that settles a counterparty's 200 open sales (spread over the
+// file as ten years leave them) beside a floor that writes as many pages in one transaction.
+// Projects are generated once into the folder given (default /tmp/tarvik-bench; the
+// 100,000-document one takes a while) and copied before measuring.
 //   posting_latency_bench [folder] [--sizes 1000,10000,100000] [--repeat 15]
 #include "Connector.h"
+#include "Contragent.h"
 #include "DocumentModel.h"
 #include "ProjectConsistency.h"
 #include "ProjectIndexes.h"
@@ -19,6 +22,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -34,6 +38,12 @@ int printSlowStatement(unsigned, void *, void *statement, void *nanoseconds)
     return 0;
 }
 
+void traceSlowStatements(sqlite3 *db)
+{
+    const bool slow = qEnvironmentVariableIsSet("TARVIK_BENCH_SLOW");
+    sqlite3_trace_v2(db, slow ? SQLITE_TRACE_PROFILE : 0, slow ? printSlowStatement : nullptr, nullptr);
+}
+
 double median(std::vector<double> values)
 {
     if (values.empty())
@@ -47,6 +57,119 @@ struct Figures
     double sale = 0, purchase = 0, floor = 0;
     double writes = 0;
 };
+
+struct SettlingFigures
+{
+    double purchase = 0, floor = 0;
+    double statements = 0, pages = 0, floorPages = 0;
+};
+
+constexpr int openSales = 200;
+
+void exec(sqlite3 *db, const QByteArray &sql)
+{
+    sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+}
+
+double scalar(sqlite3 *db, const QByteArray &sql)
+{
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr);
+    const double value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_double(statement, 0) : 0;
+    sqlite3_finalize(statement);
+    return value;
+}
+
+// Pages written to the file since the last call.
+int pagesWritten(sqlite3 *db)
+{
+    int current = 0, highwater = 0;
+    sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_WRITE, &current, &highwater, 1);
+    return current;
+}
+
+int countStatement(unsigned, void *count, void *, void *)
+{
+    ++*static_cast<int *>(count);
+    return 0;
+}
+
+// Confirmed sales spread evenly over the file, as a counterparty's sales of ten years lie.
+std::vector<qint64> spreadSales(sqlite3 *db)
+{
+    std::vector<qint64> all;
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT id FROM product_doc WHERE doc_type_id=12 AND is_confirmed=1 ORDER BY id",
+                       -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        all.push_back(sqlite3_column_int64(statement, 0));
+    sqlite3_finalize(statement);
+    std::vector<qint64> chosen;
+    for (int i = 0; i < openSales && all.size() >= openSales; ++i)
+        chosen.push_back(all[all.size() * i / openSales]);
+    return chosen;
+}
+
+// Makes the sales open debts of the counterparty, each owing its whole sum, and the counterparty
+// owe exactly their sum; gives that sum.
+double armSettlement(sqlite3 *db, qint64 contragent, const std::vector<qint64> &sales)
+{
+    exec(db, "BEGIN IMMEDIATE");
+    sqlite3_stmt *open = nullptr;
+    sqlite3_prepare_v2(db, "UPDATE product_doc SET contragent_id=?, left_to_pay=doc_sum WHERE id=?", -1,
+                       &open, nullptr);
+    for (const qint64 id : sales) {
+        sqlite3_bind_int64(open, 1, contragent);
+        sqlite3_bind_int64(open, 2, id);
+        sqlite3_step(open);
+        sqlite3_reset(open);
+    }
+    sqlite3_finalize(open);
+    const QByteArray party = QByteArray::number(contragent);
+    const double debt =
+        std::round(scalar(db, "SELECT total(left_to_pay) FROM product_doc WHERE contragent_id=" + party +
+                                  " AND left_to_pay>0 AND is_confirmed=1") *
+                   100) /
+        100;
+    exec(db, "UPDATE contragent SET balance=" + QByteArray::number(-debt, 'f', 2) + " WHERE id=" + party);
+    exec(db, "COMMIT");
+    return debt;
+}
+
+// A table of one row per page, so that writing a row writes its own page.
+void makePageTable(sqlite3 *db, int rows)
+{
+    const int filler = static_cast<int>(scalar(db, "PRAGMA page_size")) * 3 / 4;
+    exec(db, "CREATE TABLE IF NOT EXISTS bench_pages (id INTEGER PRIMARY KEY, amount REAL, filler BLOB)");
+    exec(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<" +
+                 QByteArray::number(rows) + ") INSERT OR IGNORE INTO bench_pages SELECT i, 0, zeroblob(" +
+                 QByteArray::number(filler) + ") FROM n");
+}
+
+// One transaction that writes `pages` pages of the file (the first page, which every commit
+// writes, among them), same settings; the pages it wrote in `written`.
+double pageFloorMilliseconds(sqlite3 *db, int pages, int &written)
+{
+    const int rows = std::max(1, pages - 1);
+    const qint64 stride =
+        std::max<qint64>(1, static_cast<qint64>(scalar(db, "SELECT count(*) FROM bench_pages")) / rows);
+    sqlite3_stmt *update = nullptr;
+    sqlite3_prepare_v2(db, "UPDATE bench_pages SET amount=amount+1 WHERE id=?", -1, &update, nullptr);
+    pagesWritten(db);
+    QElapsedTimer timer;
+    timer.start();
+    exec(db, "BEGIN IMMEDIATE");
+    for (int i = 0; i < rows; ++i) {
+        sqlite3_bind_int64(update, 1, 1 + i * stride);
+        sqlite3_step(update);
+        sqlite3_reset(update);
+    }
+    exec(db, "COMMIT");
+    const double elapsed = timer.nsecsElapsed() / 1e6;
+    written = pagesWritten(db);
+    sqlite3_finalize(update);
+    return elapsed;
+}
 
 // One transaction of `writes` row updates on a table of the same file, same settings.
 double floorMilliseconds(sqlite3 *db, int writes)
@@ -95,9 +218,68 @@ bool timeConfirmation(TenYearProject &project, std::unique_ptr<DocumentModel> do
     return true;
 }
 
+// One settling purchase, timed; false when posting refused it or left a sale open. With
+// `statements`, the statements of the confirmation are counted into it.
+bool timeSettlingPurchase(TenYearProject &project, sqlite3 *db, qint64 party,
+                          const std::vector<qint64> &sales, double &milliseconds, int &pages,
+                          int *statements = nullptr)
+{
+    const double debt = armSettlement(db, party, sales);
+    std::unique_ptr<DocumentModel> purchase = project.preparePurchase(party, debt);
+    if (statements)
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, countStatement, statements);
+    pagesWritten(db);
+    QElapsedTimer timer;
+    timer.start();
+    const bool posted = project.confirm(*purchase);
+    milliseconds = timer.nsecsElapsed() / 1e6;
+    pages = pagesWritten(db);
+    traceSlowStatements(db);
+    const QByteArray open =
+        "SELECT count(*) FROM product_doc WHERE contragent_id=" + QByteArray::number(party) +
+        " AND left_to_pay>0";
+    if (posted && scalar(db, open) == 0)
+        return true;
+    std::fprintf(stderr, "settling purchase: %s\n",
+                 posted ? "sales left open" : qPrintable(project.lastAlert()));
+    return false;
+}
+
+// The settling purchase and its page-matched floor alternate, as the confirmations above.
+bool measureSettling(Connector &connector, TenYearProject &project, int repeat, SettlingFigures &figures)
+{
+    sqlite3 *db = connector.getDB();
+    Contragent party;
+    party.setName(QStringLiteral("Settling counterparty"));
+    const std::vector<qint64> sales = spreadSales(db);
+    if (sales.size() != openSales || connector.insert(party) != 1)
+        return false;
+    double milliseconds = 0;
+    int pages = 0, statements = 0;
+    if (!timeSettlingPurchase(project, db, party.id(), sales, milliseconds, pages, &statements))
+        return false;
+    makePageTable(db, std::max(2000, 2 * pages));
+    std::vector<double> purchases, floors, pageCounts, floorPages;
+    for (int i = 0; i < repeat; ++i) {
+        if (!timeSettlingPurchase(project, db, party.id(), sales, milliseconds, pages))
+            return false;
+        purchases.push_back(milliseconds);
+        pageCounts.push_back(pages);
+        int written = 0;
+        floors.push_back(pageFloorMilliseconds(db, pages, written));
+        floorPages.push_back(written);
+    }
+    figures.purchase = median(purchases);
+    figures.floor = median(floors);
+    figures.statements = statements;
+    figures.pages = median(pageCounts);
+    figures.floorPages = median(floorPages);
+    return true;
+}
+
 // Confirmations and floors alternate, so both meet the disk in the same state.
 bool measure(const QString &pristine, const QString &work, int documents, int repeat, bool synced,
-             Figures &figures)
+             Figures &figures, SettlingFigures &settling)
 {
     Connector::removeProjectFile(work);
     if (!QFile::copy(pristine, work))
@@ -124,8 +306,7 @@ bool measure(const QString &pristine, const QString &work, int documents, int re
     purchases.clear();
     const int floorWrites = static_cast<int>(median(writes));
     floorMilliseconds(db, floorWrites);
-    if (qEnvironmentVariableIsSet("TARVIK_BENCH_SLOW"))
-        sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, printSlowStatement, nullptr);
+    traceSlowStatements(db);
     writes.clear();
     for (int i = 0; i < repeat; ++i) {
         if (!timeConfirmation(project, project.prepareSettlingSale(), db, sales, writes))
@@ -139,6 +320,8 @@ bool measure(const QString &pristine, const QString &work, int documents, int re
     figures.sale = median(sales);
     figures.purchase = median(purchases);
     figures.floor = median(floors);
+    if (!measureSettling(connector, project, repeat, settling))
+        return false;
     connector.close();
     Connector::removeProjectFile(work);
     return true;
@@ -171,16 +354,19 @@ int main(int argc, char **argv)
         std::printf("%10s %12s %12s %8s %10s %11s %15s\n", "documents", "sale ms", "purchase ms", "writes",
                     "floor ms", "sale/floor", "purchase/floor");
         QList<Figures> all;
+        QList<SettlingFigures> settlings;
         for (int size : sizes) {
             const QString pristine = QStringLiteral("%1/project-%2.pdb").arg(folder).arg(size);
             Figures figures;
+            SettlingFigures settling;
             if (!TenYearProject::ensureFile(pristine, size) ||
                 !measure(pristine, QStringLiteral("%1/work-%2.pdb").arg(folder).arg(size), size, repeat,
-                         synced, figures)) {
+                         synced, figures, settling)) {
                 std::fprintf(stderr, "could not measure %d documents\n", size);
                 return 1;
             }
             all.append(figures);
+            settlings.append(settling);
             std::printf("%10d %12.2f %12.2f %8.0f %10.2f %10.2fx %14.2fx\n", size, figures.sale,
                         figures.purchase, figures.writes, figures.floor, figures.sale / figures.floor,
                         figures.purchase / figures.floor);
@@ -190,6 +376,15 @@ int main(int argc, char **argv)
             std::printf("growth from %d to %d documents: sale %.2fx, purchase %.2fx\n", sizes.first(),
                         sizes.last(), all.last().sale / all.first().sale,
                         all.last().purchase / all.first().purchase);
+        std::printf("purchase settling %d open sales, beside a floor writing as many pages:\n", openSales);
+        std::printf("%10s %12s %11s %8s %10s %12s %24s\n", "documents", "purchase ms", "statements", "pages",
+                    "floor ms", "floor pages", "settling_purchase_ratio");
+        for (qsizetype i = 0; i < settlings.size(); ++i) {
+            const SettlingFigures &s = settlings.at(i);
+            std::printf("%10d %12.2f %11.0f %8.0f %10.2f %12.0f %23.2fx\n", sizes.at(i), s.purchase,
+                        s.statements, s.pages, s.floor, s.floorPages, s.purchase / s.floor);
+        }
+        std::fflush(stdout);
     }
     return 0;
 }

@@ -5,7 +5,7 @@
 #include "ProductDocument.h"
 #include "PropertyDocument.h"
 
-#include <algorithm>
+#include <SqlRow.h>
 
 namespace {
 
@@ -25,6 +25,15 @@ Decimal freshBalance(const PostingRun &run)
     const std::unique_ptr<Contragent> contragent = id == 0 ? nullptr : run.store().read<Contragent>(id);
     return contragent ? contragent->innerBalance() : Decimal();
 }
+
+// Headers in settlement order. The due date compares as the records read it (whole seconds,
+// none as 0); equal due dates keep the order the whole-record reads had: product documents
+// first, each table in the order of its counterparty index (less left to pay, then lower id).
+const QString openDocumentsSql = QStringLiteral(
+    "SELECT 0, id, left_to_pay, IFNULL(CAST(pay_to_date AS INTEGER), 0) FROM product_doc "
+    "WHERE (doc_type_id=? OR doc_type_id=?) AND contragent_id=? AND left_to_pay>0 AND is_confirmed=1 "
+    "UNION ALL SELECT 1, id, left_to_pay, IFNULL(CAST(pay_to_date AS INTEGER), 0) FROM property_doc "
+    "WHERE doc_type_id=? AND contragent_id=? AND left_to_pay>0 AND is_confirmed=1 ORDER BY 4, 1, 3, 2");
 
 } // namespace
 
@@ -56,34 +65,44 @@ bool DebtSettlementStep::checkProductDocs(PostingRun &run)
     const std::optional<Plan> plan = planFor(run);
     if (!plan)
         return true;
-    const qint64 contragentID = run.document().contragentID();
-    auto products = run.store().query<ProductDocument>(
-        "WHERE (doc_type_id=? OR doc_type_id=?) AND contragent_id=? AND left_to_pay>0 AND is_confirmed=1",
-        {plan->productKinds[0].rawValue(), plan->productKinds[1].rawValue(), contragentID});
-    auto properties = run.store().query<PropertyDocument>(
-        "WHERE doc_type_id=? AND contragent_id=? AND left_to_pay>0 AND is_confirmed=1",
-        {plan->propertyKind.rawValue(), contragentID});
-    std::vector<DocumentModel *> open;
-    for (auto &document : products)
-        open.push_back(document.get());
-    for (auto &document : properties)
-        open.push_back(document.get());
-    // Equal due dates keep the order of the combined list.
-    std::stable_sort(open.begin(), open.end(), [](const DocumentModel *a, const DocumentModel *b) {
-        return a->payToDate() < b->payToDate();
-    });
+    const std::optional<std::vector<OpenDocument>> open = openDocuments(run, *plan);
+    if (!open)
+        return run.fail(run.store().connector().readFailureText() + QLatin1Char('\n'));
+    return settle(run, *open, plan->amount);
+}
 
-    Decimal remaining = plan->amount;
-    for (DocumentModel *document : open) {
-        const Decimal left = document->innerLeftToPay();
-        if (remaining >= left) {
-            remaining = (remaining - left).rounded(document->decimalHandler());
-            document->setInnerLeftToPay(Decimal());
+std::optional<std::vector<DebtSettlementStep::OpenDocument>>
+DebtSettlementStep::openDocuments(const PostingRun &run, const Plan &plan)
+{
+    const qint64 contragentID = run.document().contragentID();
+    std::vector<OpenDocument> open;
+    const bool read = run.store().connector().selectRows(
+        openDocumentsSql,
+        {plan.productKinds[0].rawValue(), plan.productKinds[1].rawValue(), contragentID,
+         plan.propertyKind.rawValue(), contragentID},
+        [&open](const SqlRow &row) {
+            open.push_back({row.integer(0) == 1, row.integer(1),
+                            TableModelWithNumbers::viewToDecimal(row.real(2), DecimalHandler::money())});
+        });
+    return read ? std::optional(std::move(open)) : std::nullopt;
+}
+
+bool DebtSettlementStep::settle(PostingRun &run, const std::vector<OpenDocument> &open, Decimal remaining)
+{
+    // One record of each family carries the id and the new amount of every write.
+    ProductDocument product;
+    PropertyDocument property;
+    for (const OpenDocument &document : open) {
+        DocumentModel &written = document.property ? static_cast<DocumentModel &>(property) : product;
+        written.setId(document.id);
+        if (remaining >= document.left) {
+            remaining = (remaining - document.left).rounded(written.decimalHandler());
+            written.setInnerLeftToPay(Decimal());
         } else {
-            document->setInnerLeftToPay((left - remaining).rounded(document->decimalHandler()));
+            written.setInnerLeftToPay((document.left - remaining).rounded(written.decimalHandler()));
             remaining = Decimal();
         }
-        if (!run.store().update(*document))
+        if (!run.store().updateFields(written, {QStringLiteral("leftToPay")}))
             return false;
         if (remaining.isZero())
             break;

@@ -214,6 +214,14 @@ std::unique_ptr<DocumentModel> TenYearProject::preparePurchase()
     return purchase(m_posted);
 }
 
+std::unique_ptr<DocumentModel> TenYearProject::preparePurchase(qint64 contragent, double sum)
+{
+    std::unique_ptr<DocumentModel> document = purchase(m_posted);
+    document->setContragentID(contragent);
+    m_inputs->balanceDueValue = sum;
+    return document;
+}
+
 std::unique_ptr<DocumentModel> TenYearProject::prepareSettlingSale()
 {
     auto owed =

@@ -59,6 +59,8 @@ public:
     // counts it.
     std::unique_ptr<DocumentModel> prepareNext();
     std::unique_ptr<DocumentModel> preparePurchase();
+    // The next purchase, from that counterparty and for that sum (a purchase that settles its open sales).
+    std::unique_ptr<DocumentModel> preparePurchase(qint64 contragent, double sum);
     std::unique_ptr<DocumentModel> prepareSettlingSale();
     bool confirm(DocumentModel &document);
 
