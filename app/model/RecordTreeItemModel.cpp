@@ -43,7 +43,8 @@ void RecordTreeItemModel::build(const QList<QObject *> &roots)
             node->parent = parentNode;
             node->row = static_cast<int>(parentNode->children.size());
             nodes.insert(record, node.get());
-            pending.emplace_back(node.get(), m_childrenOf(*record));
+            if (m_childrenOf)
+                pending.emplace_back(node.get(), m_childrenOf(*record));
             parentNode->children.push_back(std::move(node));
         }
     }

@@ -11,7 +11,8 @@
 #include <vector>
 
 // A tree of records (catalog groups and their members) as a Qt item model. The records keep
-// the tree (`childrenOf` reads a node's children in display order); the model caches each
+// the tree (`childrenOf` reads a node's children in display order; none: a flat list, see
+// RecordListItemModel); the model caches each
 // node's rows and reads them again only on setRoots or refresh. It does not own the records:
 // whoever loads them keeps them alive until the next setRoots. A record shows at most once,
 // so children lists that form a cycle end. Columns and roles: RecordColumn, RecordItemRole.

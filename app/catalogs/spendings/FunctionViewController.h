@@ -3,14 +3,8 @@
 #include "FunctionEditor.h"
 #include "FunctionView.h"
 
-#include <CatalogController.h>
 #include <Function.h>
-
-#include <QPointer>
-#include <QRect>
-
-#include <memory>
-#include <vector>
+#include <ListCatalogController.h>
 
 class QWidget;
 
@@ -18,7 +12,7 @@ class QWidget;
 // popover and posts FunctionChangedNotification (with the new name after an insert) or
 // FunctionAddCanceledNotification on Cancel. The employee editor opens the same popover to add
 // a position on the spot; it then owns one of its own, placed in its page (no view here).
-class FunctionViewController : public CatalogController
+class FunctionViewController : public ListCatalogController
 {
     Q_OBJECT
 
@@ -26,25 +20,14 @@ public:
     // `popoverParent` defaults to the view.
     explicit FunctionViewController(FunctionView *view, QObject *parent = nullptr,
                                     QWidget *popoverParent = nullptr);
-    ~FunctionViewController() override;
 
-    FunctionView *view() const { return m_view; }
-    FunctionEditor *editor() const { return m_editor; }
-    const QList<Function *> &functions() const { return m_list; }
+    FunctionEditor *editor() const { return static_cast<FunctionEditor *>(listEditor()); }
+    QList<Function *> functions() const { return recordsAs<Function>(); }
 
-    void prepareFunctions();
-    void sortFunctions(const QString &key, bool ascending);
-    void addFunction(QWidget *anchor);
-    void editFunction(Function *function, const QRect &rowRect);
-    // Stores the hidden mark set in the table; posts FunctionChangedNotification with no name.
-    bool updateFunction(Function *function);
+    void prepareFunctions() { load(); }
+    void addFunction(QWidget *anchor) { add(anchor); }
 
-private:
-    void writeFunction(QObject *record);
-    void postCancelNotification();
-
-    QPointer<FunctionView> m_view;
-    QPointer<FunctionEditor> m_editor;
-    std::vector<std::unique_ptr<Function>> m_functions;
-    QList<Function *> m_list;
+protected:
+    std::unique_ptr<QObject> newRecord() const override;
+    void editorCancelled() override;
 };
