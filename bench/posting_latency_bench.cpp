@@ -2,7 +2,8 @@
 // generator: single confirmations of a sale that settles open purchases and of a purchase,
 // each beside the floor, one transaction with the same number of row writes under the same
 // journal settings; and a purchase that settles a counterparty's 200 open sales (spread over the
-// file as ten years leave them) beside a floor that writes as many pages in one transaction.
+// file as ten years leave them) beside a floor that writes as many rows on as many pages in one
+// transaction.
 // Projects are generated once into the folder given (default /tmp/tarvik-bench; the
 // 100,000-document one takes a while) and copied before measuring.
 //   posting_latency_bench [folder] [--sizes 1000,10000,100000] [--repeat 15]
@@ -61,7 +62,15 @@ struct Figures
 struct SettlingFigures
 {
     double purchase = 0, floor = 0;
-    double statements = 0, pages = 0, floorPages = 0;
+    double statements = 0, writes = 0, pages = 0, floorPages = 0;
+};
+
+// What one transaction took and wrote.
+struct Written
+{
+    double milliseconds = 0;
+    int rows = 0;
+    int pages = 0;
 };
 
 constexpr int openSales = 200;
@@ -146,29 +155,33 @@ void makePageTable(sqlite3 *db, int rows)
                  QByteArray::number(filler) + ") FROM n");
 }
 
-// One transaction that writes `pages` pages of the file (the first page, which every commit
-// writes, among them), same settings; the pages it wrote in `written`.
-double pageFloorMilliseconds(sqlite3 *db, int pages, int &written)
+// One transaction that writes as many rows on as many pages of the file (the first page, which
+// every commit writes, among them) as `like` did, same settings.
+Written pageFloor(sqlite3 *db, const Written &like)
 {
-    const int rows = std::max(1, pages - 1);
+    const int pages = std::max(1, like.pages - 1);
+    const int rows = std::max(pages, like.rows);
     const qint64 stride =
-        std::max<qint64>(1, static_cast<qint64>(scalar(db, "SELECT count(*) FROM bench_pages")) / rows);
+        std::max<qint64>(1, static_cast<qint64>(scalar(db, "SELECT count(*) FROM bench_pages")) / pages);
     sqlite3_stmt *update = nullptr;
     sqlite3_prepare_v2(db, "UPDATE bench_pages SET amount=amount+1 WHERE id=?", -1, &update, nullptr);
     pagesWritten(db);
     QElapsedTimer timer;
     timer.start();
     exec(db, "BEGIN IMMEDIATE");
+    // A page's rows one after another, so no page leaves the cache and is written twice.
     for (int i = 0; i < rows; ++i) {
-        sqlite3_bind_int64(update, 1, 1 + i * stride);
+        sqlite3_bind_int64(update, 1, 1 + static_cast<qint64>(i) * pages / rows * stride);
         sqlite3_step(update);
         sqlite3_reset(update);
     }
     exec(db, "COMMIT");
-    const double elapsed = timer.nsecsElapsed() / 1e6;
-    written = pagesWritten(db);
+    Written floor;
+    floor.milliseconds = timer.nsecsElapsed() / 1e6;
+    floor.rows = rows;
+    floor.pages = pagesWritten(db);
     sqlite3_finalize(update);
-    return elapsed;
+    return floor;
 }
 
 // One transaction of `writes` row updates on a table of the same file, same settings.
@@ -221,19 +234,20 @@ bool timeConfirmation(TenYearProject &project, std::unique_ptr<DocumentModel> do
 // One settling purchase, timed; false when posting refused it or left a sale open. With
 // `statements`, the statements of the confirmation are counted into it.
 bool timeSettlingPurchase(TenYearProject &project, sqlite3 *db, qint64 party,
-                          const std::vector<qint64> &sales, double &milliseconds, int &pages,
-                          int *statements = nullptr)
+                          const std::vector<qint64> &sales, Written &written, int *statements = nullptr)
 {
     const double debt = armSettlement(db, party, sales);
     std::unique_ptr<DocumentModel> purchase = project.preparePurchase(party, debt);
     if (statements)
         sqlite3_trace_v2(db, SQLITE_TRACE_STMT, countStatement, statements);
     pagesWritten(db);
+    const int before = sqlite3_total_changes(db);
     QElapsedTimer timer;
     timer.start();
     const bool posted = project.confirm(*purchase);
-    milliseconds = timer.nsecsElapsed() / 1e6;
-    pages = pagesWritten(db);
+    written.milliseconds = timer.nsecsElapsed() / 1e6;
+    written.rows = sqlite3_total_changes(db) - before;
+    written.pages = pagesWritten(db);
     traceSlowStatements(db);
     const QByteArray open =
         "SELECT count(*) FROM product_doc WHERE contragent_id=" + QByteArray::number(party) +
@@ -254,25 +268,27 @@ bool measureSettling(Connector &connector, TenYearProject &project, int repeat, 
     const std::vector<qint64> sales = spreadSales(db);
     if (sales.size() != openSales || connector.insert(party) != 1)
         return false;
-    double milliseconds = 0;
-    int pages = 0, statements = 0;
-    if (!timeSettlingPurchase(project, db, party.id(), sales, milliseconds, pages, &statements))
+    Written purchase;
+    int statements = 0;
+    if (!timeSettlingPurchase(project, db, party.id(), sales, purchase, &statements))
         return false;
-    makePageTable(db, std::max(2000, 2 * pages));
-    std::vector<double> purchases, floors, pageCounts, floorPages;
+    makePageTable(db, std::max(2000, 2 * purchase.pages));
+    std::vector<double> purchases, floors, writes, pages, floorPages;
     for (int i = 0; i < repeat; ++i) {
-        if (!timeSettlingPurchase(project, db, party.id(), sales, milliseconds, pages))
+        if (!timeSettlingPurchase(project, db, party.id(), sales, purchase))
             return false;
-        purchases.push_back(milliseconds);
-        pageCounts.push_back(pages);
-        int written = 0;
-        floors.push_back(pageFloorMilliseconds(db, pages, written));
-        floorPages.push_back(written);
+        const Written floor = pageFloor(db, purchase);
+        purchases.push_back(purchase.milliseconds);
+        writes.push_back(purchase.rows);
+        pages.push_back(purchase.pages);
+        floors.push_back(floor.milliseconds);
+        floorPages.push_back(floor.pages);
     }
     figures.purchase = median(purchases);
     figures.floor = median(floors);
     figures.statements = statements;
-    figures.pages = median(pageCounts);
+    figures.writes = median(writes);
+    figures.pages = median(pages);
     figures.floorPages = median(floorPages);
     return true;
 }
@@ -376,13 +392,15 @@ int main(int argc, char **argv)
             std::printf("growth from %d to %d documents: sale %.2fx, purchase %.2fx\n", sizes.first(),
                         sizes.last(), all.last().sale / all.first().sale,
                         all.last().purchase / all.first().purchase);
-        std::printf("purchase settling %d open sales, beside a floor writing as many pages:\n", openSales);
-        std::printf("%10s %12s %11s %8s %10s %12s %24s\n", "documents", "purchase ms", "statements", "pages",
-                    "floor ms", "floor pages", "settling_purchase_ratio");
+        std::printf(
+            "purchase settling %d open sales, beside a floor writing as many rows on as many pages:\n",
+            openSales);
+        std::printf("%10s %12s %11s %8s %8s %10s %12s %24s\n", "documents", "purchase ms", "statements",
+                    "writes", "pages", "floor ms", "floor pages", "settling_purchase_ratio");
         for (qsizetype i = 0; i < settlings.size(); ++i) {
             const SettlingFigures &s = settlings.at(i);
-            std::printf("%10d %12.2f %11.0f %8.0f %10.2f %12.0f %23.2fx\n", sizes.at(i), s.purchase,
-                        s.statements, s.pages, s.floor, s.floorPages, s.purchase / s.floor);
+            std::printf("%10d %12.2f %11.0f %8.0f %8.0f %10.2f %12.0f %23.2fx\n", sizes.at(i), s.purchase,
+                        s.statements, s.writes, s.pages, s.floor, s.floorPages, s.purchase / s.floor);
         }
         std::fflush(stdout);
     }
