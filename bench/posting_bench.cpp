@@ -35,7 +35,7 @@ class BenchInputs : public PostingInputs
 {
 public:
     double balanceDueValue = 0;
-    double balanceDue() const override { return balanceDueValue; }
+    Decimal balanceDue() const override { return Decimal::fromDouble(balanceDueValue); }
     void showAlert(const QString &text) override
     {
         std::fprintf(stderr, "posting refused: %s", qPrintable(text));

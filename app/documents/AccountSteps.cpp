@@ -63,7 +63,7 @@ bool AccountSteps::plusMoneyToAccount(PostingRun &run)
     document.setAccountToBalance(account->balance());
     Decimal received = document.innerDocSum();
     if (run.kind() == DocType::InnerTransaction) {
-        document.setConvertedSum(run.inputs().docSumTo());
+        document.setInnerConvertedSum(run.inputs().docSumTo().rounded(document.decimalHandler()));
         received = document.innerConvertedSum();
     }
     account->setInnerBalance((account->innerBalance() + received).rounded(document.decimalHandler()));

@@ -56,10 +56,8 @@ void BalanceSteps::changeByGoodsDocument(PostingRun &run, Contragent &contragent
     DocumentModel &document = run.document();
     const DocType kind = run.kind();
     const DecimalHandler &handler = document.decimalHandler();
-    // The amount as the form shows it now (the product editor's amount due, the fixed-asset
-    // sum): a double only up to here.
-    const Decimal amount = Decimal::fromDouble(
-        run.family() == PostingFamily::Product ? run.inputs().balanceDue() : run.inputs().docSum());
+    // The document's sum, which the posting took from the form (amount due, fixed-asset sum).
+    const Decimal amount = document.innerDocSum();
     if (isPurchase(kind)) {
         contragent.addToBalance(amount);
         document.setInnerLeftToPay(purchaseLeftToPay(amount, before).rounded(handler));

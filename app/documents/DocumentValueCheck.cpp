@@ -37,7 +37,7 @@ QString moneyRefusal(const PostingRun &run)
     QString lines;
     if (!(run.document().innerDocSum() > Decimal::zero()))
         lines += tr("The sum must be greater than 0.\n");
-    if (run.kind() == DocType::InnerTransaction && !(run.inputs().docSumTo() > 0))
+    if (run.kind() == DocType::InnerTransaction && !(run.inputs().docSumTo() > Decimal::zero()))
         lines += tr("The converted sum must be greater than 0.\n");
     return lines;
 }

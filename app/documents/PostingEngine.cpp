@@ -75,10 +75,11 @@ bool PostingEngine::runSteps(PostingRun &run)
 void PostingEngine::copyFormValues(PostingRun &run)
 {
     DocumentModel &document = run.document();
+    const DecimalHandler &handler = document.decimalHandler();
     if (run.family() == PostingFamily::Product) {
-        document.setDocSum(m_inputs.balanceDue());
-        run.product().setContragentDiscount(m_inputs.contragentDiscount());
+        document.setInnerDocSum(m_inputs.balanceDue().rounded(handler));
+        run.product().setInnerContragentDiscount(m_inputs.contragentDiscount().rounded(handler));
     } else if (run.family() == PostingFamily::Property) {
-        document.setDocSum(m_inputs.docSum());
+        document.setInnerDocSum(m_inputs.docSum().rounded(handler));
     }
 }

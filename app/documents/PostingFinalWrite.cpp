@@ -1,6 +1,7 @@
 #include "PostingFinalWrite.h"
 
 #include "Constants.h"
+#include "DueDate.h"
 #include "NotificationCenter.h"
 #include "PostingRun.h"
 #include "PostingTexts.h"
@@ -9,11 +10,10 @@
 
 namespace {
 
-// The deferment in calendar days, the time of day kept (a day across a clock change is not 86,400 s).
 qint64 dueDate(const PostingRun &run)
 {
-    const QDateTime date = QDateTime::fromSecsSinceEpoch(run.document().date(), run.clock().timeZone());
-    return date.addDays(run.inputs().deferment()).toSecsSinceEpoch();
+    const QDateTime date = QDateTime::fromSecsSinceEpoch(run.document().date());
+    return DueDate::after(date, run.inputs().deferment(), run.clock().timeZone()).toSecsSinceEpoch();
 }
 
 QStringList notificationsWithoutObject(const PostingRun &run)
@@ -78,10 +78,11 @@ void PostingFinalWrite::finalizeProductDocument(PostingRun &run)
     ProductDocument &document = run.product();
     const PostingInputs &inputs = run.inputs();
     document.setPayToDate(dueDate(run));
+    const Decimal tax = inputs.vatAmount().rounded(document.decimalHandler());
     if (inputs.vatCheck())
-        document.setVatSum(inputs.vatAmount());
+        document.setInnerVATSum(tax);
     if (inputs.gstCheck())
-        document.setGstSum(inputs.vatAmount());
+        document.setInnerGSTSum(tax);
 }
 
 void PostingFinalWrite::finalizePropertyDocument(PostingRun &run)

@@ -2,6 +2,8 @@
 
 #include "PeriodClock.h"
 
+#include <Decimal.h>
+
 #include <QString>
 
 class QObject;
@@ -9,27 +11,28 @@ class QObject;
 // What posting needs from the editor that confirms a document: the form values the steps read,
 // the alert, the progress indicator, the page refresh, the object its notifications carry and
 // the clock. Editors implement it over their widgets; tests and benchmarks use plain values.
-// Every form value is read at the moment a step needs it.
+// Every form value is read at the moment a step needs it; amounts come as decimals, so no
+// total passes through a double on its way to the books.
 class PostingInputs
 {
 public:
     virtual ~PostingInputs() = default;
 
     // Money editor: the amount that reaches the target account of a transfer.
-    virtual double docSumTo() const { return 0; }
+    virtual Decimal docSumTo() const { return {}; }
 
     // Product editor: amount due, discount, tax boxes and tax total.
-    virtual double balanceDue() const { return 0; }
-    virtual double contragentDiscount() const { return 0; }
+    virtual Decimal balanceDue() const { return {}; }
+    virtual Decimal contragentDiscount() const { return {}; }
     virtual bool vatCheck() const { return false; }
     virtual bool gstCheck() const { return false; }
-    virtual double vatAmount() const { return 0; }
+    virtual Decimal vatAmount() const { return {}; }
 
     // Product and fixed-asset editors: days of payment deferment.
     virtual qint64 deferment() const { return 0; }
 
     // Fixed-asset editor: the sum as entered, months of depreciation, the chosen write-off basis.
-    virtual double docSum() const { return 0; }
+    virtual Decimal docSum() const { return {}; }
     virtual qint64 amortizationPeriod() const { return 0; }
     virtual qint64 deleteBasisTag() const { return 0; }
 

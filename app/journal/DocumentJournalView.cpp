@@ -244,7 +244,7 @@ QStringList DocumentJournalView::exportCells(const QObject &record) const
             yesOrNo(document.valueForIdentifier(QStringLiteral("confirmed")).toBool()),
             yesOrNo(document.valueForIdentifier(QStringLiteral("correction")).toBool()),
             text("journalName"),
-            Formatting::amountText(document.valueForIdentifier(QStringLiteral("sum")).toDouble()),
+            Formatting::amountText(document.innerDocSum()),
             text("contragent"),
             text("stockFrom"),
             text("stockTo"),

@@ -3,11 +3,15 @@
 #include "DocumentEditorView.h"
 
 #include <AlertPresenter.h>
+#include <CatalogPicker.h>
 #include <Connector.h>
+#include <Constants.h>
+#include <Contragent.h>
 #include <CustomTabView.h>
 #include <NotificationCenter.h>
 #include <PostingEngine.h>
 #include <RecordColors.h>
+#include <RecordCopy.h>
 #include <RecordStore.h>
 #include <StoreTransaction.h>
 #include <StoredDocument.h>
@@ -101,6 +105,43 @@ void DocumentEditorController::observeCatalog(const QString &notification, std::
 {
     m_catalogChanges.push_back(NotificationCenter::defaultCenter().observe(
         notification, [reaction = std::move(reaction)](const Notification &) { reaction(); }));
+}
+
+void DocumentEditorController::setContragentPick(ContragentPick pick)
+{
+    m_contragentPick = std::move(pick);
+    connect(m_contragentPick.select, &QPushButton::clicked, this,
+            &DocumentEditorController::selectContragent);
+    connect(m_contragentPick.clear, &QPushButton::clicked, this, &DocumentEditorController::clearContragent);
+    observeCatalog(ContragentChangedNotification, [this] { prepareContragents(); });
+}
+
+void DocumentEditorController::prepareContragents()
+{
+    if (m_contragentPick.fill)
+        m_contragentPick.fill();
+}
+
+void DocumentEditorController::selectContragent()
+{
+    if (m_contragentPick.picker)
+        m_contragentPick.picker->showUnder(m_contragentPick.select, false);
+}
+
+void DocumentEditorController::clearContragent()
+{
+    if (!m_document || m_document->confirmed())
+        return;
+    m_document->insertContragent(new Contragent);
+    contragentTaken();
+}
+
+void DocumentEditorController::setNewContragent(Contragent *contragent)
+{
+    if (!contragent || !m_document || m_document->confirmed())
+        return;
+    m_document->insertContragent(RecordCopy::copyOf(*contragent).release());
+    contragentTaken();
 }
 
 // A stored document deleted elsewhere (from the journal) takes its editor's tab with it.

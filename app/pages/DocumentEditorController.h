@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ContragentSelectProtocol.h"
 #include "ModelViewController.h"
 
 #include <DocumentModel.h>
@@ -11,9 +12,11 @@
 #include <optional>
 #include <vector>
 
+class CatalogPicker;
 class Connector;
 class CustomTabView;
 class DocumentEditorView;
+class QPushButton;
 class RecordStore;
 
 // Base of the document editor controllers (money, product, fixed asset): one per open editor
@@ -23,8 +26,12 @@ class RecordStore;
 //
 // A subclass makes its page in instantiateMainView() and hands it to attachView(); it names
 // its change notification and may take pending field edits, store extra records and refresh
-// its parties' balances through the hooks below.
-class DocumentEditorController : public ModelViewController, public PostingInputs
+// its parties' balances through the hooks below. An editor with a counterparty hands its picker
+// and buttons to setContragentPick; the pick, the clear and the copy the document keeps are the
+// base's.
+class DocumentEditorController : public ModelViewController,
+                                 public PostingInputs,
+                                 public ContragentSelectProtocol
 {
     Q_OBJECT
     Q_PROPERTY(QString alertMessage READ alertMessage)
@@ -76,6 +83,15 @@ public:
     // "Ups! Something goes wrong!" with the posting's lines and one button "Close".
     void showAlert();
 
+    // The counterparty pick (after setContragentPick): the picker opens under the select
+    // button; a pick or a clear changes a draft only, then contragentTaken shows it.
+    void selectContragent();
+    void clearContragent();
+    // The picker's single pick: the document keeps a copy.
+    void setNewContragent(Contragent *contragent) override;
+    // Refills the picker; it also refills whenever the counterparties change.
+    void prepareContragents();
+
     // What the posting engine asks of the editor.
     void startProgress() override;
     void stopProgress() override;
@@ -96,6 +112,19 @@ protected:
     // Remembers the draft's values as shown or stored, the measure of unsaved edits; called
     // when prepareData has filled the form.
     void rememberStoredState();
+
+    // The counterparty picker (the catalogs' one, answering this editor), the buttons that open
+    // it and clear the counterparty, and how it is filled.
+    struct ContragentPick
+    {
+        CatalogPicker *picker = nullptr;
+        QPushButton *select = nullptr;
+        QPushButton *clear = nullptr;
+        std::function<void()> fill;
+    };
+    void setContragentPick(ContragentPick pick);
+    // The page shows the document's counterparty after a pick or a clear (id 0).
+    virtual void contragentTaken() {}
 
     // Runs `reaction` on every `notification` while the editor lives (a catalog it lists changed).
     void observeCatalog(const QString &notification, std::function<void()> reaction);
@@ -131,6 +160,7 @@ private:
     bool m_datedWhenStored = false;
     Connector *m_connector = nullptr;
     std::optional<QVariantList> m_storedState;
+    ContragentPick m_contragentPick;
     Subscription m_documentChanged;
     std::vector<Subscription> m_catalogChanges;
 };

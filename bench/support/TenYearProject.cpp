@@ -36,8 +36,8 @@ public:
     double docSumValue = 0;
     QString alert;
 
-    double balanceDue() const override { return balanceDueValue; }
-    double docSum() const override { return docSumValue; }
+    Decimal balanceDue() const override { return Decimal::fromDouble(balanceDueValue); }
+    Decimal docSum() const override { return Decimal::fromDouble(docSumValue); }
     qint64 amortizationPeriod() const override { return 36; }
     qint64 deferment() const override { return 30; }
     void showAlert(const QString &text) override { alert = text; }

@@ -4,8 +4,10 @@
 #include "ProductRowsModel.h"
 
 #include <CellTyping.h>
+#include <Decimal.h>
 #include <ProductDocument.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 
@@ -97,6 +99,47 @@ TEST_F(ProductEditorValues, ConfirmRefusesQuantitiesAndPricesThatAreNotGoods)
         EXPECT_FALSE(editor->productDocument()->confirmed());
         expectNothingStored();
         alerts.enqueueAnswer(AlertRequest::secondButton); // Discard the draft
+        editor->view()->closeButton()->click();
+    }
+}
+
+// The amount due travels as a decimal from the rows to the books: the balance and the debt
+// stored are the totals shown, to the cent, for sums a double adds badly (0.1 + 0.2) and for
+// sums of fifteen digits.
+TEST_F(ProductEditorValues, PostedAmountsAreTheTotalsToTheCent)
+{
+    const struct
+    {
+        const char *firstPrice;
+        const char *firstAmount;
+        const char *secondPrice;
+        const char *due;
+        const char *shown;
+    } cases[] = {
+        {"0.1", "1", "0.2", "0.3", "0.30"},
+        {"3333333333.33", "2999", "0.01", "9996666666656.68", "9 996 666 666 656.68"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.due);
+        ProductDocumentViewController *editor = openShown(DocType::BuyProduct);
+        pickContragent(editor, QStringLiteral("Customer"));
+        ASSERT_TRUE(dropProduct(editor, products[0]));
+        ASSERT_TRUE(dropProduct(editor, products[1]));
+        typeInRow(editor, 0, QStringLiteral("price"), QString::fromLatin1(c.firstPrice));
+        typeInRow(editor, 0, QStringLiteral("amount"), QString::fromLatin1(c.firstAmount));
+        typeInRow(editor, 1, QStringLiteral("price"), QString::fromLatin1(c.secondPrice));
+        EXPECT_EQ(editor->view()->balanceDue()->text(), QString::fromLatin1(c.shown));
+        const double balanceBefore = contragentBalance(customer);
+        editor->view()->confirmButton()->click();
+        ASSERT_TRUE(editor->productDocument()->confirmed()) << lastAlertText(alerts).toStdString();
+
+        const Decimal due = Decimal::fromString(QString::fromLatin1(c.due));
+        std::unique_ptr<ProductDocument> stored =
+            connector.get<ProductDocument>(editor->productDocument()->id());
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->innerDocSum(), due);
+        EXPECT_EQ(stored->innerLeftToPay(), due);
+        EXPECT_EQ(Decimal::fromDouble(contragentBalance(customer)) - Decimal::fromDouble(balanceBefore), due);
         editor->view()->closeButton()->click();
     }
 }

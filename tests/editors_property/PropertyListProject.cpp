@@ -17,7 +17,7 @@ public:
         : m_sum(sum), m_months(months), m_clock(clock), m_editor(editor), m_mainView(mainView)
     {}
 
-    double docSum() const override { return m_sum; }
+    Decimal docSum() const override { return Decimal::fromDouble(m_sum); }
     qint64 amortizationPeriod() const override { return m_months; }
     QObject *notificationObject() const override { return m_editor; }
     QObject *mainWindowObject() const override { return m_mainView; }

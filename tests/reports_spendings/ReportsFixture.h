@@ -27,7 +27,7 @@ public:
         : fixedClock(now, now.timeZone(), QLocale(QLocale::English, QLocale::UnitedStates))
     {}
 
-    double docSumTo() const override { return received; }
+    Decimal docSumTo() const override { return Decimal::fromDouble(received); }
     void showAlert(const QString &text) override { alerts.append(text); }
     const PeriodClock &clock() const override { return fixedClock; }
 

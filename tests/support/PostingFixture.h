@@ -46,14 +46,14 @@ public:
     QObject mainWindow;
     FixedPeriodClock fixedClock;
 
-    double docSumTo() const override { return docSumToValue; }
-    double balanceDue() const override { return balanceDueValue; }
-    double contragentDiscount() const override { return discountValue; }
+    Decimal docSumTo() const override { return Decimal::fromDouble(docSumToValue); }
+    Decimal balanceDue() const override { return Decimal::fromDouble(balanceDueValue); }
+    Decimal contragentDiscount() const override { return Decimal::fromDouble(discountValue); }
     bool vatCheck() const override { return vatOn; }
     bool gstCheck() const override { return gstOn; }
-    double vatAmount() const override { return vatAmountValue; }
+    Decimal vatAmount() const override { return Decimal::fromDouble(vatAmountValue); }
     qint64 deferment() const override { return defermentDays; }
-    double docSum() const override { return docSumValue; }
+    Decimal docSum() const override { return Decimal::fromDouble(docSumValue); }
     qint64 amortizationPeriod() const override { return amortizationMonths; }
     qint64 deleteBasisTag() const override { return deleteBasis; }
     void startProgress() override { ++progressStarts; }

@@ -342,11 +342,6 @@ void MoneyDocumentView::showConvertedSum(double value)
     m_docSumTo->setValue(value);
 }
 
-double MoneyDocumentView::docSumToValue() const
-{
-    return m_docSumTo->value();
-}
-
 void MoneyDocumentView::showDocument(bool withSums)
 {
     const MoneyDocument *doc = document();

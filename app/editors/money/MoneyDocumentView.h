@@ -70,8 +70,6 @@ public:
     void showParties();
     // The comment and a sum still being typed, taken into the document.
     void takePendingEdits();
-    // What the posting reads: the converted sum of a transfer.
-    double docSumToValue() const;
 
     void setReadOnly(bool readOnly) override;
 

@@ -70,11 +70,10 @@ void MoneyDocumentViewController::instantiateMainView()
     auto *page = new MoneyDocumentView;
     attachView(page);
     m_contragentSelectView = new ContragentSelectView(page);
+    m_contragentSelectView->setSender(this);
+    setContragentPick({m_contragentSelectView, page->selectContragentButton(), page->clearContragentButton(),
+                       [this] { m_contragentSelectView->prepareContragents(connector()); }});
     m_expendSelectView = new ExpendSelectView(page);
-    connect(page->selectContragentButton(), &QPushButton::clicked, this,
-            [this, page] { selectContragent(page->selectContragentButton()); });
-    connect(page->clearContragentButton(), &QPushButton::clicked, this,
-            [this, page] { clearContragent(page->clearContragentButton()); });
     connect(page->selectExpendButton(), &QPushButton::clicked, this,
             [this, page] { selectExpend(page->selectExpendButton()); });
     connect(page->clearExpendButton(), &QPushButton::clicked, this,
@@ -86,7 +85,6 @@ void MoneyDocumentViewController::instantiateMainView()
 void MoneyDocumentViewController::observeCatalogs()
 {
     const std::pair<QString, void (MoneyDocumentViewController::*)()> reloads[] = {
-        {ContragentChangedNotification, &MoneyDocumentViewController::prepareContragents},
         {AccountChangedNotification, &MoneyDocumentViewController::prepareAccounts},
         {ManagerChangedNotification, &MoneyDocumentViewController::prepareEmployees},
         {ExpendChangedNotification, &MoneyDocumentViewController::prepareExpends},
@@ -150,38 +148,14 @@ void MoneyDocumentViewController::prepareEmployees()
     }
 }
 
-void MoneyDocumentViewController::prepareContragents()
-{
-    if (m_contragentSelectView)
-        m_contragentSelectView->prepareContragents(connector());
-}
-
 void MoneyDocumentViewController::prepareExpends()
 {
     if (m_expendSelectView)
         m_expendSelectView->prepareExpends(connector());
 }
 
-void MoneyDocumentViewController::selectContragent(QWidget *sender)
+void MoneyDocumentViewController::contragentTaken()
 {
-    m_contragentSelectView->showUnder(sender, false);
-    m_contragentSelectView->setSender(this);
-}
-
-void MoneyDocumentViewController::clearContragent(QObject *sender)
-{
-    MoneyDocument *doc = moneyDocument();
-    doc->insertContragent(new Contragent);
-    view()->showParties();
-    view()->checkControlls(sender);
-}
-
-void MoneyDocumentViewController::setNewContragent(Contragent *contragent)
-{
-    MoneyDocument *doc = moneyDocument();
-    if (!contragent || !doc)
-        return;
-    doc->insertContragent(RecordCopy::copyOf(*contragent).release());
     view()->showParties();
     view()->checkControlls(this);
 }
@@ -219,9 +193,9 @@ void MoneyDocumentViewController::confirmDoc()
     DocumentEditorController::confirmDoc();
 }
 
-double MoneyDocumentViewController::docSumTo() const
+Decimal MoneyDocumentViewController::docSumTo() const
 {
-    return view() ? view()->docSumToValue() : 0;
+    return moneyDocument() ? moneyDocument()->innerConvertedSum() : Decimal();
 }
 
 QString MoneyDocumentViewController::changedNotification() const
@@ -241,14 +215,14 @@ void MoneyDocumentViewController::refreshParties()
     const MoneyDocument *doc = moneyDocument();
     if (doc->contragentID() != 0) {
         DocumentEditorView::colourText(page->contragentBalance(), doc->contragent()->balanceFontColor());
-        page->contragentBalance()->setText(Formatting::amountText(doc->contragent()->balance()));
+        page->contragentBalance()->setText(Formatting::amountText(doc->contragent()->innerBalance()));
     }
     if (doc->accountFromID() != 0)
-        page->accountFromBalance()->setText(Formatting::amountText(doc->accountFrom()->balance()));
+        page->accountFromBalance()->setText(Formatting::amountText(doc->accountFrom()->innerBalance()));
     if (doc->accountToID() != 0)
-        page->accountToBalance()->setText(Formatting::amountText(doc->accountTo()->balance()));
+        page->accountToBalance()->setText(Formatting::amountText(doc->accountTo()->innerBalance()));
     if (doc->employeeID() != 0) {
         DocumentEditorView::colourText(page->employeeBalance(), doc->employee()->balanceFontColor());
-        page->employeeBalance()->setText(Formatting::amountText(doc->employee()->balance()));
+        page->employeeBalance()->setText(Formatting::amountText(doc->employee()->innerBalance()));
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ContragentSelectProtocol.h>
 #include <DocumentEditorController.h>
 #include <ExpendSelectProtocol.h>
 
@@ -12,9 +11,7 @@ class MoneyDocumentView;
 // The controller of one money document editor: it loads the form's choice lists for the
 // document's kind, keeps them current when a catalog changes, takes the counterparty and
 // spending picks into the document and refreshes the balances after a posting.
-class MoneyDocumentViewController : public DocumentEditorController,
-                                    public ContragentSelectProtocol,
-                                    public ExpendSelectProtocol
+class MoneyDocumentViewController : public DocumentEditorController, public ExpendSelectProtocol
 {
     Q_OBJECT
     Q_PROPERTY(bool accountFromEnabled READ accountFromEnabled)
@@ -45,7 +42,6 @@ public:
     void prepareCurrencies();
     void prepareAccounts();
     void prepareEmployees();
-    void prepareContragents();
     void prepareExpends();
 
     // The pickers, each in its popover under the page; filled by prepareContragents and
@@ -53,21 +49,19 @@ public:
     ContragentSelectView *contragentSelectView() const { return m_contragentSelectView; }
     ExpendSelectView *expendSelectView() const { return m_expendSelectView; }
 
-    void selectContragent(QWidget *sender);
-    void clearContragent(QObject *sender);
-    // The counterparty picker's single pick (the document keeps a copy).
-    void setNewContragent(Contragent *contragent) override;
     void selectExpend(QWidget *sender);
     void clearExpend(QObject *sender);
     // The spending picker's single pick (the document keeps a copy).
     void setNewExpend(Expend *expend) override;
 
-    double docSumTo() const override;
+    // The converted sum the document took from its field with the pending edits.
+    Decimal docSumTo() const override;
 
 protected:
     QString changedNotification() const override;
     void takePendingEdits() override;
     void refreshParties() override;
+    void contragentTaken() override;
 
 private:
     void observeCatalogs();

@@ -6,12 +6,10 @@
 #include "ProductRowsModel.h"
 
 #include <Contragent.h>
-#include <ContragentSelectView.h>
 #include <Formatting.h>
 #include <NumberField.h>
 #include <ProductDocument.h>
 #include <RecordColors.h>
-#include <RecordCopy.h>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,35 +18,15 @@
 #include <QSlider>
 #include <QSpinBox>
 
-void ProductDocumentViewController::selectContragent()
+void ProductDocumentViewController::contragentTaken()
 {
-    m_contragentSelectView->showUnder(view()->selectContragentButton(), false);
-    m_contragentSelectView->setSender(this);
-}
-
-void ProductDocumentViewController::setNewContragent(Contragent *contragent)
-{
-    ProductDocument *doc = productDocument();
-    if (!contragent || !doc || doc->confirmed())
-        return;
-    doc->insertContragent(RecordCopy::copyOf(*contragent).release());
+    const Contragent *contragent = productDocument()->contragent();
+    const bool picked = productDocument()->contragentID() != 0;
     showContragent();
-    view()->deferment()->setValue(int(contragent->deferment()));
+    view()->deferment()->setValue(picked && contragent ? int(contragent->deferment()) : 0);
     checkControlls();
-    if (ProductKindRules::discountEnabled(kind()))
+    if (picked && ProductKindRules::discountEnabled(kind()))
         checkDiscount();
-}
-
-// Prices set by an earlier discount stay.
-void ProductDocumentViewController::clearContragent()
-{
-    ProductDocument *doc = productDocument();
-    if (doc->confirmed())
-        return;
-    doc->insertContragent(new Contragent);
-    showContragent();
-    view()->deferment()->setValue(0);
-    checkControlls();
 }
 
 void ProductDocumentViewController::showContragent()
@@ -57,9 +35,9 @@ void ProductDocumentViewController::showContragent()
     const ProductDocument *doc = productDocument();
     const Contragent *contragent = doc->contragent();
     page->contragentField()->setText(contragent ? contragent->name() : QString());
-    const double balance = contragent ? contragent->balance() : 0;
+    const Decimal balance = contragent ? contragent->innerBalance() : Decimal();
     page->contragentBalance()->setText(Formatting::amountText(balance));
-    DocumentEditorView::colourText(page->contragentBalance(), RecordColors::balanceColor(balance));
+    DocumentEditorView::colourText(page->contragentBalance(), RecordColors::balanceColor(balance.toDouble()));
     if (doc->confirmed())
         return;
     const double discount = contragent ? contragent->discount() : 0;

@@ -2,12 +2,14 @@
 
 #include "ProductKindRules.h"
 
+#include <DueDate.h>
 #include <Letterhead.h>
 #include <ProductDocument.h>
 #include <RecordItemRole.h>
 
 #include <QHeaderView>
 #include <QTableView>
+#include <QTimeZone>
 
 bool ProductDocumentPrint::printsInvoice(qint64 kind)
 {
@@ -43,7 +45,8 @@ void ProductDocumentPrint::takeFormValues(ProductDocument &document, const FormV
         document.setInnerVATSum(form.taxAmount);
     if (form.gstCheck)
         document.setInnerGSTSum(form.taxAmount);
-    document.setInnerPayToDate(form.date.addDays(form.defermentDays));
+    // The date comes in the clock's zone, so its own zone counts the days.
+    document.setInnerPayToDate(DueDate::after(form.date, form.defermentDays, form.date.timeZone()));
 }
 
 bool ProductDocumentPrint::print(ProductDocument &document, const QList<InvoiceColumn> &columns,

@@ -12,6 +12,7 @@
 #include <Contragent.h>
 #include <ContragentSelectView.h>
 #include <CurrencyStruct.h>
+#include <DueDate.h>
 #include <Formatting.h>
 #include <Letterhead.h>
 #include <NumberField.h>
@@ -60,6 +61,9 @@ void ProductDocumentViewController::instantiateMainView()
     auto *page = new ProductDocumentView;
     attachView(page);
     m_contragentSelectView = new ContragentSelectView(page);
+    m_contragentSelectView->setSender(this);
+    setContragentPick({m_contragentSelectView, page->selectContragentButton(), page->clearContragentButton(),
+                       [this] { m_contragentSelectView->prepareContragents(connector()); }});
     makeProductList();
     wireForm();
     wireFields();
@@ -83,10 +87,6 @@ void ProductDocumentViewController::makeProductList()
 
 void ProductDocumentViewController::observeCatalogs()
 {
-    observeCatalog(ContragentChangedNotification, [this] {
-        if (m_contragentSelectView)
-            m_contragentSelectView->prepareContragents(connector());
-    });
     for (const QString &name : {StockChangedNotification, ProductAmountChangedNotification})
         observeCatalog(name, [this] { updateStocks(); });
 }
@@ -105,10 +105,6 @@ void ProductDocumentViewController::wireForm()
             [this] { view()->updateDeleteRowButton(productDocument()->confirmed()); });
     connect(page->deleteRowButton(), &QPushButton::clicked, this, &ProductDocumentViewController::deleteRow);
     connect(page, &ProductDocumentView::printRequested, this, &ProductDocumentViewController::print);
-    connect(page->selectContragentButton(), &QPushButton::clicked, this,
-            &ProductDocumentViewController::selectContragent);
-    connect(page->clearContragentButton(), &QPushButton::clicked, this,
-            &ProductDocumentViewController::clearContragent);
     connect(page->stockFrom(), &TaggedPopUpButton::tagActivated, this, [this] { chooseStock(true); });
     connect(page->stockTo(), &TaggedPopUpButton::tagActivated, this, [this] { chooseStock(false); });
 }
@@ -162,7 +158,7 @@ void ProductDocumentViewController::prepareData()
     if (doc->id() != 0 && doc->contragentID() != 0 && doc->contragent())
         doc->contragent()->setDiscount(doc->contragentDiscount());
     if (ProductKindRules::contragentEnabled(kind()))
-        m_contragentSelectView->prepareContragents(connector());
+        prepareContragents();
     prepareStocks();
     showDocument();
     if (!doc->confirmed()) {
@@ -189,10 +185,8 @@ void ProductDocumentViewController::showDocument()
     }
     page->shipment()->setValue(doc->shipment());
     // A stored document's due date gives its deferment back; a new one starts with none.
-    const QDateTime payTo = doc->innerPayToDate();
-    const bool dueLater = doc->id() != 0 && payTo.isValid() && payTo > doc->innerDate();
-    const QTimeZone zone = clock().timeZone();
-    const qint64 days = dueLater ? doc->innerDate().toTimeZone(zone).daysTo(payTo.toTimeZone(zone)) : 0;
+    const qint64 days =
+        doc->id() != 0 ? DueDate::daysAfter(doc->innerDate(), doc->innerPayToDate(), clock().timeZone()) : 0;
     {
         const QSignalBlocker defermentBlocker(page->deferment());
         page->deferment()->setValue(int(days));
@@ -339,11 +333,9 @@ void ProductDocumentViewController::takePendingEdits()
     doc->setWithGST(page->gstCheck()->isChecked());
     doc->setShipment(page->shipment()->value());
     doc->setContragentDiscount(page->discount()->value());
-    // Calendar days in the clock's zone, as the posting counts them.
-    doc->setInnerPayToDate(
-        doc->innerDate().toTimeZone(clock().timeZone()).addDays(page->deferment()->value()));
+    doc->setInnerPayToDate(DueDate::after(doc->innerDate(), page->deferment()->value(), clock().timeZone()));
     calculateTotals();
-    doc->setDocSum(balanceDue());
+    doc->setInnerDocSum(m_totals.balanceDue.rounded(doc->decimalHandler()));
 }
 
 // Rows never stored are only dropped; the stored ones go before the document.
@@ -386,14 +378,15 @@ const Product *ProductDocumentViewController::productForIdentifier(const QString
     return nullptr;
 }
 
-double ProductDocumentViewController::balanceDue() const
+Decimal ProductDocumentViewController::balanceDue() const
 {
-    return m_totals.balanceDue.toDouble();
+    return m_totals.balanceDue;
 }
 
-double ProductDocumentViewController::contragentDiscount() const
+// Taken from the discount field with the other pending edits before every posting.
+Decimal ProductDocumentViewController::contragentDiscount() const
 {
-    return view() ? view()->discount()->value() : 0;
+    return productDocument() ? productDocument()->innerContragentDiscount() : Decimal();
 }
 
 bool ProductDocumentViewController::vatCheck() const
@@ -406,9 +399,9 @@ bool ProductDocumentViewController::gstCheck() const
     return view() && view()->gstCheck()->isChecked();
 }
 
-double ProductDocumentViewController::vatAmount() const
+Decimal ProductDocumentViewController::vatAmount() const
 {
-    return m_totals.tax.toDouble();
+    return m_totals.tax;
 }
 
 qint64 ProductDocumentViewController::deferment() const

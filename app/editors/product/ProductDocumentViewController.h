@@ -2,7 +2,6 @@
 
 #include "ProductDocumentTotals.h"
 
-#include <ContragentSelectProtocol.h>
 #include <DocumentEditorController.h>
 
 #include <memory>
@@ -23,7 +22,7 @@ class TaggedPopUpButton;
 // addition, write-off, return): it fills the form for the kind, keeps the warehouses and the
 // totals, takes the counterparty pick and products dropped from the product list beside the
 // form, and hands the form's values to the posting.
-class ProductDocumentViewController : public DocumentEditorController, public ContragentSelectProtocol
+class ProductDocumentViewController : public DocumentEditorController
 {
     Q_OBJECT
 
@@ -53,9 +52,6 @@ public:
     void initialColumnHide();
     // Removes the selected row; a stored row is deleted from storage at once.
     void deleteRow();
-    void selectContragent();
-    void clearContragent();
-    void setNewContragent(Contragent *contragent) override;
     // Print: a sale prints as its invoice, a draft with the values the form shows; other kinds
     // print nothing.
     void print(QObject *sender);
@@ -66,11 +62,12 @@ public:
 
     void updateInterface() override;
 
-    double balanceDue() const override;
-    double contragentDiscount() const override;
+    // The totals and the document's discount, as decimals.
+    Decimal balanceDue() const override;
+    Decimal contragentDiscount() const override;
     bool vatCheck() const override;
     bool gstCheck() const override;
-    double vatAmount() const override;
+    Decimal vatAmount() const override;
     qint64 deferment() const override;
 
 protected:
@@ -78,6 +75,8 @@ protected:
     void takePendingEdits() override;
     bool removeDocument(RecordStore &store) override;
     void refreshParties() override;
+    // A pick brings the counterparty's deferment and discount; a clear leaves the prices.
+    void contragentTaken() override;
 
 private:
     void wireForm();

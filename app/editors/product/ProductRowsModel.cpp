@@ -103,17 +103,29 @@ QVariant ProductRowsModel::cellValue(int rowIndex, const QString &identifier) co
         return gst   ? row->valueForIdentifier(QStringLiteral("gstRate"))
                : vat ? row->valueForIdentifier(QStringLiteral("vatRate"))
                      : QVariant(0);
-    if (identifier == QLatin1String("vat"))
-        return gst   ? row->valueForIdentifier(QStringLiteral("gst"))
-               : vat ? row->valueForIdentifier(QStringLiteral("vat"))
-                     : QVariant(0);
-    if (identifier == QLatin1String("totalNet"))
-        return vat ? QVariant(row->beforeVatValue().toDouble())
-                   : row->valueForIdentifier(QStringLiteral("total"));
-    if (identifier == QLatin1String("total"))
-        return gst ? row->valueForIdentifier(QStringLiteral("plusGST"))
-                   : row->valueForIdentifier(QStringLiteral("total"));
+    if (const std::optional<Decimal> value = figure(*row, identifier))
+        return QVariant::fromValue(*value);
     return row->valueForIdentifier(identifier);
+}
+
+std::optional<Decimal> ProductRowsModel::figure(const ProductDocumentRow &row,
+                                                const QString &identifier) const
+{
+    const bool gst = m_taxMode == TaxMode::Gst;
+    const bool vat = m_taxMode == TaxMode::Vat;
+    if (identifier == QLatin1String("amount"))
+        return row.innerAmount();
+    if (identifier == QLatin1String("price"))
+        return row.innerPriceCost();
+    if (identifier == QLatin1String("packs"))
+        return row.packs();
+    if (identifier == QLatin1String("vat"))
+        return gst ? row.gstValue() : vat ? row.vatValue() : Decimal();
+    if (identifier == QLatin1String("totalNet"))
+        return vat ? row.beforeVatValue() : row.innerPriceCostSum();
+    if (identifier == QLatin1String("total"))
+        return gst ? row.plusGST() : row.innerPriceCostSum();
+    return std::nullopt;
 }
 
 bool ProductRowsModel::accepts() const
@@ -172,7 +184,7 @@ QString ProductRowsModel::displayText(const QString &identifier, const QVariant 
         return value.toString();
     if (identifier == QLatin1String("vatPercent"))
         return Formatting::percentText(value.toDouble());
-    return Formatting::amountText(value.toDouble());
+    return Formatting::amountText(value.value<Decimal>());
 }
 
 QVariant ProductRowsModel::data(const QModelIndex &index, int role) const

@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <functional>
+#include <optional>
 
 class Product;
 class ProductDocument;
@@ -42,7 +43,8 @@ public:
     bool isReadOnly() const { return m_readOnly; }
     void reload();
 
-    // The cell's value as a number or a text, by the column identifier and the tax mode.
+    // The cell's value as a number or a text, by the column identifier and the tax mode;
+    // quantities and money as the row's decimals.
     QVariant cellValue(int row, const QString &identifier) const;
 
     // Adds one of the product: to the row that carries it or as a new row.
@@ -73,6 +75,7 @@ private:
     ProductDocumentRow *rowAt(int row) const;
     void refreshRow(int row);
     QString displayText(const QString &identifier, const QVariant &value) const;
+    std::optional<Decimal> figure(const ProductDocumentRow &row, const QString &identifier) const;
     bool editRow(ProductDocumentRow &row, const QString &identifier, const QVariant &value);
 
     ProductDocument *m_document = nullptr;

@@ -86,6 +86,9 @@ void PropertyDocumentViewController::instantiateMainView()
     attachView(page);
     page->setController(this);
     m_contragentSelectView = new ContragentSelectView(page);
+    m_contragentSelectView->setSender(this);
+    setContragentPick({m_contragentSelectView, page->selectContragentButton(), page->clearContragentButton(),
+                       [this] { m_contragentSelectView->prepareContragents(connector()); }});
     m_propertySelectView = new PropertySelectView(page);
     m_propertySelectView->setController(this);
     wireForm();
@@ -95,10 +98,6 @@ void PropertyDocumentViewController::instantiateMainView()
 void PropertyDocumentViewController::wireForm()
 {
     PropertyDocumentView *page = view();
-    connect(page->selectContragentButton(), &QPushButton::clicked, this,
-            [this, page] { selectContragent(page->selectContragentButton()); });
-    connect(page->clearContragentButton(), &QPushButton::clicked, this,
-            [this, page] { clearContragent(page->clearContragentButton()); });
     connect(page->selectPropertyButton(), &QPushButton::clicked, this,
             [this, page] { selectProperty(page->selectPropertyButton()); });
     connect(page->clearPropertyButton(), &QPushButton::clicked, this,
@@ -108,11 +107,8 @@ void PropertyDocumentViewController::wireForm()
 // Both lists reload for every kind and whoever posted, an addition's unseen pickers included.
 void PropertyDocumentViewController::observeChanges()
 {
-    NotificationCenter &center = NotificationCenter::defaultCenter();
-    m_changes.push_back(center.observe(ContragentChangedNotification,
-                                       [this](const Notification &) { prepareContragents(); }));
-    m_changes.push_back(
-        center.observe(PropertiesChangedNotification, [this](const Notification &) { prepareProperties(); }));
+    m_changes.push_back(NotificationCenter::defaultCenter().observe(
+        PropertiesChangedNotification, [this](const Notification &) { prepareProperties(); }));
 }
 
 void PropertyDocumentViewController::prepareData()
@@ -177,12 +173,6 @@ void PropertyDocumentViewController::prepareProperties()
         m_propertySelectView->setProperties(PropertyChoiceLists::unsoldProperties(connector()));
 }
 
-void PropertyDocumentViewController::prepareContragents()
-{
-    if (m_contragentSelectView)
-        m_contragentSelectView->prepareContragents(connector());
-}
-
 void PropertyDocumentViewController::selectProperty(QWidget *sender)
 {
     m_propertySelectView->showUnder(sender, false);
@@ -224,31 +214,13 @@ void PropertyDocumentViewController::cancelPopover()
         m_propertySelectView->cancelPopover();
 }
 
-void PropertyDocumentViewController::selectContragent(QWidget *sender)
+void PropertyDocumentViewController::contragentTaken()
 {
-    m_contragentSelectView->showUnder(sender, false);
-    m_contragentSelectView->setSender(this);
-}
-
-void PropertyDocumentViewController::clearContragent(QObject *sender)
-{
-    PropertyDocument *doc = propertyDocument();
+    const PropertyDocument *doc = propertyDocument();
     if (!doc || !view())
         return;
-    doc->setContragent(new Contragent);
-    doc->setContragentID(0);
-    view()->showParties();
-    view()->checkControlls(sender);
-}
-
-void PropertyDocumentViewController::setNewContragent(Contragent *contragent)
-{
-    PropertyDocument *doc = propertyDocument();
-    if (!contragent || !doc || !view())
-        return;
-    doc->setContragent(RecordCopy::copyOf(*contragent).release());
-    DocumentEditorView::colourText(view()->contragentBalance(), contragent->balanceFontColor());
-    doc->setContragentID(contragent->id());
+    if (doc->contragentID() != 0)
+        DocumentEditorView::colourText(view()->contragentBalance(), doc->contragent()->balanceFontColor());
     view()->showParties();
     view()->checkControlls(this);
 }
@@ -259,9 +231,9 @@ void PropertyDocumentViewController::confirmDoc()
     DocumentEditorController::confirmDoc();
 }
 
-double PropertyDocumentViewController::docSum() const
+Decimal PropertyDocumentViewController::docSum() const
 {
-    return view() ? view()->docSum()->value() : 0;
+    return view() ? Decimal::fromDouble(view()->docSum()->value()) : Decimal();
 }
 
 qint64 PropertyDocumentViewController::amortizationPeriod() const
@@ -297,5 +269,5 @@ void PropertyDocumentViewController::refreshParties()
     if (!page || !doc || doc->contragentID() == 0)
         return;
     DocumentEditorView::colourText(page->contragentBalance(), doc->contragent()->balanceFontColor());
-    page->contragentBalance()->setText(Formatting::amountText(doc->contragent()->balance()));
+    page->contragentBalance()->setText(Formatting::amountText(doc->contragent()->innerBalance()));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ContragentSelectProtocol.h>
 #include <DocumentEditorController.h>
 #include <Subscription.h>
 
@@ -20,7 +19,7 @@ class QSlider;
 // loads the lists the kind chooses from, takes the counterparty, asset and basis into the
 // document, keeps the lists current while counterparties and assets change, and hands the
 // form's values to the posting, the only writer of a fixed-asset document.
-class PropertyDocumentViewController : public DocumentEditorController, public ContragentSelectProtocol
+class PropertyDocumentViewController : public DocumentEditorController
 {
     Q_OBJECT
     Q_PROPERTY(bool contragentEnabled READ contragentEnabled)
@@ -58,19 +57,14 @@ public:
 
     void prepareDeleteBasises();
     void prepareProperties();
-    void prepareContragents();
     void selectProperty(QWidget *sender);
     // The picker's double-clicked asset (the document keeps a copy).
     void addProperty(Property *property);
     void clearProperty(QObject *sender);
     void cancelPopover();
-    void selectContragent(QWidget *sender);
-    void clearContragent(QObject *sender);
-    // The counterparty picker's single pick (the document keeps a copy).
-    void setNewContragent(Contragent *contragent) override;
 
     // What the posting reads from the form.
-    double docSum() const override;
+    Decimal docSum() const override;
     qint64 amortizationPeriod() const override;
     qint64 deleteBasisTag() const override;
     qint64 deferment() const override;
@@ -79,6 +73,7 @@ protected:
     QString changedNotification() const override;
     void takePendingEdits() override;
     void refreshParties() override;
+    void contragentTaken() override;
 
 private:
     void wireForm();

@@ -150,7 +150,7 @@ std::unique_ptr<PrintFixedAssets> PropertyJournalView::printout() const
     layout->setRows(m_rows.constProperties());
     layout->setDate(m_clock->now());
     // The total as a number, never read back from the field's text.
-    layout->setTotal(m_controller ? m_controller->currentCost() : m_rows.totalCurrentCost());
+    layout->setTotal(m_controller ? m_controller->currentCost() : m_rows.totalCurrentCost().toDouble());
     return layout;
 }
 

@@ -49,7 +49,7 @@ void PropertyJournalViewController::prepareProperties()
 
 void PropertyJournalViewController::calculateCurrentCost()
 {
-    m_currentCost = m_view ? m_view->rows().totalCurrentCost() : 0;
+    m_currentCost = m_view ? m_view->rows().totalCurrentCost() : Decimal();
     if (QLabel *field = currentCostField())
         field->setText(Formatting::amountText(m_currentCost));
 }

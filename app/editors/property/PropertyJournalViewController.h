@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Decimal.h>
 #include <ModelController.h>
 #include <NotificationCenter.h>
 
@@ -27,7 +28,7 @@ public:
     // The field showing the total; the number itself is currentCost().
     QLabel *currentCostField() const;
     // The total of the residual values as last computed.
-    double currentCost() const { return m_currentCost; }
+    double currentCost() const { return m_currentCost.toDouble(); }
 
     void prepareProperties();
     void calculateCurrentCost();
@@ -41,6 +42,6 @@ private:
     bool storeProperties();
 
     QPointer<PropertyJournalView> m_view;
-    double m_currentCost = 0;
+    Decimal m_currentCost;
     Subscription m_propertiesChanged;
 };

@@ -134,11 +134,11 @@ void PropertyListRows::sort(const QString &key, bool ascending)
     }
 }
 
-double PropertyListRows::totalCurrentCost() const
+Decimal PropertyListRows::totalCurrentCost() const
 {
-    double total = 0;
+    Decimal total;
     for (const Property *row : m_order)
-        total += row->currentCost();
+        total += row->innerCurrentCost();
     return total;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Decimal.h>
 #include <Property.h>
 
 #include <QList>
@@ -41,7 +42,7 @@ public:
     // any other key keeps the order. Rows with equal keys keep theirs.
     void sort(const QString &key, bool ascending);
     // The sum of the residual values, in list order.
-    double totalCurrentCost() const;
+    Decimal totalCurrentCost() const;
 
     // The export cells of the row at `position` (from 0): number, name, date and time, cost,
     // residual value, "yes"/"no", period, description.
