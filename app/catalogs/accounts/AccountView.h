@@ -1,40 +1,26 @@
 #pragma once
 
-#include <CatalogPage.h>
+#include <ListCatalogPage.h>
 
-#include <QPointer>
-
+class Account;
 class AccountViewController;
-class QPushButton;
-class RecordTreeItemModel;
 
 // The account page: currency flag, name, type, balance and the default and hidden marks
 // (stored where they are ticked, one default account at most), sorting by name, type or
-// balance, export.
-class AccountView : public CatalogPage
+// balance, export (the currency by its code).
+class AccountView : public ListCatalogPage
 {
     Q_OBJECT
 
 public:
     explicit AccountView(QWidget *parent = nullptr);
 
-    void setController(AccountViewController *controller);
-    AccountViewController *controller() const;
-    RecordTreeItemModel *treeModel() const { return m_model; }
-    QPushButton *addButton() const { return m_addButton; }
-
-    // Shows the controller's list afresh.
-    void reloadData();
-    // Redraws the rows in the controller's order (marks changed in place).
-    void refreshRows();
+    RecordListItemModel *treeModel() const { return listModel(); }
 
 protected:
     QStringList exportCells(const QObject &record) const override;
 
 private:
-    void sortBy(const QString &identifier, Qt::SortOrder order);
-
-    QPointer<AccountViewController> m_controller;
-    RecordTreeItemModel *m_model;
-    QPushButton *m_addButton;
+    RecordColumn storedFlag(const QString &identifier, const QString &title,
+                            bool (AccountViewController::*store)(Account *, bool));
 };

@@ -4,11 +4,10 @@
 #include "AccountEditor.h"
 #include "AccountView.h"
 
-#include <CatalogController.h>
+#include <ListCatalogController.h>
 #include <Subscription.h>
 
 #include <QPointer>
-#include <QRect>
 
 #include <memory>
 #include <vector>
@@ -21,28 +20,24 @@ struct Notification;
 // id), runs the account editor (a type can be added from inside it, through the account type
 // catalog's editor), stores the hidden and default marks, and reloads when postings change
 // balances. No write of it changes a balance: posting owns them.
-class AccountViewController : public CatalogController
+class AccountViewController : public ListCatalogController
 {
     Q_OBJECT
 
 public:
     AccountViewController(AccountView *view, AccountTypeViewController *typeController,
                           QObject *parent = nullptr);
-    ~AccountViewController() override;
 
-    AccountView *view() const { return m_view; }
-    const QList<Account *> &accounts() const { return m_list; }
+    AccountView *view() const { return static_cast<AccountView *>(listPage()); }
+    QList<Account *> accounts() const { return recordsAs<Account>(); }
     const QList<AccountType *> &accountTypes() const { return m_typeList; }
-    AccountEditor *editor() const { return m_editor; }
+    AccountEditor *editor() const { return static_cast<AccountEditor *>(listEditor()); }
     bool isAddingNewAccountType() const { return m_addNewAccountType; }
 
-    void prepareAccounts();
+    void prepareAccounts() { load(); }
     void prepareAccountTypes();
-    // "type" sorts by type name, "balance" by balance, any other key by name.
-    void sortAccounts(const QString &key, bool ascending);
 
-    void addAccount(QWidget *anchor);
-    void editAccount(Account *account, const QRect &rowRect);
+    void addAccount(QWidget *anchor) { add(anchor); }
     // Opens the account type editor from inside the account editor; a type stored there becomes
     // the account's chosen type.
     void addAccountType(QWidget *anchor);
@@ -56,16 +51,16 @@ public:
     std::unique_ptr<AccountType> getAccountTypeWithID(qint64 id) const;
     QString getNameOfAccountTypeWithID(qint64 id) const;
 
+protected:
+    void linkRecords(const QList<QObject *> &) override { prepareAccountTypes(); }
+    void prepareEdited(QObject &record, bool isNew) override;
+    bool prepareWrite(QObject &record, Write &write) override;
+
 private:
-    void writeAccount(QObject *record);
     void updateAccountTypes(const Notification &notification);
     void refreshRows();
 
-    QPointer<AccountView> m_view;
     QPointer<AccountTypeViewController> m_typeController;
-    QPointer<AccountEditor> m_editor;
-    std::vector<std::unique_ptr<Account>> m_accounts;
-    QList<Account *> m_list;
     std::vector<std::unique_ptr<AccountType>> m_types;
     QList<AccountType *> m_typeList;
     bool m_addNewAccountType = false;

@@ -12,8 +12,14 @@
 
 #include <QToolButton>
 
-StockViewController::StockViewController(QObject *parent) : CatalogController(parent)
+StockViewController::StockViewController(QObject *parent)
+    : ListCatalogController(Stock::staticMetaObject, parent)
 {
+    setChangeNotification(StockChangedNotification);
+    setSortText(QStringLiteral("address"),
+                [](const QObject &stock) { return static_cast<const Stock &>(stock).address(); });
+    setSortText(QStringLiteral("manager"),
+                [](const QObject &stock) { return static_cast<const Stock &>(stock).managerName(); });
     NotificationCenter &center = notificationCenter();
     m_subscriptions.push_back(center.observe(ManagerChangedNotification,
                                              [this](const Notification &note) { updateManagers(note); }));
@@ -21,40 +27,20 @@ StockViewController::StockViewController(QObject *parent) : CatalogController(pa
                                              [this](const Notification &) { m_addNewManager = false; }));
 }
 
-StockViewController::~StockViewController()
-{
-    // The page may outlive the controller: it must not show the records that go with it.
-    if (m_view)
-        m_view->setStocks({});
-}
-
 void StockViewController::setView(StockView *view)
 {
-    m_view = view;
-    m_editor = new StockEditor(view);
-    m_editor->addManagerButton()->setVisible(static_cast<bool>(m_managerAdder));
-    connect(m_editor, &CatalogEditor::okPressed, this, &StockViewController::writeStock);
-    connect(m_editor, &StockEditor::addManagerClicked, this, &StockViewController::addManager);
+    setListPage(view);
+    auto *editor = new StockEditor(view);
+    editor->addManagerButton()->setVisible(static_cast<bool>(m_managerAdder));
+    setEditor(editor, tr("Add New Warehouse"), tr("Edit Warehouse"));
+    connect(editor, &StockEditor::addManagerClicked, this, &StockViewController::addManager);
 }
 
 void StockViewController::setManagerAdder(std::function<void(QWidget *)> adder)
 {
     m_managerAdder = std::move(adder);
-    if (m_editor)
-        m_editor->addManagerButton()->setVisible(static_cast<bool>(m_managerAdder));
-}
-
-void StockViewController::prepareStocks()
-{
-    std::vector<std::unique_ptr<Stock>> read = connector().freeSQL<Stock>();
-    QList<Stock *> list;
-    for (const auto &stock : read)
-        list.append(stock.get());
-    NameOrder::stableSortByName(list, [](const Stock *stock) { return stock->name(); });
-    if (m_view)
-        m_view->setStocks(list);
-    m_stocks = std::move(read);
-    prepareManagers();
+    if (editor())
+        editor()->addManagerButton()->setVisible(static_cast<bool>(m_managerAdder));
 }
 
 void StockViewController::prepareManagers()
@@ -64,8 +50,8 @@ void StockViewController::prepareManagers()
     for (const auto &manager : read)
         list.append(manager.get());
     NameOrder::stableSortByName(list, [](const Manager *manager) { return manager->name(); });
-    if (m_editor)
-        m_editor->setManagers(list);
+    if (editor())
+        editor()->setManagers(list);
     m_managerList = list;
     m_managers = std::move(read);
 }
@@ -84,32 +70,11 @@ std::unique_ptr<Manager> StockViewController::getManagerWithID(qint64 id) const
     return copy;
 }
 
-void StockViewController::addStock(QWidget *sender)
+bool StockViewController::prepareWrite(QObject &record, Write &)
 {
-    m_editor->openFor(std::make_unique<Stock>(), tr("Add New Warehouse"), sender);
-}
-
-void StockViewController::editStock(Stock *stock, const QRect &rowRect)
-{
-    if (!stock || !m_view)
-        return;
-    if (std::unique_ptr<Stock> stored = connector().get<Stock>(stock->id()))
-        m_editor->openForRow(std::move(stored), tr("Edit Warehouse"), m_view->outlineView()->viewport(),
-                             rowRect);
-}
-
-void StockViewController::writeStock(QObject *record)
-{
-    auto &stock = static_cast<Stock &>(*record);
+    auto &stock = static_cast<Stock &>(record);
     stock.setManager(getManagerWithID(stock.managerID()).release());
-    Write write;
-    write.stored = [this](QObject &, bool) {
-        prepareStocks();
-        notificationCenter().post(StockChangedNotification);
-    };
-    write.reloadAfterRollback = [this] { prepareStocks(); };
-    writeRecord(stock, write);
-    m_editor->close();
+    return true;
 }
 
 void StockViewController::addManager(QWidget *sender)
@@ -124,12 +89,12 @@ void StockViewController::updateManagers(const Notification &notification)
 {
     prepareManagers();
     relinkManagers();
-    if (m_view)
-        m_view->outlineView()->viewport()->update();
+    if (view())
+        view()->outlineView()->viewport()->update();
     const QString name = notification.userInfo.value(QStringLiteral("name")).toString();
-    if (!m_addNewManager || name.isEmpty() || !m_editor)
+    if (!m_addNewManager || name.isEmpty() || !editor())
         return;
-    TaggedPopUpButton *popUp = m_editor->managerSelect();
+    TaggedPopUpButton *popUp = editor()->managerSelect();
     const int index = popUp->findText(name);
     if (index >= 0)
         popUp->selectTag(popUp->tagAt(index));
@@ -138,7 +103,7 @@ void StockViewController::updateManagers(const Notification &notification)
 
 void StockViewController::relinkManagers()
 {
-    for (const auto &stock : m_stocks) {
+    for (Stock *stock : recordsAs<Stock>()) {
         if (stock->managerID() != 0)
             stock->setManager(getManagerWithID(stock->managerID()).release());
     }
@@ -151,6 +116,6 @@ bool StockViewController::setHidden(Stock &stock, bool hidden)
 
 bool StockViewController::setDefault(Stock &stock, bool isDefault)
 {
-    return m_view &&
-           (StockFlagEdits::setDefault(connector(), m_view->stocks(), stock, isDefault) || refuseWrite());
+    return view() &&
+           (StockFlagEdits::setDefault(connector(), recordsAs<Stock>(), stock, isDefault) || refuseWrite());
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "CatalogController.h"
+#include "ListCatalogController.h"
 #include "NotificationCenter.h"
 #include "StockEditor.h"
 #include "StockView.h"
 #include "Subscription.h"
-
-#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -19,44 +17,42 @@ class Stock;
 // warehouse editor and writes warehouses (StockChangedNotification after an editor write; the
 // page's check boxes post nothing). An employee can be added from inside the editor through
 // the employee catalog's adder; the new one is then chosen there.
-class StockViewController : public CatalogController
+class StockViewController : public ListCatalogController
 {
     Q_OBJECT
 
 public:
     explicit StockViewController(QObject *parent = nullptr);
-    ~StockViewController() override;
 
-    StockView *view() const { return m_view; }
+    StockView *view() const { return static_cast<StockView *>(listPage()); }
     void setView(StockView *view);
-    StockEditor *editor() const { return m_editor; }
+    StockEditor *editor() const { return static_cast<StockEditor *>(listEditor()); }
     const QList<Manager *> &managers() const { return m_managerList; }
 
     // The employee catalog's add: opens its editor for a new employee under the anchor.
     void setManagerAdder(std::function<void(QWidget *anchor)> adder);
     bool addNewManager() const { return m_addNewManager; }
 
-    void prepareStocks();
+    void prepareStocks() { load(); }
     void prepareManagers();
     // A copy of the employee with that id for a warehouse to own; a new empty one when none.
     std::unique_ptr<Manager> getManagerWithID(qint64 id) const;
 
-    void addStock(QWidget *sender);
-    void editStock(Stock *stock, const QRect &rowRect);
+    void addStock(QWidget *sender) { add(sender); }
     void addManager(QWidget *sender);
 
     // The page's check boxes, each stored at once (see StockFlagEdits).
     bool setHidden(Stock &stock, bool hidden);
     bool setDefault(Stock &stock, bool isDefault);
 
+protected:
+    void linkRecords(const QList<QObject *> &) override { prepareManagers(); }
+    bool prepareWrite(QObject &record, Write &write) override;
+
 private:
-    void writeStock(QObject *record);
     void updateManagers(const Notification &notification);
     void relinkManagers();
 
-    QPointer<StockView> m_view;
-    QPointer<StockEditor> m_editor;
-    std::vector<std::unique_ptr<Stock>> m_stocks;
     std::vector<std::unique_ptr<Manager>> m_managers;
     QList<Manager *> m_managerList;
     std::function<void(QWidget *)> m_managerAdder;
