@@ -1,5 +1,6 @@
 #include "RecordColumns.h"
 
+#include "KeyValue.h"
 #include "SqlValues.h"
 
 #include <QMetaObject>
@@ -32,7 +33,7 @@ template <class T> T readProperty(const QObject &record, int index)
 } // namespace
 
 RecordColumns::RecordColumns(const QMetaObject &recordClass, const MappingList &mapping)
-    : m_id(resolve(recordClass, QStringLiteral("id"), ColumnKind::Integer))
+    : m_class(recordClass), m_id(resolve(recordClass, QStringLiteral("id"), ColumnKind::Integer))
 {
     m_fields.reserve(mapping.fields.size());
     for (const FieldEntry &field : mapping.fields)
@@ -69,6 +70,14 @@ bool RecordColumns::fill(QObject &record, sqlite3_stmt *statement) const
             return false;
     }
     return true;
+}
+
+std::unique_ptr<QObject> RecordColumns::newRecord(sqlite3_stmt *statement) const
+{
+    std::unique_ptr<QObject> record(KeyValue::newInstance(m_class));
+    if (!record || !fill(*record, statement))
+        return nullptr;
+    return record;
 }
 
 bool RecordColumns::read(QObject &record, const Column &column, sqlite3_stmt *statement, int position)

@@ -5,6 +5,8 @@
 #include <QMetaProperty>
 #include <QVector>
 
+#include <memory>
+
 class QObject;
 struct QMetaObject;
 struct sqlite3_stmt;
@@ -20,6 +22,8 @@ public:
 
     // Column 0 is the id, field i is column i + 1.
     bool fill(QObject &record, sqlite3_stmt *statement) const;
+    // A new record of the class filled from the statement's row; nothing when it cannot be.
+    std::unique_ptr<QObject> newRecord(sqlite3_stmt *statement) const;
     // Parameters 1..n in field order.
     bool bind(sqlite3_stmt *statement, const QObject &record) const;
 
@@ -41,6 +45,7 @@ private:
     static bool read(QObject &record, const Column &column, sqlite3_stmt *statement, int position);
     static bool bindOne(sqlite3_stmt *statement, int position, const QObject &record, const Column &column);
 
+    const QMetaObject &m_class;
     Column m_id;
     QVector<Column> m_fields;
 };

@@ -1,24 +1,13 @@
 #include "RecordReader.h"
 
 #include "Connector.h"
-#include "KeyValue.h"
+#include "RelationLoader.h"
 #include "SqlValues.h"
 #include "StatementText.h"
 
 #include <QObject>
 
 #include <sqlite3.h>
-
-namespace {
-
-// The record's setter adopts what it is given; whatever it did not adopt, the record owns.
-void adopt(QObject &owner, QObject *child)
-{
-    if (child && !child->parent())
-        child->setParent(&owner);
-}
-
-} // namespace
 
 RecordReader::RecordReader(Connector &connector, int &relationDepth)
     : m_connector(connector), m_relationDepth(relationDepth)
@@ -37,10 +26,10 @@ std::unique_ptr<QObject> RecordReader::readById(const QMetaObject &recordClass, 
         if (!statement || !SqlValues::bindValue(statement.get(), 1, id))
             return nullptr;
         if (m_connector.step(statement.get()) == SQLITE_ROW)
-            record = recordFromRow(recordClass, *columns, statement.get());
+            record = columns->newRecord(statement.get());
     }
-    if (record && mapping->collecting)
-        loadRelations(*record, *mapping);
+    if (record)
+        loadRelations({record.get()}, *mapping);
     return record;
 }
 
@@ -48,13 +37,31 @@ std::vector<std::unique_ptr<QObject>>
 RecordReader::select(const QMetaObject &recordClass, const QString &name, const std::optional<QString> &sql,
                      const QVariantList &params, bool absoluteFree, bool withRelations)
 {
-    std::vector<std::unique_ptr<QObject>> records;
     const std::shared_ptr<const MappingList> mapping = m_connector.mappingList(name);
     const std::shared_ptr<const RecordColumns> columns = m_connector.columns(recordClass, name);
     if (!mapping || !columns)
-        return records;
+        return {};
+    std::optional<std::vector<std::unique_ptr<QObject>>> records =
+        rows(*mapping, *columns, sql, params, absoluteFree);
+    if (!records)
+        return {};
+    if (withRelations) {
+        std::vector<QObject *> read;
+        read.reserve(records->size());
+        for (const std::unique_ptr<QObject> &record : *records)
+            read.push_back(record.get());
+        loadRelations(read, *mapping);
+    }
+    return std::move(*records);
+}
+
+std::optional<std::vector<std::unique_ptr<QObject>>>
+RecordReader::rows(const MappingList &mapping, const RecordColumns &columns,
+                   const std::optional<QString> &sql, const QVariantList &params, bool absoluteFree)
+{
+    std::vector<std::unique_ptr<QObject>> records;
     const StatementCache::Lease statement =
-        m_connector.statement(StatementText::freeSelect(mapping->table, sql, absoluteFree));
+        m_connector.statement(StatementText::freeSelect(mapping.table, sql, absoluteFree));
     if (!statement)
         return records;
     // A parameter past the last placeholder fails to bind; the read goes on with the rest.
@@ -62,72 +69,18 @@ RecordReader::select(const QMetaObject &recordClass, const QString &name, const 
         SqlValues::bindValue(statement.get(), static_cast<int>(i + 1), params.at(i));
     int result = SQLITE_ROW;
     while ((result = m_connector.step(statement.get())) == SQLITE_ROW) {
-        std::unique_ptr<QObject> record = recordFromRow(recordClass, *columns, statement.get());
-        if (!record)
-            return {};
-        if (withRelations && mapping->collecting)
-            loadRelations(*record, *mapping);
-        records.push_back(std::move(record));
+        records.push_back(columns.newRecord(statement.get()));
+        if (!records.back())
+            return std::nullopt;
     }
     // A read that stopped short (a damaged page, a busy file) is no list at all.
     if (result != SQLITE_DONE)
-        return {};
+        return std::nullopt;
     return records;
 }
 
-std::unique_ptr<QObject> RecordReader::recordFromRow(const QMetaObject &recordClass,
-                                                     const RecordColumns &columns, sqlite3_stmt *statement)
+void RecordReader::loadRelations(const std::vector<QObject *> &records, const MappingList &mapping)
 {
-    std::unique_ptr<QObject> record(KeyValue::newInstance(recordClass));
-    if (!record || !columns.fill(*record, statement))
-        return nullptr;
-    return record;
-}
-
-void RecordReader::loadRelations(QObject &record, const MappingList &mapping)
-{
-    if (m_relationDepth >= Connector::maxRelationDepth)
-        return;
-    ++m_relationDepth;
-    for (const RelationEntry &relation : mapping.relations) {
-        if (relation.array)
-            loadList(record, relation);
-        else
-            loadSingle(record, relation);
-    }
-    --m_relationDepth;
-}
-
-void RecordReader::loadSingle(QObject &record, const RelationEntry &relation)
-{
-    const QObject *placeholder = KeyValue::value(record, relation.setToField).value<QObject *>();
-    const QVariant id = KeyValue::value(record, relation.sourceField);
-    if (!placeholder || !id.isValid())
-        return;
-    const QMetaObject &relatedClass = *placeholder->metaObject();
-    std::unique_ptr<QObject> related =
-        m_connector.getObjectFromName(relatedClass, KeyValue::plainClassName(relatedClass), id.toLongLong());
-    if (!related || !KeyValue::setValue(record, relation.setToField, QVariant::fromValue(related.get())))
-        return;
-    adopt(record, related.release());
-}
-
-void RecordReader::loadList(QObject &record, const RelationEntry &relation)
-{
-    if (!m_connector.mappingList(relation.name) || relation.destinationField.isEmpty())
-        return;
-    const QObject *prototype = KeyValue::value(record, relation.arrayTypeField).value<QObject *>();
-    const QVariant source = KeyValue::value(record, relation.sourceField);
-    if (!prototype || !source.isValid())
-        return;
-    std::vector<std::unique_ptr<QObject>> rows = m_connector.freeSQLWithName(
-        *prototype->metaObject(), relation.name, StatementText::relationTail(relation.destinationField),
-        {source.toLongLong()});
-    QObjectList list;
-    for (const std::unique_ptr<QObject> &row : rows)
-        list.append(row.get());
-    if (!KeyValue::setValue(record, relation.setToField, QVariant::fromValue(list)))
-        return;
-    for (std::unique_ptr<QObject> &row : rows)
-        adopt(record, row.release());
+    if (mapping.collecting)
+        RelationLoader(m_connector, m_relationDepth).load(records, mapping);
 }

@@ -13,11 +13,9 @@
 
 class Connector;
 class QObject;
-struct sqlite3_stmt;
 
 // Reads records for the connector: one by id, or the rows of a free selection, each filled
-// by column position and with its related records loaded (no deeper than
-// Connector::maxRelationDepth).
+// by column position; then their related records, for all of them at once (RelationLoader).
 class RecordReader
 {
 public:
@@ -30,11 +28,11 @@ public:
                                                  bool withRelations = true);
 
 private:
-    std::unique_ptr<QObject> recordFromRow(const QMetaObject &recordClass, const RecordColumns &columns,
-                                           sqlite3_stmt *statement);
-    void loadRelations(QObject &record, const MappingList &mapping);
-    void loadSingle(QObject &record, const RelationEntry &relation);
-    void loadList(QObject &record, const RelationEntry &relation);
+    std::optional<std::vector<std::unique_ptr<QObject>>> rows(const MappingList &mapping,
+                                                              const RecordColumns &columns,
+                                                              const std::optional<QString> &sql,
+                                                              const QVariantList &params, bool absoluteFree);
+    void loadRelations(const std::vector<QObject *> &records, const MappingList &mapping);
 
     Connector &m_connector;
     int &m_relationDepth;

@@ -40,7 +40,7 @@ std::optional<QString> createTable(const MappingList &mapping)
 
 QString selectById(const QString &table)
 {
-    return QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE id=?");
+    return selectWhereEquals(table, QStringLiteral("id"));
 }
 
 QString deleteById(const QString &table)
@@ -84,9 +84,20 @@ QString freeSelect(const QString &table, const std::optional<QString> &sql, bool
     return QStringLiteral("SELECT * FROM ") + table + QLatin1Char(' ') + *sql;
 }
 
-QString relationTail(const QString &destinationField)
+QString selectWhereEquals(const QString &table, const QString &column)
 {
-    return QStringLiteral("WHERE ") + destinationField + QStringLiteral("=?");
+    return QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + column +
+           QStringLiteral("=?");
+}
+
+QString selectWhereIn(const QString &table, const QString &column, int places)
+{
+    QString marks = QStringLiteral("?");
+    marks.reserve(places * 2);
+    for (int i = 1; i < places; ++i)
+        marks += QStringLiteral(",?");
+    return QStringLiteral("SELECT *, ") + column + QStringLiteral(" FROM ") + table +
+           QStringLiteral(" WHERE ") + column + QStringLiteral(" IN (") + marks + QLatin1Char(')');
 }
 
 } // namespace StatementText

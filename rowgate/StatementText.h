@@ -22,7 +22,9 @@ QString update(const MappingList &mapping); // UPDATE t SET a=?, b=? WHERE id=?
 // The free selection: all rows, the table's select with a tail, or a whole statement.
 QString freeSelect(const QString &table, const std::optional<QString> &sql, bool absoluteFree);
 
-// The tail that selects a list relation's rows: "WHERE <destinationField>=?".
-QString relationTail(const QString &destinationField);
+// The rows whose column holds one key, "SELECT * FROM t WHERE c=?", or one of `places` keys,
+// "SELECT *, c FROM t WHERE c IN (?,…)" (the key again as the last column).
+QString selectWhereEquals(const QString &table, const QString &column);
+QString selectWhereIn(const QString &table, const QString &column, int places);
 
 } // namespace StatementText

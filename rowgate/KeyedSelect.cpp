@@ -1,0 +1,72 @@
+#include "KeyedSelect.h"
+
+#include "Connector.h"
+#include "StatementText.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int chunkSizes[] = {8, 64, 512};
+
+} // namespace
+
+KeyedSelect::KeyedSelect(Connector &connector, const QString &table, const QString &column)
+    : m_connector(connector), m_table(table), m_column(column)
+{}
+
+bool KeyedSelect::run(const QList<qint64> &keys, const RowHandler &onRow)
+{
+    if (keys.size() == 1)
+        return runOne(keys.front(), onRow);
+    bool all = true;
+    for (qsizetype start = 0; start < keys.size();) {
+        const int places = placesFor(keys.size() - start);
+        const qsizetype count = std::min<qsizetype>(places, keys.size() - start);
+        all = runChunk(keys.constData() + start, count, places, onRow) && all;
+        start += count;
+    }
+    return all;
+}
+
+bool KeyedSelect::runOne(qint64 key, const RowHandler &onRow)
+{
+    const StatementCache::Lease statement =
+        m_connector.statement(StatementText::selectWhereEquals(m_table, m_column));
+    if (!statement || sqlite3_bind_int64(statement.get(), 1, key) != SQLITE_OK)
+        return false;
+    int result = SQLITE_ROW;
+    while ((result = m_connector.step(statement.get())) == SQLITE_ROW)
+        onRow(key, statement.get());
+    return result == SQLITE_DONE;
+}
+
+bool KeyedSelect::runChunk(const qint64 *keys, qsizetype count, int places, const RowHandler &onRow)
+{
+    const StatementCache::Lease statement =
+        m_connector.statement(StatementText::selectWhereIn(m_table, m_column, places));
+    if (!statement)
+        return false;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (sqlite3_bind_int64(statement.get(), static_cast<int>(i + 1), keys[i]) != SQLITE_OK)
+            return false;
+    }
+    // The key is the column added after the table's own, however many the file holds.
+    const int keyColumn = sqlite3_column_count(statement.get()) - 1;
+    int result = SQLITE_ROW;
+    while ((result = m_connector.step(statement.get())) == SQLITE_ROW)
+        onRow(sqlite3_column_int64(statement.get(), keyColumn), statement.get());
+    return result == SQLITE_DONE;
+}
+
+int KeyedSelect::placesFor(qsizetype count) const
+{
+    const int limit = std::max(1, sqlite3_limit(m_connector.getDB(), SQLITE_LIMIT_VARIABLE_NUMBER, -1));
+    for (int size : chunkSizes) {
+        if (size >= count || size >= limit)
+            return std::min(size, limit);
+    }
+    return std::min(chunkSizes[std::size(chunkSizes) - 1], limit);
+}

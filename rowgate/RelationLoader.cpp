@@ -1,0 +1,167 @@
+#include "RelationLoader.h"
+
+#include "Connector.h"
+#include "KeyValue.h"
+#include "KeyedSelect.h"
+
+#include <QHash>
+#include <QObject>
+
+namespace {
+
+// The record's setter adopts what it is given; whatever it did not adopt, the record owns.
+void adopt(QObject &owner, QObject *child)
+{
+    if (child && !child->parent())
+        child->setParent(&owner);
+}
+
+// Positions of the owners by key, and the keys once each in the order first wanted.
+QHash<qint64, QList<qsizetype>> positionsByKey(const QList<qint64> &keys, QList<qint64> *distinct)
+{
+    QHash<qint64, QList<qsizetype>> positions;
+    positions.reserve(keys.size());
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        QList<qsizetype> &at = positions[keys.at(i)];
+        if (at.isEmpty())
+            distinct->append(keys.at(i));
+        at.append(i);
+    }
+    return positions;
+}
+
+} // namespace
+
+RelationLoader::RelationLoader(Connector &connector, int &relationDepth)
+    : m_connector(connector), m_relationDepth(relationDepth)
+{}
+
+void RelationLoader::load(const std::vector<QObject *> &records, const MappingList &mapping)
+{
+    if (records.empty() || m_relationDepth >= Connector::maxRelationDepth)
+        return;
+    ++m_relationDepth;
+    // Relation by relation, so each record still has its earlier relations set when a later
+    // one reads its id.
+    for (const RelationEntry &relation : mapping.relations) {
+        if (relation.array)
+            loadList(records, relation);
+        else
+            loadSingle(records, relation);
+    }
+    --m_relationDepth;
+}
+
+std::vector<RelationLoader::Wanted> RelationLoader::wanted(const std::vector<QObject *> &records,
+                                                           const QString &objectField,
+                                                           const QString &keyField)
+{
+    std::vector<Wanted> groups;
+    for (QObject *record : records) {
+        const QObject *prototype = KeyValue::value(*record, objectField).value<QObject *>();
+        const QVariant key = KeyValue::value(*record, keyField);
+        if (!prototype || !key.isValid())
+            continue;
+        const QMetaObject *recordClass = prototype->metaObject();
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [recordClass](const Wanted &w) { return w.recordClass == recordClass; });
+        if (group == groups.end())
+            group = groups.insert(groups.end(), Wanted{recordClass, {}, {}});
+        group->owners.append(record);
+        group->keys.append(key.toLongLong());
+    }
+    return groups;
+}
+
+void RelationLoader::loadSingle(const std::vector<QObject *> &records, const RelationEntry &relation)
+{
+    for (const Wanted &group : wanted(records, relation.setToField, relation.sourceField))
+        readSingles(group, relation.setToField);
+}
+
+void RelationLoader::loadList(const std::vector<QObject *> &records, const RelationEntry &relation)
+{
+    const std::shared_ptr<const MappingList> rows = m_connector.mappingList(relation.name);
+    if (!rows || relation.destinationField.isEmpty())
+        return;
+    for (const Wanted &group : wanted(records, relation.arrayTypeField, relation.sourceField))
+        readLists(group, *rows, relation);
+}
+
+void RelationLoader::readSingles(const Wanted &wanted, const QString &setToField)
+{
+    const QString name = KeyValue::plainClassName(*wanted.recordClass);
+    const std::shared_ptr<const MappingList> mapping = m_connector.mappingList(name);
+    const std::shared_ptr<const RecordColumns> columns = m_connector.columns(*wanted.recordClass, name);
+    if (!mapping || !columns)
+        return;
+    QList<qint64> ids;
+    const QHash<qint64, QList<qsizetype>> owners = positionsByKey(wanted.keys, &ids);
+    Records related(static_cast<size_t>(wanted.owners.size()));
+    KeyedSelect(m_connector, mapping->table, QStringLiteral("id"))
+        .run(ids, [&](qint64 id, sqlite3_stmt *row) {
+            for (qsizetype at : owners.value(id)) {
+                if (!related[static_cast<size_t>(at)])
+                    related[static_cast<size_t>(at)] = columns->newRecord(row);
+            }
+        });
+    std::vector<QObject *> read;
+    for (const std::unique_ptr<QObject> &record : related) {
+        if (record)
+            read.push_back(record.get());
+    }
+    loadBelow(read, *mapping);
+    for (qsizetype i = 0; i < wanted.owners.size(); ++i) {
+        std::unique_ptr<QObject> &record = related[static_cast<size_t>(i)];
+        QObject &owner = *wanted.owners.at(i);
+        if (record && KeyValue::setValue(owner, setToField, QVariant::fromValue(record.get())))
+            adopt(owner, record.release());
+    }
+}
+
+void RelationLoader::readLists(const Wanted &wanted, const MappingList &rows, const RelationEntry &relation)
+{
+    const std::shared_ptr<const RecordColumns> columns =
+        m_connector.columns(*wanted.recordClass, relation.name);
+    QList<qint64> keys;
+    const QHash<qint64, QList<qsizetype>> owners = positionsByKey(wanted.keys, &keys);
+    std::vector<Records> lists(static_cast<size_t>(wanted.owners.size()));
+    std::vector<bool> failed(lists.size(), false);
+    if (columns) {
+        KeyedSelect(m_connector, rows.table, relation.destinationField)
+            .run(keys, [&](qint64 key, sqlite3_stmt *row) {
+                for (qsizetype at : owners.value(key)) {
+                    std::unique_ptr<QObject> record = columns->newRecord(row);
+                    failed[static_cast<size_t>(at)] = failed[static_cast<size_t>(at)] || !record;
+                    lists[static_cast<size_t>(at)].push_back(std::move(record));
+                }
+            });
+    }
+    // A list with a row that could not be read is no list at all.
+    std::vector<QObject *> read;
+    for (size_t i = 0; i < lists.size(); ++i) {
+        if (failed[i])
+            lists[i].clear();
+        for (const std::unique_ptr<QObject> &record : lists[i])
+            read.push_back(record.get());
+    }
+    loadBelow(read, rows);
+    for (qsizetype i = 0; i < wanted.owners.size(); ++i) {
+        Records &list = lists[static_cast<size_t>(i)];
+        QObjectList objects;
+        objects.reserve(static_cast<qsizetype>(list.size()));
+        for (const std::unique_ptr<QObject> &record : list)
+            objects.append(record.get());
+        QObject &owner = *wanted.owners.at(i);
+        if (!KeyValue::setValue(owner, relation.setToField, QVariant::fromValue(objects)))
+            continue;
+        for (std::unique_ptr<QObject> &record : list)
+            adopt(owner, record.release());
+    }
+}
+
+void RelationLoader::loadBelow(const std::vector<QObject *> &records, const MappingList &mapping)
+{
+    if (mapping.collecting)
+        load(records, mapping);
+}
