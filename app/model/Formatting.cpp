@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QVariant>
 
 #include <cmath>
 
@@ -126,6 +127,19 @@ std::optional<double> typedNumber(const QString &text)
         point.setNumberOptions(QLocale::RejectGroupSeparator);
         number = point.toDouble(plain, &isNumber);
     }
+    if (!isNumber || !StoredNumber::fits(number))
+        return std::nullopt;
+    return number;
+}
+
+std::optional<double> typedValue(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        return text.trimmed().isEmpty() ? std::optional<double>(0.0) : typedNumber(text);
+    }
+    bool isNumber = false;
+    const double number = value.toDouble(&isNumber);
     if (!isNumber || !StoredNumber::fits(number))
         return std::nullopt;
     return number;

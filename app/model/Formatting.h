@@ -6,6 +6,7 @@
 #include <optional>
 
 class Decimal;
+class QVariant;
 
 // The program's one way of writing numbers and dates, for the screen, table exports and
 // printouts alike. Locale-dependent parts follow the default QLocale (tests set their own).
@@ -35,5 +36,9 @@ double numberFromText(const QString &text);
 // between digits included ("1,500.50" in English, "1.500,50" in German), or with a point and
 // no groups; nothing for any other text ("12abc", "") or a number that cannot be stored.
 std::optional<double> typedNumber(const QString &text);
+// What a number field or a table cell takes: an empty text is 0, another text is read as
+// typedNumber reads it, a number is taken as it is; nothing for what is no number or cannot
+// be stored.
+std::optional<double> typedValue(const QVariant &value);
 
 } // namespace Formatting

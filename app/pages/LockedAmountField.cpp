@@ -82,7 +82,7 @@ double LockedAmountField::value() const
 
 void LockedAmountField::setValue(double value)
 {
-    m_field->setText(QString::number(value, 'f', 2));
+    m_field->setText(NumberField::shownText(value));
 }
 
 void LockedAmountField::onLockToggled(bool locked)

@@ -42,9 +42,7 @@ bool NumberField::takePendingEdit()
 
 std::optional<double> NumberField::parse(const QString &text)
 {
-    if (text.trimmed().isEmpty())
-        return 0.0;
-    return Formatting::typedNumber(text);
+    return Formatting::typedValue(text);
 }
 
 void NumberField::focusInEvent(QFocusEvent *event)
@@ -127,7 +125,7 @@ QString NumberField::notANumberText(const QString &text)
     return tr("\"%1\" is not a number that can be stored.").arg(text);
 }
 
-QString NumberField::displayText(double value) const
+QString NumberField::shownText(double value, Style style)
 {
-    return m_style == Style::Rate ? Formatting::rateText(value) : Formatting::amountText(value);
+    return style == Style::Rate ? Formatting::rateText(value) : Formatting::amountText(value);
 }

@@ -35,6 +35,9 @@ public:
 
     // The number a user's text stands for (an empty text is 0); nothing when it is no number.
     static std::optional<double> parse(const QString &text);
+    // What a number field shows for a value; a line edit that keeps its own text (a catalog
+    // editor's) shows a value with it too, so every field writes the user's decimal sign.
+    static QString shownText(double value, Style style = Style::Amount);
     // Marks any line edit for a refused text (red, `reason` in its tool tip), or clears the mark;
     // the field's own look comes back when the mark is cleared.
     static void markRefused(QLineEdit &field, const QString &reason);
@@ -51,7 +54,7 @@ protected:
 
 private:
     bool endEdit();
-    QString displayText(double value) const;
+    QString displayText(double value) const { return shownText(value, m_style); }
     bool accepts(double value) const;
     void refuse(const QString &text);
 

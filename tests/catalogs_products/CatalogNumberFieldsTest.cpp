@@ -38,20 +38,21 @@ template <typename Record> std::unique_ptr<QObject> make()
     return std::make_unique<Record>();
 }
 
-} // namespace
-
-// Every number field of the catalog editors reads the whole text in the user's locale; OK keeps
-// the editor open and marks the field while the text is no number, and never takes a prefix.
-TEST(CatalogNumberFields, ReadTheWholeTextAndRefuseWhatIsNoNumber)
+// The catalog editors with number fields, on a shown page.
+struct CatalogEditors
 {
+    CatalogEditors()
+    {
+        page.resize(600, 400);
+        page.show();
+    }
+
     QWidget page;
-    page.resize(600, 400);
-    page.show();
-    ProductEditor products(&page);
-    ContragentEditor contragents(&page);
-    ManagerEditor managers(&page);
-    FunctionEditor functions(&page);
-    const NumberFieldUnderTest fields[] = {
+    ProductEditor products{&page};
+    ContragentEditor contragents{&page};
+    ManagerEditor managers{&page};
+    FunctionEditor functions{&page};
+    const NumberFieldUnderTest fields[9] = {
         {"units in pack", &products, products.packAmountField(), "packAmount", make<Product>},
         {"base cost", &products, products.baseCostField()->field(), "baseCost", make<Product>},
         {"price", &products, products.priceField(), "priceCost", make<Product>},
@@ -63,6 +64,17 @@ TEST(CatalogNumberFields, ReadTheWholeTextAndRefuseWhatIsNoNumber)
         {"employee balance", &managers, managers.balanceField()->field(), "balance", make<Manager>},
         {"salary", &functions, functions.salaryField(), "salary", make<Function>},
     };
+};
+
+} // namespace
+
+// Every number field of the catalog editors reads the whole text in the user's locale; OK keeps
+// the editor open and marks the field while the text is no number, and never takes a prefix.
+TEST(CatalogNumberFields, ReadTheWholeTextAndRefuseWhatIsNoNumber)
+{
+    CatalogEditors editors;
+    QWidget &page = editors.page;
+    const auto &fields = editors.fields;
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     const QLocale german(QLocale::German, QLocale::Germany);
     const struct
@@ -117,6 +129,38 @@ TEST(CatalogNumberFields, ReadTheWholeTextAndRefuseWhatIsNoNumber)
                 EXPECT_TRUE(f.field->toolTip().isEmpty()) << where;
                 EXPECT_EQ(f.field->palette().color(QPalette::Base), unmarked.color(QPalette::Base)) << where;
             }
+            f.editor->close();
+        }
+    }
+    QLocale::setDefault(before);
+}
+
+// A stored value is shown with the user's decimal sign, as the money editor shows its sum, and
+// OK without an edit writes back the value shown, never one read with a point taken for a group.
+TEST(CatalogNumberFields, ShowAValueInTheUsersLocaleAndWriteItBackAsShown)
+{
+    CatalogEditors editors;
+    const QLocale before;
+    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(locale);
+        const QString point = locale.decimalPoint();
+        const QString otherPoint = point == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(".");
+        for (const NumberFieldUnderTest &f : editors.fields) {
+            const std::string where = std::string(f.name) + " " + locale.name().toStdString();
+            std::unique_ptr<QObject> record = f.newRecord();
+            record->setProperty(f.property, 1234.5);
+            f.editor->openFor(std::move(record), QStringLiteral("Edit"), &editors.page);
+            f.editor->nameField()->setText(QStringLiteral("Named"));
+            f.editor->checkName();
+            EXPECT_TRUE(f.field->text().contains(point))
+                << where << " shows " << f.field->text().toStdString();
+            EXPECT_FALSE(f.field->text().contains(otherPoint))
+                << where << " shows " << f.field->text().toStdString();
+            QSignalSpy ok(f.editor, &CatalogEditor::okPressed);
+            f.editor->okButton()->click();
+            EXPECT_EQ(ok.count(), 1) << where;
+            EXPECT_EQ(f.editor->record()->property(f.property).toDouble(), 1234.5) << where;
             f.editor->close();
         }
     }

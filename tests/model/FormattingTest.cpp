@@ -5,11 +5,13 @@
 #include "Decimal.h"
 
 #include <QLocale>
+#include <QVariant>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -105,3 +107,28 @@ TEST(Formatting, StoredUtcInstantsAreShownAsTheLocalDayAndTime)
 }
 
 } // namespace
+
+// A table cell's edit value: a text as a user types it (empty is 0), a number as it is, nothing
+// for what is no number or cannot be stored to the cent.
+TEST(Formatting, TypedValuesOfCellsAndFields)
+{
+    const WithLocale german(QLocale(QLocale::German, QLocale::Germany));
+    const struct
+    {
+        QVariant value;
+        std::optional<double> expected;
+    } cases[] = {
+        {QStringLiteral("1.500,50"), 1500.5},
+        {QStringLiteral(" "), 0.0},
+        {QString(), 0.0},
+        {QStringLiteral("36 Monate"), std::nullopt},
+        {12.5, 12.5},
+        {qint64(-3), -3.0},
+        {1e14, std::nullopt},
+        {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+        {std::numeric_limits<double>::infinity(), std::nullopt},
+        {QVariant(), std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Formatting::typedValue(c.value), c.expected) << c.value.toString().toStdString();
+}

@@ -1,6 +1,11 @@
+#include <Formatting.h>
+#include <LockedAmountField.h>
 #include <NumberField.h>
+#include <TestPrinting.h>
+#include <WithLocale.h>
 
 #include <QLocale>
+#include <QTest>
 
 #include <optional>
 
@@ -122,4 +127,52 @@ TEST(NumberField, RateFieldRefusesRatesNotAboveZeroAtFourPlaces)
     rate.insert("0.00006");
     EXPECT_TRUE(rate.takePendingEdit());
     EXPECT_FALSE(rate.isRefused());
+}
+
+// The money editor's sum (a NumberField) and an amount posting owns (a LockedAmountField, the
+// counterparty balance) show an amount alike and read a typed one alike, locked or not, in
+// the user's locale.
+TEST(NumberField, AgreesWithALockedAmountInTheUsersLocale)
+{
+    const struct
+    {
+        QLocale locale;
+        double value;
+        const char *shown;
+        const char *typed;
+        double read;
+    } cases[] = {
+        {QLocale::c(), 1234.5, "1 234.50", "-1500.5", -1500.5},
+        {QLocale(QLocale::English, QLocale::UnitedStates), 1234567.89, "1 234 567.89", "1,500.50", 1500.5},
+        {QLocale(QLocale::German, QLocale::Germany), 1234.5, "1 234,50", "1.500,50", 1500.5},
+        {QLocale(QLocale::German, QLocale::Germany), -0.125, "-0,12", "-7,25", -7.25},
+        {QLocale(QLocale::German, QLocale::Germany), 1234567.89, "1 234 567,89", "1 234,5", 1234.5},
+    };
+    for (const auto &c : cases) {
+        const WithLocale locale(c.locale);
+        const std::string where = c.locale.name().toStdString() + " " + c.shown;
+        NumberField sum;
+        LockedAmountField balance(QStringLiteral("Enable balance"), QStringLiteral("Sure?"));
+        sum.setValue(c.value);
+        balance.setValue(c.value);
+        EXPECT_EQ(sum.text(), QString::fromUtf8(c.shown)) << where;
+        EXPECT_EQ(balance.field()->text(), sum.text()) << where;
+        EXPECT_EQ(balance.value(), Formatting::typedValue(sum.text())) << where << ": read back as shown";
+
+        balance.setLocked();
+        EXPECT_FALSE(balance.field()->isEnabled()) << where;
+        balance.setValue(c.value);
+        EXPECT_EQ(balance.field()->text(), sum.text()) << where << ": locked";
+
+        balance.setOpen();
+        sum.selectAll();
+        sum.insert(QString::fromUtf8(c.typed));
+        EXPECT_TRUE(sum.takePendingEdit()) << where;
+        balance.field()->clear();
+        QTest::keyClicks(balance.field(), QString::fromUtf8(c.typed));
+        emit balance.field()->editingFinished();
+        EXPECT_EQ(sum.value(), c.read) << where;
+        EXPECT_EQ(balance.value(), c.read) << where;
+        EXPECT_EQ(balance.field()->text(), QString::fromUtf8(c.typed)) << where << ": the typed text stays";
+    }
 }

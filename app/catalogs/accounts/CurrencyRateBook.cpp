@@ -9,7 +9,6 @@
 #include <CurrencyStruct.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -46,16 +45,8 @@ Currency *CurrencyRateBook::at(int row) const
 
 std::optional<Decimal> CurrencyRateBook::acceptedRate(const QVariant &value)
 {
-    std::optional<double> typed;
-    if (value.typeId() == QMetaType::QString) {
-        typed = Formatting::typedNumber(value.toString());
-    } else {
-        bool isNumber = false;
-        const double number = value.toDouble(&isNumber);
-        if (isNumber)
-            typed = number;
-    }
-    if (!typed || !std::isfinite(*typed))
+    const std::optional<double> typed = Formatting::typedValue(value);
+    if (!typed)
         return std::nullopt;
     const double number = *typed;
     const Decimal rate = Decimal::fromDouble(number).rounded(Currency::decimalHandler());

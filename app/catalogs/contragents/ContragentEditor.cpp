@@ -4,6 +4,7 @@
 #include <Contragent.h>
 #include <LockedAmountField.h>
 #include <Manager.h>
+#include <NumberField.h>
 #include <TaggedPopUpButton.h>
 
 #include <QFormLayout>
@@ -117,7 +118,7 @@ void ContragentEditor::bindFields(const QObject &record)
     m_groupSelect->selectTag(contragent.parentID());
     m_parentSelect->selectTag(contragent.parentContragentID());
     m_managerSelect->selectTag(contragent.manager()->id());
-    m_discount->setText(QString::number(contragent.discount(), 'f', 2));
+    m_discount->setText(NumberField::shownText(contragent.discount()));
     m_balance->setValue(contragent.balance());
     m_defermentSlider->setValue(static_cast<int>(contragent.deferment()));
     m_deferment->setText(QString::number(contragent.deferment()));

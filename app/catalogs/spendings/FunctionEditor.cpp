@@ -1,6 +1,7 @@
 #include "FunctionEditor.h"
 
 #include <Function.h>
+#include <NumberField.h>
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -21,7 +22,7 @@ FunctionEditor::FunctionEditor(QWidget *popoverParent)
 
 void FunctionEditor::bindFields(const QObject &record)
 {
-    m_salary->setText(QString::number(static_cast<const Function &>(record).salary(), 'f', 2));
+    m_salary->setText(NumberField::shownText(static_cast<const Function &>(record).salary()));
 }
 
 void FunctionEditor::backBindFields(QObject &record)

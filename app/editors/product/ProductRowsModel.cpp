@@ -4,11 +4,9 @@
 
 #include <DocType.h>
 #include <Formatting.h>
-#include <NumberField.h>
 #include <ProductDocument.h>
 #include <RecordCopy.h>
 #include <RecordItemRole.h>
-#include <StoredNumber.h>
 
 #include <QMimeData>
 
@@ -241,10 +239,8 @@ bool ProductRowsModel::editRow(ProductDocumentRow &row, const QString &identifie
 {
     // Typed text is read in the user's locale, an emptied cell is 0; a text that is no number,
     // or a number that cannot be stored, leaves the row as it was.
-    const std::optional<double> typed = value.typeId() == QMetaType::QString
-                                            ? NumberField::parse(value.toString())
-                                            : std::optional<double>(value.toDouble());
-    if (!typed || !StoredNumber::fits(*typed))
+    const std::optional<double> typed = Formatting::typedValue(value);
+    if (!typed)
         return false;
     const double number = *typed;
     if (identifier == QLatin1String("amount")) {

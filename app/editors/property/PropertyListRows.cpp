@@ -17,17 +17,14 @@ QString tr(const char *text)
     return QCoreApplication::translate("PropertyListRows", text);
 }
 
-// A typed number: a number as it is, a text by its leading number (0 without one); nothing
-// for a value that is neither or not finite.
+// A typed number as a number field takes it; a text that is no number whole by its leading
+// number (0 without one), so "36 months" is 36.
 std::optional<double> typedNumber(const QVariant &value)
 {
-    if (value.typeId() == QMetaType::QString)
-        return Formatting::numberFromText(value.toString());
-    bool isNumber = false;
-    const double number = value.toDouble(&isNumber);
-    if (!isNumber || !std::isfinite(number))
-        return std::nullopt;
-    return number;
+    const std::optional<double> whole = Formatting::typedValue(value);
+    if (whole || value.typeId() != QMetaType::QString)
+        return whole;
+    return Formatting::numberFromText(value.toString());
 }
 
 // Months of depreciation: the whole part of the typed number, refused unless above 0.
