@@ -1,5 +1,6 @@
 #include "CatalogController.h"
 
+#include "PostingOwned.h"
 #include <AlertPresenter.h>
 #include <Connector.h>
 #include <NotificationCenter.h>
@@ -37,6 +38,9 @@ bool CatalogController::writeRecord(QObject &record, const Write &write)
     StoreTransaction transaction(connector(), write.reloadAfterRollback);
     if (!transaction.isOpen())
         return refuseWrite();
+    if (!write.postingOwned.isEmpty() &&
+        !PostingOwned::keepStored(connector(), record, write.postingOwned.constData()))
+        return false;
     if (write.beforeWrite && !write.beforeWrite(record))
         return false;
     const bool inserted = record.property("id").toLongLong() == 0;

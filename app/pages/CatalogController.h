@@ -2,6 +2,7 @@
 
 #include "ModelController.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -22,6 +23,10 @@ class CatalogController : public ModelController
 public:
     struct Write
     {
+        // The `inner…` property posting owns on the record (a balance, a base cost): put back
+        // as stored inside the transaction, before the write (see PostingOwned). Empty when
+        // nothing is owned or the user unlocked its field through "Proceed".
+        QByteArray postingOwned;
         // Inside the transaction, before the write: puts back what posting owns (a locked
         // balance re-read as stored). False refuses the write.
         std::function<bool(QObject &record)> beforeWrite;

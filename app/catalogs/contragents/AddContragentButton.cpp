@@ -2,17 +2,12 @@
 
 #include "ContragentViewController.h"
 
-#include <QMenu>
-#include <QMouseEvent>
-
-AddContragentButton::AddContragentButton(QWidget *parent)
-    : QPushButton(QStringLiteral("+"), parent), m_contextMenu(new QMenu(QStringLiteral("Context"), this))
+AddContragentButton::AddContragentButton(QWidget *parent) : CatalogAddButton(QStringLiteral("+"), parent)
 {
     setToolTip(tr("Add New Counterparty"));
     setFixedSize(32, 24);
-    m_contextMenu->addAction(tr("Add New Counterparty"), this, &AddContragentButton::addContragent);
-    m_contextMenu->addAction(tr("Add New Counterparties Group"), this,
-                             &AddContragentButton::addContragentGroup);
+    addChoice(tr("Add New Counterparty"), [this] { addContragent(); });
+    addChoice(tr("Add New Counterparties Group"), [this] { addContragentGroup(); });
 }
 
 void AddContragentButton::addContragent()
@@ -25,11 +20,4 @@ void AddContragentButton::addContragentGroup()
 {
     if (m_controller)
         m_controller->addContragentGroup(this);
-}
-
-void AddContragentButton::mousePressEvent(QMouseEvent *event)
-{
-    // The menu is the button's only answer: no pressed look, no click of its own.
-    event->accept();
-    m_contextMenu->popup(mapToGlobal(QPoint(0, height())));
 }

@@ -1,14 +1,14 @@
 #pragma once
 
+#include <CatalogAddButton.h>
+
 #include <QPointer>
-#include <QPushButton>
 
 class ContragentViewController;
-class QMenu;
 
-// The counterparty catalog's add button: a press pops up its menu ("Add New Counterparty",
-// "Add New Counterparties Group"), and the choice opens that editor under the button.
-class AddContragentButton : public QPushButton
+// The counterparty catalog's add button: its menu offers "Add New Counterparty" and "Add New
+// Counterparties Group", and the choice opens that editor under the button.
+class AddContragentButton : public CatalogAddButton
 {
     Q_OBJECT
 
@@ -16,15 +16,10 @@ public:
     explicit AddContragentButton(QWidget *parent = nullptr);
 
     void setController(ContragentViewController *controller) { m_controller = controller; }
-    QMenu *contextMenu() const { return m_contextMenu; }
 
     void addContragent();
     void addContragentGroup();
 
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-
 private:
     QPointer<ContragentViewController> m_controller;
-    QMenu *m_contextMenu;
 };

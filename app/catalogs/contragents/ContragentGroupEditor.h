@@ -1,30 +1,14 @@
 #pragma once
 
-#include <CatalogEditor.h>
-
-class ContragentModel;
-class TaggedPopUpButton;
+#include <ParentPopUpEditor.h>
 
 // The counterparty group editor: name and parent group.
-class ContragentGroupEditor : public CatalogEditor
+class ContragentGroupEditor : public ParentPopUpEditor
 {
     Q_OBJECT
 
 public:
     explicit ContragentGroupEditor(QWidget *popoverParent);
 
-    // Rebuilds the parent-group pop-up: the empty item (tag 0), then the groups in order.
-    void setGroups(const QList<ContragentModel *> &groups);
-    // Disables the items with these tags (a group and those below it while it is edited).
-    void disableGroups(const QList<qint64> &ids);
-    void enableAllGroups();
-    TaggedPopUpButton *groupSelect() const { return m_groupSelect; }
-
-protected:
-    void bindFields(const QObject &record) override;
-    void backBindFields(QObject &record) override;
-    void clearFields() override { enableAllGroups(); }
-
-private:
-    TaggedPopUpButton *m_groupSelect;
+    TaggedPopUpButton *groupSelect() const { return parentSelect(); }
 };

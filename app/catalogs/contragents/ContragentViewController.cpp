@@ -14,59 +14,31 @@
 #include <NameOrder.h>
 #include <NotificationCenter.h>
 #include <Params.h>
+#include <RecordCopy.h>
 #include <RecordTreeItemModel.h>
 #include <TaggedPopUpButton.h>
 
 #include <QPushButton>
 
-namespace {
-
-std::unique_ptr<Manager> copyOf(const Manager &manager)
-{
-    auto copy = std::make_unique<Manager>();
-    copy->setId(manager.id());
-    copy->setName(manager.name());
-    copy->setFunctionID(manager.functionID());
-    copy->setInnerBalance(manager.innerBalance());
-    copy->setIsHidden(manager.isHidden());
-    return copy;
-}
-
-// The new employee's name in ManagerChangedNotification after an insert: the notification's
-// "name" detail, or the "name" of the object it carries.
-QString announcedName(const Notification &notification)
-{
-    if (notification.userInfo.contains(QStringLiteral("name")))
-        return notification.userInfo.value(QStringLiteral("name")).toString();
-    return notification.object ? notification.object->property("name").toString() : QString();
-}
-
-} // namespace
-
 ContragentViewController::ContragentViewController(ContragentView *view, QObject *parent)
     : CatalogController(parent), m_view(view), m_contragentEditor(new ContragentEditor(view)),
-      m_groupEditor(new ContragentGroupEditor(view))
+      m_groupEditor(new ContragentGroupEditor(view)),
+      m_managerAdd(notificationCenter(), ManagerAddCancelledNotification)
 {
     if (m_view)
         m_view->setController(this);
-    connect(m_contragentEditor, &CatalogEditor::okPressed, this,
-            [this](QObject *record) { writeFromEditor(record, false); });
-    connect(m_groupEditor, &CatalogEditor::okPressed, this,
-            [this](QObject *record) { writeFromEditor(record, true); });
-    connect(m_groupEditor, &CatalogEditor::cancelled, this, [this] { m_addingFromPopover = false; });
+    connect(m_contragentEditor, &CatalogEditor::okPressed, this, &ContragentViewController::writeContragent);
+    connect(m_groupEditor, &CatalogEditor::okPressed, this, &ContragentViewController::writeGroup);
     connect(m_contragentEditor->addGroupButton(), &QPushButton::clicked, this,
             [this] { addContragentGroupFromPopover(m_contragentEditor->addGroupButton()); });
     connect(m_contragentEditor->addManagerButton(), &QPushButton::clicked, this,
             [this] { addManager(m_contragentEditor->addManagerButton()); });
-    m_contragentEditor->addManagerButton()->setVisible(false);
+    m_managerAdd.setButton(m_contragentEditor->addManagerButton());
     m_contragentEditor->managerWithId = [this](qint64 id) { return getManagerWithID(id).release(); };
 
     NotificationCenter &center = notificationCenter();
-    m_subscriptions.push_back(center.observe(ManagerChangedNotification, [this](const Notification &note) {
-        updateManagers(announcedName(note));
-    }));
-    m_subscriptions.push_back(center.observe(ManagerAddCancelledNotification,
-                                             [this](const Notification &) { m_addNewManager = false; }));
+    m_subscriptions.push_back(center.observe(ManagerChangedNotification,
+                                             [this](const Notification &note) { updateManagers(note); }));
     m_subscriptions.push_back(center.observe(ContragentBalanceChangedNotification,
                                              [this](const Notification &) { prepareContragents(); }));
     m_subscriptions.push_back(
@@ -131,7 +103,7 @@ void ContragentViewController::fillEditors()
 {
     m_contragentEditor->setManagers(m_managerList);
     m_contragentEditor->setGroups(m_tree.groups());
-    m_groupEditor->setGroups(m_tree.groups());
+    m_groupEditor->setParents(m_tree.groups());
     m_contragentEditor->setContragents(m_tree.contragents());
 }
 
@@ -149,7 +121,7 @@ std::unique_ptr<Manager> ContragentViewController::getManagerWithID(qint64 id) c
 {
     for (const Manager *manager : m_managerList) {
         if (manager->id() == id)
-            return copyOf(*manager);
+            return RecordCopy::copyOf(*manager);
     }
     return std::make_unique<Manager>();
 }
@@ -190,22 +162,24 @@ void ContragentViewController::addContragentGroup(QWidget *anchor)
 
 void ContragentViewController::addContragentGroupFromPopover(QWidget *anchor)
 {
-    addContragentGroup(anchor);
-    m_addingFromPopover = true;
+    fillChoicesIfStale();
+    m_groupEditor->openNested(std::make_unique<ContragentGroup>(), tr("Add New Counterparties Group"), anchor,
+                              m_contragentEditor->groupSelect());
+}
+
+bool ContragentViewController::isAddingFromPopover() const
+{
+    return m_groupEditor->isNested();
 }
 
 void ContragentViewController::addManager(QWidget *anchor)
 {
-    if (!m_managerAdder)
-        return;
-    m_managerAdder(anchor);
-    m_addNewManager = true;
+    m_managerAdd.open(anchor);
 }
 
 void ContragentViewController::setManagerAdder(std::function<void(QWidget *)> adder)
 {
-    m_managerAdder = std::move(adder);
-    m_contragentEditor->addManagerButton()->setVisible(static_cast<bool>(m_managerAdder));
+    m_managerAdd.setAdder(std::move(adder));
 }
 
 void ContragentViewController::editContragent(ContragentModel *node, const QRect &rowRect)
@@ -226,48 +200,40 @@ void ContragentViewController::editContragent(ContragentModel *node, const QRect
         m_contragentEditor->openForRow(std::move(stored), tr("Edit Contragent"), viewport, rowRect);
         return;
     }
-    std::unique_ptr<ContragentGroup> stored = connector().get<ContragentGroup>(node->id());
-    if (!stored)
-        return;
-    m_groupEditor->disableGroups(disabled);
-    m_groupEditor->openForRow(std::move(stored), tr("Edit Contragent Group"), viewport, rowRect);
+    if (std::unique_ptr<ContragentGroup> stored = connector().get<ContragentGroup>(node->id()))
+        m_groupEditor->openBranchForRow(std::move(stored), tr("Edit Contragent Group"), viewport, rowRect,
+                                        disabled);
 }
 
-void ContragentViewController::writeFromEditor(QObject *record, bool fromGroupEditor)
+CatalogController::Write ContragentViewController::catalogWrite()
 {
-    if (!record)
-        return;
-    const bool inserted = record->property("id").toLongLong() == 0;
     Write write;
-    if (!fromGroupEditor && !inserted && m_contragentEditor->balanceField()->isLocked()) {
-        // Posting owns the balance: it goes back as stored now unless the user unlocked it.
-        write.beforeWrite = [this](QObject &written) {
-            auto &contragent = static_cast<Contragent &>(written);
-            const std::unique_ptr<Contragent> stored = connector().get<Contragent>(contragent.id());
-            if (!stored)
-                return false;
-            contragent.setInnerBalance(stored->innerBalance());
-            return true;
-        };
-    }
     write.stored = [this](QObject &, bool) {
         prepareContragents();
         notificationCenter().post(ContragentChangedNotification);
     };
     write.reloadAfterRollback = [this] { prepareContragents(); };
-    const bool stored = writeRecord(*record, write);
-    const qint64 id = record->property("id").toLongLong();
-    CatalogEditor *editor = fromGroupEditor ? static_cast<CatalogEditor *>(m_groupEditor.data())
-                                            : static_cast<CatalogEditor *>(m_contragentEditor.data());
-    editor->close();
-    if (fromGroupEditor && m_addingFromPopover) {
-        if (stored && inserted)
-            m_contragentEditor->groupSelect()->selectTag(id);
-        m_addingFromPopover = false;
-    }
+    return write;
 }
 
-void ContragentViewController::updateManagers(const QString &newName)
+void ContragentViewController::writeContragent(QObject *record)
+{
+    if (!record)
+        return;
+    Write write = catalogWrite();
+    if (m_contragentEditor->balanceField()->isLocked())
+        write.postingOwned = "innerBalance";
+    writeRecord(*record, write);
+    m_contragentEditor->close();
+}
+
+void ContragentViewController::writeGroup(QObject *record)
+{
+    if (record)
+        m_groupEditor->finishWrite(writeRecord(*record, catalogWrite()));
+}
+
+void ContragentViewController::updateManagers(const Notification &notification)
 {
     prepareManagers();
     for (ContragentModel *node : m_tree.contragents()) {
@@ -275,11 +241,7 @@ void ContragentViewController::updateManagers(const QString &newName)
         if (contragent->managerID() != 0)
             contragent->setManager(getManagerWithID(contragent->managerID()).release());
     }
-    if (!newName.isEmpty() && m_addNewManager) {
-        TaggedPopUpButton *select = m_contragentEditor->managerSelect();
-        select->setCurrentIndex(select->findText(newName));
-        m_addNewManager = false;
-    }
+    m_managerAdd.chooseAnnounced(notification, *m_contragentEditor->managerSelect());
 }
 
 void ContragentViewController::updateDefaults()

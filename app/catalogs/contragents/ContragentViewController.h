@@ -3,6 +3,7 @@
 #include "ContragentTree.h"
 
 #include <CatalogController.h>
+#include <NestedAdd.h>
 #include <Subscription.h>
 
 #include <QPointer>
@@ -19,6 +20,7 @@ class ContragentModel;
 class ContragentView;
 class Manager;
 class QWidget;
+struct Notification;
 
 // The counterparty catalog's controller: loads groups, counterparties and employees into the
 // page's tree and pop-ups, keeps expanded groups expanded over reloads, stores what the page
@@ -58,16 +60,18 @@ public:
 
     ContragentEditor *contragentEditor() const;
     ContragentGroupEditor *groupEditor() const;
-    bool isAddingFromPopover() const { return m_addingFromPopover; }
-    bool isAddingNewManager() const { return m_addNewManager; }
+    bool isAddingFromPopover() const;
+    bool isAddingNewManager() const { return m_managerAdd.isWaiting(); }
 
 private:
-    void writeFromEditor(QObject *record, bool fromGroupEditor);
+    void writeContragent(QObject *record);
+    void writeGroup(QObject *record);
+    Write catalogWrite();
     // The editors' pop-ups follow every load, but are filled only while an editor is open or
     // when one opens: a large catalog loads without building pop-ups nobody looks at.
     void choicesChanged();
     void fillChoicesIfStale();
-    void updateManagers(const QString &newName);
+    void updateManagers(const Notification &notification);
     void updateDefaults();
     void fillEditors();
 
@@ -78,9 +82,7 @@ private:
     QList<qint64> m_expanded;
     QPointer<ContragentEditor> m_contragentEditor;
     QPointer<ContragentGroupEditor> m_groupEditor;
-    std::function<void(QWidget *)> m_managerAdder;
     bool m_choicesStale = true;
-    bool m_addingFromPopover = false;
-    bool m_addNewManager = false;
+    NestedAdd m_managerAdd;
     std::vector<Subscription> m_subscriptions;
 };

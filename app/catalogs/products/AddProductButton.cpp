@@ -2,14 +2,10 @@
 
 #include "ProductViewController.h"
 
-#include <QMenu>
-
-AddProductButton::AddProductButton(QWidget *parent) : QPushButton(tr("Add"), parent), m_menu(new QMenu(this))
+AddProductButton::AddProductButton(QWidget *parent) : CatalogAddButton(tr("Add"), parent)
 {
-    m_menu->setTitle(QStringLiteral("Context"));
-    m_menu->addAction(tr("Add New Product"), this, &AddProductButton::addProduct);
-    m_menu->addAction(tr("Add New Product Group"), this, &AddProductButton::addProductGroup);
-    setMenu(m_menu);
+    addChoice(tr("Add New Product"), [this] { addProduct(); });
+    addChoice(tr("Add New Product Group"), [this] { addProductGroup(); });
 }
 
 void AddProductButton::addProduct()

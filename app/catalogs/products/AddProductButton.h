@@ -1,14 +1,14 @@
 #pragma once
 
+#include <CatalogAddButton.h>
+
 #include <QPointer>
-#include <QPushButton>
 
 class ProductViewController;
-class QMenu;
 
-// The add button of the product catalog page: a click pops up a menu with a new product or a
-// new product group, and the choice opens that editor pointing at the button.
-class AddProductButton : public QPushButton
+// The add button of the product catalog page: its menu offers a new product or a new product
+// group, and the choice opens that editor pointing at the button.
+class AddProductButton : public CatalogAddButton
 {
     Q_OBJECT
 
@@ -17,12 +17,10 @@ public:
 
     ProductViewController *productViewController() const { return m_controller; }
     void setProductViewController(ProductViewController *controller) { m_controller = controller; }
-    QMenu *contextMenu() const { return m_menu; }
 
     void addProduct();
     void addProductGroup();
 
 private:
     QPointer<ProductViewController> m_controller;
-    QMenu *m_menu;
 };

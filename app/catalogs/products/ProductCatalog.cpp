@@ -9,6 +9,7 @@
 #include "ProductDocument.h"
 #include "ProductGroup.h"
 #include "ProductListFilter.h"
+#include "RecordCopy.h"
 #include "StockRow.h"
 
 #include <QHash>
@@ -22,16 +23,6 @@ namespace {
 template <class T> void sortRecordsByName(QList<T *> &list)
 {
     NameOrder::stableSortByName(list, [](const T *record) { return record->name(); });
-}
-
-std::unique_ptr<Measurement> copyOf(const Measurement &unit)
-{
-    auto copy = std::make_unique<Measurement>();
-    copy->setId(unit.id());
-    copy->setName(unit.name());
-    copy->setShorthand(unit.shorthand());
-    copy->setIsHidden(unit.isHidden());
-    return copy;
 }
 
 } // namespace
@@ -123,7 +114,7 @@ std::unique_ptr<Measurement> ProductCatalog::getMeasurementWithID(qint64 id) con
 {
     for (const Measurement *unit : m_measurements) {
         if (unit->id() == id)
-            return copyOf(*unit);
+            return RecordCopy::copyOf(*unit);
     }
     return std::make_unique<Measurement>();
 }

@@ -59,7 +59,6 @@ void ProductViewController::setView(ProductView *view)
     m_groupEditor = new ProductGroupEditor(view);
     connect(m_productEditor, &CatalogEditor::okPressed, this, &ProductViewController::writeProduct);
     connect(m_groupEditor, &CatalogEditor::okPressed, this, &ProductViewController::writeProductGroup);
-    connect(m_groupEditor, &CatalogEditor::cancelled, this, [this] { m_addingFromPopover = false; });
     connect(m_productEditor, &ProductEditor::addGroupClicked, this,
             &ProductViewController::addProductGroupFromPopover);
     connect(m_productEditor, &ProductEditor::addMeasurementClicked, this,
@@ -110,7 +109,7 @@ void ProductViewController::fillPopUps()
     if (m_productEditor)
         m_productEditor->setGroups(m_catalog.productGroups());
     if (m_groupEditor)
-        m_groupEditor->setGroups(m_catalog.productGroups());
+        m_groupEditor->setParents(m_catalog.productGroups());
     if (m_productEditor)
         m_productEditor->setMeasurements(m_catalog.measurements());
 }
@@ -145,8 +144,8 @@ void ProductViewController::addProductGroup(QWidget *sender)
 
 void ProductViewController::addProductGroupFromPopover(QWidget *sender)
 {
-    addProductGroup(sender);
-    m_addingFromPopover = true;
+    m_groupEditor->openNested(std::make_unique<ProductGroup>(), tr("Add New Product Group"), sender,
+                              m_productEditor->groupSelect());
 }
 
 void ProductViewController::addMeasurement(QWidget *sender)
@@ -165,9 +164,8 @@ void ProductViewController::editProduct(ProductModel *node, const QRect &rowRect
         std::unique_ptr<ProductGroup> stored = connector().get<ProductGroup>(group->id());
         if (!stored)
             return;
-        m_groupEditor->openForRow(std::move(stored), tr("Edit Product Group"), viewport, rowRect);
-        // A group cannot go under itself or under a group below it.
-        m_groupEditor->disableBranch(group->getChildrenIDs() << group->id());
+        m_groupEditor->openBranchForRow(std::move(stored), tr("Edit Product Group"), viewport, rowRect,
+                                        group->getChildrenIDs() << group->id());
         return;
     }
     if (std::unique_ptr<Product> stored = connector().get<Product>(node->id()))
@@ -197,32 +195,15 @@ void ProductViewController::writeProduct(QObject *record)
     product.setMeasurement(m_catalog.getMeasurementWithID(product.measurementID()).release());
     product.setPack(m_catalog.getMeasurementWithID(product.packID()).release());
     Write write = productWrite();
-    const bool locked = m_productEditor->baseCostField()->isLocked();
-    // Posting owns a stored product's base cost: written back as stored unless unlocked.
-    write.beforeWrite = [this, locked](QObject &written) {
-        auto &stored = static_cast<Product &>(written);
-        if (!locked || stored.id() == 0)
-            return true;
-        std::unique_ptr<Product> current = connector().get<Product>(stored.id());
-        if (!current)
-            return false;
-        stored.setInnerBaseCost(current->innerBaseCost());
-        return true;
-    };
+    if (m_productEditor->baseCostField()->isLocked())
+        write.postingOwned = "innerBaseCost";
     writeRecord(product, write);
     m_productEditor->close();
 }
 
 void ProductViewController::writeProductGroup(QObject *record)
 {
-    const bool nested = m_addingFromPopover;
-    m_addingFromPopover = false;
-    const bool stored = writeRecord(*record, productWrite());
-    const qint64 id = record->property("id").toLongLong();
-    m_groupEditor->close();
-    // The product editor that asked for the group shows it chosen; its other choices stay.
-    if (nested && stored && m_productEditor->isOpen())
-        m_productEditor->groupSelect()->selectTag(id);
+    m_groupEditor->finishWrite(writeRecord(*record, productWrite()));
 }
 
 bool ProductViewController::updateNode(ProductModel &node)

@@ -45,7 +45,7 @@ public:
     ProductGroupEditor *productGroupEditor() const { return m_groupEditor; }
     // The unit editor used for units added from inside the product editor.
     MeasurementViewController *measurementController() const { return m_units; }
-    bool addingFromPopover() const { return m_addingFromPopover; }
+    bool addingFromPopover() const { return m_groupEditor && m_groupEditor->isNested(); }
     bool addNewMeasurement() const { return m_addNewMeasurement; }
 
     // Reads the tree afresh (a document's list narrowed again at once), keeps open groups open
@@ -95,7 +95,6 @@ private:
     QPointer<ProductEditor> m_productEditor;
     QPointer<ProductGroupEditor> m_groupEditor;
     MeasurementViewController *m_units;
-    bool m_addingFromPopover = false;
     bool m_addNewMeasurement = false;
     QString m_senderIdentifier;
     std::vector<Subscription> m_subscriptions;

@@ -2,16 +2,12 @@
 
 #include "ExpendViewController.h"
 
-#include <QMenu>
-#include <QMouseEvent>
-
-AddExpendButton::AddExpendButton(QWidget *parent)
-    : QPushButton(QStringLiteral("+"), parent), m_contextMenu(new QMenu(QStringLiteral("Context"), this))
+AddExpendButton::AddExpendButton(QWidget *parent) : CatalogAddButton(QStringLiteral("+"), parent)
 {
     setToolTip(tr("Add Spending"));
     setFixedSize(32, 24);
-    m_contextMenu->addAction(tr("Add Spending"), this, &AddExpendButton::addExpend);
-    m_contextMenu->addAction(tr("Add Spending Type"), this, &AddExpendButton::addExpendType);
+    addChoice(tr("Add Spending"), [this] { addExpend(); });
+    addChoice(tr("Add Spending Type"), [this] { addExpendType(); });
 }
 
 void AddExpendButton::addExpend()
@@ -24,10 +20,4 @@ void AddExpendButton::addExpendType()
 {
     if (m_expendViewController)
         m_expendViewController->addExpendType(this);
-}
-
-void AddExpendButton::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
-    m_contextMenu->popup(event->globalPosition().toPoint());
 }

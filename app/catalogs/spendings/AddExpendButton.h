@@ -1,14 +1,14 @@
 #pragma once
 
+#include <CatalogAddButton.h>
+
 #include <QPointer>
-#include <QPushButton>
 
 class ExpendViewController;
-class QMenu;
 
-// The spending catalog's add button: a press pops up its menu ("Add Spending", "Add Spending
-// Type"), and the choice opens that editor for a new record under the button.
-class AddExpendButton : public QPushButton
+// The spending catalog's add button: its menu offers "Add Spending" and "Add Spending Type",
+// and the choice opens that editor for a new record under the button.
+class AddExpendButton : public CatalogAddButton
 {
     Q_OBJECT
 
@@ -17,16 +17,10 @@ public:
 
     ExpendViewController *expendViewController() const { return m_expendViewController; }
     void setExpendViewController(ExpendViewController *controller) { m_expendViewController = controller; }
-    QMenu *contextMenu() const { return m_contextMenu; }
 
     void addExpend();
     void addExpendType();
 
-protected:
-    // The menu is the button's only answer to a press: no click of its own.
-    void mousePressEvent(QMouseEvent *event) override;
-
 private:
     QPointer<ExpendViewController> m_expendViewController;
-    QMenu *m_contextMenu;
 };

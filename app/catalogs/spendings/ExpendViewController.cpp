@@ -18,11 +18,8 @@ ExpendViewController::ExpendViewController(ExpendView *view, QObject *parent)
 {
     if (m_view)
         m_view->setController(this);
-    connect(m_expendEditor, &CatalogEditor::okPressed, this,
-            [this](QObject *record) { writeFromEditor(record, false); });
-    connect(m_typeEditor, &CatalogEditor::okPressed, this,
-            [this](QObject *record) { writeFromEditor(record, true); });
-    connect(m_typeEditor, &CatalogEditor::cancelled, this, [this] { m_addingFromPopover = false; });
+    connect(m_expendEditor, &CatalogEditor::okPressed, this, &ExpendViewController::writeExpend);
+    connect(m_typeEditor, &CatalogEditor::okPressed, this, &ExpendViewController::writeType);
     connect(m_expendEditor->addTypeButton(), &QPushButton::clicked, this,
             [this] { addExpendTypeFromPopover(m_expendEditor->addTypeButton()); });
     fillEditors();
@@ -48,7 +45,7 @@ void ExpendViewController::prepareExpends()
 void ExpendViewController::fillEditors()
 {
     m_expendEditor->setTypes(m_tree.types());
-    m_typeEditor->setTypes(m_tree.types());
+    m_typeEditor->setParents(m_tree.types());
 }
 
 ExpendModel *ExpendViewController::getItemWithIdentifier(const QString &identifier) const
@@ -75,8 +72,8 @@ void ExpendViewController::addExpendType(QWidget *anchor)
 
 void ExpendViewController::addExpendTypeFromPopover(QWidget *anchor)
 {
-    addExpendType(anchor);
-    m_addingFromPopover = true;
+    m_typeEditor->openNested(std::make_unique<ExpendType>(), tr("Add New Spending Type"), anchor,
+                             m_expendEditor->typeSelect());
 }
 
 void ExpendViewController::editExpend(ExpendModel *node, const QRect &rowRect)
@@ -89,10 +86,8 @@ void ExpendViewController::editExpend(ExpendModel *node, const QRect &rowRect)
         std::unique_ptr<ExpendType> stored = connector().get<ExpendType>(node->id());
         if (!stored)
             return;
-        QList<qint64> disabled = type->getChildrenIDs();
-        disabled.append(type->id());
-        m_typeEditor->disableTypes(disabled);
-        m_typeEditor->openForRow(std::move(stored), tr("Edit Expend Type"), viewport, rowRect);
+        m_typeEditor->openBranchForRow(std::move(stored), tr("Edit Expend Type"), viewport, rowRect,
+                                       type->getChildrenIDs() << type->id());
         return;
     }
     std::unique_ptr<Expend> stored = connector().get<Expend>(node->id());
@@ -100,12 +95,8 @@ void ExpendViewController::editExpend(ExpendModel *node, const QRect &rowRect)
         m_expendEditor->openForRow(std::move(stored), tr("Edit Expend"), viewport, rowRect);
 }
 
-void ExpendViewController::writeFromEditor(QObject *record, bool fromTypeEditor)
+CatalogController::Write ExpendViewController::catalogWrite()
 {
-    auto *node = qobject_cast<ExpendModel *>(record);
-    if (!node)
-        return;
-    const bool inserted = node->id() == 0;
     Write write;
     // The pop-up offers no place below the type itself; a parent that would close a cycle is
     // refused all the same.
@@ -118,14 +109,20 @@ void ExpendViewController::writeFromEditor(QObject *record, bool fromTypeEditor)
         notificationCenter().post(ExpendChangedNotification);
     };
     write.reloadAfterRollback = [this] { prepareExpends(); };
-    const bool stored = writeRecord(*node, write);
-    const qint64 id = node->id();
-    CatalogEditor *editor = fromTypeEditor ? static_cast<CatalogEditor *>(m_typeEditor.data())
-                                           : static_cast<CatalogEditor *>(m_expendEditor.data());
-    editor->close();
-    if (fromTypeEditor && m_addingFromPopover) {
-        if (stored && inserted)
-            m_expendEditor->typeSelect()->selectTag(id);
-        m_addingFromPopover = false;
-    }
+    return write;
+}
+
+void ExpendViewController::writeExpend(QObject *record)
+{
+    auto *node = qobject_cast<ExpendModel *>(record);
+    if (!node)
+        return;
+    writeRecord(*node, catalogWrite());
+    m_expendEditor->close();
+}
+
+void ExpendViewController::writeType(QObject *record)
+{
+    if (auto *node = qobject_cast<ExpendModel *>(record))
+        m_typeEditor->finishWrite(writeRecord(*node, catalogWrite()));
 }

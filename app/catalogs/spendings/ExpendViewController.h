@@ -42,15 +42,16 @@ public:
 
     ExpendEditor *expendEditor() const { return m_expendEditor; }
     ExpendTypeEditor *expendTypeEditor() const { return m_typeEditor; }
-    bool isAddingFromPopover() const { return m_addingFromPopover; }
+    bool isAddingFromPopover() const { return m_typeEditor->isNested(); }
 
 private:
-    void writeFromEditor(QObject *record, bool fromTypeEditor);
+    Write catalogWrite();
+    void writeExpend(QObject *record);
+    void writeType(QObject *record);
     void fillEditors();
 
     QPointer<ExpendView> m_view;
     ExpendTree m_tree;
     QPointer<ExpendEditor> m_expendEditor;
     QPointer<ExpendTypeEditor> m_typeEditor;
-    bool m_addingFromPopover = false;
 };

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+
+#include <functional>
+
+class Connector;
+class QObject;
+
+// The default and hidden check boxes of a catalog whose records carry "isDefault" and
+// "isHidden" (accounts, warehouses), each stored at once. At most one record is the default
+// and a hidden one never is: marking the default shows the record and clears the mark of every
+// other one, all in one transaction. When any write fails nothing is stored and every mark on
+// screen is put back as it was. Posts nothing.
+class DefaultMarks
+{
+public:
+    // Stores one record inside the marks' transaction; true when stored.
+    using Write = std::function<bool(QObject &record)>;
+
+    // `write` defaults to the connector's update.
+    explicit DefaultMarks(Connector &connector, Write write = {});
+
+    // True when stored. Hiding the default record also clears its default mark.
+    bool setHidden(QObject &record, bool hidden);
+    // True when stored. `records` are the page's (the other ones are cleared when `record`
+    // becomes the default); clearing the mark writes `record` alone.
+    bool setDefault(const QList<QObject *> &records, QObject &record, bool isDefault);
+    template <class Record> bool setDefault(const QList<Record *> &records, QObject &record, bool isDefault)
+    {
+        return setDefault(QList<QObject *>(records.begin(), records.end()), record, isDefault);
+    }
+
+private:
+    struct Marks
+    {
+        QObject *record;
+        bool isDefault;
+        bool isHidden;
+    };
+    static Marks marksOf(QObject &record);
+    bool writeAll(const QList<Marks> &before);
+
+    Connector &m_connector;
+    Write m_write;
+};
