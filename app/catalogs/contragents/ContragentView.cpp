@@ -36,8 +36,9 @@ QVariant balanceColour(const QObject &record)
 QList<RecordColumn> columns(const std::function<bool(QObject &, bool)> &storeHidden)
 {
     RecordColumn balance = RecordColumn::plain(QStringLiteral("balance"), ContragentView::tr("Balance"));
-    balance.text = [](const QObject &, const QVariant &value) {
-        return value.typeId() == QMetaType::Double ? Formatting::amountText(value.toDouble()) : QString();
+    balance.text = [](const QObject &record, const QVariant &) {
+        const auto *contragent = qobject_cast<const Contragent *>(&record);
+        return contragent ? Formatting::amountText(contragent->innerBalance()) : QString();
     };
     balance.foreground = balanceColour;
     balance.alignment = Qt::AlignRight | Qt::AlignVCenter;
@@ -196,6 +197,6 @@ QStringList ContragentView::exportCells(const QObject &record) const
     const auto *contragent = qobject_cast<const Contragent *>(&record);
     return {node.valueForIdentifier(QStringLiteral("name")).toString(),
             contragent ? contragent->managerName() : QString(),
-            contragent ? Formatting::amountText(contragent->balance()) : QString(),
+            contragent ? Formatting::amountText(contragent->innerBalance()) : QString(),
             node.isHidden() ? QStringLiteral("yes") : QStringLiteral("no")};
 }

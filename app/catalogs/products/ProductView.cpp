@@ -88,7 +88,7 @@ ProductView::ProductView(QWidget *parent) : CatalogPage(parent)
 
 QList<RecordColumn> ProductView::columns()
 {
-    auto amount = [](double value) { return Formatting::amountText(value); };
+    auto amount = [](const Decimal &value) { return Formatting::amountText(value); };
     auto number = [](double value) { return Formatting::plainNumberText(value); };
     RecordColumn name = RecordColumn::plain(nameColumn, tr("Name"));
     RecordColumn description = RecordColumn::plain(descriptionColumn, tr("Description"));
@@ -116,9 +116,9 @@ QList<RecordColumn> ProductView::columns()
             productColumn(QStringLiteral("packAmount"), tr("In pack"),
                           [number](const Product &p) { return number(p.packAmount()); }),
             productColumn(QStringLiteral("baseCost"), tr("Base cost"),
-                          [amount](const Product &p) { return amount(p.baseCost()); }),
+                          [amount](const Product &p) { return amount(p.innerBaseCost()); }),
             productColumn(QStringLiteral("priceCost"), tr("Price"),
-                          [amount](const Product &p) { return amount(p.priceCost()); }),
+                          [amount](const Product &p) { return amount(p.innerPriceCost()); }),
             description,
             hidden,
             intangible,
@@ -184,8 +184,9 @@ QStringList ProductView::exportCells(const QObject &record) const
     QStringList cells{node.name()};
     if (const Product *product = productOf(record)) {
         cells << product->measurementName() << product->packName()
-              << Formatting::amountText(product->packAmount()) << Formatting::amountText(product->baseCost())
-              << Formatting::amountText(product->priceCost()) << product->descriptionString();
+              << Formatting::amountText(product->innerPackAmount())
+              << Formatting::amountText(product->innerBaseCost())
+              << Formatting::amountText(product->innerPriceCost()) << product->descriptionString();
     } else {
         for (int blank = 0; blank < 6; ++blank)
             cells << QString();
