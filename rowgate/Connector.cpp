@@ -590,18 +590,21 @@ bool Connector::selectRows(const QString &sql, const QVariantList &params,
 {
     if (!ensureOpen())
         return false;
-    const StatementCache::Lease statement = this->statement(sql);
-    if (!statement)
-        return false;
-    for (qsizetype i = 0; i < params.size(); ++i) {
-        if (!SqlValues::bindValue(statement.get(), static_cast<int>(i + 1), params.at(i)))
+    // Reported like every other read: a report that stops halfway must not look complete.
+    return reading([&] {
+        const StatementCache::Lease statement = this->statement(sql);
+        if (!statement)
             return false;
-    }
-    const SqlRow row(statement.get());
-    int result = SQLITE_ROW;
-    while ((result = sqlite3_step(statement.get())) == SQLITE_ROW)
-        onRow(row);
-    return SqlValues::check(result, SQLITE_DONE, m_db.get(), "select rows");
+        for (qsizetype i = 0; i < params.size(); ++i) {
+            if (!SqlValues::bindValue(statement.get(), static_cast<int>(i + 1), params.at(i)))
+                return false;
+        }
+        const SqlRow row(statement.get());
+        int result = SQLITE_ROW;
+        while ((result = step(statement.get())) == SQLITE_ROW)
+            onRow(row);
+        return result == SQLITE_DONE;
+    });
 }
 
 Connector::Records Connector::freeSQLRowsOnly(const QMetaObject &recordClass,

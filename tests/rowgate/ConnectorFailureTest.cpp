@@ -180,3 +180,20 @@ TEST_F(ConnectorFailureTest, WriteFailureTextNamesTheCause)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM warehouse").toLongLong(), 4);
     EXPECT_TRUE(reports.isEmpty());
 }
+
+// A report's own statement that gives up on a busy file says so, like a record read.
+TEST_F(ConnectorFailureTest, RowReadThatGivesUpOnABusyFileIsReported)
+{
+    addWarehouses(3);
+    const QString sql = QStringLiteral("SELECT id FROM warehouse WHERE id>?");
+    int rows = 0;
+    {
+        OtherConnection other(project(), "BEGIN EXCLUSIVE");
+        EXPECT_FALSE(m_connector.selectRows(sql, {0}, [&rows](const SqlRow &) { ++rows; }));
+        EXPECT_TRUE(m_connector.readFailed());
+        EXPECT_EQ(reports, QStringList{"The project file is busy"});
+    }
+    EXPECT_TRUE(m_connector.selectRows(sql, {0}, [&rows](const SqlRow &) { ++rows; }));
+    EXPECT_FALSE(m_connector.readFailed());
+    EXPECT_EQ(rows, 3);
+}
