@@ -16,7 +16,7 @@ DefaultMarks::DefaultMarks(Connector &connector, Write write)
     : m_connector(connector), m_write(std::move(write))
 {
     if (!m_write)
-        m_write = [this](QObject &record) { return m_connector.update(record) == 1; };
+        m_write = [&connector](QObject &record) { return connector.update(record) == 1; };
 }
 
 DefaultMarks::Marks DefaultMarks::marksOf(QObject &record)

@@ -36,8 +36,8 @@ void NestedAdd::open(QWidget *anchor)
 {
     if (!m_adder)
         return;
-    m_adder(anchor);
     m_waiting = true;
+    m_adder(anchor);
 }
 
 void NestedAdd::chooseAnnounced(const Notification &notification, TaggedPopUpButton &popUp)

@@ -6,17 +6,15 @@ class Account;
 class Connector;
 
 // Writes of accounts from the catalog. Posting owns the balance: every write puts back the
-// balance stored now (read inside the write's transaction), so an editor opened before a
-// posting never undoes it, and the record then shows that stored balance. At most one account
-// is the default one; marking it and clearing the others is one transaction.
+// balance stored now (read inside the write's transaction, see PostingOwned), so an editor
+// opened before a posting never undoes it, and the record then shows that stored balance. At
+// most one account is the default one; marking it and clearing the others is one transaction
+// (see DefaultMarks).
 class AccountStore
 {
 public:
     explicit AccountStore(Connector &connector);
 
-    // Inside the caller's transaction, before a stored account is written: takes the balance
-    // as stored now into the record.
-    void keepStoredBalance(Account &account);
     // Inside the caller's transaction: inserts an account with id 0, updates any other with
     // its stored balance. True when stored.
     bool write(Account &account);

@@ -1,6 +1,7 @@
 #include "AccountTypeLinks.h"
 
 #include "Account.h"
+#include "RecordCopy.h"
 
 AccountType *AccountTypeLinks::typeWithID(const QList<AccountType *> &types, qint64 id)
 {
@@ -13,15 +14,8 @@ AccountType *AccountTypeLinks::typeWithID(const QList<AccountType *> &types, qin
 
 std::unique_ptr<AccountType> AccountTypeLinks::linkedType(const QList<AccountType *> &types, qint64 id)
 {
-    auto copy = std::make_unique<AccountType>();
     const AccountType *type = id == 0 ? nullptr : typeWithID(types, id);
-    if (!type)
-        return copy;
-    copy->setId(type->id());
-    copy->setName(type->name());
-    copy->setDescriptionString(type->descriptionString());
-    copy->setIsHidden(type->isHidden());
-    return copy;
+    return type ? RecordCopy::copyOf(*type) : std::make_unique<AccountType>();
 }
 
 void AccountTypeLinks::link(const QList<Account *> &accounts, const QList<AccountType *> &types)

@@ -67,10 +67,7 @@ bool AccountViewController::prepareWrite(QObject &record, Write &write)
         return false;
     }
     account.setAccountType(getAccountTypeWithID(account.accountTypeID()).release());
-    write.beforeWrite = [this](QObject &written) {
-        AccountStore(connector()).keepStoredBalance(static_cast<Account &>(written));
-        return true;
-    };
+    write.postingOwned = "innerBalance";
     return true;
 }
 

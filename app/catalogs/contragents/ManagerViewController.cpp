@@ -82,19 +82,10 @@ void ManagerViewController::prepareEdited(QObject &record, bool isNew)
     editor()->balanceField()->setLocked();
 }
 
-bool ManagerViewController::prepareWrite(QObject &record, Write &write)
+bool ManagerViewController::prepareWrite(QObject &, Write &write)
 {
-    if (record.property("id").toLongLong() == 0 || !editor()->balanceField()->isLocked())
-        return true;
-    // Posting owns the balance: it goes back as stored now unless the user unlocked it.
-    write.beforeWrite = [this](QObject &written) {
-        auto &manager = static_cast<Manager &>(written);
-        const std::unique_ptr<Manager> stored = connector().get<Manager>(manager.id());
-        if (!stored)
-            return false;
-        manager.setInnerBalance(stored->innerBalance());
-        return true;
-    };
+    if (editor()->balanceField()->isLocked())
+        write.postingOwned = "innerBalance";
     return true;
 }
 

@@ -5,10 +5,9 @@
 class Connector;
 class Stock;
 
-// The two check boxes of the warehouses page, each written at once. At most one warehouse is
-// the default and a hidden one never is: marking the default shows the warehouse and clears
-// the mark of every other one, all in one transaction. When any write fails, nothing is stored
-// and every mark on screen is put back as it was. Posts nothing.
+// The two check boxes of the warehouses page, each written at once through DefaultMarks: at
+// most one warehouse is the default and a hidden one never is; when any write fails, nothing
+// is stored and every mark on screen is put back as it was. Posts nothing.
 namespace StockFlagEdits {
 
 // True when stored. Hiding the default warehouse also clears its default mark.

@@ -6,6 +6,7 @@
 #include "Manager.h"
 #include "NameOrder.h"
 #include "NotificationCenter.h"
+#include "RecordCopy.h"
 #include "Stock.h"
 #include "StockFlagEdits.h"
 #include "TaggedPopUpButton.h"
@@ -13,7 +14,8 @@
 #include <QToolButton>
 
 StockViewController::StockViewController(QObject *parent)
-    : ListCatalogController(Stock::staticMetaObject, parent)
+    : ListCatalogController(Stock::staticMetaObject, parent),
+      m_managerAdd(notificationCenter(), ManagerAddCancelledNotification)
 {
     setChangeNotification(StockChangedNotification);
     setSortText(QStringLiteral("address"),
@@ -23,24 +25,20 @@ StockViewController::StockViewController(QObject *parent)
     NotificationCenter &center = notificationCenter();
     m_subscriptions.push_back(center.observe(ManagerChangedNotification,
                                              [this](const Notification &note) { updateManagers(note); }));
-    m_subscriptions.push_back(center.observe(ManagerAddCancelledNotification,
-                                             [this](const Notification &) { m_addNewManager = false; }));
 }
 
 void StockViewController::setView(StockView *view)
 {
     setListPage(view);
     auto *editor = new StockEditor(view);
-    editor->addManagerButton()->setVisible(static_cast<bool>(m_managerAdder));
+    m_managerAdd.setButton(editor->addManagerButton());
     setEditor(editor, tr("Add New Warehouse"), tr("Edit Warehouse"));
     connect(editor, &StockEditor::addManagerClicked, this, &StockViewController::addManager);
 }
 
 void StockViewController::setManagerAdder(std::function<void(QWidget *)> adder)
 {
-    m_managerAdder = std::move(adder);
-    if (editor())
-        editor()->addManagerButton()->setVisible(static_cast<bool>(m_managerAdder));
+    m_managerAdd.setAdder(std::move(adder));
 }
 
 void StockViewController::prepareManagers()
@@ -58,16 +56,11 @@ void StockViewController::prepareManagers()
 
 std::unique_ptr<Manager> StockViewController::getManagerWithID(qint64 id) const
 {
-    auto copy = std::make_unique<Manager>();
     for (const Manager *manager : m_managerList) {
-        if (manager->id() != id)
-            continue;
-        copy->setId(manager->id());
-        copy->setName(manager->name());
-        copy->setIsHidden(manager->isHidden());
-        break;
+        if (manager->id() == id)
+            return RecordCopy::copyOf(*manager);
     }
-    return copy;
+    return std::make_unique<Manager>();
 }
 
 bool StockViewController::prepareWrite(QObject &record, Write &)
@@ -79,10 +72,7 @@ bool StockViewController::prepareWrite(QObject &record, Write &)
 
 void StockViewController::addManager(QWidget *sender)
 {
-    if (!m_managerAdder)
-        return;
-    m_addNewManager = true;
-    m_managerAdder(sender);
+    m_managerAdd.open(sender);
 }
 
 void StockViewController::updateManagers(const Notification &notification)
@@ -91,14 +81,8 @@ void StockViewController::updateManagers(const Notification &notification)
     relinkManagers();
     if (view())
         view()->outlineView()->viewport()->update();
-    const QString name = notification.userInfo.value(QStringLiteral("name")).toString();
-    if (!m_addNewManager || name.isEmpty() || !editor())
-        return;
-    TaggedPopUpButton *popUp = editor()->managerSelect();
-    const int index = popUp->findText(name);
-    if (index >= 0)
-        popUp->selectTag(popUp->tagAt(index));
-    m_addNewManager = false;
+    if (editor())
+        m_managerAdd.chooseAnnounced(notification, *editor()->managerSelect());
 }
 
 void StockViewController::relinkManagers()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ListCatalogController.h"
+#include "NestedAdd.h"
 #include "NotificationCenter.h"
 #include "StockEditor.h"
 #include "StockView.h"
@@ -31,7 +32,7 @@ public:
 
     // The employee catalog's add: opens its editor for a new employee under the anchor.
     void setManagerAdder(std::function<void(QWidget *anchor)> adder);
-    bool addNewManager() const { return m_addNewManager; }
+    bool addNewManager() const { return m_managerAdd.isWaiting(); }
 
     void prepareStocks() { load(); }
     void prepareManagers();
@@ -55,7 +56,6 @@ private:
 
     std::vector<std::unique_ptr<Manager>> m_managers;
     QList<Manager *> m_managerList;
-    std::function<void(QWidget *)> m_managerAdder;
-    bool m_addNewManager = false;
+    NestedAdd m_managerAdd;
     std::vector<Subscription> m_subscriptions;
 };
