@@ -184,7 +184,8 @@ int main(int argc, char **argv)
     if (argc > 1)
         g_folder = QString::fromLocal8Bit(argv[1]);
     Connector connector;
-    const QString work = BenchProject::openTenYearCopy(connector, g_folder, QStringLiteral("balance-work.pdb"));
+    const QString work =
+        BenchProject::openTenYearCopy(connector, g_folder, QStringLiteral("balance-work.pdb"));
     if (work.isEmpty())
         return 1;
     g_connector = &connector;

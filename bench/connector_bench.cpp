@@ -1,7 +1,9 @@
 // The connector's cost over the bare SQLite C API: reading 100,000 rows of a ten-column
 // record through freeSQL, and inserting 100,000 records in one transaction through insert,
 // each beside the same work done with one prepared statement stepped per row (the raw read
-// reserves its vector up front).
+// reserves its vector up front). ReadBesideRawLoop runs freeSQL and the raw read alternately
+// in one run; freeSQL_to_raw_ratio is the first's time over the second's.
+#include "BesideFloor.h"
 #include "Bundle.h"
 #include "Connector.h"
 
@@ -144,32 +146,32 @@ void fillTable()
     insertRawRows();
 }
 
-QString columnText(sqlite3_stmt *statement, int column)
+// The raw loop: one prepared statement stepped per row into plain rows kept in a vector.
+size_t readRawRows()
 {
-    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
-                             sqlite3_column_bytes(statement, column));
+    std::vector<PlainRow> rows;
+    rows.reserve(rowCount);
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(fixture().db(), "SELECT * FROM bench", -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        rows.push_back(PlainRow{sqlite3_column_int64(statement, 0), BesideFloor::text(statement, 1),
+                                BesideFloor::text(statement, 2), sqlite3_column_double(statement, 3),
+                                sqlite3_column_double(statement, 4), sqlite3_column_double(statement, 5),
+                                sqlite3_column_int64(statement, 6), sqlite3_column_int64(statement, 7),
+                                sqlite3_column_int64(statement, 8), sqlite3_column_int64(statement, 9) != 0,
+                                BesideFloor::text(statement, 10)});
+    }
+    sqlite3_finalize(statement);
+    benchmark::DoNotOptimize(rows.data());
+    return rows.size();
 }
 
 void ReadRawApi(benchmark::State &state)
 {
     fillTable();
     for (auto _ : state) {
-        std::vector<PlainRow> rows;
-        rows.reserve(rowCount);
-        sqlite3_stmt *statement = nullptr;
-        sqlite3_prepare_v2(fixture().db(), "SELECT * FROM bench", -1, &statement, nullptr);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            rows.push_back(PlainRow{sqlite3_column_int64(statement, 0), columnText(statement, 1),
-                                    columnText(statement, 2), sqlite3_column_double(statement, 3),
-                                    sqlite3_column_double(statement, 4), sqlite3_column_double(statement, 5),
-                                    sqlite3_column_int64(statement, 6), sqlite3_column_int64(statement, 7),
-                                    sqlite3_column_int64(statement, 8),
-                                    sqlite3_column_int64(statement, 9) != 0, columnText(statement, 10)});
-        }
-        sqlite3_finalize(statement);
-        if (rows.size() != rowCount)
+        if (readRawRows() != rowCount)
             state.SkipWithError("wrong row count");
-        benchmark::DoNotOptimize(rows.data());
     }
 }
 
@@ -182,6 +184,15 @@ void ReadConnector(benchmark::State &state)
             state.SkipWithError("wrong row count");
         benchmark::DoNotOptimize(records.data());
     }
+}
+
+// freeSQL beside the raw loop in one run; freeSQL_to_raw_ratio is the first's time over the second's.
+void ReadBesideRawLoop(benchmark::State &state)
+{
+    fillTable();
+    BesideFloor::run(
+        state, "freeSQL_to_raw_ratio", [] { return fixture().connector.freeSQL<BenchRecord>().size(); },
+        readRawRows);
 }
 
 void InsertRawApi(benchmark::State &state)
@@ -228,6 +239,7 @@ void InsertConnector(benchmark::State &state)
 
 BENCHMARK(ReadRawApi)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ReadConnector)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ReadBesideRawLoop)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(InsertRawApi)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(InsertConnector)->Unit(benchmark::kMillisecond)->Iterations(5);
 

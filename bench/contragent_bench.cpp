@@ -1,81 +1,133 @@
-// The counterparty catalog of a large project: 20,000 counterparties in 500 groups (two
-// levels), every tenth with a responsible employee and every fiftieth under another
-// counterparty. Measures the load into the catalog page's model, and the tree alone.
+// The counterparty catalog on the ten-year project (100,000 documents) grown to 20,000
+// counterparties in 500 groups (two levels), every tenth with a responsible employee and every
+// fiftieth under another counterparty: 20,500 rows. Measures the page's first load (a new page
+// and controller each time), its reload, the tree alone and the tree into the page's model.
+// Beside the first load, in the same run, a hand loader of the same rows (the employee's name
+// joined, the tree, every level in the program's name order) into plain structs: page_ratio is
+// the page's mean time over the loader's. The project is generated once into the folder given
+// (default /tmp/tarvik-bench) and copied before measuring.
+//   contragent_bench [folder] [--benchmark_... options]
 #include "BenchProject.h"
+#include "BesideFloor.h"
+#include "CatalogGrowth.h"
 #include "Connector.h"
 #include "Contragent.h"
 #include "ContragentGroup.h"
 #include "ContragentTree.h"
 #include "ContragentView.h"
 #include "ContragentViewController.h"
-#include "Function.h"
-#include "Manager.h"
-#include "Params.h"
+#include "NameOrder.h"
 #include "RecordTreeItemModel.h"
 #include "ScriptedShell.h"
 
-#include <QTemporaryDir>
+#include <QApplication>
+#include <QHash>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <deque>
+#include <vector>
 
 namespace {
 
-constexpr int groupCount = 500;
-constexpr int contragentCount = 20000;
-constexpr int managerCount = 20;
+const QString g_folder = QStringLiteral("/tmp/tarvik-bench");
+Connector *g_connector = nullptr;
 
-struct Project
+Connector &connector()
 {
-    QTemporaryDir folder;
-    Connector connector;
+    static const bool grown = CatalogGrowth::growCounterparties(*g_connector);
+    if (!grown)
+        std::abort();
+    return *g_connector;
+}
 
-    bool create()
-    {
-        if (!connector.createDBWithPath(folder.path() + "/bench.pdb"))
-            return false;
-        for (const QMetaObject *recordClass :
-             {&ContragentGroup::staticMetaObject, &Contragent::staticMetaObject, &Manager::staticMetaObject,
-              &Function::staticMetaObject, &Params::staticMetaObject}) {
-            if (!connector.createTableForObject(*recordClass))
-                return false;
-        }
-        connector.execService("BEGIN");
-        Params params;
-        bool stored = connector.insert(params) == 1;
-        for (int i = 1; i <= managerCount; ++i) {
-            Manager manager;
-            manager.setName(QString("Employee %1").arg(i));
-            stored = stored && connector.insert(manager) == 1;
-        }
-        for (int i = 1; i <= groupCount; ++i) {
-            ContragentGroup group;
-            group.setName(QString("Group %1").arg(groupCount - i, 3, 10, QChar('0')));
-            group.setParentID(i > 50 ? (i % 50) + 1 : 0);
-            stored = stored && connector.insert(group) == 1;
-        }
-        for (int i = 1; i <= contragentCount; ++i) {
-            Contragent contragent;
-            contragent.setName(QString("Counterparty %1").arg((i * 7919) % contragentCount));
-            if (i % 50 == 0)
-                contragent.setParentContragentID(i - 1);
-            else
-                contragent.setParentID((i % groupCount) + 1);
-            contragent.setManagerID(i % 10 == 0 ? (i / 10) % managerCount + 1 : 0);
-            contragent.setBalance((i % 200) - 100.25);
-            stored = stored && connector.insert(contragent) == 1;
-        }
-        return stored && connector.execService("COMMIT");
-    }
+// One row of the catalog as the page shows it.
+struct Node : BesideFloor::TreeNode<Node>
+{
+    qint64 parentContragentId = 0;
+    qint64 managerId = 0;
+    double discount = 0, balance = 0;
+    qint64 deferment = 0;
+    QString address, city, contactPerson, phone, mail, vatNumber, comment;
+    QString manager;
 };
 
-Project &project()
+void readNodes(sqlite3 *db, const char *sql, bool group, std::deque<Node> &nodes)
 {
-    return BenchProject::shared<Project>();
+    using BesideFloor::text;
+    BesideFloor::eachRow(db, sql, [&](sqlite3_stmt *s) {
+        Node &node = nodes.emplace_back();
+        node.readHead(s, group);
+        node.parentContragentId = sqlite3_column_int64(s, 4);
+        node.managerId = sqlite3_column_int64(s, 5);
+        node.discount = sqlite3_column_double(s, 6);
+        node.balance = sqlite3_column_double(s, 7);
+        node.deferment = sqlite3_column_int64(s, 8);
+        QString *texts[] = {&node.address, &node.city,      &node.contactPerson, &node.phone,
+                            &node.mail,    &node.vatNumber, &node.comment,       &node.manager};
+        for (int i = 0; i < 8; ++i)
+            *texts[i] = text(s, 9 + i);
+    });
 }
+
+// Groups, then counterparties; each placed under its group or counterparty in name order.
+std::vector<Node *> handLoad(sqlite3 *db, std::deque<Node> &nodes)
+{
+    readNodes(db,
+              "SELECT id, name, parent_id, is_hidden, 0, 0, 0, 0, 0, '', '', '', '', '', '', '', '' "
+              "FROM contragent_group",
+              true, nodes);
+    readNodes(
+        db,
+        "SELECT c.id, c.name, c.parent_id, c.is_hidden, c.parent_contragent_id, c.manager_id, c.discount, "
+        "c.balance, c.deferment, c.address, c.city, c.contact_person, c.phone, c.mail, c.vat_number, "
+        "c.comment, m.name FROM contragent c LEFT JOIN manager m ON m.id=c.manager_id",
+        false, nodes);
+    QList<Node *> ordered;
+    QHash<qint64, Node *> groups, contragents;
+    for (Node &node : nodes) {
+        ordered.append(&node);
+        (node.group ? groups : contragents).insert(node.id, &node);
+    }
+    NameOrder::stableSortByName(ordered, [](const Node *node) { return node->name; });
+    std::vector<Node *> roots;
+    for (Node *node : ordered) {
+        if (node->parentId != 0)
+            node->parent = groups.value(node->parentId);
+        else if (node->parentContragentId != 0)
+            node->parent = contragents.value(node->parentContragentId);
+        if (node->parent)
+            node->parent->children.push_back(node);
+        else if (node->parentId == 0 && node->parentContragentId == 0)
+            roots.push_back(node);
+    }
+    return roots;
+}
+
+size_t firstLoadOfThePage()
+{
+    ContragentView view;
+    ContragentViewController controller(&view);
+    controller.prepareContragents();
+    benchmark::DoNotOptimize(view.model()->rowCount());
+    return static_cast<size_t>(controller.tree().all().size());
+}
+
+void BM_FirstLoadBesideHandLoader(benchmark::State &state)
+{
+    ScriptedShell shell(connector());
+    BesideFloor::run(state, "page_ratio", firstLoadOfThePage, [] {
+        std::deque<Node> nodes;
+        return BesideFloor::rowsBelow(handLoad(connector().getDB(), nodes));
+    });
+}
+BENCHMARK(BM_FirstLoadBesideHandLoader)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_LoadCatalogIntoThePage(benchmark::State &state)
 {
-    ScriptedShell shell(project().connector);
+    ScriptedShell shell(connector());
     ContragentView view;
     ContragentViewController controller(&view);
     for (auto _ : state) {
@@ -90,14 +142,14 @@ void BM_ReadAndBuildTree(benchmark::State &state)
 {
     ContragentTree tree;
     for (auto _ : state)
-        benchmark::DoNotOptimize(tree.load(project().connector));
+        benchmark::DoNotOptimize(tree.load(connector()));
 }
 BENCHMARK(BM_ReadAndBuildTree)->Unit(benchmark::kMillisecond);
 
 void BM_TreeIntoModel(benchmark::State &state)
 {
     ContragentTree tree;
-    tree.load(project().connector);
+    tree.load(connector());
     RecordTreeItemModel model({RecordColumn::plain("name", "Name")}, ContragentTree::childrenOf);
     for (auto _ : state) {
         model.setRoots(ContragentTree::objects(tree.roots()));
@@ -107,3 +159,12 @@ void BM_TreeIntoModel(benchmark::State &state)
 BENCHMARK(BM_TreeIntoModel)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return BenchProject::runOnTenYearCopy(argc, argv, g_folder, QStringLiteral("contragent-work.pdb"),
+                                          g_connector);
+}

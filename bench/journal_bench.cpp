@@ -27,7 +27,6 @@
 #include <malloc.h>
 #include <sqlite3.h>
 
-
 #include <algorithm>
 #include <cstdio>
 #include <string>

@@ -1,10 +1,17 @@
-// The product list of a large project: 10,000 products in 300 groups (two levels), half of
-// them with a unit and a pack, and a stock row on each of 5 warehouses (a third of them
-// empty). Measures the load of the catalog's data, alone and into the page's model, and the
-// narrowing for a sale.
+// The product catalog on the ten-year project (100,000 documents) grown to 10,000 products in
+// 300 groups (two levels), half of them with a unit and a pack, each new one with a stock row on
+// each of the 5 warehouses (a third of them empty): 10,300 rows. Measures the load of the
+// catalog's data, alone and into the page's model, and the narrowing for a sale. Beside the
+// page's first load (a new page and controller each time), in the same run, a hand loader of the
+// same rows (unit and pack names joined, the tree, every level in the program's name order) into
+// plain structs: page_ratio is the page's mean time over the loader's. The project is generated
+// once into the folder given (default /tmp/tarvik-bench) and copied before measuring.
+//   product_bench [folder] [--benchmark_... options]
 #include "BenchProject.h"
+#include "BesideFloor.h"
+#include "CatalogGrowth.h"
 #include "Connector.h"
-#include "Measurement.h"
+#include "NameOrder.h"
 #include "Product.h"
 #include "ProductCatalog.h"
 #include "ProductDocument.h"
@@ -17,78 +24,131 @@
 #include "StockRow.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
+#include <QHash>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <cstdlib>
+#include <deque>
 #include <vector>
 
 namespace {
 
-constexpr int groupCount = 300;
-constexpr int productCount = 10000;
-constexpr int stockCount = 5;
+const QString g_folder = QStringLiteral("/tmp/tarvik-bench");
+Connector *g_connector = nullptr;
 
 struct Project
 {
-    QTemporaryDir folder;
-    Connector connector;
+    Connector &connector;
     std::vector<qint64> stocks;
-
-    bool create()
-    {
-        if (!BenchProject::createSeeded(connector, folder.path()))
-            return false;
-        connector.execService("BEGIN");
-        std::vector<qint64> units;
-        for (const char *name : {"pieces", "kilogram", "box"}) {
-            Measurement unit;
-            unit.setName(name);
-            unit.setShorthand(QString(name).left(3));
-            connector.insert(unit);
-            units.push_back(unit.id());
-        }
-        std::vector<qint64> groups;
-        for (int i = 0; i < groupCount; ++i) {
-            ProductGroup group;
-            group.setName(QString("Group %1").arg(i));
-            // The first 30 groups are top level; the rest sit inside them.
-            group.setParentID(i < 30 ? 0 : groups[static_cast<size_t>(i % 30)]);
-            connector.insert(group);
-            groups.push_back(group.id());
-        }
-        for (int i = 0; i < stockCount; ++i) {
-            Stock stock;
-            stock.setName(QString("Warehouse %1").arg(i));
-            connector.insert(stock);
-            stocks.push_back(stock.id());
-        }
-        for (int i = 0; i < productCount; ++i) {
-            Product product;
-            product.setName(QString("Product %1").arg((i * 7919) % productCount));
-            product.setParentID(groups[static_cast<size_t>(i % groupCount)]);
-            product.setIsIntangible(i % 50 == 0);
-            if (i % 2 == 0) {
-                product.setMeasurementID(units[static_cast<size_t>(i % 3)]);
-                product.setPackID(units[2]);
-            }
-            connector.insert(product);
-            for (qint64 stock : stocks) {
-                StockRow row;
-                row.setStockID(stock);
-                row.setProductID(product.id());
-                row.setAmount(i % 3 == 0 ? 0 : 1 + i % 17);
-                connector.insert(row);
-            }
-        }
-        return connector.execService("COMMIT");
-    }
 };
 
 Project &project()
 {
-    return BenchProject::shared<Project>();
+    static Project grown = [] {
+        if (!CatalogGrowth::growProducts(*g_connector))
+            std::abort();
+        Project made{*g_connector, {}};
+        g_connector->selectRows(QStringLiteral("SELECT id FROM stock ORDER BY id"), {},
+                                [&made](const SqlRow &row) { made.stocks.push_back(row.integer(0)); });
+        return made;
+    }();
+    return grown;
 }
+
+// One row of the catalog as the page shows it.
+struct Node : BesideFloor::TreeNode<Node>
+{
+    QString description, imageName;
+    qint64 unitId = 0, packId = 0;
+    bool intangible = false;
+    QString unit, pack;
+    double packAmount = 0, baseCost = 0, priceCost = 0, vatRate = 0, gstRate = 0;
+};
+
+void readNodes(sqlite3 *db, const char *sql, bool group, std::deque<Node> &nodes)
+{
+    using BesideFloor::text;
+    BesideFloor::eachRow(db, sql, [&](sqlite3_stmt *s) {
+        Node &node = nodes.emplace_back();
+        node.readHead(s, group);
+        node.description = text(s, 4);
+        node.imageName = text(s, 5);
+        node.unitId = sqlite3_column_int64(s, 6);
+        node.packId = sqlite3_column_int64(s, 7);
+        node.intangible = sqlite3_column_int64(s, 8) != 0;
+        double *numbers[] = {&node.packAmount, &node.baseCost, &node.priceCost, &node.vatRate, &node.gstRate};
+        for (int i = 0; i < 5; ++i)
+            *numbers[i] = sqlite3_column_double(s, 9 + i);
+        node.unit = text(s, 14);
+        node.pack = text(s, 15);
+    });
+}
+
+// Groups, then products; each placed under its group in name order.
+std::vector<Node *> handLoad(sqlite3 *db, std::deque<Node> &nodes)
+{
+    readNodes(
+        db,
+        "SELECT id, name, parent_id, is_hidden, description, image_name, 0, 0, 0, 0, 0, 0, 0, 0, '', '' "
+        "FROM product_group",
+        true, nodes);
+    readNodes(db,
+              "SELECT p.id, p.name, p.group_id, p.is_hidden, p.description, p.image_name, p.measurement_id, "
+              "p.pack_id, p.is_intangible, p.pack_amount, p.base_cost, p.price_cost, p.vat_rate, p.gst_rate, "
+              "u.name, k.name FROM product p LEFT JOIN measurement u ON u.id=p.measurement_id "
+              "LEFT JOIN measurement k ON k.id=p.pack_id",
+              false, nodes);
+    QList<Node *> ordered;
+    QHash<qint64, Node *> groups;
+    for (Node &node : nodes) {
+        ordered.append(&node);
+        if (node.group)
+            groups.insert(node.id, &node);
+    }
+    NameOrder::stableSortByName(ordered, [](const Node *node) { return node->name; });
+    std::vector<Node *> roots;
+    for (Node *node : ordered) {
+        node->parent = node->parentId != 0 ? groups.value(node->parentId) : nullptr;
+        if (node->parent)
+            node->parent->children.push_back(node);
+        else if (node->parentId == 0)
+            roots.push_back(node);
+    }
+    return roots;
+}
+
+size_t treeRows(const QList<ProductModel *> &nodes)
+{
+    size_t rows = static_cast<size_t>(nodes.size());
+    for (ProductModel *node : nodes) {
+        if (const auto *group = qobject_cast<const ProductGroup *>(node))
+            rows += treeRows(group->children());
+    }
+    return rows;
+}
+
+size_t firstLoadOfThePage()
+{
+    ProductViewController controller;
+    ProductView view;
+    view.setController(&controller);
+    controller.setView(&view);
+    controller.prepareProducts();
+    benchmark::DoNotOptimize(view.model()->rowCount());
+    return treeRows(controller.catalog().products());
+}
+
+void BM_FirstLoadBesideHandLoader(benchmark::State &state)
+{
+    ScriptedShell shell(project().connector);
+    BesideFloor::run(state, "page_ratio", firstLoadOfThePage, [] {
+        std::deque<Node> nodes;
+        return BesideFloor::rowsBelow(handLoad(project().connector.getDB(), nodes));
+    });
+}
+BENCHMARK(BM_FirstLoadBesideHandLoader)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_LoadCatalog(benchmark::State &state)
 {
@@ -185,9 +245,9 @@ BENCHMARK(BM_FilterPageForSale)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchProject::runOnTenYearCopy(argc, argv, g_folder, QStringLiteral("product-work.pdb"),
+                                          g_connector);
 }

@@ -5,6 +5,7 @@
 #include "MappingList.h"
 #include "ProjectList.h"
 #include "PropertyList.h"
+#include "RecordColumns.h"
 #include "RecordReader.h"
 #include "RecordWriter.h"
 #include "SqlValues.h"

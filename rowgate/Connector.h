@@ -1,7 +1,6 @@
 #pragma once
 
 #include "MappingList.h"
-#include "RecordColumns.h"
 #include "SqlRow.h"
 #include "SqliteHandles.h"
 #include "StatementCache.h"
@@ -22,6 +21,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+class RecordColumns;
 
 // The storage connector: the one door between the program and a project database (an
 // SQLite file). It validates, opens and creates project files, maps record classes to tables
@@ -154,8 +155,10 @@ public:
     std::vector<std::unique_ptr<T>> freeSQL(const std::optional<QString> &sql = std::nullopt,
                                             const QVariantList &params = {}, bool absoluteFree = false)
     {
+        Records records = freeSQL(T::staticMetaObject, sql, params, absoluteFree);
         std::vector<std::unique_ptr<T>> result;
-        for (std::unique_ptr<QObject> &record : freeSQL(T::staticMetaObject, sql, params, absoluteFree))
+        result.reserve(records.size());
+        for (std::unique_ptr<QObject> &record : records)
             result.push_back(typed<T>(std::move(record)));
         return result;
     }

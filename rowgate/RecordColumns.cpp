@@ -1,6 +1,5 @@
 #include "RecordColumns.h"
 
-#include "KeyValue.h"
 #include "SqlValues.h"
 
 #include <QMetaObject>
@@ -10,23 +9,25 @@
 
 namespace {
 
-// The property's own setter and getter through the meta-call, without a QVariant on the way:
-// argument 0 points at a value of exactly the property's type.
-template <class T> bool writeProperty(QObject &record, int index, T value)
+// The property's own setter and getter through the declaring class's static meta-call, without
+// a QVariant or the walk up the class chain on the way: argument 0 points at a value of
+// exactly the property's type.
+template <class T> bool writeProperty(QObject &record, const PropertyCall &call, T value)
 {
     int status = -1;
     int flags = 0;
     void *arguments[] = {&value, nullptr, &status, &flags};
-    QMetaObject::metacall(&record, QMetaObject::WriteProperty, index, arguments);
+    call.declaring->d.static_metacall(&record, QMetaObject::WriteProperty, call.relative, arguments);
     return true;
 }
 
-template <class T> T readProperty(const QObject &record, int index)
+template <class T> T readProperty(const QObject &record, const PropertyCall &call)
 {
     T value{};
     int status = -1;
     void *arguments[] = {&value, nullptr, &status};
-    QMetaObject::metacall(const_cast<QObject *>(&record), QMetaObject::ReadProperty, index, arguments);
+    call.declaring->d.static_metacall(const_cast<QObject *>(&record), QMetaObject::ReadProperty,
+                                      call.relative, arguments);
     return value;
 }
 
@@ -35,6 +36,10 @@ template <class T> T readProperty(const QObject &record, int index)
 RecordColumns::RecordColumns(const QMetaObject &recordClass, const MappingList &mapping)
     : m_class(recordClass), m_id(resolve(recordClass, QStringLiteral("id"), ColumnKind::Integer))
 {
+    for (int i = 0; i < recordClass.constructorCount() && m_constructor < 0; ++i) {
+        if (recordClass.constructor(i).parameterCount() == 0)
+            m_constructor = i;
+    }
     m_fields.reserve(mapping.fields.size());
     for (const FieldEntry &field : mapping.fields)
         m_fields.append(resolve(recordClass, field.name, field.kind));
@@ -49,6 +54,10 @@ RecordColumns::Column RecordColumns::resolve(const QMetaObject &recordClass, con
     if (column.index < 0)
         return column;
     column.property = recordClass.property(column.index);
+    column.writable = column.property.isWritable();
+    column.call = {column.property.enclosingMetaObject(), column.property.relativePropertyIndex()};
+    if (!column.call.declaring || !column.call.declaring->d.static_metacall)
+        return column; // reached through QVariant only
     const QMetaType type = column.property.metaType();
     if (kind == ColumnKind::Integer && type == QMetaType::fromType<qint64>())
         column.native = Native::Integer;
@@ -74,7 +83,12 @@ bool RecordColumns::fill(QObject &record, sqlite3_stmt *statement) const
 
 std::unique_ptr<QObject> RecordColumns::newRecord(sqlite3_stmt *statement) const
 {
-    std::unique_ptr<QObject> record(KeyValue::newInstance(m_class));
+    // The constructor found once, not looked up by its signature for every row.
+    QObject *made = nullptr;
+    void *arguments[] = {&made};
+    if (m_constructor >= 0)
+        m_class.static_metacall(QMetaObject::CreateInstance, m_constructor, arguments);
+    std::unique_ptr<QObject> record(made);
     if (!record || !fill(*record, statement))
         return nullptr;
     return record;
@@ -82,17 +96,17 @@ std::unique_ptr<QObject> RecordColumns::newRecord(sqlite3_stmt *statement) const
 
 bool RecordColumns::read(QObject &record, const Column &column, sqlite3_stmt *statement, int position)
 {
-    if (column.index < 0 || !column.property.isWritable())
+    if (column.index < 0 || !column.writable)
         return false;
     switch (column.native) {
     case Native::Integer:
-        return writeProperty<qint64>(record, column.index, sqlite3_column_int64(statement, position));
+        return writeProperty<qint64>(record, column.call, sqlite3_column_int64(statement, position));
     case Native::Real:
-        return writeProperty<double>(record, column.index, sqlite3_column_double(statement, position));
+        return writeProperty<double>(record, column.call, sqlite3_column_double(statement, position));
     case Native::Bool:
-        return writeProperty<bool>(record, column.index, sqlite3_column_int64(statement, position) != 0);
+        return writeProperty<bool>(record, column.call, sqlite3_column_int64(statement, position) != 0);
     case Native::Text:
-        return writeProperty<QString>(record, column.index, SqlValues::columnText(statement, position));
+        return writeProperty<QString>(record, column.call, SqlValues::columnText(statement, position));
     case Native::None:
         break;
     }
@@ -116,15 +130,15 @@ bool RecordColumns::bindOne(sqlite3_stmt *statement, int position, const QObject
     int result = SQLITE_OK;
     switch (column.native) {
     case Native::Integer:
-        result = sqlite3_bind_int64(statement, position, readProperty<qint64>(record, column.index));
+        result = sqlite3_bind_int64(statement, position, readProperty<qint64>(record, column.call));
         break;
     case Native::Real:
-        return SqlValues::bindDouble(statement, position, readProperty<double>(record, column.index));
+        return SqlValues::bindDouble(statement, position, readProperty<double>(record, column.call));
     case Native::Bool:
-        result = sqlite3_bind_int64(statement, position, readProperty<bool>(record, column.index) ? 1 : 0);
+        result = sqlite3_bind_int64(statement, position, readProperty<bool>(record, column.call) ? 1 : 0);
         break;
     case Native::Text:
-        return SqlValues::bindText(statement, position, readProperty<QString>(record, column.index));
+        return SqlValues::bindText(statement, position, readProperty<QString>(record, column.call));
     case Native::None: {
         const QVariant value = column.property.read(&record);
         return value.isValid() &&
@@ -137,7 +151,7 @@ bool RecordColumns::bindOne(sqlite3_stmt *statement, int position, const QObject
 qint64 RecordColumns::id(const QObject &record) const
 {
     if (m_id.native == Native::Integer && m_id.property.isReadable())
-        return readProperty<qint64>(record, m_id.index);
+        return readProperty<qint64>(record, m_id.call);
     return m_id.index < 0 ? 0 : m_id.property.read(&record).toLongLong();
 }
 
@@ -146,6 +160,6 @@ bool RecordColumns::setId(QObject &record, qint64 id) const
     if (m_id.index < 0 || !m_id.property.isWritable())
         return false;
     if (m_id.native == Native::Integer)
-        return writeProperty<qint64>(record, m_id.index, id);
+        return writeProperty<qint64>(record, m_id.call, id);
     return m_id.property.write(&record, id);
 }

@@ -15,6 +15,13 @@ struct sqlite3_stmt;
 // are then read into and bound from records by property index, with typed calls where the
 // property holds the column's own type (64-bit integer, double, flag, text) and through
 // QVariant otherwise. A field whose property is missing makes every read and write refuse.
+// Where a property's getter and setter are reached: its declaring class and its index there.
+struct PropertyCall
+{
+    const QMetaObject *declaring = nullptr;
+    int relative = -1;
+};
+
 class RecordColumns
 {
 public:
@@ -39,6 +46,8 @@ private:
         int index = -1;
         ColumnKind kind = ColumnKind::Real;
         Native native = Native::None;
+        bool writable = false;
+        PropertyCall call;
     };
 
     static Column resolve(const QMetaObject &recordClass, const QString &name, ColumnKind kind);
@@ -46,6 +55,7 @@ private:
     static bool bindOne(sqlite3_stmt *statement, int position, const QObject &record, const Column &column);
 
     const QMetaObject &m_class;
+    int m_constructor = -1; // the plain constructor's index
     Column m_id;
     QVector<Column> m_fields;
 };

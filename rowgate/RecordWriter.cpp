@@ -2,6 +2,7 @@
 
 #include "Connector.h"
 #include "KeyValue.h"
+#include "RecordColumns.h"
 #include "SqlValues.h"
 #include "StatementText.h"
 #include "TransactionLevels.h"

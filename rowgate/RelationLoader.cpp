@@ -3,8 +3,10 @@
 #include "Connector.h"
 #include "KeyValue.h"
 #include "KeyedSelect.h"
+#include "RecordColumns.h"
 
 #include <QHash>
+#include <QMetaProperty>
 #include <QObject>
 
 namespace {
@@ -28,6 +30,12 @@ QHash<qint64, QList<qsizetype>> positionsByKey(const QList<qint64> &keys, QList<
         at.append(i);
     }
     return positions;
+}
+
+QMetaProperty propertyNamed(const QMetaObject &recordClass, const QString &name)
+{
+    const int index = recordClass.indexOfProperty(name.toUtf8().constData());
+    return index < 0 ? QMetaProperty() : recordClass.property(index);
 }
 
 } // namespace
@@ -57,9 +65,18 @@ std::vector<RelationLoader::Wanted> RelationLoader::wanted(const std::vector<QOb
                                                            const QString &keyField)
 {
     std::vector<Wanted> groups;
+    // Properties are looked up by name once per class of record, not once per record.
+    const QMetaObject *ownerClass = nullptr;
+    QMetaProperty objectProperty, keyProperty;
     for (QObject *record : records) {
-        const QObject *prototype = KeyValue::value(*record, objectField).value<QObject *>();
-        const QVariant key = KeyValue::value(*record, keyField);
+        if (record->metaObject() != ownerClass) {
+            ownerClass = record->metaObject();
+            objectProperty = propertyNamed(*ownerClass, objectField);
+            keyProperty = propertyNamed(*ownerClass, keyField);
+        }
+        const QObject *prototype =
+            objectProperty.isValid() ? objectProperty.read(record).value<QObject *>() : nullptr;
+        const QVariant key = keyProperty.isValid() ? keyProperty.read(record) : QVariant();
         if (!prototype || !key.isValid())
             continue;
         const QMetaObject *recordClass = prototype->metaObject();

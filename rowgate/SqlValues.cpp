@@ -11,13 +11,26 @@ Q_LOGGING_CATEGORY(lcRowgate, "tarvik.rowgate", QtWarningMsg)
 
 namespace {
 
+bool isAscii(const char *bytes, int size)
+{
+    for (int i = 0; i < size; ++i) {
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 QString decodedText(sqlite3_stmt *statement, int column)
 {
     const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
     if (!bytes)
         return QString();
+    const int size = sqlite3_column_bytes(statement, column);
+    // Most stored texts are plain ASCII, which is valid UTF-8 as it stands.
+    if (isAscii(bytes, size))
+        return QString::fromLatin1(bytes, size);
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder(QByteArrayView(bytes, sqlite3_column_bytes(statement, column)));
+    QString text = decoder(QByteArrayView(bytes, size));
     return decoder.hasError() ? QString() : text;
 }
 
