@@ -28,7 +28,7 @@ bool AccountSteps::checkAccountBalance(PostingRun &run)
     const std::unique_ptr<Account> account = freshAccount(run, document.accountFromID());
     if (!account)
         return run.fail(tr("Failed to check account balance.\n"));
-    if (account->balance() < document.docSum()) {
+    if (account->innerBalance() < document.innerDocSum()) {
         run.append(tr("Have not enough money on account '") + account->name() + tr("'. Need: ") +
                    PostingTexts::number(document.docSum()) + tr(" Have: ") +
                    PostingTexts::number(account->balance()) + "\n");
@@ -44,7 +44,7 @@ bool AccountSteps::minusMoneyFromAccount(PostingRun &run)
     const std::unique_ptr<Account> account = freshAccount(run, document.accountFromID());
     if (!account)
         return run.fail(failure);
-    document.setAccountFromBalance(account->balance());
+    document.setInnerAccountFromBalance(account->innerBalance().rounded(document.decimalHandler()));
     account->setInnerBalance(
         (account->innerBalance() - document.innerDocSum()).rounded(document.decimalHandler()));
     if (!run.store().update(*account))
@@ -60,7 +60,7 @@ bool AccountSteps::plusMoneyToAccount(PostingRun &run)
     const std::unique_ptr<Account> account = freshAccount(run, document.accountToID());
     if (!account)
         return run.fail(failure);
-    document.setAccountToBalance(account->balance());
+    document.setInnerAccountToBalance(account->innerBalance().rounded(document.decimalHandler()));
     Decimal received = document.innerDocSum();
     if (run.kind() == DocType::InnerTransaction) {
         document.setInnerConvertedSum(run.inputs().docSumTo().rounded(document.decimalHandler()));

@@ -100,7 +100,7 @@ bool BalanceSteps::changeEmployeeBalance(PostingRun &run)
         document.employeeID() == 0 ? nullptr : run.store().read<Manager>(document.employeeID());
     if (!employee)
         return run.fail(failure);
-    document.setManagerBalance(employee->balance());
+    document.setInnerManagerBalance(employee->innerBalance().rounded(document.decimalHandler()));
     const Decimal sum = document.innerDocSum();
     const Decimal changed = run.kind() == DocType::MoneyFromEmployee ? employee->innerBalance() + sum
                                                                      : employee->innerBalance() - sum;
