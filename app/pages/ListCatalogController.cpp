@@ -78,6 +78,17 @@ void ListCatalogController::sortRecords(const QString &key, bool ascending)
         m_page->reorderRecords(m_list);
 }
 
+void ListCatalogController::showList(const QList<QObject *> &records, bool keepSelection)
+{
+    m_list = records;
+    if (!m_page)
+        return;
+    if (keepSelection)
+        m_page->reorderRecords(m_list);
+    else
+        m_page->showRecords(m_list);
+}
+
 void ListCatalogController::sortList(const QString &key, bool ascending)
 {
     if (const auto less = m_sortLess.constFind(key); less != m_sortLess.cend()) {

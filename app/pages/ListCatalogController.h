@@ -50,10 +50,10 @@ public:
     }
 
     // Reads every record, links it (linkRecords) and shows the list in name order.
-    void load();
+    virtual void load();
     // Orders the records by a sort key (an unknown key by name; descending reverses the
     // ascending order) and shows them in that order.
-    void sortRecords(const QString &key, bool ascending);
+    virtual void sortRecords(const QString &key, bool ascending);
     // Opens the editor for a new record under the anchor.
     void add(QWidget *anchor);
     // Opens the editor for a fresh read of a listed record under its row, never the page's own.
@@ -63,6 +63,9 @@ public:
     bool storeMark(QObject &record, const char *property, bool on);
 
 protected:
+    // For rows another object owns and orders (the rate book): shows them as the list, afresh
+    // or keeping the selection.
+    void showList(const QList<QObject *> &records, bool keepSelection);
     // The editor (its popover belongs to whoever made it) and the titles it opens with.
     void setEditor(CatalogEditor *editor, const QString &addTitle, const QString &editTitle);
     // Posted after every editor write, with the `insertedKeys` of the record in the details

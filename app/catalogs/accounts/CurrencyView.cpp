@@ -6,7 +6,6 @@
 #include <CatalogOutline.h>
 #include <CurrencyStruct.h>
 #include <Formatting.h>
-#include <RecordTreeItemModel.h>
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,51 +28,34 @@ RecordColumn currencyColumn(const QString &identifier, const QString &title,
     return column;
 }
 
-QList<QObject *> objects(const QList<Currency *> &rows)
+RecordColumn flagColumn()
 {
-    return {rows.cbegin(), rows.cend()};
-}
-
-} // namespace
-
-CurrencyView::CurrencyView(QWidget *parent)
-    : CatalogPage(parent), m_applyButton(new QPushButton(tr("Apply"), this)),
-      m_updateButton(new QPushButton(tr("Update Rates"), this)), m_lastUpdateDate(new QLabel(this))
-{
-    setName(tr("Currencies Catalog"));
-    setTip(tr("Currencies Catalog"));
-    setTitleColor(catalogTitleColor());
     RecordColumn image =
         currencyColumn(QStringLiteral("image"), QString(), [](CurrencyStruct) { return QString(); });
     image.decoration = [](const QObject &record) -> QVariant {
         const QString flag = Bundle::pathForResource(currencyOf(record).image(), QString());
         return flag.isEmpty() ? QVariant() : QVariant(QIcon(flag));
     };
-    RecordColumn rate = RecordColumn::plain(QStringLiteral("rate"), tr("Rate"));
-    rate.text = [](const QObject &, const QVariant &value) { return Formatting::rateText(value.toDouble()); };
-    rate.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    // Typed in a plain line: any rate a currency can have, to the four places a rate keeps.
-    rate.editText = [](const QObject &, const QVariant &value) {
-        return Formatting::typingText(value.toDouble());
-    };
-    rate.setValue = [this](QObject &record, const QVariant &value) {
-        return m_controller && m_controller->rateEdited(static_cast<Currency *>(&record), value);
-    };
-    m_model = new RecordTreeItemModel(
-        {image,
+    return image;
+}
+
+} // namespace
+
+CurrencyView::CurrencyView(QWidget *parent)
+    : ListCatalogPage(tr("Currencies Catalog"), parent), m_applyButton(new QPushButton(tr("Apply"), this)),
+      m_updateButton(new QPushButton(tr("Update Rates"), this)), m_lastUpdateDate(new QLabel(this))
+{
+    setColumns(
+        {flagColumn(),
          currencyColumn(QStringLiteral("name"), tr("Name"),
                         [](CurrencyStruct c) { return CurrencyView::tr(c.name().toUtf8().constData()); }),
          currencyColumn(QStringLiteral("short"), tr("Code"), [](CurrencyStruct c) { return c.shortName(); }),
-         currencyColumn(QStringLiteral("sign"), tr("Sign"), [](CurrencyStruct c) { return c.sign(); }), rate},
-        [](const QObject &) { return QList<QObject *>(); }, this);
-    m_model->setSortHandler(
-        [this](const QString &identifier, Qt::SortOrder order) { sortBy(identifier, order); });
+         currencyColumn(QStringLiteral("sign"), tr("Sign"), [](CurrencyStruct c) { return c.sign(); }),
+         rateColumn()},
+        {QStringLiteral("image"), QStringLiteral("name"), QStringLiteral("short"), QStringLiteral("sign"),
+         QStringLiteral("rate")});
     CatalogOutline *outline = outlineView();
-    outline->setTreeModel(m_model);
-    outline->setRootIsDecorated(false);
     outline->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-    outline->setSortableColumns({QStringLiteral("image"), QStringLiteral("name"), QStringLiteral("short"),
-                                 QStringLiteral("sign"), QStringLiteral("rate")});
     outline->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     outline->setColumnWidth(0, 50);
     outline->setColumnWidth(2, 80);
@@ -86,30 +68,27 @@ CurrencyView::CurrencyView(QWidget *parent)
     buttonBar()->addWidget(m_lastUpdateDate);
 }
 
-void CurrencyView::reloadData()
+RecordColumn CurrencyView::rateColumn()
 {
-    m_model->setRoots(m_controller ? objects(m_controller->book().currencies()) : QList<QObject *>());
+    RecordColumn rate = RecordColumn::plain(QStringLiteral("rate"), tr("Rate"));
+    rate.text = [](const QObject &, const QVariant &value) { return Formatting::rateText(value.toDouble()); };
+    rate.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    // Typed in a plain line: any rate a currency can have, to the four places a rate keeps.
+    rate.editText = [](const QObject &, const QVariant &value) {
+        return Formatting::typingText(value.toDouble());
+    };
+    rate.setValue = [this](QObject &record, const QVariant &value) {
+        return controller() && controller()->rateEdited(static_cast<Currency *>(&record), value);
+    };
+    return rate;
+}
+
+CurrencyViewController *CurrencyView::controller() const
+{
+    return static_cast<CurrencyViewController *>(listController());
 }
 
 QStringList CurrencyView::exportCells(const QObject &record) const
 {
     return CurrencyRateBook::exportCells(static_cast<const Currency &>(record));
-}
-
-void CurrencyView::sortBy(const QString &identifier, Qt::SortOrder order)
-{
-    if (!m_controller)
-        return;
-    m_controller->book().sort(identifier, order == Qt::AscendingOrder);
-    m_model->refresh(objects(m_controller->book().currencies()));
-}
-
-void CurrencyView::setController(CurrencyViewController *controller)
-{
-    m_controller = controller;
-}
-
-CurrencyViewController *CurrencyView::controller() const
-{
-    return m_controller;
 }

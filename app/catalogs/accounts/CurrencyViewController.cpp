@@ -12,45 +12,58 @@
 #include <QPushButton>
 
 CurrencyViewController::CurrencyViewController(CurrencyView *view, QObject *parent)
-    : CatalogController(parent), m_book(connector()), m_view(view),
+    : ListCatalogController(Currency::staticMetaObject, parent), m_book(connector()),
       m_ratesUpdated(notificationCenter().observe(CurrencyUpdatedNotification,
                                                   [this](const Notification &) { changeRates(); }))
 {
-    if (!m_view)
+    setListPage(view);
+    if (!view)
         return;
-    m_view->setController(this);
-    connect(m_view->applyButton(), &QPushButton::clicked, this, &CurrencyViewController::applyChanges);
-    connect(m_view->updateButton(), &QPushButton::clicked, this, &CurrencyViewController::updateRates);
+    connect(view->applyButton(), &QPushButton::clicked, this, &CurrencyViewController::applyChanges);
+    connect(view->updateButton(), &QPushButton::clicked, this, &CurrencyViewController::updateRates);
     showLastUpdate();
 }
 
-CurrencyViewController::~CurrencyViewController() = default;
+CurrencyView *CurrencyViewController::view() const
+{
+    return static_cast<CurrencyView *>(listPage());
+}
 
-void CurrencyViewController::prepareCurrencies()
+QList<QObject *> CurrencyViewController::rows() const
+{
+    const QList<Currency *> currencies = m_book.currencies();
+    return {currencies.cbegin(), currencies.cend()};
+}
+
+void CurrencyViewController::load()
 {
     m_book.load();
-    if (m_view)
-        m_view->reloadData();
+    showList(rows(), false);
+}
+
+void CurrencyViewController::sortRecords(const QString &key, bool ascending)
+{
+    m_book.sort(key, ascending);
+    showList(rows(), true);
 }
 
 bool CurrencyViewController::rateEdited(Currency *row, const QVariant &value)
 {
     if (!m_book.setRate(static_cast<int>(m_book.currencies().indexOf(row)), value))
         return false;
-    if (m_view)
-        m_view->applyButton()->setEnabled(true);
+    if (view())
+        view()->applyButton()->setEnabled(true);
     return true;
 }
 
 void CurrencyViewController::applyChanges()
 {
     if (!m_book.apply()) {
-        if (m_view)
-            m_view->reloadData();
+        showList(rows(), false);
         refuseWrite();
     }
-    if (m_view)
-        m_view->applyButton()->setEnabled(false);
+    if (view())
+        view()->applyButton()->setEnabled(false);
 }
 
 void CurrencyViewController::updateRates()
@@ -66,16 +79,16 @@ void CurrencyViewController::updateCurrencies()
 
 void CurrencyViewController::changeRates()
 {
-    prepareCurrencies();
+    load();
     showLastUpdate();
 }
 
 void CurrencyViewController::showLastUpdate()
 {
-    if (!m_view)
+    if (!view())
         return;
     // A project whose rates were never downloaded has no date to show, not the start of 1970.
     const QDateTime updated = getLastUpdate();
-    m_view->lastUpdateDate()->setText(updated.toSecsSinceEpoch() > 0 ? Formatting::shortDateTimeText(updated)
+    view()->lastUpdateDate()->setText(updated.toSecsSinceEpoch() > 0 ? Formatting::shortDateTimeText(updated)
                                                                      : QString());
 }
