@@ -13,6 +13,14 @@ CatalogAddButton::CatalogAddButton(const QString &text, QWidget *parent)
     connect(m_menu, &QMenu::aboutToHide, this, [this] { setDown(false); });
 }
 
+CatalogAddButton *CatalogAddButton::compact(const QString &toolTip, QWidget *parent)
+{
+    auto *button = new CatalogAddButton(QStringLiteral("+"), parent);
+    button->setToolTip(toolTip);
+    button->setFixedSize(32, 24);
+    return button;
+}
+
 void CatalogAddButton::addChoice(const QString &text, std::function<void()> choose)
 {
     m_menu->addAction(text, this, std::move(choose));

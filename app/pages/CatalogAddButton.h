@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QPushButton>
 
 #include <functional>
@@ -15,10 +16,22 @@ class CatalogAddButton : public QPushButton
 
 public:
     explicit CatalogAddButton(const QString &text, QWidget *parent = nullptr);
+    // The small "+" button of a catalog page, with its tool tip.
+    static CatalogAddButton *compact(const QString &toolTip, QWidget *parent);
 
     QMenu *contextMenu() const { return m_menu; }
     // One entry of the menu; `choose` runs when it is chosen.
     void addChoice(const QString &text, std::function<void()> choose);
+    // An entry that opens the controller's editor under the button (nothing without one).
+    template <class Controller>
+    void addChoice(const QString &text, const QPointer<Controller> &controller,
+                   void (Controller::*open)(QWidget *anchor))
+    {
+        addChoice(text, [this, &controller, open] {
+            if (controller)
+                (controller->*open)(this);
+        });
+    }
     // Shows the menu under the button, the button down while it is open.
     void openMenu();
 

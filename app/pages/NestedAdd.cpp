@@ -42,11 +42,16 @@ void NestedAdd::open(QWidget *anchor)
 
 void NestedAdd::chooseAnnounced(const Notification &notification, TaggedPopUpButton &popUp)
 {
-    const QString name = announcedName(notification);
-    if (!m_waiting || name.isEmpty())
+    if (!m_waiting)
         return;
-    const int index = popUp.findText(name);
-    if (index >= 0)
+    // An id is exact where names may repeat.
+    const QVariant id = notification.userInfo.value(QStringLiteral("id"));
+    const QString name = announcedName(notification);
+    if (id.isValid())
+        popUp.selectTag(id.toLongLong());
+    else if (name.isEmpty())
+        return;
+    else if (const int index = popUp.findText(name); index >= 0)
         popUp.setCurrentIndex(index);
     m_waiting = false;
 }

@@ -32,8 +32,8 @@ public:
     // Opens the other editor under the anchor and waits for its record.
     void open(QWidget *anchor);
     bool isWaiting() const { return m_waiting; }
-    // While waiting, chooses the record the notification announces (its "name" detail, or the
-    // name of its object) in `popUp` and ends the wait.
+    // While waiting, chooses the record the notification announces in `popUp` (by its "id"
+    // detail, else its "name" detail or the name of its object) and ends the wait.
     void chooseAnnounced(const Notification &notification, TaggedPopUpButton &popUp);
 
 private:

@@ -3,6 +3,8 @@
 #include <Contragent.h>
 #include <ContragentGroup.h>
 #include <DefaultMarks.h>
+#include <NestedAdd.h>
+#include <NotificationCenter.h>
 #include <ParentPopUpEditor.h>
 #include <ScriptedAlertPresenter.h>
 #include <ScriptedShell.h>
@@ -309,4 +311,48 @@ TEST(CatalogAddButton, APressOpensTheMenuUnderTheButtonAndAChoiceRunsOnce)
     EXPECT_TRUE(menu->isVisible());
     menu->hide();
     EXPECT_EQ(chosen, QStringList{"group"});
+}
+
+TEST(NestedAdd, TheAnnouncedRecordIsChosenOnceByIdElseByName)
+{
+    NotificationCenter center;
+    NestedAdd add(center, "Cancelled");
+    QPushButton button;
+    add.setButton(&button);
+    EXPECT_TRUE(button.isHidden()) << "no adder, no button";
+    QStringList opened;
+    add.setAdder([&](QWidget *) { opened << (add.isWaiting() ? "waiting" : "not waiting"); });
+    EXPECT_FALSE(button.isHidden());
+
+    TaggedPopUpButton popUp;
+    popUp.setEntries({{"", 0, true}, {"Ann", 1, true}, {"Bob", 2, true}, {"Bob", 3, true}});
+    QObject named;
+    named.setProperty("name", "Ann");
+    struct Case
+    {
+        const char *what;
+        Notification announced;
+        qint64 chosen;
+    };
+    const std::vector<Case> cases{
+        {"by name", {"Changed", nullptr, {{"name", "Bob"}}}, 2},
+        {"by id where names repeat", {"Changed", nullptr, {{"name", "Bob"}, {"id", 3}}}, 3},
+        {"by the object's name", {"Changed", &named, {}}, 1},
+    };
+    for (const Case &announcement : cases) {
+        popUp.selectTag(0);
+        add.open(&button);
+        add.chooseAnnounced(Notification{"Changed", nullptr, {}}, popUp);
+        EXPECT_TRUE(add.isWaiting()) << announcement.what << ": a change that names nothing";
+        add.chooseAnnounced(announcement.announced, popUp);
+        EXPECT_EQ(popUp.selectedTag(), announcement.chosen) << announcement.what;
+        EXPECT_FALSE(add.isWaiting()) << announcement.what;
+        add.chooseAnnounced(Notification{"Changed", nullptr, {{"name", "Ann"}}}, popUp);
+        EXPECT_EQ(popUp.selectedTag(), announcement.chosen) << announcement.what << ": only once";
+    }
+    EXPECT_EQ(opened, QStringList(3, "waiting")) << "an adder may store and announce at once";
+
+    add.open(&button);
+    center.post("Cancelled");
+    EXPECT_FALSE(add.isWaiting());
 }

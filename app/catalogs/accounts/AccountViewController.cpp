@@ -14,7 +14,8 @@
 
 AccountViewController::AccountViewController(AccountView *view, AccountTypeViewController *typeController,
                                              QObject *parent)
-    : ListCatalogController(Account::staticMetaObject, parent), m_typeController(typeController)
+    : ListCatalogController(Account::staticMetaObject, parent), m_typeController(typeController),
+      m_typeAdd(notificationCenter(), AccountTypeAddCanceledNotification)
 {
     setListPage(view);
     auto *editor = new AccountEditor(view);
@@ -29,11 +30,14 @@ AccountViewController::AccountViewController(AccountView *view, AccountTypeViewC
     });
     connect(editor->addTypeButton(), &QPushButton::clicked, this,
             [this, editor] { addAccountType(editor->addTypeButton()); });
+    if (m_typeController)
+        m_typeAdd.setAdder([this](QWidget *anchor) {
+            if (m_typeController)
+                m_typeController->addAccountType(anchor);
+        });
     NotificationCenter &center = notificationCenter();
     m_subscriptions.push_back(center.observe(AccountTypeChangedNotification,
                                              [this](const Notification &note) { updateAccountTypes(note); }));
-    m_subscriptions.push_back(center.observe(AccountTypeAddCanceledNotification,
-                                             [this](const Notification &) { m_addNewAccountType = false; }));
     m_subscriptions.push_back(
         center.observe(AccountBalanceChangedNotification, [this](const Notification &) { load(); }));
 }
@@ -73,10 +77,7 @@ bool AccountViewController::prepareWrite(QObject &record, Write &write)
 
 void AccountViewController::addAccountType(QWidget *anchor)
 {
-    if (!m_typeController)
-        return;
-    m_typeController->addAccountType(anchor);
-    m_addNewAccountType = true;
+    m_typeAdd.open(anchor);
 }
 
 bool AccountViewController::updateAccount(Account *account)
@@ -114,12 +115,7 @@ void AccountViewController::updateAccountTypes(const Notification &notification)
 {
     prepareAccountTypes();
     refreshRows();
-    const QVariant id = notification.userInfo.value(QStringLiteral("id"));
-    if (m_addNewAccountType && id.isValid()) {
-        // The new type by its id: a name may be shared by several types.
-        editor()->accountTypeSelect()->selectTag(id.toLongLong());
-        m_addNewAccountType = false;
-    }
+    m_typeAdd.chooseAnnounced(notification, *editor()->accountTypeSelect());
 }
 
 void AccountViewController::refreshRows()

@@ -5,6 +5,7 @@
 #include "AccountView.h"
 
 #include <ListCatalogController.h>
+#include <NestedAdd.h>
 #include <Subscription.h>
 
 #include <QPointer>
@@ -32,7 +33,7 @@ public:
     QList<Account *> accounts() const { return recordsAs<Account>(); }
     const QList<AccountType *> &accountTypes() const { return m_typeList; }
     AccountEditor *editor() const { return static_cast<AccountEditor *>(listEditor()); }
-    bool isAddingNewAccountType() const { return m_addNewAccountType; }
+    bool isAddingNewAccountType() const { return m_typeAdd.isWaiting(); }
 
     void prepareAccounts() { load(); }
     void prepareAccountTypes();
@@ -63,6 +64,6 @@ private:
     QPointer<AccountTypeViewController> m_typeController;
     std::vector<std::unique_ptr<AccountType>> m_types;
     QList<AccountType *> m_typeList;
-    bool m_addNewAccountType = false;
+    NestedAdd m_typeAdd;
     std::vector<Subscription> m_subscriptions;
 };

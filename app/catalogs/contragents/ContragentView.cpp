@@ -86,7 +86,7 @@ ContragentView::ContragentView(QWidget *parent)
                                           return storeHidden(static_cast<ContragentModel &>(record), hidden);
                                       }),
                                       ContragentTree::childrenOf, this)),
-      m_addButton(new AddContragentButton(this))
+      m_addButton(AddContragentButton::compact(tr("Add New Counterparty"), this))
 {
     setName(tr("Counterparties Catalog"));
     setTip(tr("Counterparties Catalog"));
@@ -114,6 +114,10 @@ ContragentView::ContragentView(QWidget *parent)
     outline->setColumnWidth(1, 200);
     outline->setColumnWidth(2, 140);
     outline->setColumnWidth(3, 60);
+    m_addButton->addChoice(tr("Add New Counterparty"), m_controller,
+                           &ContragentViewController::addContragent);
+    m_addButton->addChoice(tr("Add New Counterparties Group"), m_controller,
+                           &ContragentViewController::addContragentGroup);
     buttonBar()->insertWidget(0, m_addButton);
     routeEdit(m_controller, &ContragentViewController::editContragent);
 }
@@ -121,7 +125,6 @@ ContragentView::ContragentView(QWidget *parent)
 void ContragentView::setController(ContragentViewController *controller)
 {
     m_controller = controller;
-    m_addButton->setController(controller);
 }
 
 void ContragentView::setContragents(const QList<ContragentModel *> &roots)

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "AddContragentButton.h"
+
 #include <CatalogPage.h>
 
 #include <QPointer>
 
-class AddContragentButton;
 class ContragentModel;
 class ContragentViewController;
 class RecordTreeItemModel;

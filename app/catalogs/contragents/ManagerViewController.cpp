@@ -13,7 +13,8 @@
 
 ManagerViewController::ManagerViewController(ManagerView *view, QObject *parent)
     : ListCatalogController(Manager::staticMetaObject, parent),
-      m_functionController(new FunctionViewController(nullptr, this, view))
+      m_functionController(new FunctionViewController(nullptr, this, view)),
+      m_functionAdd(notificationCenter(), FunctionAddCanceledNotification)
 {
     setListPage(view);
     auto *editor = new ManagerEditor(view);
@@ -28,12 +29,11 @@ ManagerViewController::ManagerViewController(ManagerView *view, QObject *parent)
     editor->functionWithId = [this](qint64 id) { return getFunctionWithID(id).release(); };
     connect(editor->addFunctionButton(), &QPushButton::clicked, this,
             [this, editor] { addFunction(editor->addFunctionButton()); });
+    m_functionAdd.setAdder([this](QWidget *anchor) { m_functionController->addFunction(anchor); });
+    m_functionAdd.setButton(editor->addFunctionButton());
     NotificationCenter &center = notificationCenter();
-    m_subscriptions.push_back(center.observe(FunctionChangedNotification, [this](const Notification &note) {
-        updateFunctions(note.userInfo.value(QStringLiteral("name")).toString());
-    }));
-    m_subscriptions.push_back(center.observe(FunctionAddCanceledNotification,
-                                             [this](const Notification &) { m_addFunction = false; }));
+    m_subscriptions.push_back(center.observe(FunctionChangedNotification,
+                                             [this](const Notification &note) { updateFunctions(note); }));
     m_subscriptions.push_back(
         center.observe(ManagerBalanceChangedNotification, [this](const Notification &) { load(); }));
 }
@@ -96,11 +96,10 @@ void ManagerViewController::editorCancelled()
 
 void ManagerViewController::addFunction(QWidget *anchor)
 {
-    m_functionController->addFunction(anchor);
-    m_addFunction = true;
+    m_functionAdd.open(anchor);
 }
 
-void ManagerViewController::updateFunctions(const QString &newName)
+void ManagerViewController::updateFunctions(const Notification &notification)
 {
     prepareFunctions();
     for (Manager *manager : managers()) {
@@ -109,9 +108,5 @@ void ManagerViewController::updateFunctions(const QString &newName)
     }
     if (listPage())
         listPage()->reorderRecords(records());
-    if (!newName.isEmpty() && m_addFunction) {
-        TaggedPopUpButton *select = editor()->functionSelect();
-        select->setCurrentIndex(select->findText(newName));
-        m_addFunction = false;
-    }
+    m_functionAdd.chooseAnnounced(notification, *editor()->functionSelect());
 }

@@ -6,6 +6,7 @@
 #include <Function.h>
 #include <ListCatalogController.h>
 #include <Manager.h>
+#include <NestedAdd.h>
 #include <Subscription.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 
 class FunctionViewController;
 class QWidget;
+struct Notification;
 
 // The employee catalog: loads employees and job positions into its page, adds and edits an
 // employee in its popover (the balance behind a lock that posting owns) and posts
@@ -31,7 +33,7 @@ public:
     FunctionViewController *functionController() const { return m_functionController; }
     QList<Manager *> managers() const { return recordsAs<Manager>(); }
     const QList<Function *> &functions() const { return m_functionList; }
-    bool isAddingFunction() const { return m_addFunction; }
+    bool isAddingFunction() const { return m_functionAdd.isWaiting(); }
 
     void prepareManagers() { load(); }
     void prepareFunctions();
@@ -52,11 +54,11 @@ protected:
     void editorCancelled() override;
 
 private:
-    void updateFunctions(const QString &newName);
+    void updateFunctions(const Notification &notification);
 
     FunctionViewController *m_functionController;
     std::vector<std::unique_ptr<Function>> m_functions;
     QList<Function *> m_functionList;
-    bool m_addFunction = false;
+    NestedAdd m_functionAdd;
     std::vector<Subscription> m_subscriptions;
 };

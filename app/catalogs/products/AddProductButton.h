@@ -2,25 +2,6 @@
 
 #include <CatalogAddButton.h>
 
-#include <QPointer>
-
-class ProductViewController;
-
-// The add button of the product catalog page: its menu offers a new product or a new product
-// group, and the choice opens that editor pointing at the button.
-class AddProductButton : public CatalogAddButton
-{
-    Q_OBJECT
-
-public:
-    explicit AddProductButton(QWidget *parent = nullptr);
-
-    ProductViewController *productViewController() const { return m_controller; }
-    void setProductViewController(ProductViewController *controller) { m_controller = controller; }
-
-    void addProduct();
-    void addProductGroup();
-
-private:
-    QPointer<ProductViewController> m_controller;
-};
+// The product catalog's add button (a new product or a new product group), configured by
+// ProductView; a product document editor's list has one too.
+using AddProductButton = CatalogAddButton;

@@ -81,7 +81,10 @@ ProductView::ProductView(QWidget *parent) : CatalogPage(parent)
     for (const QString &stock : {QStringLiteral("amount"), QStringLiteral("reserve")})
         outline->setColumnHidden(m_model->cells().indexOf(stock), true);
 
-    m_addButton = new AddProductButton(this);
+    m_addButton = new AddProductButton(tr("Add"), this);
+    m_addButton->addChoice(tr("Add New Product"), m_controller, &ProductViewController::addProduct);
+    m_addButton->addChoice(tr("Add New Product Group"), m_controller,
+                           &ProductViewController::addProductGroup);
     buttonBar()->insertWidget(0, m_addButton);
     routeEdit(m_controller, &ProductViewController::editProduct);
 }
@@ -135,7 +138,6 @@ QList<RecordColumn> ProductView::columns()
 void ProductView::setController(ProductViewController *controller)
 {
     m_controller = controller;
-    m_addButton->setProductViewController(controller);
 }
 
 bool ProductView::setFlag(QObject &record, const QString &identifier, const QVariant &value)

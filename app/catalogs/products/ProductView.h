@@ -1,11 +1,12 @@
 #pragma once
 
+#include "AddProductButton.h"
+
 #include "CatalogPage.h"
 #include "RecordColumn.h"
 
 #include <QPointer>
 
-class AddProductButton;
 class ProductViewController;
 class RecordTreeItemModel;
 

@@ -33,7 +33,8 @@ RecordColumn itemColumn(RecordColumn column)
 
 } // namespace
 
-ExpendView::ExpendView(QWidget *parent) : CatalogPage(parent), m_addButton(new AddExpendButton(this))
+ExpendView::ExpendView(QWidget *parent)
+    : CatalogPage(parent), m_addButton(AddExpendButton::compact(tr("Add Spending"), this))
 {
     setName(tr("Spendings Catalog"));
     setTip(tr("Spendings Catalog"));
@@ -64,6 +65,8 @@ ExpendView::ExpendView(QWidget *parent) : CatalogPage(parent), m_addButton(new A
     outline->setColumnWidth(0, 280);
     outline->setColumnWidth(1, 90);
     outline->setColumnWidth(2, 90);
+    m_addButton->addChoice(tr("Add Spending"), m_controller, &ExpendViewController::addExpend);
+    m_addButton->addChoice(tr("Add Spending Type"), m_controller, &ExpendViewController::addExpendType);
     buttonBar()->insertWidget(0, m_addButton);
     routeEdit(m_controller, &ExpendViewController::editExpend);
 }
@@ -71,7 +74,6 @@ ExpendView::ExpendView(QWidget *parent) : CatalogPage(parent), m_addButton(new A
 void ExpendView::setController(ExpendViewController *controller)
 {
     m_controller = controller;
-    m_addButton->setExpendViewController(controller);
 }
 
 void ExpendView::reloadTree()

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "AddExpendButton.h"
+
 #include <CatalogPage.h>
 
 #include <QPointer>
 
-class AddExpendButton;
 class ExpendModel;
 class ExpendViewController;
 class RecordTreeItemModel;
