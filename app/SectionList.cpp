@@ -13,9 +13,10 @@
 #include <ProductSections.h>
 #include <PropertyEditorSections.h>
 #include <PropertyListSections.h>
-#include <SalesReportSections.h>
 #include <ReportSpendingsSections.h>
+#include <SalesReportSections.h>
 #include <SectionRegistry.h>
+#include <ShellActions.h>
 #include <SpendingSections.h>
 #include <StockReportSections.h>
 #include <StockViewController.h>
@@ -50,6 +51,9 @@ void linkEmployeeAdders(SectionRegistry &registry)
         registry, DocType::Employee,
         [employees](ManagerViewController *controller) { *employees = controller; });
     const auto adder = [employees](QWidget *anchor) {
+        // The employee page is made when first needed; asking the shell for it makes it here.
+        if (!*employees)
+            ShellActions::current().singlePageController(DocType::Employee);
         if (*employees)
             (*employees)->addManager(anchor);
     };
@@ -80,4 +84,6 @@ void registerAllSections(SectionRegistry &registry)
     registerReportSpendingsSections(registry);
     registerDynamicsSections(registry);
     linkEmployeeAdders(registry);
+    // The window shows at once; each page loads when it is first needed.
+    registry.setSinglePageLoading(SectionRegistry::Loading::WhenFirstNeeded);
 }

@@ -93,6 +93,7 @@ void Connector::setDb(sqlite3 *db)
     m_statements.clear();
     m_db.reset(db);
     m_damaged = false;
+    m_integrityPending = false;
 }
 
 void Connector::setBusyTimeout(int milliseconds)
@@ -107,6 +108,7 @@ void Connector::adopt(DatabaseHandle handle)
     m_statements.clear();
     m_db = std::move(handle);
     m_damaged = false;
+    m_integrityPending = false;
     m_lastFailure = 0;
     if (m_db)
         configure(m_db.get(), m_busyTimeout);
@@ -209,8 +211,19 @@ bool Connector::checkDB(const QString &path)
     if (!SqlValues::check(result, SQLITE_OK, nullptr, "open"))
         return false;
     runOpeningStatements();
-    checkIntegrity();
+    m_integrityPending = true;
+    if (!m_integrityCheckDeferred)
+        checkPendingIntegrity();
     return true;
+}
+
+bool Connector::checkPendingIntegrity()
+{
+    if (m_integrityPending && m_db) {
+        m_integrityPending = false;
+        checkIntegrity();
+    }
+    return !m_damaged;
 }
 
 // A damaged page passes the format probe and makes later reads stop short; it is found here
@@ -313,6 +326,7 @@ void Connector::close()
     m_statements.clear();
     m_db.reset();
     m_damaged = false;
+    m_integrityPending = false;
     m_lastFailure = 0;
 }
 
@@ -406,7 +420,7 @@ bool Connector::beginLevel()
     const int level = m_transactions.depth() + 1;
     if (level == 1)
         m_lastFailure = 0; // each write is judged by its own failures
-    if (m_damaged) {
+    if (!checkPendingIntegrity()) {
         m_serviceFailure = text("The project file is damaged");
         return false;
     }
@@ -475,7 +489,7 @@ bool Connector::ensureOpen()
 
 bool Connector::refusesWrites()
 {
-    return !ensureOpen() || m_damaged;
+    return !ensureOpen() || !checkPendingIntegrity();
 }
 
 // A read that fails gives nothing rather than part of what is stored, and is reported; the

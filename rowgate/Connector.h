@@ -131,6 +131,11 @@ public:
     // True once the open file was found damaged (the open check, or a read or write SQLite
     // found corrupt); every write is then refused. Opening another file clears it.
     bool isDamaged() const { return m_damaged; }
+    // Opening checks the file's integrity at once, or, deferred, at the first of
+    // `checkPendingIntegrity()` and the first write (so a window can show before the check).
+    void setIntegrityCheckDeferred(bool deferred) { m_integrityCheckDeferred = deferred; }
+    // Runs the deferred check of the open file if it has not run; false when it is damaged.
+    bool checkPendingIntegrity();
     // Called with readFailureText() whenever a read fails, and when the open check finds the
     // file damaged, so the program can tell the user.
     void setFailureReporter(std::function<void(const QString &)> reporter)
@@ -225,5 +230,7 @@ private:
     bool m_failedSinceRead = false;
     bool m_readFailed = false;
     bool m_damaged = false;
+    bool m_integrityCheckDeferred = false;
+    bool m_integrityPending = false;
     std::function<void(const QString &)> m_reporter;
 };

@@ -6,7 +6,9 @@ DocumentModel::DocumentModel()
 {
     setManager(new Manager);
     setContragent(new Contragent);
-    m_innerDate = QDateTime::currentDateTime();
+    // "Now" as a UTC instant: the zone is looked up where a date is shown or cut into periods,
+    // not once per record read.
+    m_innerDate = QDateTime::currentDateTimeUtc();
 }
 
 qint64 DocumentModel::date() const

@@ -5,7 +5,7 @@ ProductDocument::ProductDocument()
     setStockFrom(new Stock);
     setStockTo(new Stock);
     setArrayType(new ProductDocumentRow);
-    m_innerPayToDate = QDateTime::currentDateTime();
+    m_innerPayToDate = QDateTime::currentDateTimeUtc();
 }
 
 void ProductDocument::setDocumentRows(const QObjectList &rows)

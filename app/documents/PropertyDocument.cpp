@@ -2,7 +2,7 @@
 
 PropertyDocument::PropertyDocument()
 {
-    m_innerPayToDate = QDateTime::currentDateTime();
+    m_innerPayToDate = QDateTime::currentDateTimeUtc();
     setProperty(new Property);
     setDeleteBasis(new DeleteBasis);
 }

@@ -63,7 +63,7 @@ public:
 
 private:
     QString m_name;
-    QDateTime m_innerDate = QDateTime::currentDateTime();
+    QDateTime m_innerDate = QDateTime::currentDateTimeUtc();
     bool m_isAmortized = true;
     qint64 m_amortizationPeriod = 0;
     QString m_descriptionString;

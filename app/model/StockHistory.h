@@ -21,5 +21,5 @@ public:
     void setInnerDate(const QDateTime &value) { m_innerDate = value; }
 
 private:
-    QDateTime m_innerDate = QDateTime::currentDateTime();
+    QDateTime m_innerDate = QDateTime::currentDateTimeUtc();
 };

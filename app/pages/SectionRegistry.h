@@ -22,17 +22,24 @@ class SectionRegistry
 {
 public:
     // A page that exists once for the life of the main window (catalogs, balance, payment
-    // calendar, dynamics, fixed-asset list): made with the main window, shown again when picked.
+    // calendar, dynamics, fixed-asset list): made and loaded when it is first needed (or with
+    // the main window, see `Loading`), shown again when picked.
     struct SinglePage
     {
         // Made without a parent: the tab control adopts it while it is shown, the main view
         // controller deletes it with the window.
         BaseView *view = nullptr;
         QObject *controller = nullptr; // a child of controllerParent
-        // The controller's start-up load (prepareContragents, prepareBalance, ...); empty when
-        // the page computes only on demand.
+        // The controller's load (prepareContragents, prepareBalance, ...); empty when the page
+        // computes only on demand.
         std::function<void()> prepare;
     };
+
+    // When the main window makes and loads the pages that exist once: all with the window,
+    // loaded in the fixed start-up order before it shows (the default), or each the first
+    // time it is shown or its controller is asked for, and again on its next need after
+    // another project was opened.
+    enum class Loading { AtStartUp, WhenFirstNeeded };
     using SinglePageFactory = std::function<SinglePage(QObject *controllerParent)>;
 
     // A journal or report made per opening; `kindText` is the text the dispatcher hands over
@@ -52,6 +59,8 @@ public:
     void registerEditor(DocType kind, EditorFactory factory);
     // Forgets every registration of the kind (tests).
     void unregister(DocType kind);
+    void setSinglePageLoading(Loading loading) { m_singlePageLoading = loading; }
+    Loading singlePageLoading() const { return m_singlePageLoading; }
 
     const SinglePageFactory *singlePage(DocType kind) const;
     const PageFactory *page(DocType kind) const;
@@ -61,4 +70,5 @@ private:
     QHash<DocType, SinglePageFactory> m_singlePages;
     QHash<DocType, PageFactory> m_pages;
     QHash<DocType, EditorFactory> m_editors;
+    Loading m_singlePageLoading = Loading::AtStartUp;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <DocType.h>
+
 #include <QDateTime>
 #include <QString>
 
@@ -38,4 +40,11 @@ public:
     // Closes every page of the main window (a project is being left).
     virtual void clearMainWindow() = 0;
     virtual void showProjectChooser(QObject *sender = nullptr) = 0;
+    // The controller of the page that exists once for the kind, made and loaded now if it was
+    // not (pages load when first needed); nullptr when there is none.
+    virtual QObject *singlePageController(DocType kind)
+    {
+        Q_UNUSED(kind);
+        return nullptr;
+    }
 };

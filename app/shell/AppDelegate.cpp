@@ -24,10 +24,21 @@ AppDelegate::AppDelegate(QObject *parent)
       m_window(std::make_unique<MainWindow>())
 {
     m_connector->setOpeningStatements(ProjectIndexes::statements());
+    // The file is checked once the main window is on screen (or before a write that comes first).
+    m_connector->setIntegrityCheckDeferred(true);
     ProjectFiles::requireProjectTables(*m_connector);
     m_failureNotice = new StorageFailureNotice([this](const QString &cause) { setStateString(cause); }, this);
     m_connector->setFailureReporter(
         [this](const QString &cause) { m_failureNotice->report(cause, m_connector->isDamaged()); });
+    connect(m_window.get(), &MainWindow::onScreen, this, &AppDelegate::checkOpenedProject);
+}
+
+// The check of the file deferred at opening, once the window is on screen; a damaged file is
+// said at once.
+void AppDelegate::checkOpenedProject()
+{
+    if (!m_connector->checkPendingIntegrity())
+        m_failureNotice->showPending();
 }
 
 AppDelegate::~AppDelegate()
@@ -151,6 +162,11 @@ void AppDelegate::addContragentReportWithContragent(QObject *contragent, const Q
                                                     const QDateTime &finish)
 {
     mainWindowController()->addContragentReportWithContragent(contragent, start, finish);
+}
+
+QObject *AppDelegate::singlePageController(DocType kind)
+{
+    return mainWindowController()->singleController(kind);
 }
 
 void AppDelegate::setStateString(const QString &text)

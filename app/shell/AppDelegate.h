@@ -50,9 +50,11 @@ public:
     void setStateString(const QString &text) override;
     void clearMainWindow() override;
     void showProjectChooser(QObject *sender = nullptr) override;
+    QObject *singlePageController(DocType kind) override;
 
 private:
     void closeUnreadableProject();
+    void checkOpenedProject();
 
     // First of the members: pages made with the main window already find their shell.
     Seam::InstalledWhileAlive<ShellActions> m_installation;

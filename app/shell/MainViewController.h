@@ -57,9 +57,10 @@ public:
     QLabel *balanceLabel() const { return m_balanceLabel; }
     QWidget *headerPanel() const { return m_headerPanel; }
     QAbstractButton *toggleLeftViewButton() const { return m_toggleLeftViewButton; }
-    // The page that exists once for the kind, or nullptr when none is registered.
-    BaseView *singleView(DocType kind) const { return m_pages->singleView(kind); }
-    QObject *singleController(DocType kind) const { return m_pages->singleController(kind); }
+    // The page that exists once for the kind (made and loaded now if it was not), or nullptr
+    // when none is registered.
+    BaseView *singleView(DocType kind) { return m_pages->singleView(kind); }
+    QObject *singleController(DocType kind) { return m_pages->singleController(kind); }
 
     // Window actions.
     void showAbout(QObject *sender = nullptr);
@@ -76,6 +77,9 @@ public:
 
     void awakeFromNib();
     void checkParams();
+    // The window has been painted after it was shown: the header figure is read now, so the
+    // balance page loads after the first paint, not before it.
+    void windowPainted() { updateBalance(); }
     void updateBalance();
     void updateDefaults();
     void setStateString(const QString &text);

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AfterFirstPaint.h"
 #include "ApplicationMenu.h"
 #include "MainMenuController.h"
 #include "MainMenuOutlineView.h"
@@ -43,6 +44,14 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     m_mainViewController->setUpdateMenuItem(m_applicationMenu->updateMenuItem());
     m_mainViewController->awakeFromNib();
     m_mainMenuController->awakeFromNib();
+    m_afterFirstPaint = new AfterFirstPaint(
+        *this,
+        [this] {
+            emit firstPainted();
+            emit onScreen();
+            m_mainViewController->windowPainted();
+        },
+        this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -132,6 +141,7 @@ void MainWindow::makeKeyAndOrderFront()
 {
     if (!m_placed)
         placeCentred();
+    m_afterFirstPaint->arm();
     show();
     raise();
     activateWindow();

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+class AfterFirstPaint;
 class ApplicationMenu;
 class MainMenuController;
 class MainViewController;
@@ -27,6 +28,12 @@ public:
     void orderOut();
     void makeKeyAndOrderFront();
 
+signals:
+    // The window is on screen after it was shown; then `onScreen` for what start-up left for
+    // later (the file's check, the header figure).
+    void firstPainted();
+    void onScreen();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -38,6 +45,7 @@ private:
     void placeCentred();
 
     bool m_placed = false;
+    AfterFirstPaint *m_afterFirstPaint = nullptr;
     MainViewController *m_mainViewController = nullptr;
     MainMenuController *m_mainMenuController = nullptr;
     ApplicationMenu *m_applicationMenu = nullptr;

@@ -2,6 +2,7 @@
 
 #include "DocumentKindProbe.h"
 #include "MainWindowGeometry.h"
+#include "SinglePages.h"
 
 #include <BaseView.h>
 #include <Connector.h>
@@ -87,18 +88,11 @@ std::unique_ptr<DocumentModel> newDocument(const QMetaObject &recordClass)
 } // namespace
 
 PageDispatcher::PageDispatcher(StatusLine statusLine, QObject *parent)
-    : QObject(parent), m_statusLine(std::move(statusLine)), m_singleControllers(new QObject(this))
-{
-    makeSinglePages();
-}
+    : QObject(parent), m_statusLine(std::move(statusLine)), m_singleControllers(new QObject(this)),
+      m_singlePages(std::make_unique<SinglePages>(m_singleControllers))
+{}
 
-PageDispatcher::~PageDispatcher()
-{
-    for (const SectionRegistry::SinglePage &page : std::as_const(m_singlePages)) {
-        if (page.view && !page.view->parent())
-            delete page.view;
-    }
-}
+PageDispatcher::~PageDispatcher() = default;
 
 void PageDispatcher::setOutlets(QSplitter *splitView, CustomTabView *tabView)
 {
@@ -106,24 +100,16 @@ void PageDispatcher::setOutlets(QSplitter *splitView, CustomTabView *tabView)
     m_tabView = tabView;
 }
 
-// The pages that exist once are made with the window, as its layout would make them.
-void PageDispatcher::makeSinglePages()
+BaseView *PageDispatcher::singleView(DocType kind)
 {
-    for (qint64 raw = 0; raw < DocType::count; ++raw) {
-        const DocType kind = DocType::typeFromInt(raw);
-        if (const SectionRegistry::SinglePageFactory *factory = SectionRegistry::instance().singlePage(kind))
-            m_singlePages.insert(kind, (*factory)(m_singleControllers));
-    }
+    const SectionRegistry::SinglePage *page = m_singlePages->ready(kind);
+    return page ? page->view : nullptr;
 }
 
-BaseView *PageDispatcher::singleView(DocType kind) const
+QObject *PageDispatcher::singleController(DocType kind)
 {
-    return m_singlePages.value(kind).view;
-}
-
-QObject *PageDispatcher::singleController(DocType kind) const
-{
-    return m_singlePages.value(kind).controller;
+    const SectionRegistry::SinglePage *page = m_singlePages->ready(kind);
+    return page ? page->controller : nullptr;
 }
 
 void PageDispatcher::showViewForDocType(DocType kind)
@@ -166,37 +152,19 @@ void PageDispatcher::removedPageAtIndex(int position)
     if (auto *controller = std::get_if<std::unique_ptr<ModelViewController>>(&entry))
         (*controller)->clearSelf();
     else
-        keepSinglePages();
+        m_singlePages->hideUnshown();
 }
 
 void PageDispatcher::clearWindow()
 {
     m_tabView->removeAll();
     m_openedView.clear();
-    keepSinglePages();
-}
-
-// A page that exists once stays off screen, unparented, while its tab is closed.
-void PageDispatcher::keepSinglePages()
-{
-    for (const SectionRegistry::SinglePage &page : std::as_const(m_singlePages)) {
-        if (page.view && !page.view->parent())
-            page.view->hide();
-    }
+    m_singlePages->hideUnshown();
 }
 
 void PageDispatcher::prepareAllData()
 {
-    static const DocType order[] = {DocType::Function,     DocType::AccountType,     DocType::Currency,
-                                    DocType::Expend,       DocType::Employee,        DocType::Stock,
-                                    DocType::Account,      DocType::ProductsCatalog, DocType::Contragent,
-                                    DocType::Measurements, DocType::DeleteBasis,     DocType::Property,
-                                    DocType::Balance,      DocType::PaymentCalendar};
-    for (const DocType kind : order) {
-        const auto found = m_singlePages.constFind(kind);
-        if (found != m_singlePages.constEnd() && found->prepare)
-            found->prepare();
-    }
+    m_singlePages->projectOpened();
 }
 
 bool PageDispatcher::openPage(std::unique_ptr<ModelViewController> controller)

@@ -4,7 +4,6 @@
 #include <SectionRegistry.h>
 
 #include <QDateTime>
-#include <QHash>
 #include <QObject>
 #include <QPointer>
 
@@ -17,6 +16,7 @@ class BaseView;
 class CustomTabView;
 class ModelViewController;
 class QSplitter;
+class SinglePages;
 
 // Which page a section opens, and the open pages kept in step with the tabs. One table takes
 // a kind to its opener; the pages themselves come from the SectionRegistry. A kind without a
@@ -31,14 +31,16 @@ public:
     using StatusLine = std::function<void(const QString &)>;
     static constexpr const char *notReleasedText = "Sorry this menu item not released yet!";
 
-    // Makes the pages that exist once, as the registry has them now.
+    // The pages that exist once are made as the registry's `Loading` says.
     PageDispatcher(StatusLine statusLine, QObject *parent = nullptr);
     ~PageDispatcher() override;
 
     void setOutlets(QSplitter *splitView, CustomTabView *tabView);
     const std::vector<OpenedEntry> &openedView() const { return m_openedView; }
-    BaseView *singleView(DocType kind) const;
-    QObject *singleController(DocType kind) const;
+    // The page that exists once for the kind and its controller, made and loaded now if they
+    // were not; nullptr when none is registered.
+    BaseView *singleView(DocType kind);
+    QObject *singleController(DocType kind);
 
     void showViewForDocType(DocType kind);
     // The page that exists once for the kind, in its tab.
@@ -46,6 +48,7 @@ public:
     void addBaseView(BaseView *view);
     void removedPageAtIndex(int position);
     void clearWindow();
+    // A project was opened: the pages that exist once load it (now or when next needed).
     void prepareAllData();
 
     void addJournalOfType(const QString &types);
@@ -68,8 +71,6 @@ public:
     void adjustWindowWidthForProductDocument(int width);
 
 private:
-    void makeSinglePages();
-    void keepSinglePages();
     void showStatusNotReleased();
     // The common road of a page made per opening; false when nothing was shown.
     bool openPage(std::unique_ptr<ModelViewController> controller);
@@ -80,8 +81,8 @@ private:
 
     StatusLine m_statusLine;
     std::vector<OpenedEntry> m_openedView;
-    QHash<DocType, SectionRegistry::SinglePage> m_singlePages;
     QObject *m_singleControllers;
+    std::unique_ptr<SinglePages> m_singlePages;
     QPointer<QSplitter> m_splitView;
     QPointer<CustomTabView> m_tabView;
 };

@@ -23,6 +23,8 @@ void StorageFailureNotice::report(const QString &cause, bool damaged)
 
 void StorageFailureNotice::show()
 {
+    if (!m_scheduled)
+        return;
     m_scheduled = false;
     // Start-up writes the status line after the open check: the cause is shown again with its alert.
     if (m_statusLine)

@@ -19,6 +19,8 @@ public:
 
     // `damaged`: the file was found damaged, so nothing more is written to it.
     void report(const QString &cause, bool damaged);
+    // Shows a reported alert now rather than in the next turn (no read is under way).
+    void showPending() { show(); }
 
 private:
     void show();

@@ -1,5 +1,6 @@
 #include "ConnectorFixture.h"
 #include "StoreTransaction.h"
+#include "TestFiles.h"
 #include "TestRecords.h"
 
 #include <QFile>
@@ -112,6 +113,35 @@ TEST_F(ConnectorFailureTest, DamagedFileIsReportedReadAsAnErrorAndNeverWritten)
     EXPECT_EQ(m_connector.freeSQL<Warehouse>().size(), 0u);
     EXPECT_FALSE(m_connector.readFailed());
     EXPECT_EQ(insertWarehouse(), 1);
+}
+
+// A deferred open check: nothing is said at opening; the first write (a plain insert or a
+// BEGIN) or the caller's check finds the damage, says it once, and nothing is written.
+TEST_F(ConnectorFailureTest, DeferredCheckRunsBeforeTheFirstWriteOrWhenAsked)
+{
+    addWarehouses(2000);
+    const QByteArray damaged = damageMiddlePage();
+    m_connector.setIntegrityCheckDeferred(true);
+    const std::function<bool()> firsts[] = {
+        [this] { return insertWarehouse() == 0; },
+        [this] { return !m_connector.execService(QStringLiteral("BEGIN")); },
+        [this] { return !m_connector.checkPendingIntegrity(); },
+    };
+    for (const auto &first : firsts) {
+        reports.clear();
+        ASSERT_TRUE(m_connector.checkDB(project()));
+        EXPECT_FALSE(m_connector.isDamaged());
+        EXPECT_TRUE(reports.isEmpty());
+        EXPECT_TRUE(first());
+        EXPECT_TRUE(m_connector.isDamaged());
+        EXPECT_EQ(reports, QStringList{"The project file is damaged"});
+        EXPECT_FALSE(m_connector.checkPendingIntegrity());
+        EXPECT_EQ(insertWarehouse(), 0);
+        EXPECT_EQ(reports.size(), 1);
+        m_connector.close();
+    }
+    m_connector.setIntegrityCheckDeferred(false);
+    EXPECT_EQ(TestFiles::read(project()), damaged);
 }
 
 // A read that gives up on a file another process holds is an error too, not an empty project.

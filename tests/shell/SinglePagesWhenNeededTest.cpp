@@ -1,0 +1,104 @@
+#include "FakeSections.h"
+#include "ShellFixture.h"
+
+#include <CustomTabView.h>
+#include <MainViewController.h>
+#include <MainWindow.h>
+#include <SectionRegistry.h>
+#include <ShellActions.h>
+#include <TabViewBody.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+// The program's way: the window shows at once and each page that exists once loads when it
+// is first needed.
+class WhenNeeded : public ShellFixture
+{
+public:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        SectionRegistry::instance().setSinglePageLoading(SectionRegistry::Loading::WhenFirstNeeded);
+        registerFakeSections(m_log);
+        listProject(QStringLiteral("Shop"), makeProject(QStringLiteral("shop.pdb"), 2), true);
+    }
+    void TearDown() override
+    {
+        ShellFixture::TearDown();
+        unregisterFakeSections();
+        SectionRegistry::instance().setSinglePageLoading(SectionRegistry::Loading::AtStartUp);
+    }
+
+    MainViewController &start() { return *startApplication().mainWindowController(); }
+
+    static QString raw(DocType kind) { return QString::number(kind.rawValue()); }
+
+    FakeSectionLog m_log;
+};
+
+} // namespace
+
+TEST_F(WhenNeeded, StartUpLoadsNoPageAndEachLoadsOnceOnItsFirstShowing)
+{
+    MainViewController &controller = start();
+    EXPECT_TRUE(m_log.prepared.isEmpty());
+
+    controller.showViewForDocType(DocType::Contragent);
+    controller.showViewForDocType(DocType::Stock);
+    controller.showViewForDocType(DocType::Contragent);
+    EXPECT_EQ(m_log.prepared, (QStringList{raw(DocType::Contragent), raw(DocType::Stock)}));
+    EXPECT_EQ(controller.singleView(DocType::Contragent)->index(), 0);
+    EXPECT_EQ(controller.tabView()->body()->activTab(), 0);
+
+    // Closed and picked again: shown as it was, not loaded again.
+    controller.tabView()->closeTabAtPosition(0);
+    controller.showViewForDocType(DocType::Contragent);
+    EXPECT_EQ(m_log.prepared.size(), 2);
+    EXPECT_EQ(controller.singleView(DocType::Contragent)->index(), 1);
+    // A page without a load (dynamics) shows all the same.
+    controller.showViewForDocType(DocType::Dynamics);
+    EXPECT_EQ(controller.singleView(DocType::Dynamics)->index(), 2);
+    EXPECT_EQ(m_log.prepared.size(), 2);
+}
+
+TEST_F(WhenNeeded, AnotherProjectLoadsTheShownPagesAtOnceAndTheOthersWhenNextShown)
+{
+    MainViewController &controller = start();
+    controller.showViewForDocType(DocType::Contragent);
+    controller.showViewForDocType(DocType::Stock);
+    controller.tabView()->closeTabAtPosition(1);
+    m_log.prepared.clear();
+
+    delegate().prepareMainWindow();
+    EXPECT_EQ(m_log.prepared, QStringList{raw(DocType::Contragent)});
+    controller.showViewForDocType(DocType::Stock);
+    controller.showViewForDocType(DocType::Stock);
+    EXPECT_EQ(m_log.prepared, (QStringList{raw(DocType::Contragent), raw(DocType::Stock)}));
+}
+
+// Pages and the composition reach a page's controller through the shell (an editor adding an
+// employee through the employee catalog): it is made and loaded then, once.
+TEST_F(WhenNeeded, AControllerAskedForIsLoadedFirst)
+{
+    start();
+    QObject *employees = ShellActions::current().singlePageController(DocType::Employee);
+    ASSERT_NE(employees, nullptr);
+    EXPECT_EQ(ShellActions::current().singlePageController(DocType::Employee), employees);
+    EXPECT_EQ(m_log.prepared, QStringList{raw(DocType::Employee)});
+    EXPECT_EQ(ShellActions::current().singlePageController(DocType::MainJournal), nullptr);
+}
+
+// The header figure comes from the balance page, which loads after the window's first paint.
+TEST_F(WhenNeeded, TheBalanceLoadsAfterTheFirstPaintAndShowsInTheHeader)
+{
+    MainViewController &controller = start();
+    EXPECT_TRUE(m_log.prepared.isEmpty());
+    QTRY_VERIFY(m_log.prepared.contains(raw(DocType::Balance)));
+    EXPECT_EQ(m_log.prepared, QStringList{raw(DocType::Balance)});
+    EXPECT_EQ(controller.balance()->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_FALSE(controller.balance()->text().isEmpty());
+}
