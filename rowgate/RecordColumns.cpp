@@ -1,5 +1,6 @@
 #include "RecordColumns.h"
 
+#include "RepeatedTexts.h"
 #include "SqlValues.h"
 
 #include <QMetaObject>
@@ -70,18 +71,18 @@ RecordColumns::Column RecordColumns::resolve(const QMetaObject &recordClass, con
     return column;
 }
 
-bool RecordColumns::fill(QObject &record, sqlite3_stmt *statement) const
+bool RecordColumns::fill(QObject &record, sqlite3_stmt *statement, RepeatedTexts &texts) const
 {
-    if (!read(record, m_id, statement, 0))
+    if (!read(record, m_id, statement, 0, texts))
         return false;
     for (qsizetype i = 0; i < m_fields.size(); ++i) {
-        if (!read(record, m_fields.at(i), statement, static_cast<int>(i + 1)))
+        if (!read(record, m_fields.at(i), statement, static_cast<int>(i + 1), texts))
             return false;
     }
     return true;
 }
 
-std::unique_ptr<QObject> RecordColumns::newRecord(sqlite3_stmt *statement) const
+std::unique_ptr<QObject> RecordColumns::newRecord(sqlite3_stmt *statement, RepeatedTexts &texts) const
 {
     // The constructor found once, not looked up by its signature for every row.
     QObject *made = nullptr;
@@ -89,12 +90,13 @@ std::unique_ptr<QObject> RecordColumns::newRecord(sqlite3_stmt *statement) const
     if (m_constructor >= 0)
         m_class.static_metacall(QMetaObject::CreateInstance, m_constructor, arguments);
     std::unique_ptr<QObject> record(made);
-    if (!record || !fill(*record, statement))
+    if (!record || !fill(*record, statement, texts))
         return nullptr;
     return record;
 }
 
-bool RecordColumns::read(QObject &record, const Column &column, sqlite3_stmt *statement, int position)
+bool RecordColumns::read(QObject &record, const Column &column, sqlite3_stmt *statement, int position,
+                         RepeatedTexts &texts)
 {
     if (column.index < 0 || !column.writable)
         return false;
@@ -106,7 +108,7 @@ bool RecordColumns::read(QObject &record, const Column &column, sqlite3_stmt *st
     case Native::Bool:
         return writeProperty<bool>(record, column.call, sqlite3_column_int64(statement, position) != 0);
     case Native::Text:
-        return writeProperty<QString>(record, column.call, SqlValues::columnText(statement, position));
+        return writeProperty<QString>(record, column.call, texts.text(statement, position));
     case Native::None:
         break;
     }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QObject;
+class RepeatedTexts;
 struct QMetaObject;
 struct sqlite3_stmt;
 
@@ -28,9 +29,9 @@ public:
     RecordColumns(const QMetaObject &recordClass, const MappingList &mapping);
 
     // Column 0 is the id, field i is column i + 1.
-    bool fill(QObject &record, sqlite3_stmt *statement) const;
+    bool fill(QObject &record, sqlite3_stmt *statement, RepeatedTexts &texts) const;
     // A new record of the class filled from the statement's row; nothing when it cannot be.
-    std::unique_ptr<QObject> newRecord(sqlite3_stmt *statement) const;
+    std::unique_ptr<QObject> newRecord(sqlite3_stmt *statement, RepeatedTexts &texts) const;
     // Parameters 1..n in field order.
     bool bind(sqlite3_stmt *statement, const QObject &record) const;
 
@@ -51,7 +52,8 @@ private:
     };
 
     static Column resolve(const QMetaObject &recordClass, const QString &name, ColumnKind kind);
-    static bool read(QObject &record, const Column &column, sqlite3_stmt *statement, int position);
+    static bool read(QObject &record, const Column &column, sqlite3_stmt *statement, int position,
+                     RepeatedTexts &texts);
     static bool bindOne(sqlite3_stmt *statement, int position, const QObject &record, const Column &column);
 
     const QMetaObject &m_class;

@@ -2,6 +2,7 @@
 
 #include "Connector.h"
 #include "RelationLoader.h"
+#include "RepeatedTexts.h"
 #include "SqlValues.h"
 #include "StatementText.h"
 
@@ -21,12 +22,13 @@ std::unique_ptr<QObject> RecordReader::readById(const QMetaObject &recordClass, 
     if (!mapping || !columns)
         return nullptr;
     std::unique_ptr<QObject> record;
+    RepeatedTexts texts;
     {
         const StatementCache::Lease statement = m_connector.statement(mapping->statements.selectById);
         if (!statement || !SqlValues::bindValue(statement.get(), 1, id))
             return nullptr;
         if (m_connector.step(statement.get()) == SQLITE_ROW)
-            record = columns->newRecord(statement.get());
+            record = columns->newRecord(statement.get(), texts);
     }
     if (record)
         loadRelations({record.get()}, *mapping);
@@ -60,6 +62,7 @@ RecordReader::rows(const MappingList &mapping, const RecordColumns &columns,
                    const std::optional<QString> &sql, const QVariantList &params, bool absoluteFree)
 {
     std::vector<std::unique_ptr<QObject>> records;
+    RepeatedTexts texts;
     const StatementCache::Lease statement =
         m_connector.statement(StatementText::freeSelect(mapping.table, sql, absoluteFree));
     if (!statement)
@@ -69,7 +72,7 @@ RecordReader::rows(const MappingList &mapping, const RecordColumns &columns,
         SqlValues::bindValue(statement.get(), static_cast<int>(i + 1), params.at(i));
     int result = SQLITE_ROW;
     while ((result = m_connector.step(statement.get())) == SQLITE_ROW) {
-        records.push_back(columns.newRecord(statement.get()));
+        records.push_back(columns.newRecord(statement.get(), texts));
         if (!records.back())
             return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include "KeyValue.h"
 #include "KeyedSelect.h"
 #include "RecordColumns.h"
+#include "RepeatedTexts.h"
 
 #include <QHash>
 #include <QMetaProperty>
@@ -115,11 +116,12 @@ void RelationLoader::readSingles(const Wanted &wanted, const QString &setToField
     QList<qint64> ids;
     const QHash<qint64, QList<qsizetype>> owners = positionsByKey(wanted.keys, &ids);
     Records related(static_cast<size_t>(wanted.owners.size()));
+    RepeatedTexts texts;
     KeyedSelect(m_connector, mapping->table, QStringLiteral("id"))
         .run(ids, [&](qint64 id, sqlite3_stmt *row) {
             for (qsizetype at : owners.value(id)) {
                 if (!related[static_cast<size_t>(at)])
-                    related[static_cast<size_t>(at)] = columns->newRecord(row);
+                    related[static_cast<size_t>(at)] = columns->newRecord(row, texts);
             }
         });
     std::vector<QObject *> read;
@@ -144,11 +146,12 @@ void RelationLoader::readLists(const Wanted &wanted, const MappingList &rows, co
     const QHash<qint64, QList<qsizetype>> owners = positionsByKey(wanted.keys, &keys);
     std::vector<Records> lists(static_cast<size_t>(wanted.owners.size()));
     std::vector<bool> failed(lists.size(), false);
+    RepeatedTexts texts;
     if (columns) {
         KeyedSelect(m_connector, rows.table, relation.destinationField)
             .run(keys, [&](qint64 key, sqlite3_stmt *row) {
                 for (qsizetype at : owners.value(key)) {
-                    std::unique_ptr<QObject> record = columns->newRecord(row);
+                    std::unique_ptr<QObject> record = columns->newRecord(row, texts);
                     failed[static_cast<size_t>(at)] = failed[static_cast<size_t>(at)] || !record;
                     lists[static_cast<size_t>(at)].push_back(std::move(record));
                 }

@@ -1,5 +1,7 @@
 #include "SqlValues.h"
 
+#include "RepeatedTexts.h"
+
 #include <StoredNumber.h>
 
 #include <QLoggingCategory>
@@ -11,15 +13,6 @@ Q_LOGGING_CATEGORY(lcRowgate, "tarvik.rowgate", QtWarningMsg)
 
 namespace {
 
-bool isAscii(const char *bytes, int size)
-{
-    for (int i = 0; i < size; ++i) {
-        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 QString decodedText(sqlite3_stmt *statement, int column)
 {
     const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
@@ -27,7 +20,7 @@ QString decodedText(sqlite3_stmt *statement, int column)
         return QString();
     const int size = sqlite3_column_bytes(statement, column);
     // Most stored texts are plain ASCII, which is valid UTF-8 as it stands.
-    if (isAscii(bytes, size))
+    if (RepeatedTexts::isAscii(bytes, size))
         return QString::fromLatin1(bytes, size);
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder(QByteArrayView(bytes, size));

@@ -42,14 +42,15 @@ void ContragentTree::build()
         ContragentModel *parent = contragentsById.value(contragent->parentContragentID());
         return parent ? CatalogTree::Place<ContragentModel>(parent) : std::nullopt;
     };
-    m_roots = CatalogTree::build(m_all, placeOf,
-                                 [](ContragentModel *parent, const QList<ContragentModel *> &children) {
-                                     parent->setChildren(children);
-                                 });
-    m_groups.clear();
-    m_contragents.clear();
+    // One sort serves the tree and the name-ordered lists.
     QList<ContragentModel *> ordered = m_all;
     NameOrder::stableSortByName(ordered, [](ContragentModel *node) { return node->name(); });
+    m_roots = CatalogTree::buildOrdered(
+        ordered, placeOf, [](ContragentModel *parent, const QList<ContragentModel *> &children) {
+            parent->setChildren(children);
+        });
+    m_groups.clear();
+    m_contragents.clear();
     for (ContragentModel *node : ordered)
         (isGroup(*node) ? m_groups : m_contragents).append(node);
 }

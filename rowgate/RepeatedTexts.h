@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+struct sqlite3_stmt;
+
+// The texts of one read's rows, column by column: a column that holds the same text as in the
+// row before gives that row's string again (shared), so a value repeated down a column is not
+// decoded and allocated once per row.
+class RepeatedTexts
+{
+public:
+    // The column as text (UTF-8; nothing for NULL or text that is no UTF-8).
+    QString text(sqlite3_stmt *statement, int column);
+
+    // Plain ASCII is valid UTF-8 as it stands and reads as Latin-1.
+    static bool isAscii(const char *bytes, int size);
+
+private:
+    QList<QString> m_last;
+};
