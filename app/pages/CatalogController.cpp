@@ -31,6 +31,18 @@ QString CatalogController::requiredNameText()
     return QCoreApplication::translate("CatalogEditor", "Field 'Name' is required!");
 }
 
+CatalogController::Write CatalogController::Write::reloading(const std::function<void()> &reload,
+                                                             const std::function<void()> &announce)
+{
+    Write write;
+    write.stored = [reload, announce](QObject &, bool) {
+        reload();
+        announce();
+    };
+    write.reloadAfterRollback = reload;
+    return write;
+}
+
 bool CatalogController::writeRecord(QObject &record, const Write &write)
 {
     if (!hasRequiredName(record))

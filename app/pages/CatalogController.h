@@ -34,6 +34,10 @@ public:
         std::function<void(QObject &record, bool inserted)> stored;
         // After a ROLLBACK: reads the catalog again from storage.
         std::function<void()> reloadAfterRollback;
+
+        // The write of a catalog's editor: `reload` after the write, then `announce`; `reload`
+        // again after a rollback.
+        static Write reloading(const std::function<void()> &reload, const std::function<void()> &announce);
     };
 
     explicit CatalogController(QObject *parent = nullptr);

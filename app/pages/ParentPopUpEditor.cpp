@@ -1,5 +1,6 @@
 #include "ParentPopUpEditor.h"
 
+#include <Connector.h>
 #include <TaggedPopUpButton.h>
 
 #include <QFormLayout>
@@ -31,6 +32,13 @@ void ParentPopUpEditor::openBranchForRow(std::unique_ptr<QObject> record, const 
 {
     disableParents(branch);
     openForRow(std::move(record), title, viewport, rowRect);
+}
+
+void ParentPopUpEditor::openStored(Connector &connector, const QObject &node, const QList<qint64> &branch,
+                                   const QString &title, QWidget *viewport, const QRect &rowRect)
+{
+    if (std::unique_ptr<QObject> stored = connector.get(*node.metaObject(), node.property("id").toLongLong()))
+        openBranchForRow(std::move(stored), title, viewport, rowRect, branch);
 }
 
 void ParentPopUpEditor::openNested(std::unique_ptr<QObject> record, const QString &title, QWidget *anchor,

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+class Connector;
 class TaggedPopUpButton;
 
 // The editor of a record that hangs under another of its own catalog (a counterparty group, a
@@ -32,6 +33,10 @@ public:
     // A stored record at its row, with its branch (itself and what lies below) disabled.
     void openBranchForRow(std::unique_ptr<QObject> record, const QString &title, QWidget *viewport,
                           const QRect &rowRect, const QList<qint64> &branch);
+    // A fresh read of the stored record behind a node of the tree, opened as above; nothing
+    // when it is no longer stored.
+    void openStored(Connector &connector, const QObject &node, const QList<qint64> &branch,
+                    const QString &title, QWidget *viewport, const QRect &rowRect);
     // A new record from inside another editor: once stored it is chosen in `choice`.
     void openNested(std::unique_ptr<QObject> record, const QString &title, QWidget *anchor,
                     TaggedPopUpButton *choice);

@@ -200,20 +200,13 @@ void ContragentViewController::editContragent(ContragentModel *node, const QRect
         m_contragentEditor->openForRow(std::move(stored), tr("Edit Contragent"), viewport, rowRect);
         return;
     }
-    if (std::unique_ptr<ContragentGroup> stored = connector().get<ContragentGroup>(node->id()))
-        m_groupEditor->openBranchForRow(std::move(stored), tr("Edit Contragent Group"), viewport, rowRect,
-                                        disabled);
+    m_groupEditor->openStored(connector(), *node, disabled, tr("Edit Contragent Group"), viewport, rowRect);
 }
 
 CatalogController::Write ContragentViewController::catalogWrite()
 {
-    Write write;
-    write.stored = [this](QObject &, bool) {
-        prepareContragents();
-        notificationCenter().post(ContragentChangedNotification);
-    };
-    write.reloadAfterRollback = [this] { prepareContragents(); };
-    return write;
+    return Write::reloading([this] { prepareContragents(); },
+                            [this] { notificationCenter().post(ContragentChangedNotification); });
 }
 
 void ContragentViewController::writeContragent(QObject *record)

@@ -161,11 +161,8 @@ void ProductViewController::editProduct(ProductModel *node, const QRect &rowRect
         return;
     QWidget *viewport = m_view->outlineView()->viewport();
     if (auto *group = qobject_cast<ProductGroup *>(node)) {
-        std::unique_ptr<ProductGroup> stored = connector().get<ProductGroup>(group->id());
-        if (!stored)
-            return;
-        m_groupEditor->openBranchForRow(std::move(stored), tr("Edit Product Group"), viewport, rowRect,
-                                        group->getChildrenIDs() << group->id());
+        m_groupEditor->openStored(connector(), *group, group->getChildrenIDs() << group->id(),
+                                  tr("Edit Product Group"), viewport, rowRect);
         return;
     }
     if (std::unique_ptr<Product> stored = connector().get<Product>(node->id()))
@@ -180,13 +177,7 @@ void ProductViewController::postChanged()
 
 CatalogController::Write ProductViewController::productWrite()
 {
-    Write write;
-    write.stored = [this](QObject &, bool) {
-        prepareProducts();
-        postChanged();
-    };
-    write.reloadAfterRollback = [this] { prepareProducts(); };
-    return write;
+    return Write::reloading([this] { prepareProducts(); }, [this] { postChanged(); });
 }
 
 void ProductViewController::writeProduct(QObject *record)

@@ -83,11 +83,8 @@ void ExpendViewController::editExpend(ExpendModel *node, const QRect &rowRect)
     QWidget *viewport = m_view->outlineView()->viewport();
     // The editor works on a fresh read of the stored record, never on the tree's own.
     if (auto *type = qobject_cast<ExpendType *>(node)) {
-        std::unique_ptr<ExpendType> stored = connector().get<ExpendType>(node->id());
-        if (!stored)
-            return;
-        m_typeEditor->openBranchForRow(std::move(stored), tr("Edit Expend Type"), viewport, rowRect,
-                                       type->getChildrenIDs() << type->id());
+        m_typeEditor->openStored(connector(), *type, type->getChildrenIDs() << type->id(),
+                                 tr("Edit Expend Type"), viewport, rowRect);
         return;
     }
     std::unique_ptr<Expend> stored = connector().get<Expend>(node->id());
@@ -97,18 +94,14 @@ void ExpendViewController::editExpend(ExpendModel *node, const QRect &rowRect)
 
 CatalogController::Write ExpendViewController::catalogWrite()
 {
-    Write write;
+    Write write = Write::reloading([this] { prepareExpends(); },
+                                   [this] { notificationCenter().post(ExpendChangedNotification); });
     // The pop-up offers no place below the type itself; a parent that would close a cycle is
     // refused all the same.
     write.beforeWrite = [this](QObject &written) {
         const auto &edited = static_cast<const ExpendModel &>(written);
         return m_tree.canHaveParent(edited, edited.parentID());
     };
-    write.stored = [this](QObject &, bool) {
-        prepareExpends();
-        notificationCenter().post(ExpendChangedNotification);
-    };
-    write.reloadAfterRollback = [this] { prepareExpends(); };
     return write;
 }
 
