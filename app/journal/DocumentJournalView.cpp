@@ -8,7 +8,7 @@
 #include <Formatting.h>
 #include <Letterhead.h>
 #include <NameOrder.h>
-#include <RecordTreeItemModel.h>
+#include <RecordListItemModel.h>
 #include <ShellActions.h>
 #include <TaggedPopUpButton.h>
 
@@ -151,8 +151,7 @@ QStringList DocumentJournalView::sortKeys()
 void DocumentJournalView::prepareTable()
 {
     CatalogOutline *table = outlineView();
-    m_model = new RecordTreeItemModel(
-        journalColumns(), [](const QObject &) { return QList<QObject *>(); }, this);
+    m_model = new RecordListItemModel(journalColumns(), this);
     m_model->setGroupRowTest([](const QObject &) { return false; });
     m_model->setSortHandler([this](const QString &key, Qt::SortOrder order) { sortDocuments(key, order); });
     table->setTreeModel(m_model);

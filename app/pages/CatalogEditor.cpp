@@ -55,6 +55,8 @@ void CatalogEditor::bind(std::unique_ptr<QObject> record, const QString &title)
     m_record = std::move(record);
     m_title->setText(title);
     m_name->setText(m_record->property("name").toString());
+    for (const auto &[field, property] : std::as_const(m_textFields))
+        field->setText(m_record->property(property).toString());
     bindFields(*m_record);
     checkName();
     orderTabs();
@@ -112,8 +114,18 @@ void CatalogEditor::onOk()
     if (!m_ok->isEnabled() || !numbersRead())
         return;
     m_record->setProperty("name", m_name->text());
+    for (const auto &[field, property] : std::as_const(m_textFields))
+        m_record->setProperty(property, field->text());
     backBindFields(*m_record);
     emit okPressed(m_record.get());
+}
+
+QLineEdit *CatalogEditor::addTextField(const QString &label, const char *property)
+{
+    auto *field = new QLineEdit(this);
+    m_form->addRow(label, field);
+    m_textFields.append({field, property});
+    return field;
 }
 
 void CatalogEditor::addNumberField(QLineEdit *field)

@@ -67,12 +67,14 @@ signals:
 protected:
     QFormLayout *form() const { return m_form; }
     void addNumberField(QLineEdit *field);
+    // A text row showing a QString property of the record: filled on open, written back on OK.
+    QLineEdit *addTextField(const QString &label, const char *property);
     // The number a checked field holds (its text was read on OK).
     static double numberIn(const QLineEdit &field);
-    // Fields from the record (the name field is the base's).
-    virtual void bindFields(const QObject &record) = 0;
+    // Fields from the record (the name field and text fields are the base's).
+    virtual void bindFields(const QObject &) {}
     // Record from the fields.
-    virtual void backBindFields(QObject &record) = 0;
+    virtual void backBindFields(QObject &) {}
     // Back to the closed look (pop-up items enabled, locks open...).
     virtual void clearFields() {}
 
@@ -94,4 +96,5 @@ private:
     QPushButton *m_cancel;
     QPushButton *m_ok;
     QList<QLineEdit *> m_numberFields;
+    QList<QPair<QLineEdit *, const char *>> m_textFields;
 };

@@ -5,7 +5,7 @@
 #include "CatalogOutline.h"
 
 #include <Popover.h>
-#include <RecordTreeItemModel.h>
+#include <RecordListItemModel.h>
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,9 +35,10 @@ CatalogPicker::CatalogPicker(Family family, QList<RecordColumn> columns, QWidget
     };
     columns.prepend(RecordColumn::plain(QStringLiteral("name"), tr("Name")));
     columns.prepend(tick);
-    m_model = new RecordTreeItemModel(columns, m_family.childrenOf, this);
+    m_model = m_family.childrenOf ? new RecordTreeItemModel(columns, m_family.childrenOf, this)
+                                  : new RecordListItemModel(columns, this);
     m_model->setGroupRowTest([this](const QObject &record) {
-        return m_family.isGroup(record) || !m_family.childrenOf(record).isEmpty();
+        return m_family.isGroup(record) || (m_family.childrenOf && !m_family.childrenOf(record).isEmpty());
     });
     m_outline->setTreeModel(m_model);
     // The tree hangs in the name column; the check boxes stand in a narrow column before it.

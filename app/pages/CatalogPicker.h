@@ -24,6 +24,7 @@ public:
     // What the picker needs of a catalog's records.
     struct Family
     {
+        // Unset for a flat list.
         std::function<QList<QObject *>(const QObject &record)> childrenOf;
         std::function<bool(const QObject &record)> isGroup;
         // The tick as the family passes it down (a group marks what lies below it).

@@ -1,21 +1,9 @@
 #include "AccountTypeEditor.h"
 
-#include <QFormLayout>
 #include <QLineEdit>
 
 AccountTypeEditor::AccountTypeEditor(QWidget *popoverParent)
-    : CatalogEditor(popoverParent), m_description(new QLineEdit(this))
+    : CatalogEditor(popoverParent), m_description(addTextField(tr("Description:"), "descriptionString"))
 {
     nameField()->setObjectName(QStringLiteral("accountTypeName"));
-    form()->addRow(tr("Description:"), m_description);
-}
-
-void AccountTypeEditor::bindFields(const QObject &record)
-{
-    m_description->setText(record.property("descriptionString").toString());
-}
-
-void AccountTypeEditor::backBindFields(QObject &record)
-{
-    record.setProperty("descriptionString", m_description->text());
 }

@@ -14,10 +14,6 @@ public:
 
     QLineEdit *descriptionField() const { return m_description; }
 
-protected:
-    void bindFields(const QObject &record) override;
-    void backBindFields(QObject &record) override;
-
 private:
     QLineEdit *m_description;
 };

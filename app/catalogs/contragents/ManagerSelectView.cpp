@@ -10,7 +10,6 @@ namespace {
 CatalogPicker::Family managerFamily()
 {
     CatalogPicker::Family family;
-    family.childrenOf = [](const QObject &) { return QList<QObject *>(); };
     family.isGroup = [](const QObject &) { return false; };
     family.insertSelected = [](QObject &record, bool selected) {
         static_cast<Manager &>(record).setSelected(selected);

@@ -14,10 +14,6 @@ public:
 
     QLineEdit *shortNameField() const { return m_shortName; }
 
-protected:
-    void bindFields(const QObject &record) override;
-    void backBindFields(QObject &record) override;
-
 private:
     QLineEdit *m_shortName;
 };

@@ -9,7 +9,6 @@ namespace {
 CatalogPicker::Family stockFamily()
 {
     CatalogPicker::Family family;
-    family.childrenOf = [](const QObject &) { return QList<QObject *>(); };
     family.isGroup = [](const QObject &) { return false; };
     family.insertSelected = [](QObject &record, bool selected) {
         static_cast<Stock &>(record).setSelected(selected);

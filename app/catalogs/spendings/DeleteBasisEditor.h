@@ -9,8 +9,4 @@ class DeleteBasisEditor : public CatalogEditor
 
 public:
     explicit DeleteBasisEditor(QWidget *popoverParent);
-
-protected:
-    void bindFields(const QObject &) override {}
-    void backBindFields(QObject &) override {}
 };

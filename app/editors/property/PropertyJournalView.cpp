@@ -7,7 +7,7 @@
 #include <Formatting.h>
 #include <Letterhead.h>
 #include <PeriodClock.h>
-#include <RecordTreeItemModel.h>
+#include <RecordListItemModel.h>
 #include <ShellActions.h>
 
 #include <QHBoxLayout>
@@ -39,8 +39,7 @@ PropertyJournalView::PropertyJournalView(QWidget *parent)
     setName(tr("Fixed Assets List"));
     setTip(tr("Fixed Assets List"));
     setTitleColor(catalogTitleColor());
-    m_model = new RecordTreeItemModel(
-        columns(), [](const QObject &) { return QList<QObject *>(); }, this);
+    m_model = new RecordListItemModel(columns(), this);
     m_model->setSortHandler([this](const QString &identifier, Qt::SortOrder order) {
         sortDescriptorsDidChange(identifier, order);
     });

@@ -9,7 +9,6 @@ namespace {
 CatalogPicker::Family propertyFamily()
 {
     CatalogPicker::Family family;
-    family.childrenOf = [](const QObject &) { return QList<QObject *>(); };
     family.isGroup = [](const QObject &) { return false; };
     family.insertSelected = [](QObject &, bool) {};
     return family;
