@@ -253,13 +253,13 @@ public:
             m_millis[run.benchmark_name()] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
-    void printRatio(const std::string &connector, const std::string &raw) const
+    void printRatio(const char *name, const std::string &connector, const std::string &raw) const
     {
         const auto c = m_millis.find(connector);
         const auto r = m_millis.find(raw);
         if (c != m_millis.end() && r != m_millis.end() && r->second > 0)
-            std::printf("%s / %s: %.1f ms / %.1f ms = %.2fx\n", connector.c_str(), raw.c_str(), c->second,
-                        r->second, c->second / r->second);
+            std::printf("%s: %s / %s: %.1f ms / %.1f ms = %.2f\n", name, connector.c_str(), raw.c_str(),
+                        c->second, r->second, c->second / r->second);
     }
 
 private:
@@ -273,8 +273,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("ReadConnector/iterations:5", "ReadRawApi/iterations:5");
-    reporter.printRatio("InsertConnector/iterations:5", "InsertRawApi/iterations:5");
+    reporter.printRatio("read_ratio", "ReadConnector/iterations:5", "ReadRawApi/iterations:5");
+    reporter.printRatio("insert_ratio", "InsertConnector/iterations:5", "InsertRawApi/iterations:5");
     benchmark::Shutdown();
     return 0;
 }

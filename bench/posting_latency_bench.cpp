@@ -368,7 +368,7 @@ int main(int argc, char **argv)
         std::printf("\n%s\n", synced ? "as stored by the program (rollback journal, synchronous=EXTRA):"
                                      : "without waiting for the disk (synchronous=OFF on both sides):");
         std::printf("%10s %12s %12s %8s %10s %11s %15s\n", "documents", "sale ms", "purchase ms", "writes",
-                    "floor ms", "sale/floor", "purchase/floor");
+                    "floor ms", "sale_ratio", "purchase_ratio");
         QList<Figures> all;
         QList<SettlingFigures> settlings;
         for (int size : sizes) {

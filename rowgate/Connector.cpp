@@ -535,12 +535,7 @@ bool Connector::createTableFromDictionary(const QVariantMap &list)
 
 std::unique_ptr<QObject> Connector::get(const QMetaObject &recordClass, qint64 id)
 {
-    if (!ensureOpen())
-        return nullptr;
-    return reading([&] {
-        return RecordReader(*this, m_relationDepth)
-            .readById(recordClass, KeyValue::plainClassName(recordClass), id);
-    });
+    return getObjectFromName(recordClass, KeyValue::plainClassName(recordClass), id);
 }
 
 std::unique_ptr<QObject> Connector::getObjectFromName(const QMetaObject &recordClass, const QString &name,
@@ -578,10 +573,7 @@ Connector::Records Connector::freeSQL(const QMetaObject &recordClass, const std:
 {
     if (!ensureOpen())
         return {};
-    return reading([&] {
-        return RecordReader(*this, m_relationDepth)
-            .select(recordClass, KeyValue::plainClassName(recordClass), sql, params, absoluteFree);
-    });
+    return freeSQLWithName(recordClass, KeyValue::plainClassName(recordClass), sql, params, absoluteFree);
 }
 
 Connector::Records Connector::freeSQLWithName(const QMetaObject &recordClass, const QString &name,

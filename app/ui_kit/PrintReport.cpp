@@ -74,16 +74,6 @@ QString PrintReport::periodLine() const
     return m_period.isValid() ? m_target + m_period.caption() : QString();
 }
 
-void PrintReport::setPicture(const QImage &image, const QSizeF &size)
-{
-    if (image.isNull()) {
-        setPictureDrawing({}, size);
-        return;
-    }
-    setPictureDrawing(
-        [image](PrintRecording &recording, const QRectF &area) { recording.addImage(area, image); }, size);
-}
-
 void PrintReport::setPictureDrawing(PictureDrawing draw, const QSizeF &size)
 {
     m_picture = std::move(draw);

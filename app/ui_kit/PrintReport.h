@@ -54,7 +54,6 @@ public:
     // What draws a picture into the layout, within its area.
     using PictureDrawing = std::function<void(PrintRecording &recording, const QRectF &area)>;
     // A picture printed below the table at the given size.
-    void setPicture(const QImage &image, const QSizeF &size);
     // The same drawn into the layout (a chart through ChartPainter), so it prints as drawn.
     void setPictureDrawing(PictureDrawing draw, const QSizeF &size);
 

@@ -57,10 +57,6 @@ QString text(sqlite3_stmt *statement, int column)
                              sqlite3_column_bytes(statement, column));
 }
 
-} // namespace BesideFloor
-
-namespace BesideFloor {
-
 qint64 column(sqlite3_stmt *statement, int column)
 {
     return sqlite3_column_int64(statement, column);
