@@ -42,8 +42,6 @@ public:
     TaggedPopUpButton *docTypeSelect() const;
     // The period of the rows shown: the pickers' values when the journal last loaded.
     const ReportPeriod &loadedPeriod() const { return m_loaded; }
-    QDateTime loadedFrom() const { return m_loaded.from(); }
-    QDateTime loadedTo() const { return m_loaded.to(); }
 
     void instantiateMainView() override;
     // Fills the kind pop-up, sets the period to today and loads the journal.

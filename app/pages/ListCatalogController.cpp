@@ -96,8 +96,10 @@ void ListCatalogController::sortList(const QString &key, bool ascending)
         std::stable_sort(m_list.begin(), m_list.end(),
                          [&before](const QObject *a, const QObject *b) { return before(*a, *b); });
     } else {
-        const SortText &text =
-            m_sortTexts.contains(key) ? m_sortTexts[key] : m_sortTexts[QStringLiteral("name")];
+        auto found = m_sortTexts.constFind(key);
+        if (found == m_sortTexts.cend())
+            found = m_sortTexts.constFind(QStringLiteral("name"));
+        const SortText &text = found.value();
         NameOrder::stableSortByName(m_list, [&text](const QObject *record) { return text(*record); });
     }
     if (!ascending)
