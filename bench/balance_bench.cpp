@@ -1,10 +1,11 @@
 // The balance and the payment calendar over the ten-year project of 100,000 documents, each
-// beside the best hand-written SQL that gives the same figures, timed in the same loop; the
-// counter ending in "_ratio" is the report's time over the SQL's. The project is generated
+// beside the best hand-written SQL that gives the same figures, in turns in the same run
+// (BesideFloor); the counter ending in "_ratio" is the report's time over the SQL's. The project is generated
 // once into the folder given (default /tmp/tarvik-bench) and copied before measuring.
 //   balance_bench [folder] [--benchmark_... options]
 #include "BalanceComputation.h"
 #include "BenchProject.h"
+#include "BesideFloor.h"
 #include "Connector.h"
 #include "PaymentCalendarReport.h"
 
@@ -12,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -20,13 +20,6 @@ namespace {
 
 QString g_folder = QStringLiteral("/tmp/tarvik-bench");
 Connector *g_connector = nullptr;
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // The balance's figures as SQL sums them: each section's lines, the totals of both sides.
 struct HandBalance
@@ -106,44 +99,27 @@ std::vector<HandDocument> handCalendar(Connector &connector, double &in, double 
     return documents;
 }
 
-// Times the report and the SQL in turns; the report's time is the benchmark's, the SQL's and
-// their ratio are counters.
-template <class Report, class Sql>
-void measure(benchmark::State &state, const char *ratioName, const Report &report, const Sql &sql)
-{
-    double ours = 0;
-    double hand = 0;
-    size_t rows = 0;
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        rows = report();
-        const double reportTime = secondsSince(start);
-        const Clock::time_point sqlStart = Clock::now();
-        sql();
-        hand += secondsSince(sqlStart);
-        ours += reportTime;
-        state.SetIterationTime(reportTime);
-    }
-    state.counters["rows"] = static_cast<double>(rows);
-    state.counters["sql_ms"] = hand / static_cast<double>(state.iterations()) * 1000;
-    state.counters[ratioName] = ours / hand;
-}
-
+// The balance's lines against the SQL's sums of its sections: rows of another shape.
 void balance(benchmark::State &state)
 {
-    measure(
+    BesideFloor::runUnmatched(
         state, "balance_ratio", [] { return BalanceComputation::compute(*g_connector).table->rows().size(); },
-        [] { benchmark::DoNotOptimize(handBalance(*g_connector)); });
+        [] { return static_cast<size_t>(handBalance(*g_connector).lines); });
 }
 
+// The calendar's document lines (all but the opening and total lines) against the SQL's documents.
 void paymentCalendar(benchmark::State &state)
 {
-    measure(
-        state, "calendar_ratio", [] { return PaymentCalendarReport::build(*g_connector)->rows().size(); },
+    BesideFloor::run(
+        state, "calendar_ratio",
+        [] {
+            const std::unique_ptr<ReportTable> table = PaymentCalendarReport::build(*g_connector);
+            return static_cast<size_t>(PaymentCalendarReport::rowsOf(*table).size() - 2);
+        },
         [] {
             double in = 0;
             double out = 0;
-            benchmark::DoNotOptimize(handCalendar(*g_connector, in, out).data());
+            return handCalendar(*g_connector, in, out).size();
         });
 }
 

@@ -1,10 +1,11 @@
 // The counterparties report over the ten years of the ten-year project (100,000 documents),
 // built through its page as Apply builds it (reads, tree, rows shown), beside hand-written SQL
-// that computes the same figures (start saldo, debit, credit per counterparty), both in the
-// same run; the ratio is a counter. The project
+// that computes the same figures (start saldo, debit, credit per counterparty), in turns in
+// the same run (BesideFloor); the ratio is a counter. The project
 // is generated once into the folder given (default /tmp/tarvik-bench) and copied before measuring.
 //   contragents_report_bench [folder] [--benchmark_... options]
 #include "BenchProject.h"
+#include "BesideFloor.h"
 #include "Connector.h"
 #include "ContragentsReportView.h"
 #include "ContragentsReportViewController.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 
@@ -97,24 +97,10 @@ void counterpartiesReportTenYears(benchmark::State &state)
     report.loadNib();
     report.instantiateMainView();
     report.prepareData();
-    double reportSeconds = 0, sqlSeconds = 0;
-    size_t rows = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        rows = reportBuild(report, start, end);
-        const double built = timer.nsecsElapsed() / 1e9;
-        timer.restart();
-        const auto figures = handWritten(g_connector->getDB(), from, to);
-        const double sql = timer.nsecsElapsed() / 1e9;
-        benchmark::DoNotOptimize(figures.size());
-        state.SetIterationTime(built);
-        reportSeconds += built;
-        sqlSeconds += sql;
-    }
-    state.counters["rows"] = static_cast<double>(rows);
-    state.counters["sql_ms"] = 1000 * sqlSeconds / static_cast<double>(state.iterations());
-    state.counters["report_to_sql_ratio"] = sqlSeconds > 0 ? reportSeconds / sqlSeconds : 0;
+    // Shown lines against the SQL's counterparties: rows of another shape.
+    BesideFloor::runUnmatched(
+        state, "report_to_sql_ratio", [&] { return reportBuild(report, start, end); },
+        [&] { return static_cast<size_t>(handWritten(g_connector->getDB(), from, to).size()); });
 }
 
 BENCHMARK(counterpartiesReportTenYears)->UseManualTime()->Unit(benchmark::kMillisecond);

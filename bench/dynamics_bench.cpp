@@ -1,16 +1,16 @@
 // The dynamics report by month over the ten years of the ten-year project (100,000 documents):
 // the report's own figures (periods, three ordered statements bucketed in memory) beside
-// hand-written SQL that sums the same series per month in the database, both in the same run;
-// the ratio is a counter. The project is generated once into the folder given (default
-// /tmp/tarvik-bench) and copied before measuring.
+// hand-written SQL that sums the same series per month in the database, in turns in the same
+// run (BesideFloor); the ratio is a counter, rows are the report's periods. The project is generated once
+// into the folder given (default /tmp/tarvik-bench) and copied before measuring.
 //   dynamics_bench [folder] [--benchmark_... options]
 #include "BenchProject.h"
+#include "BesideFloor.h"
 #include "Connector.h"
 #include "DynamicsReportData.h"
 #include "TenYearProject.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTimeZone>
 
 #include <benchmark/benchmark.h>
@@ -50,29 +50,17 @@ void dynamicsByMonthTenYears(benchmark::State &state)
     const QTimeZone zone = QTimeZone::systemTimeZone();
     const QDateTime end = TenYearProject::Settings().end;
     const QDate start = end.addYears(-10).date();
-    double reportSeconds = 0, sqlSeconds = 0;
-    size_t periods = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        QList<DynamicsPeriod> dates = DynamicsReportData::periods(start, 1, end, zone);
-        const DynamicsRows rows = DynamicsReportData::prepareReportData(*g_connector, dates);
-        DynamicsReportData::clearEmptyPeriods(dates, rows);
-        const double report = timer.nsecsElapsed() / 1e9;
-        periods = dates.size();
-        timer.restart();
-        const size_t sqlRows =
-            handWritten(g_connector->getDB(), QDateTime(start.startOfDay()).toSecsSinceEpoch(),
-                        end.toSecsSinceEpoch() + 31 * 86400);
-        const double sql = timer.nsecsElapsed() / 1e9;
-        benchmark::DoNotOptimize(sqlRows);
-        state.SetIterationTime(report);
-        reportSeconds += report;
-        sqlSeconds += sql;
-    }
-    state.counters["periods"] = static_cast<double>(periods);
-    state.counters["sql_ms"] = 1000 * sqlSeconds / static_cast<double>(state.iterations());
-    state.counters["report_to_sql_ratio"] = sqlSeconds > 0 ? reportSeconds / sqlSeconds : 0;
+    const qint64 from = QDateTime(start.startOfDay()).toSecsSinceEpoch();
+    const qint64 to = end.toSecsSinceEpoch() + 31 * 86400;
+    BesideFloor::runUnmatched(
+        state, "report_to_sql_ratio",
+        [&] {
+            QList<DynamicsPeriod> dates = DynamicsReportData::periods(start, 1, end, zone);
+            const DynamicsRows rows = DynamicsReportData::prepareReportData(*g_connector, dates);
+            DynamicsReportData::clearEmptyPeriods(dates, rows);
+            return static_cast<size_t>(dates.size());
+        },
+        [&] { return handWritten(g_connector->getDB(), from, to); });
 }
 
 BENCHMARK(dynamicsByMonthTenYears)->UseManualTime()->Unit(benchmark::kMillisecond);

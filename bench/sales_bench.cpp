@@ -2,9 +2,11 @@
 // 100,000 documents, beside the same figures read by hand-written SQL in the same run: the
 // report's rows (one grouped statement, the counterparty catalog, the tree, its sums and the
 // shown rows), and the floor: the grouped statement and the counterparty lists stepped straight
-// into plain structs. The counter sql_ratio is the report's mean time over the floor's.
+// into plain structs, in turns in the same run (BesideFloor). The counter sql_ratio is the
+// report's time over the floor's; rows are the shown rows, floor_rows the rows stepped.
 //   sales_bench [folder] [--benchmark_... options]
 #include "BenchProject.h"
+#include "BesideFloor.h"
 #include "Connector.h"
 #include "ProjectIndexes.h"
 #include "ReportTable.h"
@@ -14,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -110,30 +111,12 @@ size_t reportRows(const SalesReportRequest &request)
 void salesByCustomersOneYear(benchmark::State &state)
 {
     const SalesReportRequest request = lastYearByCustomers();
-    size_t rows = 0;
-    QElapsedTimer timer;
-    qint64 reportNanoseconds = 0;
-    for (auto _ : state) {
-        timer.start();
-        rows = reportRows(request);
-        reportNanoseconds += timer.nsecsElapsed();
-        benchmark::DoNotOptimize(rows);
-    }
-    const auto iterations = static_cast<qint64>(state.iterations());
-    size_t handRows = 0;
-    timer.start();
-    for (qint64 i = 0; i < iterations; ++i)
-        handRows = handWritten(g_connector->getDB(), request);
-    const double sqlMilliseconds = timer.nsecsElapsed() / 1e6 / static_cast<double>(iterations);
-    const double reportMilliseconds = reportNanoseconds / 1e6 / static_cast<double>(iterations);
-    state.counters["rows"] = static_cast<double>(rows);
-    state.counters["sql_rows"] = static_cast<double>(handRows);
-    state.counters["report_ms"] = reportMilliseconds;
-    state.counters["sql_ms"] = sqlMilliseconds;
-    state.counters["sql_ratio"] = reportMilliseconds / sqlMilliseconds;
+    BesideFloor::runUnmatched(
+        state, "sql_ratio", [&] { return reportRows(request); },
+        [&] { return handWritten(g_connector->getDB(), request); });
 }
 
-BENCHMARK(salesByCustomersOneYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(salesByCustomersOneYear)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

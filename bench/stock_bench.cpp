@@ -1,18 +1,19 @@
 // The stock report on the last day of the ten-year project of 100,000 documents, for every
 // product and warehouse: the report's build (its set-based reads combined in memory, the row
 // tree with its sums, the shown lines) beside the same figures from hand-written statements
-// stepped by hand, in the same run; `report_to_sql_ratio` is the report's time over theirs.
+// stepped by hand, in turns in the same run (BesideFloor); `report_to_sql_ratio` is the
+// report's time over theirs; rows are the shown lines, floor_rows the (warehouse, product) pairs.
 // The project is generated once into the folder given (default /tmp/tarvik-bench-stock) and
 // copied before measuring.
 //   stock_bench [folder] [--benchmark_... options]
 #include "BenchProject.h"
+#include "BesideFloor.h"
 #include "Connector.h"
 #include "StockOnDate.h"
 #include "StockReportTable.h"
 #include "TenYearProject.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -80,33 +81,16 @@ void stockReportBesideSql(benchmark::State &state)
 {
     const QDateTime instant = QDateTime::fromSecsSinceEpoch(lastInstant(), QTimeZone::utc());
     const StockOnDate stock(*g_connector);
-    double reportSeconds = 0;
-    double sqlSeconds = 0;
-    qsizetype lines = 0;
-    size_t pairs = 0;
-    QElapsedTimer timer;
-    for (auto _ : state) {
-        timer.start();
-        const auto table = StockReportTable::build(stock.prepareReportData(instant, {}), instant);
-        lines = table->reportRows().size();
-        reportSeconds += timer.nsecsElapsed() / 1e9;
-        benchmark::DoNotOptimize(lines);
-
-        timer.start();
-        const std::vector<Figure> byHand = readByHand(g_connector->getDB());
-        sqlSeconds += timer.nsecsElapsed() / 1e9;
-        pairs = byHand.size();
-        benchmark::DoNotOptimize(pairs);
-    }
-    const double runs = static_cast<double>(state.iterations());
-    state.counters["report_ms"] = reportSeconds / runs * 1000;
-    state.counters["sql_ms"] = sqlSeconds / runs * 1000;
-    state.counters["report_to_sql_ratio"] = sqlSeconds > 0 ? reportSeconds / sqlSeconds : 0;
-    state.counters["shown_lines"] = static_cast<double>(lines);
-    state.counters["pairs"] = static_cast<double>(pairs);
+    BesideFloor::runUnmatched(
+        state, "report_to_sql_ratio",
+        [&] {
+            const auto table = StockReportTable::build(stock.prepareReportData(instant, {}), instant);
+            return static_cast<size_t>(table->reportRows().size());
+        },
+        [] { return readByHand(g_connector->getDB()).size(); });
 }
 
-BENCHMARK(stockReportBesideSql)->Unit(benchmark::kMillisecond);
+BENCHMARK(stockReportBesideSql)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -16,30 +16,57 @@ double timed(const std::function<size_t()> &work, size_t *rows)
     return timer.nsecsElapsed() / 1e9;
 }
 
+struct Alternated
+{
+    double measuredSeconds = 0;
+    double floorSeconds = 0;
+    size_t rows = 0;
+    size_t floorRows = 0;
+};
+
+Alternated alternate(benchmark::State &state, const std::function<size_t()> &measured,
+                     const std::function<size_t()> &floor)
+{
+    Alternated total;
+    bool floorFirst = false;
+    for (auto _ : state) {
+        double floorTime = floorFirst ? timed(floor, &total.floorRows) : 0;
+        const double measuredTime = timed(measured, &total.rows);
+        if (!floorFirst)
+            floorTime = timed(floor, &total.floorRows);
+        floorFirst = !floorFirst;
+        total.measuredSeconds += measuredTime;
+        total.floorSeconds += floorTime;
+        state.SetIterationTime(measuredTime);
+    }
+    return total;
+}
+
+void count(benchmark::State &state, const char *ratioCounter, const Alternated &total)
+{
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["rows"] = static_cast<double>(total.rows);
+    state.counters["floor_ms"] = 1000 * total.floorSeconds / iterations;
+    state.counters[ratioCounter] = total.floorSeconds > 0 ? total.measuredSeconds / total.floorSeconds : 0;
+}
+
 } // namespace
 
 void run(benchmark::State &state, const char *ratioCounter, const std::function<size_t()> &measured,
          const std::function<size_t()> &floor)
 {
-    double measuredSeconds = 0, floorSeconds = 0;
-    size_t rows = 0, floorRows = 0;
-    bool floorFirst = false;
-    for (auto _ : state) {
-        double floorTime = floorFirst ? timed(floor, &floorRows) : 0;
-        const double measuredTime = timed(measured, &rows);
-        if (!floorFirst)
-            floorTime = timed(floor, &floorRows);
-        floorFirst = !floorFirst;
-        measuredSeconds += measuredTime;
-        floorSeconds += floorTime;
-        state.SetIterationTime(measuredTime);
-    }
-    if (rows != floorRows)
+    const Alternated total = alternate(state, measured, floor);
+    if (total.rows != total.floorRows)
         state.SkipWithError("the floor gives other rows");
-    const auto iterations = static_cast<double>(state.iterations());
-    state.counters["rows"] = static_cast<double>(rows);
-    state.counters["floor_ms"] = 1000 * floorSeconds / iterations;
-    state.counters[ratioCounter] = floorSeconds > 0 ? measuredSeconds / floorSeconds : 0;
+    count(state, ratioCounter, total);
+}
+
+void runUnmatched(benchmark::State &state, const char *ratioCounter, const std::function<size_t()> &measured,
+                  const std::function<size_t()> &floor)
+{
+    const Alternated total = alternate(state, measured, floor);
+    count(state, ratioCounter, total);
+    state.counters["floor_rows"] = static_cast<double>(total.floorRows);
 }
 
 void eachRow(sqlite3 *db, const char *sql, const std::function<void(sqlite3_stmt *)> &onRow)

@@ -20,6 +20,10 @@ namespace BesideFloor {
 // and rows. A floor that gives other rows than the measured side is an error.
 void run(benchmark::State &state, const char *ratioCounter, const std::function<size_t()> &measured,
          const std::function<size_t()> &floor);
+// As run, for a floor whose rows have another shape than the measured side's (grouped sums
+// against a report's shown lines): the floor's count is the counter floor_rows, not checked.
+void runUnmatched(benchmark::State &state, const char *ratioCounter, const std::function<size_t()> &measured,
+                  const std::function<size_t()> &floor);
 
 // Steps the statement, handing every row to onRow.
 void eachRow(sqlite3 *db, const char *sql, const std::function<void(sqlite3_stmt *)> &onRow);

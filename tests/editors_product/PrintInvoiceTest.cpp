@@ -1,5 +1,6 @@
 #include "PrintInvoice.h"
 #include "InvoiceCells.h"
+#include "ProductRowsModel.h"
 
 #include <Contragent.h>
 #include <Letterhead.h>
@@ -162,7 +163,7 @@ TEST(InvoiceCells, CellsFollowTheIdentifierAndTheTaxMode)
         {"name", true, false, row.get(), "Desk lamp", Qt::AlignLeft},
         {"measurement", true, false, row.get(), "pcs", Qt::AlignHCenter},
         {"amount", true, false, row.get(), "3.00", Qt::AlignRight},
-        {"packs", true, false, row.get(), "1.5", Qt::AlignRight},
+        {"packs", true, false, row.get(), "1.50", Qt::AlignRight},
         {"price", true, false, row.get(), "10.00", Qt::AlignRight},
         // VAT is contained in the sum of 30.00.
         {"vatPercent", true, false, row.get(), "20.0%", Qt::AlignRight},
@@ -182,7 +183,7 @@ TEST(InvoiceCells, CellsFollowTheIdentifierAndTheTaxMode)
         {"vatPercent", false, false, row.get(), "0.0%", Qt::AlignRight},
         {"vat", false, false, row.get(), "0.00", Qt::AlignRight},
         {"total", false, false, row.get(), "30.00", Qt::AlignRight},
-        {"packs", false, false, big.get(), "0.0", Qt::AlignRight},
+        {"packs", false, false, big.get(), "0.00", Qt::AlignRight},
         {"price", false, false, big.get(), "1 500 000.00", Qt::AlignRight},
         // A column the invoice does not know gets an empty cell.
         {"includeShipment", false, false, row.get(), "", Qt::AlignLeft},
@@ -194,6 +195,36 @@ TEST(InvoiceCells, CellsFollowTheIdentifierAndTheTaxMode)
         EXPECT_EQ(cell.text, QString::fromUtf8(c.text))
             << c.identifier << " vat " << c.vat << " gst " << c.gst;
         EXPECT_EQ(cell.alignment, c.alignment) << c.identifier;
+    }
+}
+
+// Packs print as the editor's table shows them: an amount to the cent, rounded half to even.
+TEST(InvoiceCells, PacksAreWhatTheScreenShows)
+{
+    WithLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+    const struct
+    {
+        double amount;
+        double packAmount;
+        const char *text;
+    } cases[] = {
+        {3, 2, "1.50"},   {1, 3, "0.33"},
+        {5, 0, "0.00"}, // no pack size
+        {1, 8, "0.12"},   {2500000, 2, "1 250 000.00"},
+        {-3, 2, "-1.50"},
+    };
+    ProductDocument document;
+    for (const auto &c : cases)
+        document.appendRow(makeRow(QStringLiteral("Lamp"), c.amount, 10, 20, c.packAmount));
+    ProductRowsModel screen;
+    screen.setDocument(&document);
+    const int packs = ProductRowsModel::column(QStringLiteral("packs"));
+    for (int i = 0; i < document.rows().size(); ++i) {
+        const QString printed =
+            InvoiceCells::cell(QStringLiteral("packs"), *document.rows().at(i), 1, false, false).text;
+        EXPECT_EQ(printed, QString::fromUtf8(cases[i].text))
+            << cases[i].amount << " / " << cases[i].packAmount;
+        EXPECT_EQ(printed, screen.data(screen.index(i, packs)).toString()) << cases[i].amount;
     }
 }
 

@@ -5,13 +5,19 @@
 #include <PeriodSellReportViewController.h>
 #include <PrintPeriodSell.h>
 #include <Product.h>
+#include <ReportTable.h>
 #include <ScriptedAlertPresenter.h>
+#include <ScriptedFilePanel.h>
 #include <ScriptedPrintRunner.h>
 #include <TestEnvironment.h>
 #include <TestFiles.h>
 #include <TestPrinting.h>
 
+#include <QButtonGroup>
 #include <QFile>
+#include <QPushButton>
+
+#include <vector>
 
 namespace {
 
@@ -24,7 +30,93 @@ const PrintItem *textItem(const PrintRecording &recording, const QString &text)
     return nullptr;
 }
 
+// The figures (Pcs to %) of the exported line whose name is `name`.
+QStringList exportedFigures(const QString &exported, const QString &name)
+{
+    const QString start = QStringLiteral("<tr><td>") + name + QStringLiteral("</td><td>");
+    const qsizetype from = exported.indexOf(start);
+    if (from < 0)
+        return {};
+    const qsizetype to = exported.indexOf(QStringLiteral("</td></tr>"), from);
+    return exported.mid(from + start.size(), to - from - start.size())
+        .split(QStringLiteral("</td><td>"))
+        .mid(1);
+}
+
+QStringList printedFigures(const PrintPeriodSell &layout, const QString &name)
+{
+    for (const PrintTableRow &row : layout.table().rows()) {
+        if (row.cells.first().text.trimmed() != name)
+            continue;
+        QStringList texts;
+        for (qsizetype i = 2; i < row.cells.size(); ++i)
+            texts.append(row.cells.at(i).text);
+        return texts;
+    }
+    return {};
+}
+
 } // namespace
+
+// The screen, the export and the printout write the TOTAL line's figures alike from its
+// decimals: sub-cent parts add up, sums beyond a double's digits keep their cents (a double
+// gives .77 for the large case), losses keep their sign. Each line is a sale of its own.
+TEST_F(SalesPageFixture, FiguresAreTheSameOnScreenInExportAndPrint)
+{
+    const Line large[] = {{hammer, 1, 9999999999999.98, 0},
+                          {saw, 1, 9999999999999.98, 0},
+                          {apple, 1, 9999999999999.98, 0},
+                          {loose, 1, 9999999999999.98, 0}};
+    const struct
+    {
+        const char *what;
+        std::vector<Line> lines;
+        QStringList total; // Pcs, Packs, Base Total, Price Total, Profit, %
+    } cases[] = {
+        {"ordinary",
+         {{hammer, 3, 10.5, 12.25}, {saw, 1, 4.25, 5}},
+         {"4.00", "0.75", "14.75", "17.25", "2.50", "16.95%"}},
+        {"sub-cent",
+         {{hammer, 0.1, 0.1, 0.2}, {saw, 0.2, 0.2, 0.1}},
+         {"0.30", "0.02", "0.30", "0.30", "0.00", "0.00%"}},
+        {"large",
+         {large[0], large[1], large[2], large[3], large[0], large[1], large[2], large[3], large[0], large[1],
+          large[2], large[3]},
+         {"12.00", "1.05", "119 999 999 999 999.76", "0.00", "-119 999 999 999 999.76", "-100.00%"}},
+        {"loss",
+         {{hammer, 2, 10, 8}, {saw, 1, 5, 4.5}},
+         {"3.00", "0.50", "15.00", "12.50", "-2.50", "-16.67%"}},
+    };
+    open();
+    ScriptedFilePanel panel;
+    int month = 0;
+    for (const auto &c : cases) {
+        ++month;
+        for (const Line &line : c.lines)
+            sale(DocType::SellProduct, beta, at(2026, month, 10), {line});
+        setPeriod(QDate(2026, month, 1), QDate(2026, month, 1).addMonths(1).addDays(-1));
+        page()->reportTypeSelect()->button(SalesReportRequest::ByProducts)->click();
+        page()->periodBar()->applyButton()->click();
+        const ReportTable *table = report->run().table();
+        ASSERT_TRUE(table) << c.what;
+        const ReportRow *total = table->rows().shownDepthFirst().last();
+        ASSERT_EQ(total->kind(), ReportRow::Kind::Total) << c.what;
+
+        const QString path = TestEnvironment::freshFolder() + QStringLiteral("/sales");
+        panel.enqueueAnswer({path});
+        page()->exportToExcel();
+        const QByteArray bytes = TestFiles::read(path + QStringLiteral(".xls"));
+        const QString exported = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2),
+                                                    (bytes.size() - 2) / 2);
+        std::unique_ptr<PrintPeriodSell> layout = report->printout();
+        ASSERT_TRUE(layout);
+        layout->insertRows(*table);
+
+        EXPECT_EQ(table->cells(*total).mid(2), c.total) << c.what << " screen";
+        EXPECT_EQ(exportedFigures(exported, QStringLiteral("TOTAL")), c.total) << c.what << " export";
+        EXPECT_EQ(printedFigures(*layout, QStringLiteral("TOTAL")), c.total) << c.what << " print";
+    }
+}
 
 // The printout of the rows shown, measured without fonts: titles with the currency's sign on
 // the sums, the period of the last build (not the pickers changed since), names indented by

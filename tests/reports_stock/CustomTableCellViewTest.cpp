@@ -98,8 +98,8 @@ TEST(CustomTableCellView, FiguresAreAmountsInTheLayoutsColours)
 {
     QLocale::setDefault(QLocale::c());
     CustomTableCellView plain(QStringLiteral("number3"), QRectF(0, 0, 300, 40), 0);
-    plain.amountTitle().number = -1234.5;
-    plain.sumTitle().number = 3;
+    plain.amountTitle().number = Decimal::fromDouble(-1234.5);
+    plain.sumTitle().number = Decimal(3);
     plain.prepareForViewOfType(QSizeF(300, 20));
     EXPECT_EQ(plain.amountTitle().shownText(), QStringLiteral("-1 234.50"));
     EXPECT_EQ(plain.sumTitle().shownText(), QStringLiteral("3.00"));

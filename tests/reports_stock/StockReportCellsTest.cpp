@@ -1,4 +1,7 @@
 #include "StockReportCells.h"
+#include "FixedWidthMeasurer.h"
+#include "PrintProductsOnStock.h"
+#include "StockReportExport.h"
 #include "StockReportTable.h"
 
 #include "TestPrinting.h"
@@ -91,4 +94,65 @@ TEST(StockReportCells, EachLineAndColumnGetsItsLayoutAndContent)
     EXPECT_EQ(StockReportCells::cellFor(*report, *rows.at(2), "name", 170).indent(), 6);
     EXPECT_EQ(StockReportCells::cellFor(*report, *rows.at(2), "price", 170).name().frame,
               QRectF(0, 1, 0, 18));
+}
+
+// The screen's cells, the export and the printout write a line's figures alike from its
+// decimals: sums beyond a double's digits keep their cents, sub-cent parts add up, a negative
+// quantity keeps its sign. Group Tools holds A and B on one warehouse.
+TEST(StockReportCells, FiguresAreTheSameOnScreenInExportAndPrint)
+{
+    QLocale::setDefault(QLocale::c());
+    const struct
+    {
+        const char *what;
+        const char *a[2]; // quantity, sum
+        const char *b[2];
+        QStringList expected; // Tools' quantity and sum, then B's
+    } cases[] = {
+        {"ordinary", {"2", "25"}, {"3", "7.5"}, {"5.00", "32.50", "3.00", "7.50"}},
+        {"sub-cent", {"0.1", "0.1"}, {"0.2", "0.2"}, {"0.30", "0.30", "0.20", "0.20"}},
+        {"large",
+         {"1", "61728394506172.84"},
+         {"1", "61728394506172.84"},
+         {"2.00", "123 456 789 012 345.68", "1.00", "61 728 394 506 172.84"}},
+        {"negative", {"5", "50"}, {"-2", "-25"}, {"3.00", "25.00", "-2.00", "-25.00"}},
+    };
+    for (const auto &c : cases) {
+        StockFigures figures;
+        figures.warehouses = {{1, "Main"}};
+        figures.groups = {{1, "Tools", 0}};
+        const auto product = [](qint64 id, const char *name, const char *const figure[2]) {
+            return StockFigures::Product{id,
+                                         name,
+                                         1,
+                                         "pcs",
+                                         Decimal(10),
+                                         {Decimal::fromString(figure[0])},
+                                         {Decimal::fromString(figure[1])}};
+        };
+        figures.products = {product(5, "A", c.a), product(6, "B", c.b)};
+        const auto report = StockReportTable::build(figures, QDateTime());
+        PrintProductsOnStock layout(1);
+        layout.setTextMeasurer(std::make_shared<FixedWidthMeasurer>());
+        layout.setReport(*report);
+        const QList<QStringList> exported = StockReportExport::bodyRows(*report);
+        const QList<ReportStockRow *> rows = report->reportRows(); // heading, Tools, A, B, TOTAL
+        ASSERT_EQ(rows.size(), 5) << c.what;
+        ASSERT_EQ(layout.table().rows().size(), 4) << c.what;
+        QStringList screen, inExport, printed, total;
+        for (const int line : {1, 3}) {
+            const CustomTableCellView cell =
+                StockReportCells::cellFor(*report, *rows.at(line), "stock_0", 300);
+            screen << cell.amountTitle().shownText() << cell.sumTitle().shownText();
+            inExport << exported.at(line - 1).at(3) << exported.at(line - 1).at(4);
+            printed << layout.table().rows().at(line - 1).cells.at(3).text
+                    << layout.table().rows().at(line - 1).cells.at(4).text;
+        }
+        const CustomTableCellView totals = StockReportCells::cellFor(*report, *rows.at(4), "total", 300);
+        total << totals.amountTitle().shownText() << totals.sumTitle().shownText();
+        EXPECT_EQ(screen, c.expected) << c.what;
+        EXPECT_EQ(inExport, c.expected) << c.what;
+        EXPECT_EQ(printed, c.expected) << c.what;
+        EXPECT_EQ(total, c.expected.mid(0, 2)) << c.what;
+    }
 }

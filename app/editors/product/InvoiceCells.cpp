@@ -39,7 +39,7 @@ InvoiceCell InvoiceCells::cell(const QString &identifier, const ProductDocumentR
     if (identifier == QLatin1String("amount"))
         return amount(row.innerAmount());
     if (identifier == QLatin1String("packs"))
-        return {Formatting::plainNumberText(row.packs().toDouble()), Qt::AlignRight};
+        return amount(row.packs());
     if (identifier == QLatin1String("price"))
         return amount(row.innerPriceCost());
     if (identifier == QLatin1String("vatPercent"))

@@ -110,7 +110,7 @@ QStringList PeriodSellReportView::exportCells(const QObject &record) const
     const auto *row = qobject_cast<const PeriodSellReportRow *>(&record);
     for (qsizetype i = 0; row && i < columns().size() && i < cells.size(); ++i) {
         if (columns().at(i).identifier == QLatin1String("packs"))
-            cells[i] = Formatting::amountText(row->packs());
+            cells[i] = Formatting::amountText(row->figure(PeriodSellReportRow::packsKey()));
     }
     return cells;
 }

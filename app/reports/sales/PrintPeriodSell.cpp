@@ -1,20 +1,33 @@
 #include "PrintPeriodSell.h"
 
 #include "PeriodSellReportRow.h"
-#include "SalesReportTable.h"
 
 #include <CurrencyStruct.h>
-#include <Formatting.h>
 #include <Params.h>
 #include <ReportTable.h>
 
 namespace {
+
+// Name and unit come first; every later column is a figure.
+constexpr qsizetype firstFigureColumn = 2;
 
 PrintTableRow::Style styleOf(const PeriodSellReportRow &row)
 {
     if (row.salesKind() == SalesRowKind::Total)
         return PrintTableRow::Style::Total;
     return row.isSummary() ? PrintTableRow::Style::Group : PrintTableRow::Style::Item;
+}
+
+// The figures as the screen writes them: each column's own text and loss colour.
+QList<PrintTableCell> figureCells(const ReportTable &table, const PeriodSellReportRow &row)
+{
+    QList<PrintTableCell> cells;
+    const QList<ReportColumn> &columns = table.columns();
+    for (qsizetype i = firstFigureColumn; i < columns.size(); ++i) {
+        const ReportColumn &column = columns.at(i);
+        cells.append({column.cellText(row), column.color ? column.color(row) : QColor(), {}});
+    }
+    return cells;
 }
 
 } // namespace
@@ -42,21 +55,14 @@ void PrintPeriodSell::insertRows(const ReportTable &table)
     QList<PrintTableRow> rows;
     for (const ReportRow *shown : table.rows().shownDepthFirst()) {
         const auto &row = static_cast<const PeriodSellReportRow &>(*shown);
-        const Decimal profit = row.profit();
-        const double percent = row.percent();
         PrintTableRow line;
         line.style = styleOf(row);
         line.cells = {{row.indentStr() + row.name(),
                        {},
                        row.salesKind() == SalesRowKind::Total ? Qt::AlignRight : Qt::Alignment()},
                       // The unit prints plain in every row.
-                      {row.unit(), QColor(Qt::black), {}},
-                      {Formatting::amountText(row.amount()), {}, {}},
-                      {row.packs() != 0 ? Formatting::amountText(row.packs()) : QString(), {}, {}},
-                      {Formatting::amountText(row.baseSum()), {}, {}},
-                      {Formatting::amountText(row.priceSum()), {}, {}},
-                      {Formatting::amountText(profit), SalesReportTable::lossColor(profit.toDouble()), {}},
-                      {Formatting::percentText(percent), SalesReportTable::lossColor(percent), {}}};
+                      {row.unit(), QColor(Qt::black), {}}};
+        line.cells.append(figureCells(table, row));
         rows.append(line);
     }
     setRows(std::move(rows));

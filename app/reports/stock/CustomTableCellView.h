@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Decimal.h>
+
 #include <QColor>
 #include <QFont>
 #include <QLineF>
@@ -26,7 +28,7 @@ public:
     {
         QRectF frame;
         QString text;
-        std::optional<double> number; // a figure, written as an amount; else the text
+        std::optional<Decimal> number; // a figure, written as an amount; else the text
         QFont font;
         QColor color;
         Qt::Alignment alignment = Qt::AlignHCenter;

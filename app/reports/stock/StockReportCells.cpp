@@ -27,7 +27,7 @@ void setUnlessZero(CustomTableCellView::Field &field, const Decimal &value)
     if (value.isZero())
         field.text.clear();
     else
-        field.number = value.toDouble();
+        field.number = value;
 }
 
 std::optional<qsizetype> warehouseColumn(const QString &identifier)
@@ -98,8 +98,8 @@ CustomTableCellView cellFor(const StockReportTable &table, const ReportStockRow 
     }
     if (identifier == QLatin1String("total")) {
         CustomTableCellView cell = made(QStringLiteral("number2") + group, width, 40, row);
-        cell.amountTitle().number = table.amountTotal(row).toDouble();
-        cell.sumTitle().number = table.sumTotal(row).toDouble();
+        cell.amountTitle().number = table.amountTotal(row);
+        cell.sumTitle().number = table.sumTotal(row);
         return cell;
     }
     const StockData stock = table.stockData(row, *warehouseColumn(identifier));
