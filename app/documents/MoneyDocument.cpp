@@ -39,11 +39,14 @@ void MoneyDocument::settExpend(Expend *expend)
 
 QString MoneyDocument::journalName() const
 {
-    const QString spending = docType() == DocType::MoneyToExpend
-                                 ? " (" + (m_expend ? m_expend->name() : QString()) + ")"
-                                 : QString();
-    return tr("Money Document '") + tr(qPrintable(docType().name())) + "'" + spending + " #" +
-           QString::number(docNumber());
+    return journalNameOf(docType(), docNumber(), m_expend ? m_expend->name() : QString());
+}
+
+QString MoneyDocument::journalNameOf(DocType kind, qint64 number, const QString &expendName)
+{
+    const QString spending = kind == DocType::MoneyToExpend ? " (" + expendName + ")" : QString();
+    return tr("Money Document '") + tr(qPrintable(kind.name())) + "'" + spending + " #" +
+           QString::number(number);
 }
 
 QString MoneyDocument::name() const

@@ -89,6 +89,8 @@ public:
     const DecimalHandler &exchangeHandler() const { return m_exchangeHandler; }
 
     QString journalName() const override;
+    // The same from the kind, number and spending item's name (journal rows read as rows).
+    static QString journalNameOf(DocType kind, qint64 number, const QString &expendName);
     QString name() const override;
     QVariant valueForIdentifier(const QString &identifier) const override;
 

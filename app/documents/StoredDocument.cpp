@@ -42,6 +42,15 @@ std::unique_ptr<DocumentModel> read(Connector &connector, const DocumentModel &d
 
 QString refusal(Connector &connector, const DocumentModel &document, const DocumentModel *known)
 {
+    if (!known)
+        return refusalUnlessKnown(connector, document, KnownRow());
+    return refusalUnlessKnown(connector, document, [&connector, known](const DocumentModel &stored) {
+        return known->id() == stored.id() && sameRow(connector, stored, *known);
+    });
+}
+
+QString refusalUnlessKnown(Connector &connector, const DocumentModel &document, const KnownRow &isKnown)
+{
     if (document.id() == 0)
         return {};
     const std::unique_ptr<DocumentModel> stored = read(connector, document);
@@ -51,7 +60,7 @@ QString refusal(Connector &connector, const DocumentModel &document, const Docum
         return tr("The document has been deleted elsewhere.");
     if (stored->confirmed())
         return tr("The document has already been confirmed elsewhere.");
-    if (known && (known->id() != stored->id() || !sameRow(connector, *stored, *known)))
+    if (isKnown && !isKnown(*stored))
         return tr("The document has been changed or replaced elsewhere since it was opened.");
     return {};
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class Connector;
@@ -22,5 +23,9 @@ std::unique_ptr<DocumentModel> read(Connector &connector, const DocumentModel &d
 // the writer last read or stored it: a row that differs from it was changed or replaced
 // elsewhere. Without it only a deleted or confirmed document is refused.
 QString refusal(Connector &connector, const DocumentModel &document, const DocumentModel *known);
+// The same where the writer keeps only part of the row: `isKnown` tells whether the stored row
+// is still the one it knows (unset: only a deleted or confirmed document is refused).
+using KnownRow = std::function<bool(const DocumentModel &stored)>;
+QString refusalUnlessKnown(Connector &connector, const DocumentModel &document, const KnownRow &isKnown);
 
 } // namespace StoredDocument

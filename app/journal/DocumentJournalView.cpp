@@ -4,7 +4,6 @@
 #include "PrintJournal.h"
 
 #include <CatalogOutline.h>
-#include <DocumentModel.h>
 #include <Formatting.h>
 #include <Letterhead.h>
 #include <NameOrder.h>
@@ -48,9 +47,9 @@ QPixmap statusImage(Status status)
     return image;
 }
 
-const DocumentModel &documentOf(const QObject &record)
+const JournalRow &documentOf(const QObject &record)
 {
-    return static_cast<const DocumentModel &>(record);
+    return static_cast<const JournalRow &>(record);
 }
 
 QString yesOrNo(bool value)
@@ -59,7 +58,7 @@ QString yesOrNo(bool value)
 }
 
 RecordColumn statusColumn(const QString &identifier, const QString &title,
-                          std::function<bool(const DocumentModel &)> marked, Status mark)
+                          std::function<bool(const JournalRow &)> marked, Status mark)
 {
     RecordColumn column = RecordColumn::plain(identifier, title);
     column.text = [](const QObject &, const QVariant &) { return QString(); };
@@ -87,11 +86,10 @@ QList<RecordColumn> journalColumns()
             date,
             statusColumn(
                 QStringLiteral("confirmed"), DocumentJournalView::tr("Conf."),
-                [](const DocumentModel &d) { return d.confirmed(); }, Status::Available),
+                [](const JournalRow &d) { return d.confirmed(); }, Status::Available),
             statusColumn(
                 QStringLiteral("correction"), DocumentJournalView::tr("Corr."),
-                [](const DocumentModel &d) { return d.correction() || d.parentDocID() != 0; },
-                Status::Unavailable),
+                [](const JournalRow &d) { return d.marksCorrection(); }, Status::Unavailable),
             RecordColumn::plain(QStringLiteral("journalName"), DocumentJournalView::tr("Document")),
             RecordColumn::amount(QStringLiteral("sum"), DocumentJournalView::tr("Sum")),
             RecordColumn::plain(QStringLiteral("contragent"), DocumentJournalView::tr("Counterparty")),
@@ -102,21 +100,21 @@ QList<RecordColumn> journalColumns()
 }
 
 // Strict comparison of one key in one direction; an unknown key gives none.
-std::function<bool(const DocumentModel &, const DocumentModel &)>
-comparison(const QString &key, const std::vector<std::unique_ptr<DocumentModel>> &documents)
+std::function<bool(const JournalRow &, const JournalRow &)>
+comparison(const QString &key, const std::vector<std::unique_ptr<JournalRow>> &documents)
 {
     if (key == QLatin1String("number"))
-        return [](const DocumentModel &a, const DocumentModel &b) { return a.docNumber() < b.docNumber(); };
+        return [](const JournalRow &a, const JournalRow &b) { return a.docNumber() < b.docNumber(); };
     if (key == QLatin1String("date"))
-        return [](const DocumentModel &a, const DocumentModel &b) { return a.date() < b.date(); };
+        return [](const JournalRow &a, const JournalRow &b) { return a.date() < b.date(); };
     if (key == QLatin1String("sum"))
-        return [](const DocumentModel &a, const DocumentModel &b) { return a.docSum() < b.docSum(); };
+        return [](const JournalRow &a, const JournalRow &b) { return a.docSum() < b.docSum(); };
     if (key == QLatin1String("contragent")) {
         // The program's one name order, each name normalised once.
-        QHash<const DocumentModel *, QString> names;
-        for (const std::unique_ptr<DocumentModel> &document : documents)
+        QHash<const JournalRow *, QString> names;
+        for (const std::unique_ptr<JournalRow> &document : documents)
             names.insert(document.get(), NameOrder::sortKey(document->contragentName()));
-        return [names = std::move(names)](const DocumentModel &a, const DocumentModel &b) {
+        return [names = std::move(names)](const JournalRow &a, const JournalRow &b) {
             return names.value(&a) < names.value(&b);
         };
     }
@@ -189,14 +187,14 @@ QList<QObject *> DocumentJournalView::rows() const
 {
     QList<QObject *> records;
     records.reserve(static_cast<qsizetype>(m_documents.size()));
-    for (const std::unique_ptr<DocumentModel> &document : m_documents)
+    for (const std::unique_ptr<JournalRow> &document : m_documents)
         records.append(document.get());
     return records;
 }
 
-void DocumentJournalView::setDocuments(std::vector<std::unique_ptr<DocumentModel>> documents)
+void DocumentJournalView::setDocuments(std::vector<std::unique_ptr<JournalRow>> documents)
 {
-    std::vector<std::unique_ptr<DocumentModel>> old = std::exchange(m_documents, std::move(documents));
+    std::vector<std::unique_ptr<JournalRow>> old = std::exchange(m_documents, std::move(documents));
     m_model->setRoots(rows());
 }
 
@@ -210,23 +208,23 @@ void DocumentJournalView::sortDocuments(const QString &key, Qt::SortOrder order)
     m_model->refresh(rows());
 }
 
-DocumentModel *DocumentJournalView::selectedDocument() const
+JournalRow *DocumentJournalView::selectedDocument() const
 {
     const QModelIndexList selected = outlineView()->selectionModel()->selectedRows();
-    return selected.isEmpty() ? nullptr : qobject_cast<DocumentModel *>(m_model->recordAt(selected.first()));
+    return selected.isEmpty() ? nullptr : qobject_cast<JournalRow *>(m_model->recordAt(selected.first()));
 }
 
 void DocumentJournalView::selectionDidChange()
 {
     if (!m_controller)
         return;
-    DocumentModel *document = selectedDocument();
+    JournalRow *document = selectedDocument();
     m_controller->setDocToDelete(document && !document->confirmed() ? document : nullptr);
 }
 
 void DocumentJournalView::showContextMenu(const QPoint &viewportPoint)
 {
-    m_clickedDocument = qobject_cast<DocumentModel *>(outlineView()->recordAt(viewportPoint));
+    m_clickedDocument = qobject_cast<JournalRow *>(outlineView()->recordAt(viewportPoint));
     if (m_controller)
         m_controller->menuWillOpen(m_contextMenu);
     m_contextMenu->popup(outlineView()->viewport()->mapToGlobal(viewportPoint));
@@ -234,7 +232,7 @@ void DocumentJournalView::showContextMenu(const QPoint &viewportPoint)
 
 QStringList DocumentJournalView::exportCells(const QObject &record) const
 {
-    const DocumentModel &document = documentOf(record);
+    const JournalRow &document = documentOf(record);
     const auto text = [&document](const char *identifier) {
         return document.valueForIdentifier(QString::fromLatin1(identifier)).toString();
     };
@@ -256,8 +254,8 @@ std::unique_ptr<PrintJournal> DocumentJournalView::printout() const
     auto layout = std::make_unique<PrintJournal>();
     layout->setTitle(tr("Documents Journal"));
     layout->setLetterhead(Letterhead::read(ShellActions::current().connector()));
-    QList<const DocumentModel *> rows;
-    for (const std::unique_ptr<DocumentModel> &document : m_documents)
+    QList<const JournalRow *> rows;
+    for (const std::unique_ptr<JournalRow> &document : m_documents)
         rows.append(document.get());
     layout->insertRows(rows);
     if (m_controller)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "JournalRow.h"
+
 #include <CatalogPage.h>
-#include <DocumentModel.h>
 #include <PeriodBar.h>
 
 #include <QPointer>
@@ -20,10 +21,9 @@ class RecordTreeItemModel;
 class TaggedPopUpButton;
 
 // The page of a document journal tab: the period bar (with the kind pop-up as its filter) over
-// the table of the
-// documents, one row per document of any family. It owns the rows; its controller loads
-// them, opens and deletes them. Header clicks on "number", "date", "sum" and "contragent"
-// reorder the rows in place, so the table, the export and the printout share one order.
+// the table of the documents, one line per document of any family. It owns the lines; its
+// controller loads them, opens and deletes their documents. Header clicks on "number", "date", "sum" and
+// "contragent" reorder the rows in place, so the table, the export and the printout share one order.
 class DocumentJournalView : public CatalogPage
 {
     Q_OBJECT
@@ -37,9 +37,9 @@ public:
     // Sortable columns, in the order they are compared.
     static QStringList sortKeys();
 
-    const std::vector<std::unique_ptr<DocumentModel>> &documents() const { return m_documents; }
-    // Replaces the rows (the table reloads); the old records go after the table let them go.
-    void setDocuments(std::vector<std::unique_ptr<DocumentModel>> documents);
+    const std::vector<std::unique_ptr<JournalRow>> &documents() const { return m_documents; }
+    // Replaces the lines (the table reloads); the old lines go after the table let them go.
+    void setDocuments(std::vector<std::unique_ptr<JournalRow>> documents);
     // Reorders the rows by a sort key; another key leaves them in place.
     void sortDocuments(const QString &key, Qt::SortOrder order);
 
@@ -58,10 +58,10 @@ public:
     QMenu *contextMenu() const { return m_contextMenu; }
     RecordTreeItemModel *tableModel() const { return m_model; }
 
-    // The document of the selected row, or nullptr.
-    DocumentModel *selectedDocument() const;
-    // The document under the last context click, or nullptr (a click below the last row).
-    DocumentModel *clickedDocument() const { return m_clickedDocument; }
+    // The line of the selected row, or nullptr.
+    JournalRow *selectedDocument() const;
+    // The line under the last context click, or nullptr (a click below the last row).
+    JournalRow *clickedDocument() const { return m_clickedDocument; }
     // Shows the context menu for the row at a point of the table's viewport.
     void showContextMenu(const QPoint &viewportPoint);
 
@@ -77,11 +77,11 @@ private:
     void selectionDidChange();
     QList<QObject *> rows() const;
 
-    std::vector<std::unique_ptr<DocumentModel>> m_documents;
+    std::vector<std::unique_ptr<JournalRow>> m_documents;
     QPointer<DocumentJournalViewController> m_controller;
     RecordTreeItemModel *m_model = nullptr;
     PeriodBar *m_periodBar;
     TaggedPopUpButton *m_docTypeSelect = nullptr;
     QMenu *m_contextMenu = nullptr;
-    QPointer<DocumentModel> m_clickedDocument;
+    QPointer<JournalRow> m_clickedDocument;
 };

@@ -10,6 +10,7 @@
 #include <NotificationCenter.h>
 #include <ProductDocument.h>
 #include <ProductDocumentRow.h>
+#include <PropertyDocument.h>
 #include <StoreTransaction.h>
 #include <StoredDocument.h>
 #include <TaggedPopUpButton.h>
@@ -22,6 +23,25 @@ namespace {
 QString kindName(DocType kind)
 {
     return DocumentJournalViewController::tr(qPrintable(kind.name()));
+}
+
+// A record of the line's family standing for its stored document by id alone.
+std::unique_ptr<DocumentModel> emptyDocumentOf(JournalRow::Family family, qint64 id)
+{
+    std::unique_ptr<DocumentModel> document;
+    switch (family) {
+    case JournalRow::Family::Money:
+        document = std::make_unique<MoneyDocument>();
+        break;
+    case JournalRow::Family::Property:
+        document = std::make_unique<PropertyDocument>();
+        break;
+    case JournalRow::Family::Product:
+        document = std::make_unique<ProductDocument>();
+        break;
+    }
+    document->setId(id);
+    return document;
 }
 
 } // namespace
@@ -161,7 +181,7 @@ QString DocumentJournalViewController::getNameForTabView() const
 
 void DocumentJournalViewController::openDocument(QObject *)
 {
-    DocumentModel *document = view() ? view()->selectedDocument() : nullptr;
+    JournalRow *document = view() ? view()->selectedDocument() : nullptr;
     if (!document)
         return;
     shell().openDocWithID(document->id(), JournalQueries::familyOf(document->docTypeID()));
@@ -169,7 +189,7 @@ void DocumentJournalViewController::openDocument(QObject *)
 
 void DocumentJournalViewController::menuWillOpen(QMenu *menu)
 {
-    DocumentModel *clicked = view() ? view()->clickedDocument() : nullptr;
+    JournalRow *clicked = view() ? view()->clickedDocument() : nullptr;
     const bool deletable = clicked && !clicked->confirmed();
     if (!menu->actions().isEmpty())
         menu->actions().first()->setEnabled(deletable);
@@ -192,40 +212,43 @@ void DocumentJournalViewController::deleteDocument(QObject *)
     m_docToDelete = nullptr;
 }
 
-// "" when deleted; otherwise why not. The row must still be the draft the journal lists: another
-// window or process may have confirmed, deleted or replaced it. A failure rolls back; the
-// connector puts back the ids it cleared, so a retry starts afresh.
-QString DocumentJournalViewController::deleteStored(DocumentModel &document, QString &notification)
+// "" when deleted; otherwise why not. The stored row must still be the draft the journal lists:
+// another window or process may have confirmed, deleted or replaced it. A failure rolls back.
+QString DocumentJournalViewController::deleteStored(const JournalRow &row, QString &notification)
 {
     Connector &connector = shell().connector();
     StoreTransaction transaction(connector);
     if (!transaction.isOpen())
         return connector.writeFailureText();
-    const QString refusal = StoredDocument::refusal(connector, document, &document);
+    const std::unique_ptr<DocumentModel> listed = emptyDocumentOf(row.family(), row.id());
+    const QString refusal = StoredDocument::refusalUnlessKnown(
+        connector, *listed, [&row](const DocumentModel &stored) { return row.isListedAs(stored); });
     if (!refusal.isEmpty())
         return refusal;
-    if (!removeDocument(document, notification) || !transaction.commit())
+    if (!removeDocument(row.family(), row.id(), notification) || !transaction.commit())
         return connector.writeFailureText();
     return {};
 }
 
 // The document's rows as stored now, then the document; a fixed-asset document is left as it is.
-bool DocumentJournalViewController::removeDocument(DocumentModel &document, QString &notification)
+bool DocumentJournalViewController::removeDocument(JournalRow::Family family, qint64 id,
+                                                   QString &notification)
 {
     Connector &connector = shell().connector();
-    if (qobject_cast<ProductDocument *>(&document)) {
+    const std::unique_ptr<DocumentModel> document = emptyDocumentOf(family, id);
+    if (family == JournalRow::Family::Product) {
         const auto rows =
-            connector.freeSQLRowsOnly<ProductDocumentRow>(QStringLiteral("WHERE doc_id=?"), {document.id()});
+            connector.freeSQLRowsOnly<ProductDocumentRow>(QStringLiteral("WHERE doc_id=?"), {id});
         for (const std::unique_ptr<ProductDocumentRow> &row : rows) {
             if (connector.deleteRecord(*row) != 1)
                 return false;
         }
         notification = ProductDocChangedNotification;
-        return connector.deleteRecord(document) == 1;
+        return connector.deleteRecord(*document) == 1;
     }
-    if (qobject_cast<MoneyDocument *>(&document)) {
+    if (family == JournalRow::Family::Money) {
         notification = MoneyDocChangedNotification;
-        return connector.deleteRecord(document) == 1;
+        return connector.deleteRecord(*document) == 1;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <DocumentModel.h>
+#include "JournalRow.h"
+
 #include <ModelViewController.h>
 #include <ReportPeriod.h>
 #include <Subscription.h>
@@ -21,7 +22,7 @@ class DocumentJournalViewController : public ModelViewController
 {
     Q_OBJECT
     Q_PROPERTY(QString documentTypes READ documentTypes WRITE setDocumentTypes)
-    Q_PROPERTY(DocumentModel *docToDelete READ docToDelete WRITE setDocToDelete)
+    Q_PROPERTY(JournalRow *docToDelete READ docToDelete WRITE setDocToDelete)
 
 public:
     explicit DocumentJournalViewController(QObject *parent = nullptr);
@@ -30,9 +31,9 @@ public:
     // "Money", "Product"; any other text (the empty default too) is the journal of all documents.
     QString documentTypes() const { return m_documentTypes; }
     void setDocumentTypes(const QString &types) { m_documentTypes = types; }
-    // The unconfirmed document the delete action removes, or nullptr.
-    DocumentModel *docToDelete() const { return m_docToDelete; }
-    void setDocToDelete(DocumentModel *document) { m_docToDelete = document; }
+    // The line of the unconfirmed document the delete action removes, or nullptr.
+    JournalRow *docToDelete() const { return m_docToDelete; }
+    void setDocToDelete(JournalRow *document) { m_docToDelete = document; }
 
     DocumentJournalView *view() const;
     QDateTimeEdit *dateFrom() const;
@@ -61,15 +62,16 @@ public:
     void openDocument(QObject *sender = nullptr);
     // Enables the menu's first item (delete) only for an unconfirmed document under the click.
     void menuWillOpen(QMenu *menu);
-    // Deletes `docToDelete` (a product document with its rows) in one transaction.
+    // Deletes the document of `docToDelete` (a product document with its rows) in one
+    // transaction, as long as it is stored as listed.
     void deleteDocument(QObject *sender = nullptr);
 
 private:
-    QString deleteStored(DocumentModel &document, QString &notification);
-    bool removeDocument(DocumentModel &document, QString &notification);
+    QString deleteStored(const JournalRow &row, QString &notification);
+    bool removeDocument(JournalRow::Family family, qint64 id, QString &notification);
 
     QString m_documentTypes;
-    QPointer<DocumentModel> m_docToDelete;
+    QPointer<JournalRow> m_docToDelete;
     ReportPeriod m_loaded;
     Subscription m_productDocsChanged;
     Subscription m_moneyDocsChanged;

@@ -1,9 +1,7 @@
 #include "JournalQueries.h"
 
-#include "JournalRelations.h"
+#include "JournalRowReader.h"
 
-#include <Connector.h>
-#include <DocumentModel.h>
 #include <MoneyDocument.h>
 #include <ProductDocument.h>
 #include <PropertyDocument.h>
@@ -53,9 +51,11 @@ const QList<DocType> &JournalQueries::propertyTypes()
 
 QList<JournalQueries::Query> JournalQueries::queriesFor(const QString &documentTypes, qint64 tag)
 {
-    const Query money{&MoneyDocument::staticMetaObject, rawValues(moneyTypes())};
-    const Query products{&ProductDocument::staticMetaObject, rawValues(productTypes())};
-    const Query properties{&PropertyDocument::staticMetaObject, rawValues(propertyTypes())};
+    const Query money{&MoneyDocument::staticMetaObject, JournalRow::Family::Money, rawValues(moneyTypes())};
+    const Query products{&ProductDocument::staticMetaObject, JournalRow::Family::Product,
+                         rawValues(productTypes())};
+    const Query properties{&PropertyDocument::staticMetaObject, JournalRow::Family::Property,
+                           rawValues(propertyTypes())};
     const auto narrowed = [tag](Query query) {
         query.kinds = {tag};
         return query;
@@ -92,25 +92,18 @@ QVariantList JournalQueries::parameters(double start, double end, const QList<qi
     return values;
 }
 
-std::vector<std::unique_ptr<DocumentModel>>
+std::vector<std::unique_ptr<JournalRow>>
 JournalQueries::load(Connector &connector, const QList<Query> &queries, double start, double end)
 {
-    std::vector<std::unique_ptr<DocumentModel>> documents;
-    JournalRelations relations(connector);
+    std::vector<std::unique_ptr<JournalRow>> rows;
+    JournalRowReader reader(connector);
     for (const Query &query : queries) {
-        for (std::unique_ptr<QObject> &record : connector.freeSQLRowsOnly(
-                 *query.recordClass, condition(query.kinds), parameters(start, end, query.kinds))) {
-            if (auto *document = qobject_cast<DocumentModel *>(record.get())) {
-                record.release();
-                relations.attach(*document);
-                document->setDocTypeFromTypeID();
-                documents.emplace_back(document);
-            }
-        }
+        if (!reader.read(query.family, query.kinds, start, end, rows))
+            return {};
     }
-    std::stable_sort(documents.begin(), documents.end(),
+    std::stable_sort(rows.begin(), rows.end(),
                      [](const auto &a, const auto &b) { return a->date() < b->date(); });
-    return documents;
+    return rows;
 }
 
 QString JournalQueries::familyOf(qint64 docTypeID)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JournalRow.h"
+
 #include <DocType.h>
 
 #include <QList>
@@ -10,18 +12,18 @@
 #include <vector>
 
 class Connector;
-class DocumentModel;
 struct QMetaObject;
 
 // The reads of a document journal: which document tables and kind numbers a journal kind
 // ("Money", "Product", anything else for all) and the kind pop-up's tag ask for, the
-// condition and parameters of each read, and the merged list of one period by date.
+// condition and parameters of each read, and the merged lines of one period by date.
 class JournalQueries
 {
 public:
     struct Query
     {
         const QMetaObject *recordClass = nullptr;
+        JournalRow::Family family = JournalRow::Family::Product;
         // Raw kind numbers in the order they are bound; a tag outside every list stays as typed.
         QList<qint64> kinds;
     };
@@ -36,10 +38,10 @@ public:
     static QString condition(const QList<qint64> &kinds);
     // The two bounds as seconds (fraction kept), then every kind number.
     static QVariantList parameters(double start, double end, const QList<qint64> &kinds);
-    // The documents dated after `start` up to `end` of every query, by date, with the records
-    // their columns show (a product document's rows are not read).
-    static std::vector<std::unique_ptr<DocumentModel>> load(Connector &connector, const QList<Query> &queries,
-                                                            double start, double end);
+    // The lines of the documents dated after `start` up to `end` of every query, by date (on one
+    // date in the order of the queries); none when a read failed.
+    static std::vector<std::unique_ptr<JournalRow>> load(Connector &connector, const QList<Query> &queries,
+                                                         double start, double end);
     // The family whose editor opens a document of that stored kind number.
     static QString familyOf(qint64 docTypeID);
 };

@@ -1,6 +1,7 @@
 #include "PrintJournal.h"
 
 #include "DocumentModel.h"
+#include "JournalRow.h"
 
 #include <Formatting.h>
 
@@ -36,27 +37,35 @@ PrintJournal::PrintJournal(const QSizeF &size, QObject *parent)
     setColumns(journalColumns(m_titles));
 }
 
-PrintTableRow PrintJournal::rowOf(const DocumentModel &document) const
+PrintTableRow PrintJournal::rowOf(const JournalRow &line) const
 {
-    const auto text = [&document](const char *identifier) {
-        return document.valueForIdentifier(QString::fromLatin1(identifier)).toString();
+    const auto text = [&line](const char *identifier) {
+        return line.valueForIdentifier(QString::fromLatin1(identifier)).toString();
     };
-    const QVariant date = document.valueForIdentifier(QStringLiteral("date"));
-    // The document's own number, formatted once: never a text read back.
-    return PrintTableRow::of(
-        {date.typeId() == QMetaType::QDateTime ? Formatting::shortDateText(date.toDateTime()) : QString(),
-         document.confirmed() ? tr("yes") : tr("no"), text("journalName"),
-         Formatting::amountText(document.innerDocSum()), text("contragent"), text("stockFrom"),
-         text("stockTo"), text("manager"), text("comment")});
+    return PrintTableRow::of({Formatting::shortDateText(line.innerDate()),
+                              line.confirmed() ? tr("yes") : tr("no"), line.journalName(),
+                              Formatting::amountText(line.innerDocSum()), text("contragent"),
+                              text("stockFrom"), text("stockTo"), text("manager"), line.comment()});
 }
 
 void PrintJournal::insertRows(const QList<const DocumentModel *> &documents)
 {
-    m_rows = documents;
+    m_ownLines.clear();
+    QList<const JournalRow *> lines;
+    for (const DocumentModel *document : documents) {
+        m_ownLines.push_back(JournalRow::of(*document));
+        lines.append(m_ownLines.back().get());
+    }
+    insertRows(lines);
+}
+
+void PrintJournal::insertRows(const QList<const JournalRow *> &lines)
+{
+    m_rows = lines;
     QList<PrintTableRow> rows;
-    rows.reserve(documents.size());
-    for (const DocumentModel *document : documents)
-        rows.append(rowOf(*document));
+    rows.reserve(lines.size());
+    for (const JournalRow *line : lines)
+        rows.append(rowOf(*line));
     setRows(std::move(rows));
     // The height the rows reserve, or the drawn table when its page breaks make it taller.
     setSize(

@@ -128,11 +128,11 @@ TEST_F(JournalFixture, TheCombinedJournalMergesTheFamiliesByDate)
     EXPECT_EQ(numbers(journal->view()), (QList<qint64>{4, 3, 1, 2}));
     EXPECT_EQ(journal->view()->documents().at(0)->docType(), DocType::MoneyToEmployee);
     // The related records the columns show come with each row.
-    const DocumentModel &sale = *journal->view()->documents().at(1);
+    const JournalRow &sale = *journal->view()->documents().at(1);
     EXPECT_EQ(sale.valueForIdentifier(QStringLiteral("contragent")).toString(), QStringLiteral("Bolt & Co"));
     EXPECT_EQ(sale.valueForIdentifier(QStringLiteral("stockFrom")).toString(), QStringLiteral("Main"));
     EXPECT_EQ(sale.valueForIdentifier(QStringLiteral("stockTo")).toString(), QStringLiteral("Shop"));
-    const DocumentModel &payment = *journal->view()->documents().at(0);
+    const JournalRow &payment = *journal->view()->documents().at(0);
     EXPECT_EQ(payment.valueForIdentifier(QStringLiteral("stockFrom")).toString(), QStringLiteral("Cash"));
     EXPECT_EQ(payment.valueForIdentifier(QStringLiteral("manager")).toString(), QStringLiteral("Ann"));
     EXPECT_EQ(journal->view()->documents().at(2)->journalName(),
