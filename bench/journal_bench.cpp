@@ -1,16 +1,16 @@
 // Opening the "All" document journal on the ten-year project of 100,000 documents: one month
 // and one year of documents read, merged and sorted, and the same through the journal page
-// (read, handed to the table, the tab title set). Beside the journal's read, in the same run,
-// the hand-written SQL that returns the same rows with the same names (one statement per
-// document table, names joined) into plain structs: sql_ratio is the journal's mean time over
-// it, bytes_per_document the heap the listed documents hold. The project is generated once
+// (read, handed to the table, the tab title set). Beside the journal's read, in the same run and
+// in turns, the hand-written SQL that returns the same rows with the same names (one statement
+// per document table, names joined) into plain structs: sql_ratio is the journal's time over
+// it, bytes_per_document the heap the listed lines hold. The project is generated once
 // into the folder given (default /tmp/tarvik-bench) and copied before measuring.
 //   journal_bench [folder] [--benchmark_... options]
 #include "BenchProject.h"
+#include "BesideFloor.h"
 #include "Connector.h"
 #include "DocumentJournalView.h"
 #include "DocumentJournalViewController.h"
-#include "DocumentModel.h"
 #include "JournalQueries.h"
 #include "PeriodClock.h"
 #include "ScriptedShell.h"
@@ -20,7 +20,6 @@
 #include <QDateTimeEdit>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -125,38 +124,26 @@ size_t handWritten(sqlite3 *db, const Period &span)
     return lines.size();
 }
 
-// The journal's read beside the hand-written one, and the heap its documents hold.
+// The journal's read beside the hand-written one, in turns, and the heap its lines hold.
 void journalBesideSql(benchmark::State &state)
 {
     const Period span = period(static_cast<int>(state.range(0)));
     const auto queries = JournalQueries::queriesFor(QStringLiteral("All"), 0);
-    QElapsedTimer timer;
-    qint64 journalNanoseconds = 0;
-    size_t rows = 0;
     double bytes = 0;
-    for (auto _ : state) {
-        const size_t before = mallinfo2().uordblks;
-        timer.start();
-        const auto documents =
-            JournalQueries::load(*g_connector, queries, span.from.toMSecsSinceEpoch() / 1000.0,
-                                 span.to.toMSecsSinceEpoch() / 1000.0);
-        journalNanoseconds += timer.nsecsElapsed();
-        bytes = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(before);
-        rows = documents.size();
-        benchmark::DoNotOptimize(rows);
-    }
-    const auto iterations = static_cast<qint64>(state.iterations());
-    size_t handRows = 0;
-    timer.start();
-    for (qint64 i = 0; i < iterations; ++i)
-        handRows = handWritten(g_connector->getDB(), span);
-    const double sqlMilliseconds = timer.nsecsElapsed() / 1e6 / static_cast<double>(iterations);
-    const double journalMilliseconds = journalNanoseconds / 1e6 / static_cast<double>(iterations);
+    size_t rows = 0;
+    BesideFloor::run(
+        state, "sql_ratio",
+        [&] {
+            const size_t before = mallinfo2().uordblks;
+            const auto lines =
+                JournalQueries::load(*g_connector, queries, span.from.toMSecsSinceEpoch() / 1000.0,
+                                     span.to.toMSecsSinceEpoch() / 1000.0);
+            bytes = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(before);
+            rows = lines.size();
+            return rows;
+        },
+        [&] { return handWritten(g_connector->getDB(), span); });
     state.counters["documents"] = static_cast<double>(rows);
-    state.counters["sql_rows"] = static_cast<double>(handRows);
-    state.counters["journal_ms"] = journalMilliseconds;
-    state.counters["sql_ms"] = sqlMilliseconds;
-    state.counters["sql_ratio"] = journalMilliseconds / sqlMilliseconds;
     state.counters["bytes_per_document"] = rows ? bytes / static_cast<double>(rows) : 0;
 }
 
@@ -183,7 +170,7 @@ void openJournalPage(benchmark::State &state)
 }
 
 BENCHMARK(readJournal)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
-BENCHMARK(journalBesideSql)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(journalBesideSql)->Arg(1)->Arg(12)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(openJournalPage)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
 
 } // namespace

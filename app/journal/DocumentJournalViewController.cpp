@@ -25,7 +25,8 @@ QString kindName(DocType kind)
     return DocumentJournalViewController::tr(qPrintable(kind.name()));
 }
 
-// A record of the line's family standing for its stored document by id alone.
+// A record of the line's family standing for its stored document by id alone (what a check
+// and a delete by id need).
 std::unique_ptr<DocumentModel> emptyDocumentOf(JournalRow::Family family, qint64 id)
 {
     std::unique_ptr<DocumentModel> document;
@@ -225,30 +226,28 @@ QString DocumentJournalViewController::deleteStored(const JournalRow &row, QStri
         connector, *listed, [&row](const DocumentModel &stored) { return row.isListedAs(stored); });
     if (!refusal.isEmpty())
         return refusal;
-    if (!removeDocument(row.family(), row.id(), notification) || !transaction.commit())
+    if (!removeDocument(*listed, notification) || !transaction.commit())
         return connector.writeFailureText();
     return {};
 }
 
 // The document's rows as stored now, then the document; a fixed-asset document is left as it is.
-bool DocumentJournalViewController::removeDocument(JournalRow::Family family, qint64 id,
-                                                   QString &notification)
+bool DocumentJournalViewController::removeDocument(DocumentModel &document, QString &notification)
 {
     Connector &connector = shell().connector();
-    const std::unique_ptr<DocumentModel> document = emptyDocumentOf(family, id);
-    if (family == JournalRow::Family::Product) {
+    if (qobject_cast<ProductDocument *>(&document)) {
         const auto rows =
-            connector.freeSQLRowsOnly<ProductDocumentRow>(QStringLiteral("WHERE doc_id=?"), {id});
+            connector.freeSQLRowsOnly<ProductDocumentRow>(QStringLiteral("WHERE doc_id=?"), {document.id()});
         for (const std::unique_ptr<ProductDocumentRow> &row : rows) {
             if (connector.deleteRecord(*row) != 1)
                 return false;
         }
         notification = ProductDocChangedNotification;
-        return connector.deleteRecord(*document) == 1;
+        return connector.deleteRecord(document) == 1;
     }
-    if (family == JournalRow::Family::Money) {
+    if (qobject_cast<MoneyDocument *>(&document)) {
         notification = MoneyDocChangedNotification;
-        return connector.deleteRecord(*document) == 1;
+        return connector.deleteRecord(document) == 1;
     }
     return true;
 }

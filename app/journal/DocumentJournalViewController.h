@@ -9,6 +9,7 @@
 #include <QPointer>
 
 class DocumentJournalView;
+class DocumentModel;
 class QDateTimeEdit;
 class QLabel;
 class QMenu;
@@ -68,7 +69,7 @@ public:
 
 private:
     QString deleteStored(const JournalRow &row, QString &notification);
-    bool removeDocument(JournalRow::Family family, qint64 id, QString &notification);
+    bool removeDocument(DocumentModel &document, QString &notification);
 
     QString m_documentTypes;
     QPointer<JournalRow> m_docToDelete;

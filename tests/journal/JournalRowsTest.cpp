@@ -1,17 +1,14 @@
 #include "JournalFixture.h"
 
-#include <Contragent.h>
 #include <DocumentJournalView.h>
 #include <DocumentJournalViewController.h>
 #include <Expend.h>
 #include <JournalQueries.h>
 #include <JournalRow.h>
-#include <Manager.h>
 #include <MoneyDocument.h>
 #include <Params.h>
 #include <ProductDocument.h>
 #include <PropertyDocument.h>
-#include <ScriptedAlertPresenter.h>
 
 #include <QAction>
 #include <QDateTimeEdit>
