@@ -23,6 +23,7 @@ struct Table
     Relation item;
 };
 
+// The statement's columns; each name follows the id that names it.
 enum Column {
     Id,
     DocTypeId,
