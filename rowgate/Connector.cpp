@@ -203,13 +203,12 @@ std::optional<QVariantMap> Connector::getMetaDataForObjectOfType(const QString &
 
 bool Connector::checkDB(const QString &path)
 {
-    if (!dbFileExists(path))
+    // The handle that passed the probe is the one kept: the file is opened once.
+    DatabaseHandle probed = openProbed(path);
+    if (!probed)
         return false;
     close();
-    int result = SQLITE_OK;
-    adopt(openHandle(path, defaultOpenFlags, &result));
-    if (!SqlValues::check(result, SQLITE_OK, nullptr, "open"))
-        return false;
+    adopt(std::move(probed));
     runOpeningStatements();
     m_integrityPending = true;
     if (!m_integrityCheckDeferred)
@@ -244,45 +243,72 @@ void Connector::checkIntegrity()
 
 void Connector::runOpeningStatements()
 {
-    for (const QString &text : std::as_const(m_openingStatements)) {
-        const int result = sqlite3_exec(m_db.get(), text.toUtf8().constData(), nullptr, nullptr, nullptr);
-        SqlValues::check(result, SQLITE_OK, m_db.get(), "opening statement");
-    }
+    if (m_openingStatements.isEmpty())
+        return;
+    sqlite3 *db = m_db.get();
+    const auto run = [db](const QByteArray &text) {
+        return SqlValues::check(sqlite3_exec(db, text.constData(), nullptr, nullptr, nullptr), SQLITE_OK, db,
+                                "opening statement");
+    };
+    // One transaction: the file is locked and its header read once, not once per statement.
+    run("BEGIN");
+    for (const QString &text : std::as_const(m_openingStatements))
+        run(text.toUtf8());
+    // No transaction is left open behind the program's back.
+    if (!sqlite3_get_autocommit(db) && !run("COMMIT") && !sqlite3_get_autocommit(db))
+        run("ROLLBACK");
 }
 
 bool Connector::dbFileExists(const QString &path)
 {
-    if (!QFileInfo::exists(path)) {
-        m_error = QStringLiteral("DB doesn't exist");
-        return false;
-    }
-    return dbFileHasCorrectFormat(path);
+    return openProbed(path) != nullptr;
 }
 
 bool Connector::dbFileHasCorrectFormat(const QString &path)
+{
+    return probedHandle(path) != nullptr;
+}
+
+DatabaseHandle Connector::openProbed(const QString &path)
+{
+    if (!QFileInfo::exists(path)) {
+        m_error = QStringLiteral("DB doesn't exist");
+        return nullptr;
+    }
+    return probedHandle(path);
+}
+
+DatabaseHandle Connector::probedHandle(const QString &path)
 {
     // Without the create flag, so probing a missing path never creates a file; not read-only,
     // so the journal a crash left in the middle of a write is rolled back instead of making
     // the project look malformed.
     int result = SQLITE_OK;
-    const DatabaseHandle probe = openHandle(path, SQLITE_OPEN_READWRITE, &result);
+    DatabaseHandle probe = openHandle(path, SQLITE_OPEN_READWRITE, &result);
     if (!probe) {
         m_error = QStringLiteral("Can't open DB from path: ") + path;
-        return false;
+        return nullptr;
     }
     sqlite3_busy_timeout(probe.get(), m_busyTimeout);
-    const StatementHandle statement = prepareSQLStatement(probeStatement, probe.get());
-    if (statement && SqlValues::check(sqlite3_step(statement.get()), SQLITE_ROW, probe.get(), "probe") &&
-        holdsRequiredTables(probe.get())) {
-        m_version = SqlValues::columnId(statement.get(), 0);
-        return true;
-    }
+    if (holdsProjectTables(probe.get()))
+        return probe;
     // A file another program holds past the busy timeout is no malformed file: say it is busy.
     const int code = sqlite3_errcode(probe.get()) & 0xff;
     m_error = code == SQLITE_BUSY || code == SQLITE_LOCKED
                   ? QStringLiteral("DB is busy: another program is using the project file")
                   : QStringLiteral("DB has incorrect format");
-    return false;
+    return nullptr;
+}
+
+// The parameters row and every required table; the version is the parameters row's id.
+bool Connector::holdsProjectTables(sqlite3 *db)
+{
+    const StatementHandle statement = prepareSQLStatement(probeStatement, db);
+    if (!statement || !SqlValues::check(sqlite3_step(statement.get()), SQLITE_ROW, db, "probe") ||
+        !holdsRequiredTables(db))
+        return false;
+    m_version = SqlValues::columnId(statement.get(), 0);
+    return true;
 }
 
 bool Connector::holdsRequiredTables(sqlite3 *db)

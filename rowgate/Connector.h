@@ -189,6 +189,9 @@ private:
     void clearErrorMessage();
 
     bool holdsRequiredTables(sqlite3 *db);
+    bool holdsProjectTables(sqlite3 *db);
+    DatabaseHandle openProbed(const QString &path);
+    DatabaseHandle probedHandle(const QString &path);
     bool ensureOpen();
     void adopt(DatabaseHandle handle);
     void runOpeningStatements();

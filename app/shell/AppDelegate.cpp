@@ -39,6 +39,7 @@ void AppDelegate::checkOpenedProject()
 {
     if (!m_connector->checkPendingIntegrity())
         m_failureNotice->showPending();
+    mainWindowController()->checkUpdate();
 }
 
 AppDelegate::~AppDelegate()
@@ -121,7 +122,6 @@ void AppDelegate::checkDefaultCurrency()
     MainViewController *controller = mainWindowController();
     controller->checkParams();
     controller->checkPeriod();
-    controller->checkUpdate();
 }
 
 // A project whose parameters cannot be read is not worked with: the user learns why and

@@ -140,7 +140,6 @@ void MainViewController::showLeftView()
 void MainViewController::awakeFromNib()
 {
     m_tabView->setDelegate(this);
-    checkParams();
     NotificationCenter &center = NotificationCenter::defaultCenter();
     m_balanceCalculated =
         center.observe(BalanceCalculatedNotification, [this](const Notification &) { updateBalance(); });

@@ -118,6 +118,28 @@ TEST_F(ConnectorDurabilityTest, OpeningRunsTheOpeningStatementsAndPassesOverFail
     EXPECT_TRUE(m_connector.checkDB(path(QStringLiteral("project.pdb")))); // again: nothing new
 }
 
+// The opening statements share one transaction; one that cannot write (another program holds
+// the lock) is passed over and the file is left free for that program and for our writes.
+TEST_F(ConnectorDurabilityTest, OpeningStatementsThatCannotWriteLeaveNoTransactionOpen)
+{
+    const QString project = path(QStringLiteral("project.pdb"));
+    m_connector.setBusyTimeout(50);
+    m_connector.setOpeningStatements({QStringLiteral("CREATE INDEX IF NOT EXISTS item_date ON item(date)")});
+    m_connector.close();
+    {
+        OtherWriter other(project);
+        ASSERT_TRUE(m_connector.checkDB(project));
+        EXPECT_EQ(sqlite3_get_autocommit(m_connector.getDB()), 1);
+        EXPECT_EQ(sqlite3_exec(other.db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    Warehouse warehouse;
+    EXPECT_EQ(m_connector.insert(warehouse), 1);
+    EXPECT_EQ(count(QStringLiteral("warehouse")), 2);
+    ASSERT_TRUE(m_connector.checkDB(project));
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name='item_date'")).toLongLong(), 1);
+}
+
 TEST_F(ConnectorDurabilityTest, StatementsArePreparedOnceAndFinalisedWithTheConnection)
 {
     auto item = std::make_unique<Item>();
