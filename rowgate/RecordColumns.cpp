@@ -2,6 +2,7 @@
 
 #include "RepeatedTexts.h"
 #include "SqlValues.h"
+#include "StoredRow.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -37,9 +38,13 @@ template <class T> T readProperty(const QObject &record, const PropertyCall &cal
 RecordColumns::RecordColumns(const QMetaObject &recordClass, const MappingList &mapping)
     : m_class(recordClass), m_id(resolve(recordClass, QStringLiteral("id"), ColumnKind::Integer))
 {
-    for (int i = 0; i < recordClass.constructorCount() && m_constructor < 0; ++i) {
-        if (recordClass.constructor(i).parameterCount() == 0)
+    for (int i = 0; i < recordClass.constructorCount(); ++i) {
+        const QMetaMethod constructor = recordClass.constructor(i);
+        if (constructor.parameterCount() == 0 && m_constructor < 0)
             m_constructor = i;
+        else if (constructor.parameterCount() == 1 &&
+                 constructor.parameterMetaType(0) == QMetaType::fromType<StoredRow>())
+            m_storedRowConstructor = i;
     }
     m_fields.reserve(mapping.fields.size());
     for (const FieldEntry &field : mapping.fields)
@@ -86,8 +91,11 @@ std::unique_ptr<QObject> RecordColumns::newRecord(sqlite3_stmt *statement, Repea
 {
     // The constructor found once, not looked up by its signature for every row.
     QObject *made = nullptr;
-    void *arguments[] = {&made};
-    if (m_constructor >= 0)
+    StoredRow row;
+    void *arguments[] = {&made, &row};
+    if (m_storedRowConstructor >= 0)
+        m_class.static_metacall(QMetaObject::CreateInstance, m_storedRowConstructor, arguments);
+    else if (m_constructor >= 0)
         m_class.static_metacall(QMetaObject::CreateInstance, m_constructor, arguments);
     std::unique_ptr<QObject> record(made);
     if (!record || !fill(*record, statement, texts))

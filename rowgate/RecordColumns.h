@@ -57,7 +57,8 @@ private:
     static bool bindOne(sqlite3_stmt *statement, int position, const QObject &record, const Column &column);
 
     const QMetaObject &m_class;
-    int m_constructor = -1; // the plain constructor's index
+    int m_constructor = -1;          // the plain constructor's index
+    int m_storedRowConstructor = -1; // the one taking a StoredRow, preferred
     Column m_id;
     QVector<Column> m_fields;
 };

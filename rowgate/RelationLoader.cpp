@@ -10,6 +10,8 @@
 #include <QMetaProperty>
 #include <QObject>
 
+#include <algorithm>
+
 namespace {
 
 // The record's setter adopts what it is given; whatever it did not adopt, the record owns.
@@ -66,29 +68,37 @@ std::vector<RelationLoader::Wanted> RelationLoader::wanted(const std::vector<QOb
                                                            const QString &keyField)
 {
     std::vector<Wanted> groups;
-    // Properties are looked up by name once per class of record, not once per record.
+    // Properties are looked up by name once per class of record, not once per record. The
+    // related class is the one the property declares, so an owner that makes its placeholder
+    // only when first asked is not made to make one here.
     const QMetaObject *ownerClass = nullptr;
-    QMetaProperty objectProperty, keyProperty;
+    QMetaProperty keyProperty;
+    std::optional<size_t> group;
     for (QObject *record : records) {
         if (record->metaObject() != ownerClass) {
             ownerClass = record->metaObject();
-            objectProperty = propertyNamed(*ownerClass, objectField);
             keyProperty = propertyNamed(*ownerClass, keyField);
+            group = groupOf(groups, propertyNamed(*ownerClass, objectField).metaType().metaObject());
         }
-        const QObject *prototype =
-            objectProperty.isValid() ? objectProperty.read(record).value<QObject *>() : nullptr;
         const QVariant key = keyProperty.isValid() ? keyProperty.read(record) : QVariant();
-        if (!prototype || !key.isValid())
+        if (!group || !key.isValid())
             continue;
-        const QMetaObject *recordClass = prototype->metaObject();
-        auto group = std::find_if(groups.begin(), groups.end(),
-                                  [recordClass](const Wanted &w) { return w.recordClass == recordClass; });
-        if (group == groups.end())
-            group = groups.insert(groups.end(), Wanted{recordClass, {}, {}});
-        group->owners.append(record);
-        group->keys.append(key.toLongLong());
+        groups[*group].owners.append(record);
+        groups[*group].keys.append(key.toLongLong());
     }
     return groups;
+}
+
+std::optional<size_t> RelationLoader::groupOf(std::vector<Wanted> &groups, const QMetaObject *recordClass)
+{
+    if (!recordClass)
+        return std::nullopt;
+    const auto found = std::find_if(groups.begin(), groups.end(),
+                                    [recordClass](const Wanted &w) { return w.recordClass == recordClass; });
+    if (found != groups.end())
+        return static_cast<size_t>(found - groups.begin());
+    groups.push_back(Wanted{recordClass, {}, {}});
+    return groups.size() - 1;
 }
 
 void RelationLoader::loadSingle(const std::vector<QObject *> &records, const RelationEntry &relation)
@@ -130,10 +140,20 @@ void RelationLoader::readSingles(const Wanted &wanted, const QString &setToField
             read.push_back(record.get());
     }
     loadBelow(read, *mapping);
+    // The setter found once per class of owner; the record is of the class it declares.
+    const QMetaObject *ownerClass = nullptr;
+    QMetaProperty setter;
     for (qsizetype i = 0; i < wanted.owners.size(); ++i) {
         std::unique_ptr<QObject> &record = related[static_cast<size_t>(i)];
         QObject &owner = *wanted.owners.at(i);
-        if (record && KeyValue::setValue(owner, setToField, QVariant::fromValue(record.get())))
+        if (!record)
+            continue;
+        if (owner.metaObject() != ownerClass) {
+            ownerClass = owner.metaObject();
+            setter = propertyNamed(*ownerClass, setToField);
+        }
+        QObject *made = record.get();
+        if (setter.isWritable() && setter.write(&owner, QVariant(setter.metaType(), &made)))
             adopt(owner, record.release());
     }
 }

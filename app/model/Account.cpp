@@ -2,8 +2,10 @@
 
 Account::Account()
 {
-    setAccountType(new AccountType);
+    relatedOrPlaceholder(m_accountType);
 }
+
+Account::Account(StoredRow) {}
 
 QVariant Account::valueForIdentifier(const QString &identifier) const
 {

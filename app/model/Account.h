@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccountType.h"
+#include "StoredRow.h"
 #include "TableModelWithNumbers.h"
 
 // A money account (cash box or bank account) with its balance in its own currency
@@ -21,6 +22,8 @@ class Account : public TableModelWithNumbers
 
 public:
     Q_INVOKABLE Account();
+    // For the connector's reads: blank related records are made when first asked for.
+    Q_INVOKABLE explicit Account(StoredRow);
 
     QString name() const { return m_name; }
     void setName(const QString &value) { m_name = value; }
@@ -34,10 +37,10 @@ public:
     void setIsDefault(bool value) { m_isDefault = value; }
     bool isHidden() const { return m_isHidden; }
     void setIsHidden(bool value) { m_isHidden = value; }
-    AccountType *accountType() const { return m_accountType; }
+    AccountType *accountType() const { return relatedOrPlaceholder(m_accountType); }
     // Adopts the type and deletes the one it replaces; nullptr gives a new one.
     void setAccountType(AccountType *value) { replaceRelated(m_accountType, value); }
-    QString accountTypeName() const { return m_accountType->name(); }
+    QString accountTypeName() const { return accountType()->name(); }
     Decimal innerBalance() const { return m_innerBalance; }
     void setInnerBalance(const Decimal &value) { m_innerBalance = value; }
 
@@ -50,6 +53,6 @@ private:
     qint64 m_currencyID = 0;
     bool m_isDefault = false;
     bool m_isHidden = false;
-    AccountType *m_accountType = nullptr;
+    mutable AccountType *m_accountType = nullptr;
     Decimal m_innerBalance;
 };

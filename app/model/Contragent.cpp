@@ -4,8 +4,10 @@
 
 Contragent::Contragent()
 {
-    setManager(new Manager);
+    relatedOrPlaceholder(m_manager);
 }
+
+Contragent::Contragent(StoredRow) {}
 
 QColor Contragent::balanceFontColor() const
 {

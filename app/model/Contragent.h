@@ -2,6 +2,7 @@
 
 #include "ContragentModel.h"
 #include "Manager.h"
+#include "StoredRow.h"
 
 #include <QColor>
 
@@ -31,6 +32,8 @@ class Contragent : public ContragentModel
 
 public:
     Q_INVOKABLE Contragent();
+    // For the connector's reads: blank related records are made when first asked for.
+    Q_INVOKABLE explicit Contragent(StoredRow);
 
     qint64 parentContragentID() const { return m_parentContragentID; }
     void setParentContragentID(qint64 value) { m_parentContragentID = value; }
@@ -57,10 +60,11 @@ public:
     void setDiscount(double value) { setInnerDiscount(rounded(value)); }
     double balance() const override { return m_innerBalance.toDouble(); }
     void setBalance(double value) override { setInnerBalance(rounded(value)); }
-    Manager *manager() const { return m_manager; }
+    Manager *manager() const { return relatedOrPlaceholder(m_manager); }
     // Adopts the employee and deletes the one it replaces; nullptr gives a new blank one.
     void setManager(Manager *value) { replaceRelated(m_manager, value); }
-    QString managerName() const { return m_manager->name(); }
+    // A blank employee's name is empty: no placeholder is made for it.
+    QString managerName() const { return m_manager ? m_manager->name() : QString(); }
     Decimal innerBalance() const { return m_innerBalance; }
     void setInnerBalance(const Decimal &value) { m_innerBalance = value; }
     Decimal innerDiscount() const { return m_innerDiscount; }
@@ -92,7 +96,7 @@ private:
     QString m_mail;
     QString m_vatNumber;
     QString m_comment;
-    Manager *m_manager = nullptr;
+    mutable Manager *m_manager = nullptr;
     Decimal m_innerBalance;
     Decimal m_innerDiscount;
 };

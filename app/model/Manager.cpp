@@ -4,8 +4,10 @@
 
 Manager::Manager()
 {
-    setFunction(new Function);
+    relatedOrPlaceholder(m_function);
 }
+
+Manager::Manager(StoredRow) {}
 
 QColor Manager::balanceFontColor() const
 {

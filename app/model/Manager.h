@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Function.h"
+#include "StoredRow.h"
 #include "TableModelWithNumbers.h"
 
 #include <QColor>
@@ -22,6 +23,8 @@ class Manager : public TableModelWithNumbers
 
 public:
     Q_INVOKABLE Manager();
+    // For the connector's reads: blank related records are made when first asked for.
+    Q_INVOKABLE explicit Manager(StoredRow);
 
     QString name() const { return m_name; }
     void setName(const QString &value) { m_name = value; }
@@ -31,10 +34,10 @@ public:
     void setBalance(double value) { setInnerBalance(rounded(value)); }
     bool isHidden() const { return m_isHidden; }
     void setIsHidden(bool value) { m_isHidden = value; }
-    Function *function() const { return m_function; }
+    Function *function() const { return relatedOrPlaceholder(m_function); }
     // Adopts the position and deletes the one it replaces; nullptr gives a new blank one.
     void setFunction(Function *value) { replaceRelated(m_function, value); }
-    QString functionName() const { return m_function->name(); }
+    QString functionName() const { return function()->name(); }
     bool selected() const { return m_selected; }
     void setSelected(bool value) { m_selected = value; }
     Decimal innerBalance() const { return m_innerBalance; }
@@ -48,7 +51,7 @@ private:
     QString m_name;
     qint64 m_functionID = 0;
     bool m_isHidden = false;
-    Function *m_function = nullptr;
+    mutable Function *m_function = nullptr;
     bool m_selected = true;
     Decimal m_innerBalance;
 };

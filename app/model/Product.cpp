@@ -6,10 +6,12 @@
 
 Product::Product()
 {
-    setMeasurement(new Measurement);
-    setPack(new Measurement);
-    setStockRow(new StockRow);
+    relatedOrPlaceholder(m_measurement);
+    relatedOrPlaceholder(m_pack);
+    relatedOrPlaceholder(m_stockRow);
 }
+
+Product::Product(StoredRow) {}
 
 QVariant Product::valueForIdentifier(const QString &identifier) const
 {

@@ -3,6 +3,7 @@
 #include "Measurement.h"
 #include "ProductModel.h"
 #include "StockRow.h"
+#include "StoredRow.h"
 
 // A product of the catalog: units (base unit and pack), pack size, costs, tax rates, the
 // intangible mark and one attached stock level. Costs and the pack amount round half to even
@@ -32,6 +33,8 @@ class Product : public ProductModel
 
 public:
     Q_INVOKABLE Product();
+    // For the connector's reads: blank related records are made when first asked for.
+    Q_INVOKABLE explicit Product(StoredRow);
 
     qint64 measurementID() const { return m_measurementID; }
     void setMeasurementID(qint64 value) { m_measurementID = value; }
@@ -63,15 +66,16 @@ public:
     void setInnerPackAmount(const Decimal &value) { m_innerPackAmount = value; }
 
     // Each setter adopts the record and deletes the one it replaces; nullptr gives a blank one.
-    Measurement *measurement() const { return m_measurement; }
+    Measurement *measurement() const { return relatedOrPlaceholder(m_measurement); }
     void setMeasurement(Measurement *value) { replaceRelated(m_measurement, value); }
-    Measurement *pack() const { return m_pack; }
+    Measurement *pack() const { return relatedOrPlaceholder(m_pack); }
     void setPack(Measurement *value) { replaceRelated(m_pack, value); }
-    StockRow *stockRow() const { return m_stockRow; }
+    StockRow *stockRow() const { return relatedOrPlaceholder(m_stockRow); }
     void setStockRow(StockRow *value) { replaceRelated(m_stockRow, value); }
 
-    QString measurementName() const { return m_measurement->shorthand(); }
-    QString packName() const { return m_pack->shorthand(); }
+    // A blank unit's shorthand is empty: no placeholder is made for it.
+    QString measurementName() const { return m_measurement ? m_measurement->shorthand() : QString(); }
+    QString packName() const { return m_pack ? m_pack->shorthand() : QString(); }
 
     // Bankers' rounding at 3 places: the two tax rates.
     static constexpr DecimalHandler decimalHandlerForTaxes()
@@ -91,7 +95,7 @@ private:
     Decimal m_innerPriceCost;
     Decimal m_innerBaseCost;
     Decimal m_innerPackAmount;
-    Measurement *m_measurement = nullptr;
-    Measurement *m_pack = nullptr;
-    StockRow *m_stockRow = nullptr;
+    mutable Measurement *m_measurement = nullptr;
+    mutable Measurement *m_pack = nullptr;
+    mutable StockRow *m_stockRow = nullptr;
 };

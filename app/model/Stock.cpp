@@ -2,8 +2,10 @@
 
 Stock::Stock()
 {
-    setManager(new Manager);
+    relatedOrPlaceholder(m_manager);
 }
+
+Stock::Stock(StoredRow) {}
 
 QVariant Stock::valueForIdentifier(const QString &identifier) const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Manager.h"
+#include "StoredRow.h"
 #include "TableModel.h"
 
 // A warehouse: name, address, responsible employee, default and hidden marks. Owns its
@@ -19,6 +20,8 @@ class Stock : public TableModel
 
 public:
     Q_INVOKABLE Stock();
+    // For the connector's reads: blank related records are made when first asked for.
+    Q_INVOKABLE explicit Stock(StoredRow);
 
     QString name() const { return m_name; }
     void setName(const QString &value) { m_name = value; }
@@ -32,10 +35,11 @@ public:
     void setIsHidden(bool value) { m_isHidden = value; }
     bool selected() const { return m_selected; }
     void setSelected(bool value) { m_selected = value; }
-    Manager *manager() const { return m_manager; }
+    Manager *manager() const { return relatedOrPlaceholder(m_manager); }
     // Adopts the employee and deletes the one it replaces; nullptr gives a new blank one.
     void setManager(Manager *value) { replaceRelated(m_manager, value); }
-    QString managerName() const { return m_manager->name(); }
+    // A blank employee's name is empty: no placeholder is made for it.
+    QString managerName() const { return m_manager ? m_manager->name() : QString(); }
 
     // "name", "address", "default", "hidden", "manager"; anything else (even "id") empty.
     QVariant valueForIdentifier(const QString &identifier) const override;
@@ -47,5 +51,5 @@ private:
     bool m_isDefault = false;
     bool m_isHidden = false;
     bool m_selected = true;
-    Manager *m_manager = nullptr;
+    mutable Manager *m_manager = nullptr;
 };

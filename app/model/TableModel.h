@@ -33,6 +33,18 @@ public:
     }
 
 protected:
+    // A single related record this record owns, never absent as the getter gives it: a blank
+    // placeholder is made on the first asking, so records read by the thousand build none for
+    // relations nobody looks at. The slot is a `mutable` member.
+    template <class Related> Related *relatedOrPlaceholder(Related *&slot) const
+    {
+        if (!slot) {
+            slot = new Related;
+            slot->setParent(const_cast<TableModel *>(this));
+        }
+        return slot;
+    }
+
     // Replaces a single related record (never absent) that this record owns: adopts the new
     // one (or a fresh placeholder for nullptr) and deletes the one it replaces if still ours.
     template <class Related> void replaceRelated(Related *&slot, Related *value)

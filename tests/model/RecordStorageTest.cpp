@@ -7,6 +7,7 @@
 #include "Product.h"
 #include "ProjectSeed.h"
 #include "Property.h"
+#include "RecordCopy.h"
 #include "Stock.h"
 #include "StockHistory.h"
 
@@ -332,4 +333,59 @@ TEST_F(RecordStorage, RelatedRecordsAreNotWrittenWithTheirOwner)
     ann.function()->setName(QStringLiteral("Invented"));
     ASSERT_EQ(m_connector.insert(ann), 1);
     EXPECT_EQ(scalar("SELECT count(*) FROM job_position").toLongLong(), 0);
+}
+
+TEST_F(RecordStorage, RelationsNobodyAskedForBehaveAsPlaceholdersAndKeepTheirIds)
+{
+    createTables(modelClasses());
+    Manager ann;
+    ann.setName(QStringLiteral("Ann"));
+    ann.setFunctionID(77); // no such position
+    ASSERT_EQ(m_connector.insert(ann), 1);
+    Contragent lost, served;
+    lost.setManagerID(999); // no such employee
+    served.setManagerID(ann.id());
+    ASSERT_EQ(m_connector.insert(lost), 1);
+    ASSERT_EQ(m_connector.insert(served), 1);
+    Product apples;
+    apples.setMeasurementID(55); // no such unit
+    ASSERT_EQ(m_connector.insert(apples), 1);
+
+    // Read together (relations in sets) and one by one: a missing relation is a blank one.
+    for (const auto &read : m_connector.freeSQL<Contragent>(QStringLiteral("ORDER BY id"))) {
+        const std::unique_ptr<Contragent> alone = m_connector.get<Contragent>(read->id());
+        for (Contragent *counterparty : {read.get(), alone.get()}) {
+            ASSERT_NE(counterparty->manager(), nullptr);
+            EXPECT_EQ(counterparty->manager(), counterparty->manager());
+            EXPECT_EQ(counterparty->manager()->parent(), counterparty);
+            EXPECT_EQ(counterparty->manager()->functionName(), Function().name());
+        }
+    }
+    const auto lostRead = m_connector.get<Contragent>(lost.id());
+    EXPECT_EQ(lostRead->managerName(), QString());
+    EXPECT_EQ(lostRead->manager()->id(), 0);
+    EXPECT_EQ(lostRead->managerID(), 999);
+    const auto applesRead = m_connector.get<Product>(apples.id());
+    EXPECT_EQ(applesRead->measurementName(), QString());
+    EXPECT_EQ(applesRead->measurement()->id(), 0);
+    EXPECT_EQ(applesRead->stockRow()->parent(), applesRead.get());
+
+    // A copy of a record whose relation was never asked for copies the related record too.
+    const std::unique_ptr<Contragent> copy = RecordCopy::copyOf(*m_connector.get<Contragent>(served.id()));
+    EXPECT_EQ(copy->managerID(), ann.id());
+    EXPECT_EQ(copy->managerName(), QStringLiteral("Ann"));
+    EXPECT_EQ(copy->manager()->parent(), copy.get());
+
+    // A write of a record whose relation was never asked for stores the id it had.
+    const std::unique_ptr<Contragent> renamed = m_connector.get<Contragent>(lost.id());
+    renamed->setName(QStringLiteral("Renamed"));
+    ASSERT_EQ(m_connector.update(*renamed), 1);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT manager_id FROM contragent WHERE id=%1").arg(lost.id())).toLongLong(),
+        999);
+    Contragent fresh;
+    fresh.setManagerID(ann.id());
+    ASSERT_EQ(m_connector.insert(fresh), 1);
+    EXPECT_EQ(m_connector.get<Contragent>(fresh.id())->managerName(), QStringLiteral("Ann"));
+    EXPECT_EQ(scalar("SELECT count(*) FROM manager").toLongLong(), 1);
 }

@@ -5,6 +5,8 @@
 #include <Contragent.h>
 #include <ContragentGroup.h>
 
+#include <QSet>
+
 ContragentTree::ContragentTree() = default;
 ContragentTree::~ContragentTree() = default;
 
@@ -17,29 +19,34 @@ std::vector<std::unique_ptr<ContragentModel>> ContragentTree::load(Connector &co
         m_all.append(group.get());
         m_owned.push_back(std::move(group));
     }
+    const qsizetype groupCount = m_all.size();
     for (auto &contragent : connector.freeSQL<Contragent>()) {
         m_all.append(contragent.get());
         m_owned.push_back(std::move(contragent));
     }
-    build();
+    build(groupCount);
     return previous;
 }
 
-void ContragentTree::build()
+void ContragentTree::build(qsizetype groupCount)
 {
-    const auto groupsById =
-        CatalogTree::firstById(m_all, [](ContragentModel *node) { return isGroup(*node); });
+    // The groups lead `all`: a node is told apart by that set, not by a cast of every node.
+    const QList<ContragentModel *> groupList = m_all.first(groupCount);
+    const QSet<const ContragentModel *> groups(groupList.cbegin(), groupList.cend());
+    const auto groupsById = CatalogTree::firstById(groupList, [](ContragentModel *) { return true; });
     const auto contragentsById =
-        CatalogTree::firstById(m_all, [](ContragentModel *node) { return !isGroup(*node); });
+        CatalogTree::firstById(m_all.sliced(groupCount), [](ContragentModel *) { return true; });
     auto placeOf = [&](ContragentModel *node) -> CatalogTree::Place<ContragentModel> {
         if (node->parentID() != 0) {
             ContragentModel *group = groupsById.value(node->parentID());
             return group ? CatalogTree::Place<ContragentModel>(group) : std::nullopt;
         }
-        const auto *contragent = qobject_cast<const Contragent *>(node);
-        if (!contragent || contragent->parentContragentID() == 0)
+        if (groups.contains(node))
             return CatalogTree::Place<ContragentModel>(nullptr);
-        ContragentModel *parent = contragentsById.value(contragent->parentContragentID());
+        const qint64 parentId = static_cast<const Contragent *>(node)->parentContragentID();
+        if (parentId == 0)
+            return CatalogTree::Place<ContragentModel>(nullptr);
+        ContragentModel *parent = contragentsById.value(parentId);
         return parent ? CatalogTree::Place<ContragentModel>(parent) : std::nullopt;
     };
     // One sort serves the tree and the name-ordered lists.
@@ -52,7 +59,7 @@ void ContragentTree::build()
     m_groups.clear();
     m_contragents.clear();
     for (ContragentModel *node : ordered)
-        (isGroup(*node) ? m_groups : m_contragents).append(node);
+        (groups.contains(node) ? m_groups : m_contragents).append(node);
 }
 
 ContragentModel *ContragentTree::itemWithIdentifier(const QString &identifier) const
@@ -84,11 +91,8 @@ ContragentModel *ContragentTree::contragent(qint64 id) const
 
 QList<QObject *> ContragentTree::objects(const QList<ContragentModel *> &nodes)
 {
-    QList<QObject *> list;
-    list.reserve(nodes.size());
-    for (ContragentModel *node : nodes)
-        list.append(node);
-    return list;
+    // Most nodes have no children: an empty list stays unallocated (reserve(0) would not).
+    return QList<QObject *>(nodes.cbegin(), nodes.cend());
 }
 
 QList<QObject *> ContragentTree::childrenOf(const QObject &record)

@@ -50,7 +50,8 @@ public:
     static bool isGroup(const QObject &record);
 
 private:
-    void build();
+    // `all` holds the groups first, `groupCount` of them.
+    void build(qsizetype groupCount);
 
     std::vector<std::unique_ptr<ContragentModel>> m_owned;
     QList<ContragentModel *> m_all;
