@@ -4,9 +4,12 @@
 // journal settings; and a purchase that settles a counterparty's 200 open sales (spread over the
 // file as ten years leave them) beside a floor that writes as many rows on as many pages in one
 // transaction.
-// Projects are generated once into the folder given (default /tmp/tarvik-bench; the
-// 100,000-document one takes a while) and copied before measuring.
-//   posting_latency_bench [folder] [--sizes 1000,10000,100000] [--repeat 15]
+// One benchmark per project size and journal setting ("stored": as the program stores,
+// "no_disk_wait": synchronous=OFF on both sides); its time is the sale's median, the medians
+// and the ratios to the floors (`sale_ratio`, `purchase_ratio`, `settling_purchase_ratio`)
+// are counters. Projects are generated once into the folder given (default /tmp/tarvik-bench;
+// the 100,000-document one takes a while) and copied before measuring.
+//   posting_latency_bench [folder] [--sizes 1000,10000,100000] [--repeat 15] [--benchmark_...]
 #include "Connector.h"
 #include "Contragent.h"
 #include "DocumentModel.h"
@@ -20,11 +23,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 namespace {
@@ -343,66 +348,98 @@ bool measure(const QString &pristine, const QString &work, int documents, int re
     return true;
 }
 
+struct Options
+{
+    QString folder = QStringLiteral("/tmp/tarvik-bench");
+    QList<int> sizes{1000, 10000, 100000};
+    int repeat = 15;
+};
+
+void setCounters(benchmark::State &state, const Figures &figures, const SettlingFigures &settling)
+{
+    state.counters["sale_ms"] = figures.sale;
+    state.counters["purchase_ms"] = figures.purchase;
+    state.counters["writes"] = figures.writes;
+    state.counters["floor_ms"] = figures.floor;
+    state.counters["sale_ratio"] = figures.sale / figures.floor;
+    state.counters["purchase_ratio"] = figures.purchase / figures.floor;
+    state.counters["settling_ms"] = settling.purchase;
+    state.counters["settling_statements"] = settling.statements;
+    state.counters["settling_writes"] = settling.writes;
+    state.counters["settling_pages"] = settling.pages;
+    state.counters["settling_floor_ms"] = settling.floor;
+    state.counters["settling_floor_pages"] = settling.floorPages;
+    state.counters["settling_purchase_ratio"] = settling.purchase / settling.floor;
+}
+
+// The sale's median by journal setting and size, for the growth line.
+std::map<std::pair<bool, int>, double> g_sales;
+
+void latency(benchmark::State &state, const Options &options, int size, bool synced)
+{
+    const QString pristine = QStringLiteral("%1/project-%2.pdb").arg(options.folder).arg(size);
+    const QString work = QStringLiteral("%1/work-%2.pdb").arg(options.folder).arg(size);
+    Figures figures;
+    SettlingFigures settling;
+    for (auto _ : state) {
+        if (!TenYearProject::ensureFile(pristine, size) ||
+            !measure(pristine, work, size, options.repeat, synced, figures, settling)) {
+            state.SkipWithError("could not measure");
+            return;
+        }
+        state.SetIterationTime(figures.sale / 1000);
+    }
+    setCounters(state, figures, settling);
+    g_sales[{synced, size}] = figures.sale;
+}
+
+Options parse(const QStringList &arguments)
+{
+    Options options;
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--sizes") && i + 1 < arguments.size()) {
+            options.sizes.clear();
+            for (const QString &size : arguments[++i].split(QLatin1Char(',')))
+                options.sizes.append(size.toInt());
+        } else if (arguments[i] == QLatin1String("--repeat") && i + 1 < arguments.size()) {
+            options.repeat = arguments[++i].toInt();
+        } else {
+            options.folder = arguments[i];
+        }
+    }
+    return options;
+}
+
+void printGrowth(const Options &options)
+{
+    for (const bool synced : {true, false}) {
+        const double first = g_sales[{synced, options.sizes.first()}];
+        const double last = g_sales[{synced, options.sizes.last()}];
+        if (options.sizes.size() > 1 && first > 0)
+            std::printf("%s: sale growth from %d to %d documents %.2fx\n", synced ? "stored" : "no_disk_wait",
+                        options.sizes.first(), options.sizes.last(), last / first);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    benchmark::Initialize(&argc, argv);
     QCoreApplication app(argc, argv);
-    QString folder = QStringLiteral("/tmp/tarvik-bench");
-    QList<int> sizes{1000, 10000, 100000};
-    int repeat = 15;
-    const QStringList arguments = app.arguments().mid(1);
-    for (int i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--sizes") && i + 1 < arguments.size()) {
-            sizes.clear();
-            for (const QString &size : arguments[++i].split(QLatin1Char(',')))
-                sizes.append(size.toInt());
-        } else if (arguments[i] == QLatin1String("--repeat") && i + 1 < arguments.size()) {
-            repeat = arguments[++i].toInt();
-        } else {
-            folder = arguments[i];
+    const Options options = parse(app.arguments().mid(1));
+    QDir().mkpath(options.folder);
+    for (const bool synced : {true, false}) {
+        for (const int size : options.sizes) {
+            const std::string name = std::string(synced ? "stored/" : "no_disk_wait/") + std::to_string(size);
+            benchmark::RegisterBenchmark(name.c_str(), latency, options, size, synced)
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
         }
     }
-    QDir().mkpath(folder);
-    for (bool synced : {true, false}) {
-        std::printf("\n%s\n", synced ? "as stored by the program (rollback journal, synchronous=EXTRA):"
-                                     : "without waiting for the disk (synchronous=OFF on both sides):");
-        std::printf("%10s %12s %12s %8s %10s %11s %15s\n", "documents", "sale ms", "purchase ms", "writes",
-                    "floor ms", "sale_ratio", "purchase_ratio");
-        QList<Figures> all;
-        QList<SettlingFigures> settlings;
-        for (int size : sizes) {
-            const QString pristine = QStringLiteral("%1/project-%2.pdb").arg(folder).arg(size);
-            Figures figures;
-            SettlingFigures settling;
-            if (!TenYearProject::ensureFile(pristine, size) ||
-                !measure(pristine, QStringLiteral("%1/work-%2.pdb").arg(folder).arg(size), size, repeat,
-                         synced, figures, settling)) {
-                std::fprintf(stderr, "could not measure %d documents\n", size);
-                return 1;
-            }
-            all.append(figures);
-            settlings.append(settling);
-            std::printf("%10d %12.2f %12.2f %8.0f %10.2f %10.2fx %14.2fx\n", size, figures.sale,
-                        figures.purchase, figures.writes, figures.floor, figures.sale / figures.floor,
-                        figures.purchase / figures.floor);
-            std::fflush(stdout);
-        }
-        if (all.size() > 1 && all.first().sale > 0)
-            std::printf("growth from %d to %d documents: sale %.2fx, purchase %.2fx\n", sizes.first(),
-                        sizes.last(), all.last().sale / all.first().sale,
-                        all.last().purchase / all.first().purchase);
-        std::printf(
-            "purchase settling %d open sales, beside a floor writing as many rows on as many pages:\n",
-            openSales);
-        std::printf("%10s %12s %11s %8s %8s %10s %12s %24s\n", "documents", "purchase ms", "statements",
-                    "writes", "pages", "floor ms", "floor pages", "settling_purchase_ratio");
-        for (qsizetype i = 0; i < settlings.size(); ++i) {
-            const SettlingFigures &s = settlings.at(i);
-            std::printf("%10d %12.2f %11.0f %8.0f %8.0f %10.2f %12.0f %23.2fx\n", sizes.at(i), s.purchase,
-                        s.statements, s.writes, s.pages, s.floor, s.floorPages, s.purchase / s.floor);
-        }
-        std::fflush(stdout);
-    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    printGrowth(options);
     return 0;
 }

@@ -66,6 +66,11 @@ QString amountText(const Decimal &value)
     return value.isNaN() ? QString() : decimalText(value, 2, 2);
 }
 
+QString amountTextOrBlank(const Decimal &value)
+{
+    return value.isZero() ? QString() : amountText(value);
+}
+
 QString rateText(double value)
 {
     return finiteText(value, 2, 5);

@@ -18,6 +18,8 @@ namespace Formatting {
 QString amountText(double value);
 // The same for a decimal, without passing through a double; "" for NaN.
 QString amountText(const Decimal &value);
+// As amountText, but "" for zero (report figures left blank).
+QString amountTextOrBlank(const Decimal &value);
 // Exchange rates: as amounts, but with up to five decimals (at least two).
 QString rateText(double value);
 // Percentages of the sales report: the value times 100 as an amount, then "%".

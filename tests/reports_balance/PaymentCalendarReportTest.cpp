@@ -71,3 +71,17 @@ TEST_F(PaymentCalendarReportTest, EqualDatesGoByTableAndId)
         sums.append(row->valueForIdentifier("sum").toString());
     EXPECT_EQ(sums, (QStringList{"3", "2", "1", "", ""}));
 }
+
+// The saldo is the difference of the totals to the cent, however large they grow.
+TEST_F(PaymentCalendarReportTest, SaldoOfLargeTotalsKeepsItsCents)
+{
+    for (int day = 1; day <= 12; ++day)
+        openDocument(DocType::SellProduct, beta, 9999999999999.98, 9999999999999.98, day, 28);
+    openDocument(DocType::BuyProduct, alpha, 0.02, 0.02, 13, 28);
+    const std::unique_ptr<ReportTable> table = PaymentCalendarReport::build(connector);
+    const QList<const PaymentCalendarRow *> rows = PaymentCalendarReport::rowsOf(*table);
+    ASSERT_EQ(rows.size(), 15);
+    EXPECT_EQ(rows.at(13)->innerLeftToPayIn().toString(), QStringLiteral("119999999999999.76"));
+    EXPECT_EQ(rows.at(14)->innerLeftToPayIn().toString(), QStringLiteral("119999999999999.74"));
+    EXPECT_TRUE(rows.at(14)->innerLeftToPayOut().isZero());
+}

@@ -50,6 +50,17 @@ ReportColumn styled(ReportColumn column)
     return column;
 }
 
+// The line's decimal, blank for zero, as the printout writes it.
+ReportColumn amount(const QString &identifier, const QString &title)
+{
+    ReportColumn column = ReportColumn::amount(identifier, title, 100);
+    column.text = [identifier](const ModelsProtocol &row) {
+        const BalanceRow *line = lineOf(row);
+        return line ? Formatting::amountTextOrBlank(line->figure(identifier)) : QString();
+    };
+    return styled(column);
+}
+
 } // namespace
 
 BalanceView::BalanceView(QWidget *parent)
@@ -70,8 +81,7 @@ BalanceView::~BalanceView() = default;
 QList<ReportColumn> BalanceView::columns()
 {
     return {styled(ReportColumn::plain(QStringLiteral("name"), tr("Name"), 321)),
-            styled(ReportColumn::amount(QStringLiteral("debet"), tr("Debet"), 100)),
-            styled(ReportColumn::amount(QStringLiteral("credit"), tr("Credit"), 100))};
+            amount(QStringLiteral("debet"), tr("Debet")), amount(QStringLiteral("credit"), tr("Credit"))};
 }
 
 QList<const BalanceRow *> BalanceView::rows() const

@@ -114,12 +114,13 @@ std::unique_ptr<ReportTable> PaymentCalendarReport::lines(std::vector<CalendarDo
         tree.append(std::move(line));
     }
     std::unique_ptr<PaymentCalendarRow> saldo = closingLine(tr("SALDO:"));
-    const double in = total->leftToPayIn();
-    const double out = total->leftToPayOut();
+    // The difference of the rounded totals, exact in decimals.
+    const Decimal in = total->innerLeftToPayIn();
+    const Decimal out = total->innerLeftToPayOut();
     if (out > in)
-        saldo->setLeftToPayOut(out - in);
+        saldo->setInnerLeftToPayOut(out - in);
     else if (in > out)
-        saldo->setLeftToPayIn(in - out);
+        saldo->setInnerLeftToPayIn(in - out);
     tree.append(std::move(total));
     tree.append(std::move(saldo));
     tree.link();

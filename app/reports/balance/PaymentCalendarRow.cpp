@@ -18,15 +18,21 @@ void PaymentCalendarRow::write(Decimal &amount, double value) const
     amount = (m_total ? amount + given : given).rounded(m_handler);
 }
 
+Decimal PaymentCalendarRow::leftToPay(const QString &identifier) const
+{
+    if (identifier == QLatin1String("leftToPayIn"))
+        return m_innerLeftToPayIn;
+    if (identifier == QLatin1String("leftToPayOut"))
+        return m_innerLeftToPayOut;
+    return Decimal();
+}
+
 QVariant PaymentCalendarRow::valueForIdentifier(const QString &identifier) const
 {
-    const auto amountOrBlank = [](const Decimal &amount) {
+    if (identifier == QLatin1String("leftToPayIn") || identifier == QLatin1String("leftToPayOut")) {
+        const Decimal amount = leftToPay(identifier);
         return amount.isZero() ? QVariant(QString()) : QVariant(amount.toDouble());
-    };
-    if (identifier == QLatin1String("leftToPayIn"))
-        return amountOrBlank(m_innerLeftToPayIn);
-    if (identifier == QLatin1String("leftToPayOut"))
-        return amountOrBlank(m_innerLeftToPayOut);
+    }
     if (identifier == QLatin1String("name"))
         return m_document ? m_document->journalName + QStringLiteral(" (") + m_document->contragentName + ')'
                           : m_name;

@@ -57,6 +57,9 @@ public:
     void setInnerLeftToPayIn(const Decimal &value) { m_innerLeftToPayIn = value; }
     void setInnerLeftToPayOut(const Decimal &value) { m_innerLeftToPayOut = value; }
 
+    // "leftToPayIn" or "leftToPayOut"; zero for anything else.
+    Decimal leftToPay(const QString &identifier) const;
+
     // Overdue: the document's due second has passed at `nowSeconds`.
     bool isOverdue(qint64 nowSeconds) const { return m_document && m_document->payToDate < nowSeconds; }
 

@@ -4,6 +4,7 @@
 #include "PrintPaymentCalendar.h"
 #include "ReportLineStyle.h"
 
+#include <Formatting.h>
 #include <Letterhead.h>
 #include <ReportTable.h>
 #include <ShellActions.h>
@@ -36,6 +37,13 @@ QList<ReportColumn> PaymentCalendarView::calendarColumns() const
     for (ReportColumn &column : columns) {
         column.style = [this, identifier = column.identifier](const ModelsProtocol &row, int role) {
             return styleOf(row, identifier, role);
+        };
+    }
+    // What is left to pay is written from the line's decimal, as the printout writes it.
+    for (ReportColumn *column : {&columns[4], &columns[5]}) {
+        column->text = [identifier = column->identifier](const ModelsProtocol &row) {
+            const auto *line = dynamic_cast<const PaymentCalendarRow *>(&row);
+            return line ? Formatting::amountTextOrBlank(line->leftToPay(identifier)) : QString();
         };
     }
     return columns;

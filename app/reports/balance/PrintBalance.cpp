@@ -2,7 +2,7 @@
 
 #include "BalanceRow.h"
 
-#include <ReportColumn.h>
+#include <Formatting.h>
 
 #include <QLocale>
 
@@ -13,7 +13,7 @@ constexpr qreal amountWidth = 100;
 
 QString amountCell(const BalanceRow &line, const QString &identifier)
 {
-    return ReportColumn::formatted(line.valueForIdentifier(identifier), ReportColumn::Format::Amount);
+    return Formatting::amountTextOrBlank(line.figure(identifier));
 }
 
 } // namespace

@@ -37,11 +37,13 @@ PrintTableRow PrintPaymentCalendar::printRow(const PaymentCalendarRow &line, qin
     const auto cell = [&line](const char *identifier, Format format) {
         return ReportColumn::formatted(line.valueForIdentifier(QString::fromLatin1(identifier)), format);
     };
-    PrintTableRow row =
-        PrintTableRow::of({cell("date", Format::Date), cell("name", Format::Text),
-                           cell("sum", Format::Amount), cell("payToDate", Format::Date),
-                           cell("leftToPayIn", Format::Amount), cell("leftToPayOut", Format::Amount)},
-                          line.total() ? PrintTableRow::Style::Total : PrintTableRow::Style::Item);
+    const auto left = [&line](const char *identifier) {
+        return Formatting::amountTextOrBlank(line.leftToPay(QString::fromLatin1(identifier)));
+    };
+    PrintTableRow row = PrintTableRow::of(
+        {cell("date", Format::Date), cell("name", Format::Text), cell("sum", Format::Amount),
+         cell("payToDate", Format::Date), left("leftToPayIn"), left("leftToPayOut")},
+        line.total() ? PrintTableRow::Style::Total : PrintTableRow::Style::Item);
     if (line.total())
         row.cells[1].alignment = Qt::AlignRight;
     if (line.isOverdue(nowSeconds)) {

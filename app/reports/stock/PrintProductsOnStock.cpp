@@ -8,16 +8,6 @@
 
 #include <QPainterPath>
 
-namespace {
-
-// A figure, blank for zero.
-QString figure(const Decimal &value)
-{
-    return value.isZero() ? QString() : Formatting::amountText(value);
-}
-
-} // namespace
-
 PrintProductsOnStock::PrintProductsOnStock(qsizetype warehouses, QObject *parent)
     : PrintReport(warehouses > 1 ? QSizeF(portraitHeight, portraitWidth)
                                  : QSizeF(portraitWidth, portraitHeight),
@@ -72,11 +62,11 @@ QList<PrintTableRow> PrintProductsOnStock::printRows(const StockReportTable &tab
         for (qsizetype column = 0; column < m_stockNames.size(); ++column) {
             const StockData stock = table.stockData(*row, column);
             for (const Decimal &value : {stock.amount, stock.sum, stock.reserv})
-                printed.cells.append({figure(value), QColor(), {}});
+                printed.cells.append({Formatting::amountTextOrBlank(value), QColor(), {}});
         }
         if (m_many) {
-            printed.cells.append({figure(table.amountTotal(*row)), QColor(), {}});
-            printed.cells.append({figure(table.sumTotal(*row)), QColor(), {}});
+            printed.cells.append({Formatting::amountTextOrBlank(table.amountTotal(*row)), QColor(), {}});
+            printed.cells.append({Formatting::amountTextOrBlank(table.sumTotal(*row)), QColor(), {}});
         }
         rows.append(printed);
     }
