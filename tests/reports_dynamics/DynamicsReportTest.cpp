@@ -54,24 +54,29 @@ protected:
         return QDateTime(QDate(year, month, day), QTime(hour, 0), zone);
     }
 
-    void sale(DocType kind, const QDateTime &date, std::initializer_list<std::pair<double, double>> rows,
-              bool confirmed = true)
+    qint64 sale(DocType kind, const QDateTime &date, std::initializer_list<std::pair<double, double>> rows,
+                bool confirmed = true)
     {
         ProductDocument document;
         document.setDocTypeAndTypeID(kind);
         document.setInnerDate(date);
         document.setConfirmed(confirmed);
         const qint64 id = stored(connector, document);
-        for (const auto &[price, base] : rows) {
-            ProductDocumentRow row;
-            row.setDocID(id);
-            row.setPriceCostSum(price);
-            row.setBaseCostSum(base);
-            stored(connector, row);
-        }
+        for (const auto &[price, base] : rows)
+            saleRow(id, price, base);
+        return id;
     }
 
-    void money(DocType kind, const QDateTime &date, double sum, bool confirmed = true, bool loan = false)
+    qint64 saleRow(qint64 documentId, double price, double base)
+    {
+        ProductDocumentRow row;
+        row.setDocID(documentId);
+        row.setPriceCostSum(price);
+        row.setBaseCostSum(base);
+        return stored(connector, row);
+    }
+
+    qint64 money(DocType kind, const QDateTime &date, double sum, bool confirmed = true, bool loan = false)
     {
         MoneyDocument document;
         document.setDocTypeAndTypeID(kind);
@@ -79,7 +84,15 @@ protected:
         document.setDocSum(sum);
         document.setConfirmed(confirmed);
         document.setLoans(loan);
-        stored(connector, document);
+        return stored(connector, document);
+    }
+
+    // Records round what they are given to cents; finer amounts come from files written
+    // elsewhere, so they are put in behind the records' backs.
+    void storeFiner(const char *table, const char *column, qint64 id, const char *amount)
+    {
+        ASSERT_TRUE(connector.execService(
+            QStringLiteral("UPDATE %1 SET %2=%3 WHERE id=%4").arg(table, column, amount).arg(id)));
     }
 
     static QList<double> values(const DynamicsReportRow &row)
@@ -167,4 +180,38 @@ TEST_F(DynamicsReport, ThePageRunsFiltersByItsBoxesAndIsClearedWithTheProject)
     EXPECT_TRUE(view->chart()->isEmpty());
     EXPECT_EQ(view->tableModel()->rowCount(), 0);
     delete parent;
+}
+
+TEST_F(DynamicsReport, FinerAmountsRoundAfterEveryAdditionInDateThenRowOrder)
+{
+    // Two sales at one instant whose rows interleave: the second document's row has the lower id,
+    // so it is added first. 0.006 then 0.005 gives 0.01, then 0.02; the other order or rounding
+    // only the total would give 0.01.
+    const qint64 first = sale(DocType::SellProduct, at(2026, 5, 5), {});
+    const qint64 second = sale(DocType::SellProduct, at(2026, 5, 5), {});
+    const qint64 early = saleRow(second, 0, 0);
+    const qint64 late = saleRow(first, 0, 0);
+    storeFiner("product_doc_row", "price_cost_sum", early, "0.006");
+    storeFiner("product_doc_row", "price_cost_sum", late, "0.005");
+    storeFiner("product_doc_row", "base_cost_sum", late, "0.005");
+    // Whole cents, then finer amounts that each round away, then a cent: 10.01, not 10.02.
+    money(DocType::MoneyFromContragent, at(2026, 5, 2), 10);
+    storeFiner("money_doc", "doc_sum", money(DocType::MoneyFromContragent, at(2026, 5, 3), 1), "0.005");
+    storeFiner("money_doc", "doc_sum", money(DocType::MoneyFromContragent, at(2026, 5, 4), 1), "0.005");
+    money(DocType::MoneyFromContragent, at(2026, 5, 5), 0.01);
+    // Stored out of date order: by date 0.005 then 0.006 gives 0.01 (by id it would be 0.02).
+    storeFiner("money_doc", "doc_sum", money(DocType::MoneyToExpend, at(2026, 5, 7), 1), "0.006");
+    storeFiner("money_doc", "doc_sum", money(DocType::MoneyToExpend, at(2026, 5, 6), 1), "0.005");
+
+    const QList<DynamicsPeriod> may =
+        DynamicsReportData::periods(QDate(2026, 5, 1), 1, at(2026, 5, 20), zone);
+    ASSERT_EQ(may.size(), 1);
+    const DynamicsRows rows = DynamicsReportData::prepareReportData(connector, may);
+    ASSERT_EQ(rows.size(), 4u);
+    const char *const expected[] = {"0.02", "0.02", "10.01", "0.01"};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i]->data().size(), 1);
+        EXPECT_EQ(rows[i]->data().first().toString().toStdString(), expected[i])
+            << rows[i]->name().toStdString();
+    }
 }

@@ -1,0 +1,93 @@
+#include "DynamicsSeriesReader.h"
+#include "DynamicsReportData.h"
+
+#include <Connector.h>
+#include <SqlRow.h>
+
+#include <algorithm>
+
+DynamicsSeriesReader::DynamicsSeriesReader(Connector &connector, const QList<DynamicsPeriod> &periods)
+    : m_connector(connector)
+{
+    for (const DynamicsPeriod &period : periods)
+        m_starts.append(period.start.toSecsSinceEpoch());
+    if (!periods.isEmpty())
+        m_end = periods.last().end.toSecsSinceEpoch();
+}
+
+void DynamicsSeriesReader::readSales(QList<Decimal> &selling, QList<Decimal> &margin) const
+{
+    Sums sellingSums = zeros();
+    Sums marginSums = zeros();
+    // Ordered by date only, so SQLite walks its date index without sorting every row; the rows
+    // of one instant are put in id order here, since with finer amounts than cents the order of
+    // additions counts.
+    const QString sql =
+        QStringLiteral("SELECT product_doc.date, product_doc_row.id, product_doc_row.price_cost_sum, "
+                       "product_doc_row.base_cost_sum FROM product_doc_row JOIN product_doc ON "
+                       "product_doc_row.doc_id=product_doc.id WHERE product_doc.doc_type_id IN (?, ?) AND "
+                       "product_doc.is_confirmed=1 AND product_doc.date>=? AND product_doc.date<? ORDER BY "
+                       "product_doc.date");
+    const QVariantList parameters = {DocType(DocType::SellProduct).rawValue(),
+                                     DocType(DocType::SellIntangibles).rawValue(), m_starts.value(0), m_end};
+    std::vector<SaleRow> sameInstant;
+    qint64 instant = 0;
+    const bool complete =
+        !m_starts.isEmpty() && m_connector.selectRows(sql, parameters, [&](const SqlRow &row) {
+            if (row.integer(0) != instant) {
+                addSales(instant, sameInstant, sellingSums, marginSums);
+                instant = row.integer(0);
+            }
+            sameInstant.push_back({row.integer(1), row.real(2), row.real(3)});
+        });
+    addSales(instant, sameInstant, sellingSums, marginSums);
+    selling = values(complete ? sellingSums : zeros());
+    margin = values(complete ? marginSums : zeros());
+}
+
+void DynamicsSeriesReader::readMoney(DocType kind, QList<Decimal> &sums) const
+{
+    Sums read = zeros();
+    const QString sql =
+        QStringLiteral("SELECT date, doc_sum FROM money_doc WHERE doc_type_id=? AND is_loans=0 "
+                       "AND is_confirmed=1 AND date>=? AND date<? ORDER BY date, id");
+    const bool complete =
+        !m_starts.isEmpty() &&
+        m_connector.selectRows(sql, {kind.rawValue(), m_starts.first(), m_end}, [&](const SqlRow &row) {
+            const qsizetype at = periodOf(row.integer(0));
+            if (at >= 0)
+                read[at].add(row.real(1));
+        });
+    sums = values(complete ? read : zeros());
+}
+
+qsizetype DynamicsSeriesReader::periodOf(qint64 instant) const
+{
+    if (m_starts.isEmpty() || instant < m_starts.first() || instant >= m_end)
+        return -1;
+    return std::upper_bound(m_starts.begin(), m_starts.end(), instant) - m_starts.begin() - 1;
+}
+
+void DynamicsSeriesReader::addSales(qint64 instant, std::vector<SaleRow> &rows, Sums &selling,
+                                    Sums &margin) const
+{
+    const qsizetype at = periodOf(instant);
+    std::sort(rows.begin(), rows.end(), [](const SaleRow &a, const SaleRow &b) { return a.id < b.id; });
+    for (const SaleRow &row : rows) {
+        if (at < 0)
+            break;
+        selling[at].add(row.amount);
+        margin[at].add(row.amount);
+        margin[at].add(-row.cost);
+    }
+    rows.clear();
+}
+
+QList<Decimal> DynamicsSeriesReader::values(const Sums &sums)
+{
+    QList<Decimal> list;
+    list.reserve(static_cast<qsizetype>(sums.size()));
+    for (const RoundedMoneySum &sum : sums)
+        list.append(sum.value());
+    return list;
+}
