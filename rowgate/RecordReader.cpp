@@ -31,7 +31,7 @@ std::unique_ptr<QObject> RecordReader::readById(const QMetaObject &recordClass, 
             record = columns->newRecord(statement.get(), texts);
     }
     if (record)
-        loadRelations({record.get()}, *mapping);
+        loadRelations(recordClass, {record.get()}, *mapping);
     return record;
 }
 
@@ -52,7 +52,7 @@ RecordReader::select(const QMetaObject &recordClass, const QString &name, const 
         read.reserve(records->size());
         for (const std::unique_ptr<QObject> &record : *records)
             read.push_back(record.get());
-        loadRelations(read, *mapping);
+        loadRelations(recordClass, read, *mapping);
     }
     return std::move(*records);
 }
@@ -82,8 +82,9 @@ RecordReader::rows(const MappingList &mapping, const RecordColumns &columns,
     return records;
 }
 
-void RecordReader::loadRelations(const std::vector<QObject *> &records, const MappingList &mapping)
+void RecordReader::loadRelations(const QMetaObject &recordClass, const std::vector<QObject *> &records,
+                                 const MappingList &mapping)
 {
     if (mapping.collecting)
-        RelationLoader(m_connector, m_relationDepth).load(records, mapping);
+        RelationLoader(m_connector, m_relationDepth).load(recordClass, records, mapping);
 }

@@ -32,7 +32,8 @@ private:
                                                               const RecordColumns &columns,
                                                               const std::optional<QString> &sql,
                                                               const QVariantList &params, bool absoluteFree);
-    void loadRelations(const std::vector<QObject *> &records, const MappingList &mapping);
+    void loadRelations(const QMetaObject &recordClass, const std::vector<QObject *> &records,
+                       const MappingList &mapping);
 
     Connector &m_connector;
     int &m_relationDepth;

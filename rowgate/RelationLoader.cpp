@@ -10,8 +10,6 @@
 #include <QMetaProperty>
 #include <QObject>
 
-#include <algorithm>
-
 namespace {
 
 // The record's setter adopts what it is given; whatever it did not adopt, the record owns.
@@ -41,13 +39,38 @@ QMetaProperty propertyNamed(const QMetaObject &recordClass, const QString &name)
     return index < 0 ? QMetaProperty() : recordClass.property(index);
 }
 
+// The key as a number: read straight into a qint64 when the property is one (no QVariant per
+// record), else through QVariant; nothing when it cannot be read.
+std::optional<qint64> keyOf(QObject &record, const QMetaProperty &property)
+{
+    if (property.metaType() == QMetaType::fromType<qint64>()) {
+        qint64 key = 0;
+        int status = -1;
+        void *arguments[] = {&key, nullptr, &status};
+        QMetaObject::metacall(&record, QMetaObject::ReadProperty, property.propertyIndex(), arguments);
+        return key;
+    }
+    const QVariant key = property.read(&record);
+    return key.isValid() ? std::optional<qint64>(key.toLongLong()) : std::nullopt;
+}
+
+// Sets a related record of exactly the class the property declares through the owner's setter.
+bool setRelated(QObject &owner, const QMetaProperty &property, QObject *related)
+{
+    int status = -1;
+    int flags = 0;
+    void *arguments[] = {&related, nullptr, &status, &flags};
+    return QMetaObject::metacall(&owner, QMetaObject::WriteProperty, property.propertyIndex(), arguments) < 0;
+}
+
 } // namespace
 
 RelationLoader::RelationLoader(Connector &connector, int &relationDepth)
     : m_connector(connector), m_relationDepth(relationDepth)
 {}
 
-void RelationLoader::load(const std::vector<QObject *> &records, const MappingList &mapping)
+void RelationLoader::load(const QMetaObject &recordClass, const std::vector<QObject *> &records,
+                          const MappingList &mapping)
 {
     if (records.empty() || m_relationDepth >= Connector::maxRelationDepth)
         return;
@@ -56,67 +79,59 @@ void RelationLoader::load(const std::vector<QObject *> &records, const MappingLi
     // one reads its id.
     for (const RelationEntry &relation : mapping.relations) {
         if (relation.array)
-            loadList(records, relation);
+            loadList(recordClass, records, relation);
         else
-            loadSingle(records, relation);
+            loadSingle(recordClass, records, relation);
     }
     --m_relationDepth;
 }
 
-std::vector<RelationLoader::Wanted> RelationLoader::wanted(const std::vector<QObject *> &records,
-                                                           const QString &objectField,
-                                                           const QString &keyField)
+std::optional<RelationLoader::Wanted> RelationLoader::wanted(const QMetaObject &ownerClass,
+                                                             const std::vector<QObject *> &records,
+                                                             const QString &objectField,
+                                                             const QString &keyField)
 {
-    std::vector<Wanted> groups;
-    // Properties are looked up by name once per class of record, not once per record. The
-    // related class is the one the property declares, so an owner that makes its placeholder
-    // only when first asked is not made to make one here.
-    const QMetaObject *ownerClass = nullptr;
-    QMetaProperty keyProperty;
-    std::optional<size_t> group;
-    for (QObject *record : records) {
-        if (record->metaObject() != ownerClass) {
-            ownerClass = record->metaObject();
-            keyProperty = propertyNamed(*ownerClass, keyField);
-            group = groupOf(groups, propertyNamed(*ownerClass, objectField).metaType().metaObject());
-        }
-        const QVariant key = keyProperty.isValid() ? keyProperty.read(record) : QVariant();
-        if (!group || !key.isValid())
-            continue;
-        groups[*group].owners.append(record);
-        groups[*group].keys.append(key.toLongLong());
-    }
-    return groups;
-}
-
-std::optional<size_t> RelationLoader::groupOf(std::vector<Wanted> &groups, const QMetaObject *recordClass)
-{
-    if (!recordClass)
+    // The related class is the one the property declares, so an owner that makes its
+    // placeholder only when first asked is not made to make one here.
+    Wanted wanted;
+    wanted.property = propertyNamed(ownerClass, objectField);
+    wanted.recordClass = wanted.property.metaType().metaObject();
+    const QMetaProperty keyProperty = propertyNamed(ownerClass, keyField);
+    if (!wanted.recordClass || !keyProperty.isValid())
         return std::nullopt;
-    const auto found = std::find_if(groups.begin(), groups.end(),
-                                    [recordClass](const Wanted &w) { return w.recordClass == recordClass; });
-    if (found != groups.end())
-        return static_cast<size_t>(found - groups.begin());
-    groups.push_back(Wanted{recordClass, {}, {}});
-    return groups.size() - 1;
+    wanted.owners.reserve(static_cast<qsizetype>(records.size()));
+    wanted.keys.reserve(static_cast<qsizetype>(records.size()));
+    for (QObject *record : records) {
+        const std::optional<qint64> key = keyOf(*record, keyProperty);
+        if (!key)
+            continue;
+        wanted.owners.append(record);
+        wanted.keys.append(*key);
+    }
+    return wanted;
 }
 
-void RelationLoader::loadSingle(const std::vector<QObject *> &records, const RelationEntry &relation)
+void RelationLoader::loadSingle(const QMetaObject &ownerClass, const std::vector<QObject *> &records,
+                                const RelationEntry &relation)
 {
-    for (const Wanted &group : wanted(records, relation.setToField, relation.sourceField))
-        readSingles(group, relation.setToField);
+    if (const std::optional<Wanted> found =
+            wanted(ownerClass, records, relation.setToField, relation.sourceField))
+        readSingles(*found);
 }
 
-void RelationLoader::loadList(const std::vector<QObject *> &records, const RelationEntry &relation)
+void RelationLoader::loadList(const QMetaObject &ownerClass, const std::vector<QObject *> &records,
+                              const RelationEntry &relation)
 {
     const std::shared_ptr<const MappingList> rows = m_connector.mappingList(relation.name);
     if (!rows || relation.destinationField.isEmpty())
         return;
-    for (const Wanted &group : wanted(records, relation.arrayTypeField, relation.sourceField))
-        readLists(group, *rows, relation);
+    const std::optional<Wanted> found =
+        wanted(ownerClass, records, relation.arrayTypeField, relation.sourceField);
+    if (found)
+        readLists(*found, *rows, relation);
 }
 
-void RelationLoader::readSingles(const Wanted &wanted, const QString &setToField)
+void RelationLoader::readSingles(const Wanted &wanted)
 {
     const QString name = KeyValue::plainClassName(*wanted.recordClass);
     const std::shared_ptr<const MappingList> mapping = m_connector.mappingList(name);
@@ -139,21 +154,13 @@ void RelationLoader::readSingles(const Wanted &wanted, const QString &setToField
         if (record)
             read.push_back(record.get());
     }
-    loadBelow(read, *mapping);
-    // The setter found once per class of owner; the record is of the class it declares.
-    const QMetaObject *ownerClass = nullptr;
-    QMetaProperty setter;
+    loadBelow(*wanted.recordClass, read, *mapping);
+    if (!wanted.property.isWritable())
+        return;
     for (qsizetype i = 0; i < wanted.owners.size(); ++i) {
         std::unique_ptr<QObject> &record = related[static_cast<size_t>(i)];
         QObject &owner = *wanted.owners.at(i);
-        if (!record)
-            continue;
-        if (owner.metaObject() != ownerClass) {
-            ownerClass = owner.metaObject();
-            setter = propertyNamed(*ownerClass, setToField);
-        }
-        QObject *made = record.get();
-        if (setter.isWritable() && setter.write(&owner, QVariant(setter.metaType(), &made)))
+        if (record && setRelated(owner, wanted.property, record.get()))
             adopt(owner, record.release());
     }
 }
@@ -185,7 +192,7 @@ void RelationLoader::readLists(const Wanted &wanted, const MappingList &rows, co
         for (const std::unique_ptr<QObject> &record : lists[i])
             read.push_back(record.get());
     }
-    loadBelow(read, rows);
+    loadBelow(*wanted.recordClass, read, rows);
     for (qsizetype i = 0; i < wanted.owners.size(); ++i) {
         Records &list = lists[static_cast<size_t>(i)];
         QObjectList objects;
@@ -200,8 +207,9 @@ void RelationLoader::readLists(const Wanted &wanted, const MappingList &rows, co
     }
 }
 
-void RelationLoader::loadBelow(const std::vector<QObject *> &records, const MappingList &mapping)
+void RelationLoader::loadBelow(const QMetaObject &recordClass, const std::vector<QObject *> &records,
+                               const MappingList &mapping)
 {
     if (mapping.collecting)
-        load(records, mapping);
+        load(recordClass, records, mapping);
 }

@@ -3,6 +3,7 @@
 #include "MappingList.h"
 
 #include <QList>
+#include <QMetaProperty>
 #include <QString>
 
 #include <memory>
@@ -11,7 +12,6 @@
 
 class Connector;
 class QObject;
-struct QMetaObject;
 
 // Loads the related records of many records of one mapping list at once: each relation is
 // read for all of them together (one statement per related table, the ids bound in chunks),
@@ -25,28 +25,33 @@ class RelationLoader
 public:
     RelationLoader(Connector &connector, int &relationDepth);
 
-    void load(const std::vector<QObject *> &records, const MappingList &mapping);
+    // `records` are all of `recordClass`: the connector made them from it.
+    void load(const QMetaObject &recordClass, const std::vector<QObject *> &records,
+              const MappingList &mapping);
 
 private:
-    // The records that want one relation, with the class it is read into and the key it is
-    // read by, grouped by class in the order first seen.
+    // The records that want one relation, with the class it is read into, the owners' property
+    // it is set through and the key it is read by.
     struct Wanted
     {
         const QMetaObject *recordClass = nullptr;
+        QMetaProperty property;
         QList<QObject *> owners;
         QList<qint64> keys;
     };
     using Records = std::vector<std::unique_ptr<QObject>>;
 
-    static std::vector<Wanted> wanted(const std::vector<QObject *> &records, const QString &objectField,
-                                      const QString &keyField);
-    // The group of the records that want that class, added when new; none without a class.
-    static std::optional<size_t> groupOf(std::vector<Wanted> &groups, const QMetaObject *recordClass);
-    void loadSingle(const std::vector<QObject *> &records, const RelationEntry &relation);
-    void loadList(const std::vector<QObject *> &records, const RelationEntry &relation);
-    void readSingles(const Wanted &wanted, const QString &setToField);
+    // Nothing when the owners' class has no such relation property.
+    static std::optional<Wanted> wanted(const QMetaObject &ownerClass, const std::vector<QObject *> &records,
+                                        const QString &objectField, const QString &keyField);
+    void loadSingle(const QMetaObject &ownerClass, const std::vector<QObject *> &records,
+                    const RelationEntry &relation);
+    void loadList(const QMetaObject &ownerClass, const std::vector<QObject *> &records,
+                  const RelationEntry &relation);
+    void readSingles(const Wanted &wanted);
     void readLists(const Wanted &wanted, const MappingList &rows, const RelationEntry &relation);
-    void loadBelow(const std::vector<QObject *> &records, const MappingList &mapping);
+    void loadBelow(const QMetaObject &recordClass, const std::vector<QObject *> &records,
+                   const MappingList &mapping);
 
     Connector &m_connector;
     int &m_relationDepth;

@@ -43,8 +43,9 @@ void RecordTreeItemModel::build(const QList<QObject *> &roots)
             node->parent = parentNode;
             node->row = static_cast<int>(parentNode->children.size());
             nodes.insert(record, node.get());
-            if (m_childrenOf)
-                pending.emplace_back(node.get(), m_childrenOf(*record));
+            QList<QObject *> children = m_childrenOf ? m_childrenOf(*record) : QList<QObject *>();
+            if (!children.isEmpty())
+                pending.emplace_back(node.get(), std::move(children));
             parentNode->children.push_back(std::move(node));
         }
     }

@@ -20,6 +20,8 @@ public:
     QList<Node *> nodes() const
     {
         QList<Node *> live;
+        if (!m_nodes.isEmpty())
+            live.reserve(m_nodes.size());
         for (const QPointer<Node> &node : m_nodes) {
             if (node)
                 live.append(node.data());
@@ -67,11 +69,18 @@ template <class Node> bool hasAncestor(const Node *node, const Node *ancestor)
 {
     if (!node || node == ancestor)
         return false;
-    QSet<const Node *> seen{node};
-    for (const Node *up = node->parentNode(); up && !seen.contains(up); up = up->parentNode()) {
+    // A cycle of parent links is told by a second walker at half the pace (met only once the
+    // first has passed every node of the chain), so no set of the nodes seen is made per call.
+    const Node *slow = node;
+    bool moveSlow = false;
+    for (const Node *up = node->parentNode(); up; up = up->parentNode()) {
         if (up == ancestor)
             return true;
-        seen.insert(up);
+        if (up == slow)
+            return false;
+        if (moveSlow)
+            slow = slow->parentNode();
+        moveSlow = !moveSlow;
     }
     return false;
 }

@@ -97,7 +97,9 @@ QList<QObject *> ContragentTree::objects(const QList<ContragentModel *> &nodes)
 
 QList<QObject *> ContragentTree::childrenOf(const QObject &record)
 {
-    const auto *node = qobject_cast<const ContragentModel *>(&record);
+    // Asked once per row of an outline: dynamic_cast reads only the record's own type, where
+    // qobject_cast would also read its private data.
+    const auto *node = dynamic_cast<const ContragentModel *>(&record);
     return node ? objects(node->children()) : QList<QObject *>();
 }
 

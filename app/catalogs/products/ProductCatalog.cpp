@@ -44,23 +44,24 @@ void ProductCatalog::prepareProducts()
     clearTree();
     for (auto &group : m_connector.freeSQL<ProductGroup>())
         m_records.push_back(std::move(group));
+    const auto groupCount = static_cast<qsizetype>(m_records.size());
     for (auto &product : m_connector.freeSQL<Product>())
         m_records.push_back(std::move(product));
     for (const auto &record : m_records)
         m_all.append(record.get());
     prepareMeasurements();
-    buildTree();
+    buildTree(groupCount);
     sortRecordsByName(m_productGroups);
 }
 
-void ProductCatalog::buildTree()
+void ProductCatalog::buildTree(qsizetype groupCount)
 {
-    const QHash<qint64, ProductModel *> groupByID = CatalogTree::firstById(
-        m_all, [](const ProductModel *node) { return qobject_cast<const ProductGroup *>(node) != nullptr; });
-    for (ProductModel *node : std::as_const(m_all)) {
-        if (auto *group = qobject_cast<ProductGroup *>(node))
-            m_productGroups.append(group);
-    }
+    // The groups lead `all`: no cast of every node to tell them apart.
+    const QList<ProductModel *> groups = m_all.first(groupCount);
+    const QHash<qint64, ProductModel *> groupByID =
+        CatalogTree::firstById(groups, [](const ProductModel *) { return true; });
+    for (ProductModel *group : groups)
+        m_productGroups.append(static_cast<ProductGroup *>(group));
     m_products = CatalogTree::build(
         m_all,
         [&groupByID](ProductModel *node) -> CatalogTree::Place<ProductModel> {

@@ -89,7 +89,8 @@ public:
 
 private:
     void clearTree();
-    void buildTree();
+    // `all` holds the groups first, `groupCount` of them.
+    void buildTree(qsizetype groupCount);
     void attachStockRows(qint64 stockID);
 
     Connector &m_connector;

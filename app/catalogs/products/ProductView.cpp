@@ -51,7 +51,9 @@ ProductView::ProductView(QWidget *parent) : CatalogPage(parent)
     m_model = new RecordTreeItemModel(
         columns(),
         [](const QObject &record) {
-            const auto *group = qobject_cast<const ProductGroup *>(&record);
+            // Asked once per row: dynamic_cast reads only the record's own type, where
+            // qobject_cast would also read its private data.
+            const auto *group = dynamic_cast<const ProductGroup *>(&record);
             QList<QObject *> children;
             if (group) {
                 for (ProductModel *child : group->children())
