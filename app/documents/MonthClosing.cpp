@@ -19,15 +19,23 @@ MonthClosing::MonthClosing(RecordStore &store, const PeriodClock &clock, QObject
 
 MonthClosing::Decision MonthClosing::checkPeriod() const
 {
+    return checkPeriod(m_store.read<Params>(1));
+}
+
+MonthClosing::Decision MonthClosing::checkPeriod(std::unique_ptr<Params> params) const
+{
     Decision decision;
-    decision.params = m_store.read<Params>(1);
+    decision.params = std::move(params);
     if (!decision.params)
         return decision;
-    const QDateTime now = m_clock.now();
-    decision.monthStart = Period::getMonthStartFromDate(now, m_clock);
-    decision.offerClosing = !Period::isLastPeriodSaved(decision.params->lastPeriodSaved(), nullptr, m_clock);
+    // One instant and one zone for the whole decision, so a month or day turning over between
+    // two of its questions cannot mix them (and the zone is looked up once).
+    const FixedPeriodClock clock(m_clock.now(), m_clock.timeZone(), m_clock.locale());
+    const QDateTime now = clock.now();
+    decision.monthStart = Period::getMonthStartFromDate(now, clock);
+    decision.offerClosing = !Period::isLastPeriodSaved(decision.params->lastPeriodSaved(), nullptr, clock);
     const QDateTime lastUpdate = QDateTime::fromSecsSinceEpoch(decision.params->lastCurrencyUpdate());
-    decision.refreshRates = Period::clearDate(lastUpdate, m_clock) != Period::clearDate(now, m_clock);
+    decision.refreshRates = Period::clearDate(lastUpdate, clock) != Period::clearDate(now, clock);
     return decision;
 }
 

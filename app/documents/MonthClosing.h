@@ -29,6 +29,8 @@ public:
         bool refreshRates = false;
     };
     Decision checkPeriod() const;
+    // The same over parameters the caller has just read.
+    Decision checkPeriod(std::unique_ptr<Params> params) const;
     // The user's answer to the sheet: "Proceed" closes the month. False only when a closing
     // that was asked for failed (then the "Failed to close month" alert follows).
     bool answerPrompt(bool proceed, Decision &decision);

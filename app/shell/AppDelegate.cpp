@@ -106,7 +106,7 @@ void AppDelegate::showProjectChooser(QObject *sender)
 
 void AppDelegate::checkDefaultCurrency()
 {
-    const std::unique_ptr<Params> params = m_connector->get<Params>(1);
+    std::unique_ptr<Params> params = m_connector->get<Params>(1);
     if (!params) {
         closeUnreadableProject();
         return;
@@ -120,8 +120,9 @@ void AppDelegate::checkDefaultCurrency()
     prepareMainWindow();
     m_window->makeKeyAndOrderFront();
     MainViewController *controller = mainWindowController();
-    controller->checkParams();
-    controller->checkPeriod();
+    // The parameters just read serve the header and the month check.
+    controller->showParams(*params);
+    controller->checkPeriod(std::move(params));
 }
 
 // A project whose parameters cannot be read is not worked with: the user learns why and

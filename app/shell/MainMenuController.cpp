@@ -12,9 +12,17 @@
 #include <QTreeView>
 
 namespace {
-std::vector<std::unique_ptr<Menu>> menuRowsUnder(qint64 parentId)
+using MenuRows = std::vector<std::unique_ptr<Menu>>;
+
+// The rows under one head in stored order, out of the whole (small) table read once.
+std::vector<const Menu *> rowsUnder(const MenuRows &rows, qint64 parentId)
 {
-    return Connector::sharedInstance().freeSQL<Menu>(QStringLiteral("WHERE parent_id=?"), {parentId});
+    std::vector<const Menu *> under;
+    for (const std::unique_ptr<Menu> &row : rows) {
+        if (row && row->parentID() == parentId)
+            under.push_back(row.get());
+    }
+    return under;
 }
 
 QString localised(const QString &name)
@@ -56,17 +64,14 @@ void MainMenuController::awakeFromNib()
 
 void MainMenuController::prepareMainMenu()
 {
+    const MenuRows rows = Connector::sharedInstance().freeSQL<Menu>(std::nullopt);
     std::vector<std::unique_ptr<MainMenuItem>> heads;
-    for (const std::unique_ptr<Menu> &row : menuRowsUnder(0)) {
-        if (!row)
-            continue;
+    for (const Menu *row : rowsUnder(rows, 0)) {
         const DocType kind = DocType::typeFromInt(row->id());
         const QString category = kind.sectionType();
         auto head = std::make_unique<MainMenuItem>(kind, localised(row->name()), QStringLiteral("header"),
                                                    std::optional<QString>());
-        for (const std::unique_ptr<Menu> &section : menuRowsUnder(row->id())) {
-            if (!section)
-                continue;
+        for (const Menu *section : rowsUnder(rows, row->id())) {
             std::optional<QString> subtype;
             if (!category.isEmpty())
                 subtype = category;

@@ -151,10 +151,21 @@ void MainViewController::awakeFromNib()
 void MainViewController::checkParams()
 {
     const std::unique_ptr<Params> params = Connector::sharedInstance().get<Params>(1);
-    if (params) {
-        m_balance->setVisible(params->showCurrentBalance());
-        m_balanceLabel->setVisible(params->showCurrentBalance());
-    }
+    if (params)
+        showParams(*params);
+    else
+        redisplay(m_headerPanel);
+}
+
+void MainViewController::checkPeriod(std::unique_ptr<Params> params)
+{
+    m_monthClosing->checkPeriod(std::move(params));
+}
+
+void MainViewController::showParams(const Params &params)
+{
+    m_balance->setVisible(params.showCurrentBalance());
+    m_balanceLabel->setVisible(params.showCurrentBalance());
     redisplay(m_headerPanel);
 }
 

@@ -77,6 +77,8 @@ public:
 
     void awakeFromNib();
     void checkParams();
+    // The header as the parameters just read ask (the balance shown or not).
+    void showParams(const Params &params);
     // The window has been painted after it was shown: the header figure is read now, so the
     // balance page loads after the first paint, not before it.
     void windowPainted() { updateBalance(); }
@@ -122,6 +124,7 @@ public:
 
     // Forwards to the month-closing prompt, and the month marks of the clock.
     void checkPeriod() { m_monthClosing->checkPeriod(); }
+    void checkPeriod(std::unique_ptr<Params> params);
     bool closePeriod(const QDateTime &periodStart, Params &params)
     {
         return m_monthClosing->closePeriod(periodStart, params);

@@ -17,9 +17,14 @@ MonthClosingPrompt::MonthClosingPrompt(StatusLine statusLine, RatesRefresh refre
 
 void MonthClosingPrompt::checkPeriod()
 {
+    checkPeriod(Connector::sharedInstance().get<Params>(1));
+}
+
+void MonthClosingPrompt::checkPeriod(std::unique_ptr<Params> read)
+{
     RecordStore store(Connector::sharedInstance());
     MonthClosing closing(store, *m_clock, m_notificationObject);
-    MonthClosing::Decision decision = closing.checkPeriod();
+    MonthClosing::Decision decision = closing.checkPeriod(std::move(read));
     if (!decision.params)
         return;
     std::shared_ptr<Params> params(std::move(decision.params));

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class Params;
 
@@ -27,6 +28,8 @@ public:
     void setClock(const PeriodClock *clock) { m_clock = clock; }
 
     void checkPeriod();
+    // The same over parameters the caller has just read.
+    void checkPeriod(std::unique_ptr<Params> params);
     void monthClosingAnswered(int answer, const QDateTime &periodStart, Params &params);
     bool closePeriod(const QDateTime &periodStart, Params &params);
 
