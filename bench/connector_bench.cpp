@@ -2,7 +2,9 @@
 // record through freeSQL, and inserting 100,000 records in one transaction through insert,
 // each beside the same work done with one prepared statement stepped per row (the raw read
 // reserves its vector up front). ReadBesideRawLoop runs freeSQL and the raw read alternately
-// in one run; freeSQL_to_raw_ratio is the first's time over the second's.
+// in one run; freeSQL_to_raw_ratio is the first's time over the second's. ReadBesideHandRecords
+// sets the same records' members by hand from the raw loop: what any reader that gives
+// QObject records pays (each is two allocations the plain row does not make).
 #include "BesideFloor.h"
 #include "Bundle.h"
 #include "Connector.h"
@@ -166,6 +168,35 @@ size_t readRawRows()
     return rows.size();
 }
 
+size_t readThroughFreeSQL()
+{
+    return fixture().connector.freeSQL<BenchRecord>().size();
+}
+
+// The raw loop making the connector's records and setting their members by hand.
+size_t readHandRecords()
+{
+    std::vector<std::unique_ptr<BenchRecord>> records;
+    records.reserve(rowCount);
+    BesideFloor::eachRow(fixture().db(), "SELECT * FROM bench", [&](sqlite3_stmt *statement) {
+        auto record = std::make_unique<BenchRecord>();
+        record->m_id = sqlite3_column_int64(statement, 0);
+        record->m_name = BesideFloor::text(statement, 1);
+        record->m_code = BesideFloor::text(statement, 2);
+        record->m_price = sqlite3_column_double(statement, 3);
+        record->m_cost = sqlite3_column_double(statement, 4);
+        record->m_amount = sqlite3_column_double(statement, 5);
+        record->m_date = sqlite3_column_int64(statement, 6);
+        record->m_count = sqlite3_column_int64(statement, 7);
+        record->m_groupId = sqlite3_column_int64(statement, 8);
+        record->m_isHidden = sqlite3_column_int64(statement, 9) != 0;
+        record->m_note = BesideFloor::text(statement, 10);
+        records.push_back(std::move(record));
+    });
+    benchmark::DoNotOptimize(records.data());
+    return records.size();
+}
+
 void ReadRawApi(benchmark::State &state)
 {
     fillTable();
@@ -190,9 +221,14 @@ void ReadConnector(benchmark::State &state)
 void ReadBesideRawLoop(benchmark::State &state)
 {
     fillTable();
-    BesideFloor::run(
-        state, "freeSQL_to_raw_ratio", [] { return fixture().connector.freeSQL<BenchRecord>().size(); },
-        readRawRows);
+    BesideFloor::run(state, "freeSQL_to_raw_ratio", readThroughFreeSQL, readRawRows);
+}
+
+// freeSQL beside records made by hand; freeSQL_to_hand_records_ratio is the first's time over the second's.
+void ReadBesideHandRecords(benchmark::State &state)
+{
+    fillTable();
+    BesideFloor::run(state, "freeSQL_to_hand_records_ratio", readThroughFreeSQL, readHandRecords);
 }
 
 void InsertRawApi(benchmark::State &state)
@@ -240,6 +276,7 @@ void InsertConnector(benchmark::State &state)
 BENCHMARK(ReadRawApi)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ReadConnector)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ReadBesideRawLoop)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(ReadBesideHandRecords)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(InsertRawApi)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(InsertConnector)->Unit(benchmark::kMillisecond)->Iterations(5);
 

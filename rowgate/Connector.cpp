@@ -1,6 +1,7 @@
 #include "Connector.h"
 
 #include "Bundle.h"
+#include "FieldUpdate.h"
 #include "KeyValue.h"
 #include "MappingList.h"
 #include "ProjectList.h"
@@ -119,6 +120,7 @@ void Connector::setMappingDictionaries(const QMap<QString, QVariantMap> &lists)
     m_mappingDictionaries = lists;
     m_parsedMappings.clear();
     m_columns.clear();
+    m_fieldUpdates.clear();
 }
 
 std::shared_ptr<const RecordColumns> Connector::columns(const QMetaObject &recordClass, const QString &name)
@@ -133,6 +135,21 @@ std::shared_ptr<const RecordColumns> Connector::columns(const QMetaObject &recor
     auto resolved = std::make_shared<const RecordColumns>(recordClass, *mapping);
     m_columns.insert(key, resolved);
     return resolved;
+}
+
+std::shared_ptr<const FieldUpdate> Connector::fieldUpdate(const QString &name, const QStringList &properties)
+{
+    const QPair<QString, QStringList> key(name, properties);
+    const auto cached = m_fieldUpdates.constFind(key);
+    if (cached != m_fieldUpdates.constEnd())
+        return *cached;
+    const std::shared_ptr<const MappingList> mapping = mappingList(name);
+    std::optional<FieldUpdate> made = mapping ? FieldUpdate::make(*mapping, properties) : std::nullopt;
+    if (!made)
+        return nullptr;
+    auto shared = std::make_shared<const FieldUpdate>(std::move(*made));
+    m_fieldUpdates.insert(key, shared);
+    return shared;
 }
 
 StatementCache::Lease Connector::statement(const QString &text)

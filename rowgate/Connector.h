@@ -23,6 +23,7 @@
 #include <vector>
 
 class RecordColumns;
+struct FieldUpdate;
 
 // The storage connector: the one door between the program and a project database (an
 // SQLite file). It validates, opens and creates project files, maps record classes to tables
@@ -104,6 +105,9 @@ public:
     std::shared_ptr<const MappingList> mappingList(const QString &name);
     // That list's columns resolved to the properties of one record class, kept per class.
     std::shared_ptr<const RecordColumns> columns(const QMetaObject &recordClass, const QString &name);
+    // The update of the named properties' columns of that list, kept per list and names; nothing
+    // when a name is no field of the list.
+    std::shared_ptr<const FieldUpdate> fieldUpdate(const QString &name, const QStringList &properties);
     // The open connection's prepared statement for the text, kept for the next call; nothing
     // when no connection is open or SQLite rejects the text.
     StatementCache::Lease statement(const QString &text);
@@ -222,6 +226,7 @@ private:
     QStringList m_requiredTables;
     QHash<QString, std::shared_ptr<const MappingList>> m_parsedMappings;
     QHash<QPair<const QMetaObject *, QString>, std::shared_ptr<const RecordColumns>> m_columns;
+    QHash<QPair<QString, QStringList>, std::shared_ptr<const FieldUpdate>> m_fieldUpdates;
     StatementCache m_statements;
     QStringList m_openingStatements;
     QString m_serviceFailure;

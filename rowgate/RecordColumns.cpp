@@ -13,12 +13,12 @@ namespace {
 
 // The property's own setter and getter through the declaring class's static meta-call, without
 // a QVariant or the walk up the class chain on the way: argument 0 points at a value of
-// exactly the property's type.
-template <class T> bool writeProperty(QObject &record, const PropertyCall &call, T value)
+// exactly the property's type (a setter only copies from it, so a text goes in uncopied).
+template <class T> bool writeProperty(QObject &record, const PropertyCall &call, const T &value)
 {
     int status = -1;
     int flags = 0;
-    void *arguments[] = {&value, nullptr, &status, &flags};
+    void *arguments[] = {const_cast<T *>(&value), nullptr, &status, &flags};
     call.declaring->d.static_metacall(&record, QMetaObject::WriteProperty, call.relative, arguments);
     return true;
 }
@@ -127,6 +127,15 @@ bool RecordColumns::bind(sqlite3_stmt *statement, const QObject &record) const
 {
     for (qsizetype i = 0; i < m_fields.size(); ++i) {
         if (!bindOne(statement, static_cast<int>(i + 1), record, m_fields.at(i)))
+            return false;
+    }
+    return true;
+}
+
+bool RecordColumns::bindFields(sqlite3_stmt *statement, const QObject &record, const QList<int> &fields) const
+{
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (!bindOne(statement, static_cast<int>(i + 1), record, m_fields.at(fields.at(i))))
             return false;
     }
     return true;

@@ -34,6 +34,8 @@ public:
     std::unique_ptr<QObject> newRecord(sqlite3_stmt *statement, RepeatedTexts &texts) const;
     // Parameters 1..n in field order.
     bool bind(sqlite3_stmt *statement, const QObject &record) const;
+    // Parameters 1..n from the fields at those indexes.
+    bool bindFields(sqlite3_stmt *statement, const QObject &record, const QList<int> &fields) const;
 
     qint64 id(const QObject &record) const;
     bool setId(QObject &record, qint64 id) const;

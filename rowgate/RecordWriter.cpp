@@ -1,15 +1,13 @@
 #include "RecordWriter.h"
 
 #include "Connector.h"
+#include "FieldUpdate.h"
 #include "KeyValue.h"
 #include "RecordColumns.h"
 #include "SqlValues.h"
-#include "StatementText.h"
 #include "TransactionLevels.h"
 
 #include <QObject>
-
-#include <algorithm>
 
 #include <sqlite3.h>
 
@@ -88,33 +86,18 @@ bool RecordWriter::writeRow(QObject &record, const QString &name, const MappingL
 
 int RecordWriter::updateFields(QObject &record, const QStringList &properties)
 {
-    const qint64 id = idOf(record);
-    const std::shared_ptr<const MappingList> mapping = m_connector.mappingList(mappingName(record, {}));
-    if (id == 0 || !mapping || properties.isEmpty())
+    const QString name = mappingName(record, {});
+    const std::shared_ptr<const RecordColumns> columns = m_connector.columns(*record.metaObject(), name);
+    const std::shared_ptr<const FieldUpdate> update = m_connector.fieldUpdate(name, properties);
+    const qint64 id = columns ? columns->id(record) : 0;
+    if (id == 0 || !update)
         return 0;
-    MappingList chosen;
-    chosen.table = mapping->table;
-    for (const QString &property : properties) {
-        const auto field = std::find_if(mapping->fields.cbegin(), mapping->fields.cend(),
-                                        [&](const FieldEntry &entry) { return entry.name == property; });
-        if (field == mapping->fields.cend())
-            return 0;
-        chosen.fields.append(*field);
-    }
-    sqlite3 *db = m_connector.getDB();
-    const StatementCache::Lease statement = m_connector.statement(StatementText::update(chosen));
-    if (!statement)
-        return 0;
-    for (qsizetype i = 0; i < chosen.fields.size(); ++i) {
-        const QVariant value = KeyValue::value(record, chosen.fields.at(i).name);
-        if (!value.isValid() || !SqlValues::bindValue(statement.get(), static_cast<int>(i + 1),
-                                                      SqlValues::forColumn(value, chosen.fields.at(i).kind)))
-            return 0;
-    }
-    if (!SqlValues::bindValue(statement.get(), static_cast<int>(chosen.fields.size()) + 1, id) ||
+    const StatementCache::Lease statement = m_connector.statement(update->text);
+    if (!statement || !columns->bindFields(statement.get(), record, update->fields) ||
+        !SqlValues::bindValue(statement.get(), static_cast<int>(update->fields.size()) + 1, id) ||
         m_connector.step(statement.get()) != SQLITE_DONE)
         return 0;
-    return sqlite3_changes(db) > 0 ? 1 : 0;
+    return sqlite3_changes(m_connector.getDB()) > 0 ? 1 : 0;
 }
 
 bool RecordWriter::writeRelations(QObject &record, const MappingList &mapping, bool inserting)

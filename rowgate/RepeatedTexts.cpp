@@ -4,23 +4,40 @@
 
 #include <sqlite3.h>
 
-QString RepeatedTexts::text(sqlite3_stmt *statement, int column)
+#include <cstdint>
+#include <cstring>
+
+const QString &RepeatedTexts::text(sqlite3_stmt *statement, int column)
 {
     const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
     const int size = bytes ? sqlite3_column_bytes(statement, column) : 0;
-    if (size == 0 || !isAscii(bytes, size))
-        return SqlValues::columnText(statement, column);
-    if (column >= m_last.size())
+    if (static_cast<size_t>(column) >= m_last.size())
         m_last.resize(column + 1);
-    QString &last = m_last[column];
-    if (last.size() != size || QLatin1StringView(bytes, size) != last)
-        last = QString::fromLatin1(bytes, size);
-    return last;
+    Last &last = m_last[column];
+    const bool null = bytes == nullptr;
+    const bool same = last.read && last.null == null && last.bytes.size() == static_cast<size_t>(size) &&
+                      std::memcmp(last.bytes.data(), bytes ? bytes : "", size) == 0;
+    if (!same) {
+        last.read = true;
+        last.null = null;
+        last.bytes.assign(bytes ? bytes : "", size);
+        last.text = null ? QString() : SqlValues::utf8Text(bytes, size);
+    }
+    return last.text;
 }
 
 bool RepeatedTexts::isAscii(const char *bytes, int size)
 {
-    for (int i = 0; i < size; ++i) {
+    // Eight bytes at a time: a text column is read for every row of a large read.
+    constexpr std::uint64_t highBits = 0x8080808080808080ULL;
+    int i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        if (word & highBits)
+            return false;
+    }
+    for (; i < size; ++i) {
         if (static_cast<unsigned char>(bytes[i]) >= 0x80)
             return false;
     }

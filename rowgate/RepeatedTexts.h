@@ -1,22 +1,33 @@
 #pragma once
 
-#include <QList>
 #include <QString>
+
+#include <string>
+#include <vector>
 
 struct sqlite3_stmt;
 
-// The texts of one read's rows, column by column: a column that holds the same text as in the
+// The texts of one read's rows, column by column: a column that holds the same bytes as in the
 // row before gives that row's string again (shared), so a value repeated down a column is not
 // decoded and allocated once per row.
 class RepeatedTexts
 {
 public:
-    // The column as text (UTF-8; nothing for NULL or text that is no UTF-8).
-    QString text(sqlite3_stmt *statement, int column);
+    // The column as text (UTF-8; nothing for NULL or text that is no UTF-8). The reference holds
+    // until the next call for the same column.
+    const QString &text(sqlite3_stmt *statement, int column);
 
     // Plain ASCII is valid UTF-8 as it stands and reads as Latin-1.
     static bool isAscii(const char *bytes, int size);
 
 private:
-    QList<QString> m_last;
+    struct Last
+    {
+        bool read = false;
+        bool null = false;
+        std::string bytes; // compared byte for byte: cheaper than comparing the decoded text
+        QString text;
+    };
+
+    std::vector<Last> m_last;
 };

@@ -18,13 +18,7 @@ QString decodedText(sqlite3_stmt *statement, int column)
     const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
     if (!bytes)
         return QString();
-    const int size = sqlite3_column_bytes(statement, column);
-    // Most stored texts are plain ASCII, which is valid UTF-8 as it stands.
-    if (RepeatedTexts::isAscii(bytes, size))
-        return QString::fromLatin1(bytes, size);
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder(QByteArrayView(bytes, size));
-    return decoder.hasError() ? QString() : text;
+    return SqlValues::utf8Text(bytes, sqlite3_column_bytes(statement, column));
 }
 
 bool isIntegerType(int typeId)
@@ -86,6 +80,16 @@ qint64 columnId(sqlite3_stmt *statement, int column)
 QString columnText(sqlite3_stmt *statement, int column)
 {
     return decodedText(statement, column);
+}
+
+QString utf8Text(const char *bytes, int size)
+{
+    // Most stored texts are plain ASCII, which is valid UTF-8 as it stands.
+    if (RepeatedTexts::isAscii(bytes, size))
+        return QString::fromLatin1(bytes, size);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(QByteArrayView(bytes, size));
+    return decoder.hasError() ? QString() : text;
 }
 
 QVariant forColumn(const QVariant &value, ColumnKind kind)

@@ -21,6 +21,8 @@ QVariant columnValue(sqlite3_stmt *statement, int column, ColumnKind kind);
 qint64 columnId(sqlite3_stmt *statement, int column);
 // The column as UTF-8 text; empty for NULL or malformed bytes.
 QString columnText(sqlite3_stmt *statement, int column);
+// Bytes as UTF-8 text; empty for malformed bytes.
+QString utf8Text(const char *bytes, int size);
 
 // A property value prepared for a column of the given kind.
 QVariant forColumn(const QVariant &value, ColumnKind kind);

@@ -193,6 +193,36 @@ TEST_F(ConnectorDurabilityTest, UpdateFieldsWritesOnlyItsColumnsAndOnlyAnExistin
     EXPECT_EQ(m_connector.updateFields(*item, {QStringLiteral("price")}), 0);
 }
 
+// Each list of fields is its own statement, whatever lists ran before on the same class.
+TEST_F(ConnectorDurabilityTest, UpdateFieldsWritesEachListOfFieldsItNames)
+{
+    auto item = std::make_unique<Item>();
+    item->m_name = QStringLiteral("Box");
+    item->m_price = 2;
+    ASSERT_EQ(m_connector.insert(*item), 1);
+    struct Case
+    {
+        QStringList fields;
+        QString name;
+        double price;
+        QString storedName;
+        double storedPrice;
+    };
+    const Case cases[] = {
+        {{"name", "price"}, "Crate", 3, "Crate", 3}, {{"price"}, "Bin", 4, "Crate", 4},
+        {{"price", "name"}, "Bag", 5, "Bag", 5},     {{"name"}, "Tin", 6, "Tin", 5},
+        {{"name", "price"}, "Jar", 7, "Jar", 7},
+    };
+    for (const Case &c : cases) {
+        item->m_name = c.name;
+        item->m_price = c.price;
+        EXPECT_EQ(m_connector.updateFields(*item, c.fields), 1) << c.fields.join(',').toStdString();
+        const auto stored = m_connector.get<Item>(item->id());
+        EXPECT_EQ(stored->m_name, c.storedName);
+        EXPECT_EQ(stored->m_price, c.storedPrice);
+    }
+}
+
 TEST_F(ConnectorDurabilityTest, RowsOnlySelectionLoadsNoRelatedRecords)
 {
     auto item = std::make_unique<Item>();
