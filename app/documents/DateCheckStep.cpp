@@ -1,27 +1,28 @@
 #include "DateCheckStep.h"
 
-#include "MoneyDocument.h"
 #include "MonthClosing.h"
 #include "Params.h"
 #include "Period.h"
 #include "PostingRun.h"
 #include "PostingTexts.h"
-#include "ProductDocument.h"
-#include "PropertyDocument.h"
 
 using PostingTexts::tr;
 
 namespace {
 
+// One statement over the three document tables, each through its date index, and no records
+// made: the check runs before every posting.
+const QString laterConfirmedSql =
+    QStringLiteral("SELECT 1 FROM product_doc WHERE date>?1 AND is_confirmed=1 UNION ALL "
+                   "SELECT 1 FROM money_doc WHERE date>?1 AND is_confirmed=1 UNION ALL "
+                   "SELECT 1 FROM property_doc WHERE date>?1 AND is_confirmed=1 LIMIT 1");
+
 bool hasLaterConfirmedDocument(const PostingRun &run)
 {
-    const QString tail = "WHERE date>? AND is_confirmed=1 ORDER BY date ASC LIMIT 1";
-    const QVariantList parameters{run.document().date()};
-    const RecordStore &store = run.store();
-    const bool product = !store.queryRowsOnly<ProductDocument>(tail, parameters).empty();
-    const bool money = !store.queryRowsOnly<MoneyDocument>(tail, parameters).empty();
-    const bool property = !store.queryRowsOnly<PropertyDocument>(tail, parameters).empty();
-    return product || money || property;
+    bool later = false;
+    run.store().connector().selectRows(laterConfirmedSql, {run.document().date()},
+                                       [&later](const SqlRow &) { later = true; });
+    return later;
 }
 
 QString closingFailedText(PostingFamily family)
