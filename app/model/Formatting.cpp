@@ -71,6 +71,12 @@ QString amountTextOrBlank(const Decimal &value)
     return value.isZero() ? QString() : amountText(value);
 }
 
+QString wholeNumberText(qint64 value)
+{
+    const QString digits = groupedByThrees(QString::number(qAbs(value)));
+    return value < 0 ? QLatin1Char('-') + digits : digits;
+}
+
 QString rateText(double value)
 {
     return finiteText(value, 2, 5);

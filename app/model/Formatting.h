@@ -20,6 +20,8 @@ QString amountText(double value);
 QString amountText(const Decimal &value);
 // As amountText, but "" for zero (report figures left blank).
 QString amountTextOrBlank(const Decimal &value);
+// A whole number with a blank between groups of three digits ("-13 332").
+QString wholeNumberText(qint64 value);
 // Exchange rates: as amounts, but with up to five decimals (at least two).
 QString rateText(double value);
 // Percentages of the sales report: the value times 100 as an amount, then "%".

@@ -142,19 +142,6 @@ void ChartPainter::drawLegend(const QList<Share> &shares, qreal left, qreal top,
     }
 }
 
-namespace {
-
-// Whole numbers with a blank between groups of three digits: 13 332.
-QString groupedInteger(qint64 value)
-{
-    QString digits = QString::number(qAbs(value));
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, QLatin1Char(' '));
-    return value < 0 ? QLatin1Char('-') + digits : digits;
-}
-
-} // namespace
-
 qint64 ChartPainter::scaleTop(const QList<Line> &lines)
 {
     double top = 0;
@@ -205,7 +192,7 @@ void ChartPainter::drawLines(const QList<Line> &lines, const QStringList &period
     for (int i = 1; i <= gridLines; ++i) {
         const qreal y = 50 + perUnit * (static_cast<double>(top) / gridLines * i);
         drawDashed(grid, QPointF(x(71), up(y)), axisEnd - 5 - 71);
-        const QString label = groupedInteger(top / gridLines * i);
+        const QString label = Formatting::wholeNumberText(top / gridLines * i);
         const qreal width = m_measurer.width(label, m_font);
         m_recording.addText(QRectF(x(65 - width), up(y + 2) - textHeight / 2, width, textHeight),
                             Qt::AlignRight | Qt::AlignVCenter, label, m_font, Qt::black);

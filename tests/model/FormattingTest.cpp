@@ -66,6 +66,19 @@ TEST(Formatting, RatesKeepUpToFiveDecimalsAndPercentsTwo)
     EXPECT_EQ(Formatting::percentText(0.12345), QStringLiteral("12.34%"));
 }
 
+TEST(Formatting, WholeNumbersGroupThreeDigits)
+{
+    struct Case
+    {
+        qint64 value;
+        const char *text;
+    };
+    for (const Case &c : {Case{0, "0"}, Case{999, "999"}, Case{1000, "1 000"}, Case{-1000, "-1 000"},
+                          Case{-999, "-999"}, Case{123456789, "123 456 789"}}) {
+        EXPECT_EQ(Formatting::wholeNumberText(c.value), QString::fromLatin1(c.text)) << c.value;
+    }
+}
+
 TEST(Formatting, PlainNumbers)
 {
     EXPECT_EQ(Formatting::plainNumberText(12), QStringLiteral("12.0"));
