@@ -161,8 +161,7 @@ void DocumentEditorController::prepareTitle()
     if (!view || !m_document)
         return;
     const bool confirmed = m_document->confirmed();
-    view->setName(m_document->name());
-    view->setTip(m_document->name());
+    view->setNameAndTip(m_document->name());
     view->setTitleColor(confirmed ? RecordColors::calmBlue() : RecordColors::alertRed());
     view->documentTitle()->setText(m_document->name());
     DocumentEditorView::colourText(view->documentTitle(), m_document->titleFontColor());

@@ -8,8 +8,7 @@
 
 ListCatalogPage::ListCatalogPage(const QString &title, QWidget *parent) : CatalogPage(parent)
 {
-    setName(title);
-    setTip(title);
+    setNameAndTip(title);
     setTitleColor(catalogTitleColor());
     outlineView()->setRootIsDecorated(false);
     connect(outlineView(), &CatalogOutline::recordDoubleClicked, this,

@@ -28,6 +28,12 @@ public:
     void setTitleColor(const QColor &color) { m_titleColor = color; }
     QString tip() const { return m_tip; }
     void setTip(const QString &tip) { m_tip = tip; }
+    // Most pages show their tab's title as its tool tip too.
+    void setNameAndTip(const QString &text)
+    {
+        setName(text);
+        setTip(text);
+    }
 
     virtual bool canExportToExcel() const { return false; }
     virtual void exportToExcel() {}

@@ -12,8 +12,7 @@ DemoPage::DemoPage(const QString &name, const QColor &titleColor, const QStringL
                    const QList<QStringList> &rows)
     : m_columns(columns), m_rows(rows), m_table(new QTableView(this))
 {
-    setName(name);
-    setTip(name);
+    setNameAndTip(name);
     setTitleColor(titleColor);
     auto *model = new QStandardItemModel(0, static_cast<int>(columns.size()), this);
     model->setHorizontalHeaderLabels(columns);

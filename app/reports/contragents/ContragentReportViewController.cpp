@@ -35,8 +35,7 @@ void ContragentReportViewController::prepareData()
         return;
     view()->periodBar()->setPeriod(ReportPeriod::today(clock()));
     prepareContragents();
-    view()->setName(getNameForTabView());
-    view()->setTip(getNameForTabView());
+    view()->setNameAndTip(getNameForTabView());
 }
 
 void ContragentReportViewController::setPeriodAndContragent(QObject *contragent, const QDateTime &start,

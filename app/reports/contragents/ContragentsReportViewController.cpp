@@ -95,8 +95,7 @@ void ContragentsReportViewController::prepareData()
     view()->periodBar()->setCurrentPeriod();
     prepareContragents();
     view()->selectedContragents()->setText(tr("All Counterparties"));
-    view()->setName(getNameForTabView());
-    view()->setTip(getNameForTabView());
+    view()->setNameAndTip(getNameForTabView());
 }
 
 void ContragentsReportViewController::contragentIDsSent()

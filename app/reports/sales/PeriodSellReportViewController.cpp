@@ -84,8 +84,7 @@ void PeriodSellReportViewController::prepareData()
     m_filters->prepareContragents();
     m_filters->prepareManagers();
     m_filters->prepareProducts();
-    view()->setName(getNameForTabView());
-    view()->setTip(getNameForTabView());
+    view()->setNameAndTip(getNameForTabView());
 }
 
 void PeriodSellReportViewController::clearSelf()

@@ -68,8 +68,7 @@ void EmployeeAccountReportViewController::prepareData()
     page->periodBar()->setPeriod(ReportPeriod::today(clock()));
     initSelect();
     page->setTitleColor(QColor::fromRgbF(0.835f, 0.243f, 0.016f, 1.0f));
-    page->setName(getNameForTabView());
-    page->setTip(getNameForTabView());
+    page->setNameAndTip(getNameForTabView());
 }
 
 void EmployeeAccountReportViewController::clearSelf()

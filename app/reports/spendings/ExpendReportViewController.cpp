@@ -59,8 +59,7 @@ void ExpendReportViewController::prepareData()
     prepareExpends();
     page->selectedExpends()->setText(tr("All Spendings"));
     page->setTitleColor(QColor::fromRgbF(0.835f, 0.243f, 0.016f, 1.0f));
-    page->setName(getNameForTabView());
-    page->setTip(getNameForTabView());
+    page->setNameAndTip(getNameForTabView());
 }
 
 ReportPeriod ExpendReportViewController::currentDays() const

@@ -38,8 +38,7 @@ void ProductsOnStockReportViewController::prepareData()
     setCurrentDate();
     m_filters->prepareStocks();
     m_filters->prepareProducts();
-    m_view->setName(getNameForTabView());
-    m_view->setTip(getNameForTabView());
+    m_view->setNameAndTip(getNameForTabView());
 }
 
 void ProductsOnStockReportViewController::clearSelf()
