@@ -141,6 +141,15 @@ std::optional<DocType> DocType::fromRawValue(qint64 rawValue)
     return DocType(static_cast<Kind>(rawValue));
 }
 
+QVariantList DocType::rawValues(std::initializer_list<DocType> kinds)
+{
+    QVariantList values;
+    values.reserve(static_cast<qsizetype>(kinds.size()));
+    for (const DocType kind : kinds)
+        values.append(kind.rawValue());
+    return values;
+}
+
 QString DocType::name() const
 {
     return QString::fromLatin1(names[static_cast<size_t>(m_kind)]);

@@ -3,6 +3,7 @@
 #include <QHashFunctions>
 #include <QMetaType>
 #include <QString>
+#include <QVariantList>
 
 #include <initializer_list>
 #include <optional>
@@ -79,6 +80,8 @@ public:
 
     constexpr Kind kind() const { return m_kind; }
     constexpr qint64 rawValue() const { return m_kind; }
+    // The raw values in order, as 64-bit integers to bind to a statement's "IN (?,…)".
+    static QVariantList rawValues(std::initializer_list<DocType> kinds);
 
     // The English display name (a localisation key): "Unknown type" for NilType.
     QString name() const;

@@ -36,6 +36,16 @@ TEST(DocType, RawValuesFollowDeclarationOrder)
     EXPECT_EQ(DocType(DocType::Organization).rawValue(), 37);
 }
 
+TEST(DocType, RawValueListsBindAsWholeNumbersInOrder)
+{
+    const QVariantList bound = DocType::rawValues({DocType::SellIntangibles, DocType::Money});
+    ASSERT_EQ(bound.size(), 2);
+    EXPECT_EQ(bound[0].metaType(), QMetaType::fromType<qint64>());
+    EXPECT_EQ(bound[0].toLongLong(), 13);
+    EXPECT_EQ(bound[1].toLongLong(), 1);
+    EXPECT_TRUE(DocType::rawValues({}).isEmpty());
+}
+
 TEST(DocType, NamesAndImagesAreTheTableTexts)
 {
     const struct

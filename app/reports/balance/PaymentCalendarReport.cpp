@@ -17,12 +17,9 @@ QString tr(const char *text)
     return QCoreApplication::translate("PaymentCalendarViewController", text);
 }
 
-QVariantList openParameters(std::initializer_list<DocType::Kind> kinds)
+QVariantList openParameters(std::initializer_list<DocType> kinds)
 {
-    QVariantList parameters{0};
-    for (const DocType::Kind kind : kinds)
-        parameters.append(DocType(kind).rawValue());
-    return parameters;
+    return QVariantList{0} + DocType::rawValues(kinds);
 }
 
 // The open documents of one table: its extra column (the asset's name) last.

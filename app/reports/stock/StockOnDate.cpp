@@ -13,14 +13,6 @@
 
 namespace {
 
-QVariantList kindsOf(std::initializer_list<DocType::Kind> kinds)
-{
-    QVariantList raw;
-    for (DocType::Kind kind : kinds)
-        raw.append(qint64(DocType(kind).rawValue()));
-    return raw;
-}
-
 // Every id is taken when the filter lists none.
 bool takes(const QSet<qint64> &chosen, qint64 id)
 {
@@ -83,12 +75,13 @@ QHash<StockOnDate::Key, Decimal> StockOnDate::quantities(qint64 instant) const
             });
     }
     // A document dated at the snapshot's instant was posted after the closing that wrote it.
-    addMovements(held, QStringLiteral("stock_to_id"),
-                 kindsOf({DocType::BuyProduct, DocType::AddProduct, DocType::Return, DocType::MoveProduct}),
-                 from, instant, false);
+    addMovements(
+        held, QStringLiteral("stock_to_id"),
+        DocType::rawValues({DocType::BuyProduct, DocType::AddProduct, DocType::Return, DocType::MoveProduct}),
+        from, instant, false);
     addMovements(held, QStringLiteral("stock_from_id"),
-                 kindsOf({DocType::SellProduct, DocType::DeleteProduct, DocType::MoveProduct}), from, instant,
-                 true);
+                 DocType::rawValues({DocType::SellProduct, DocType::DeleteProduct, DocType::MoveProduct}),
+                 from, instant, true);
     return held;
 }
 
