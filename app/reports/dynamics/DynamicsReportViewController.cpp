@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 
+#include <optional>
+
 namespace {
 
 constexpr DynamicsReportView::Series allSeries[] = {DynamicsReportView::Selling, DynamicsReportView::Margin,
@@ -24,6 +26,16 @@ const char *const seriesNames[] = {"Selling", "Margin", "Income", "Spendings"};
 QString seriesName(DynamicsReportView::Series series)
 {
     return QCoreApplication::translate("DynamicsReportData", seriesNames[series]);
+}
+
+// The page's series a row of the read stands for, known by its name.
+std::optional<DynamicsReportView::Series> seriesOf(const DynamicsReportRow &row)
+{
+    for (DynamicsReportView::Series series : allSeries) {
+        if (row.name() == seriesName(series))
+            return series;
+    }
+    return std::nullopt;
 }
 
 QColor percentColor(const ModelsProtocol &row, const QString &identifier)
@@ -111,10 +123,9 @@ void DynamicsReportViewController::checkRows()
 {
     m_reportRows.clear();
     for (const auto &row : m_allRows) {
-        for (DynamicsReportView::Series series : allSeries) {
-            if (row->name() == seriesName(series) && m_view && m_view->check(series)->isChecked())
-                m_reportRows.push_back(row);
-        }
+        const std::optional<DynamicsReportView::Series> series = seriesOf(*row);
+        if (series && m_view && m_view->check(*series)->isChecked())
+            m_reportRows.push_back(row);
     }
 }
 
@@ -129,6 +140,9 @@ void DynamicsReportViewController::readSeries(const ReportPeriod &period)
     DynamicsRows rows = DynamicsReportData::prepareReportData(connector, dates);
     DynamicsReportData::clearEmptyPeriods(dates, rows);
     m_dates = dates;
+    m_periodTitles.clear();
+    for (const DynamicsPeriod &date : m_dates)
+        m_periodTitles.append(DynamicsReportData::periodTitle(date, zone));
     m_allRows = rows;
 }
 
@@ -144,13 +158,11 @@ std::unique_ptr<ReportTable> DynamicsReportViewController::buildTable(const Repo
 
 std::unique_ptr<ReportTable> DynamicsReportViewController::tableOfShownRows() const
 {
-    const QTimeZone zone = m_view ? m_view->periodBar()->clock().timeZone() : QTimeZone::systemTimeZone();
     QList<ReportColumn> columns = {ReportColumn::plain(QStringLiteral("name"), QString(), 120)};
     for (qsizetype n = 0; n < m_dates.size(); ++n) {
         const QString value = QStringLiteral("col_%1").arg(n);
         const QString percent = QStringLiteral("percent_%1").arg(n);
-        columns.append(
-            ReportColumn::amount(value, DynamicsReportData::periodTitle(m_dates.at(n), zone), 100));
+        columns.append(ReportColumn::amount(value, m_periodTitles.at(n), 100));
         ReportColumn change =
             ReportColumn::plain(percent, QStringLiteral("%"), 70).as(ReportColumn::Format::Percent);
         change.alignment = Qt::AlignRight | Qt::AlignVCenter;
@@ -182,16 +194,11 @@ void DynamicsReportViewController::drawChart()
         ChartPainter::Line line{series->name(), {}, QColor()};
         for (const Decimal &value : series->data())
             line.values.append(value.toDouble());
-        for (DynamicsReportView::Series kind : allSeries) {
-            if (series->name() == seriesName(kind))
-                line.color = m_view->color(kind);
-        }
+        if (const std::optional<DynamicsReportView::Series> kind = seriesOf(*series))
+            line.color = m_view->color(*kind);
         lines.append(line);
     }
-    QStringList titles;
-    const QTimeZone zone = m_view->periodBar()->clock().timeZone();
-    for (const DynamicsPeriod &period : m_dates)
-        titles.append(DynamicsReportData::periodTitle(period, zone));
+    const QStringList titles = m_periodTitles;
     m_view->setChartPeriods(titles.size());
     if (lines.isEmpty())
         m_view->chart()->clear();
@@ -204,6 +211,7 @@ void DynamicsReportViewController::drawChart()
 void DynamicsReportViewController::clear()
 {
     m_dates.clear();
+    m_periodTitles.clear();
     m_allRows.clear();
     m_reportRows.clear();
     if (m_view) {

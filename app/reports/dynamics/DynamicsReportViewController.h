@@ -51,6 +51,7 @@ private:
     QPointer<DynamicsReportView> m_view;
     ReportRun m_run;
     QList<DynamicsPeriod> m_dates;
+    QStringList m_periodTitles; // of m_dates, for the table's columns and the chart alike
     DynamicsRows m_allRows;
     DynamicsRows m_reportRows;
     bool m_refilterOnly = false;
