@@ -1,6 +1,6 @@
 #include "ContragentProject.h"
 
-#include <AddContragentButton.h>
+#include <CatalogAddButton.h>
 #include <CatalogOutline.h>
 #include <Constants.h>
 #include <Contragent.h>

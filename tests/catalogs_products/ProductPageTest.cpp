@@ -1,6 +1,6 @@
 #include "ProductProject.h"
 
-#include <AddProductButton.h>
+#include <CatalogAddButton.h>
 #include <CatalogOutline.h>
 #include <Connector.h>
 #include <Constants.h>
@@ -183,7 +183,7 @@ TEST_F(ProductPageTest, ANewProductTakesTheProjectsTaxRatesAndItsTypedBaseCost)
     params->setGstRate(5);
     ASSERT_EQ(connector().update(*params), 1);
 
-    AddProductButton *add = m_page.view->addButton();
+    CatalogAddButton *add = m_page.view->addButton();
     EXPECT_EQ(add->menu()->actions().at(0)->text(), QStringLiteral("Add New Product"));
     add->menu()->actions().at(0)->trigger();
     ASSERT_TRUE(productEditor().popover()->isVisible());

@@ -1,6 +1,6 @@
 #include "ProductProject.h"
 
-#include <AddProductButton.h>
+#include <CatalogAddButton.h>
 #include <CatalogOutline.h>
 #include <Connector.h>
 #include <MeasurementView.h>

@@ -1,4 +1,3 @@
-#include "AddExpendButton.h"
 #include "DeleteBasisView.h"
 #include "DeleteBasisViewController.h"
 #include "ExpendEditor.h"
@@ -10,6 +9,7 @@
 #include "NotificationRecorder.h"
 #include "SeededProject.h"
 
+#include <CatalogAddButton.h>
 #include <CatalogOutline.h>
 #include <Constants.h>
 #include <DeleteBasis.h>

@@ -1,9 +1,9 @@
 #include "ContragentView.h"
 
-#include "AddContragentButton.h"
 #include "ContragentTree.h"
 #include "ContragentViewController.h"
 
+#include <CatalogAddButton.h>
 #include <CatalogOutline.h>
 #include <CatalogTree.h>
 #include <Contragent.h>
@@ -86,7 +86,7 @@ ContragentView::ContragentView(QWidget *parent)
                                           return storeHidden(static_cast<ContragentModel &>(record), hidden);
                                       }),
                                       ContragentTree::childrenOf, this)),
-      m_addButton(AddContragentButton::compact(tr("Add New Counterparty"), this))
+      m_addButton(CatalogAddButton::compact(tr("Add New Counterparty"), this))
 {
     setName(tr("Counterparties Catalog"));
     setTip(tr("Counterparties Catalog"));

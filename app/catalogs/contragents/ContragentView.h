@@ -1,7 +1,6 @@
 #pragma once
 
-#include "AddContragentButton.h"
-
+#include <CatalogAddButton.h>
 #include <CatalogPage.h>
 
 #include <QPointer>
@@ -24,7 +23,7 @@ public:
     void setController(ContragentViewController *controller);
     ContragentViewController *controller() const { return m_controller; }
     RecordTreeItemModel *model() const { return m_model; }
-    AddContragentButton *addButton() const { return m_addButton; }
+    CatalogAddButton *addButton() const { return m_addButton; }
 
     // The top level as the controller loaded it (a reset of the outline).
     void setContragents(const QList<ContragentModel *> &roots);
@@ -45,6 +44,6 @@ private:
 
     QPointer<ContragentViewController> m_controller;
     RecordTreeItemModel *m_model;
-    AddContragentButton *m_addButton;
+    CatalogAddButton *m_addButton;
     QList<ContragentModel *> m_contragents;
 };

@@ -1,6 +1,5 @@
 #include "ProductView.h"
 
-#include "AddProductButton.h"
 #include "CatalogOutline.h"
 #include "Formatting.h"
 #include "Product.h"
@@ -8,6 +7,8 @@
 #include "ProductViewController.h"
 #include "RecordTreeItemModel.h"
 #include "TableExport.h"
+
+#include <CatalogAddButton.h>
 
 #include <QHBoxLayout>
 
@@ -83,7 +84,7 @@ ProductView::ProductView(QWidget *parent) : CatalogPage(parent)
     for (const QString &stock : {QStringLiteral("amount"), QStringLiteral("reserve")})
         outline->setColumnHidden(m_model->cells().indexOf(stock), true);
 
-    m_addButton = new AddProductButton(tr("Add"), this);
+    m_addButton = new CatalogAddButton(tr("Add"), this);
     m_addButton->addChoice(tr("Add New Product"), m_controller, &ProductViewController::addProduct);
     m_addButton->addChoice(tr("Add New Product Group"), m_controller,
                            &ProductViewController::addProductGroup);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AddProductButton.h"
-
 #include "CatalogPage.h"
 #include "RecordColumn.h"
+
+#include <CatalogAddButton.h>
 
 #include <QPointer>
 
@@ -24,7 +24,7 @@ public:
     ProductViewController *controller() const { return m_controller; }
     void setController(ProductViewController *controller);
     RecordTreeItemModel *model() const { return m_model; }
-    AddProductButton *addButton() const { return m_addButton; }
+    CatalogAddButton *addButton() const { return m_addButton; }
 
     // The export writes name, unit, pack, pack amount, base cost, price, description and the
     // hidden mark, under the titles of those columns.
@@ -41,5 +41,5 @@ private:
 
     QPointer<ProductViewController> m_controller;
     RecordTreeItemModel *m_model = nullptr;
-    AddProductButton *m_addButton = nullptr;
+    CatalogAddButton *m_addButton = nullptr;
 };

@@ -1,9 +1,9 @@
 #include "ExpendView.h"
 
-#include "AddExpendButton.h"
 #include "ExpendTree.h"
 #include "ExpendViewController.h"
 
+#include <CatalogAddButton.h>
 #include <CatalogOutline.h>
 #include <RecordTreeItemModel.h>
 
@@ -34,7 +34,7 @@ RecordColumn itemColumn(RecordColumn column)
 } // namespace
 
 ExpendView::ExpendView(QWidget *parent)
-    : CatalogPage(parent), m_addButton(AddExpendButton::compact(tr("Add Spending"), this))
+    : CatalogPage(parent), m_addButton(CatalogAddButton::compact(tr("Add Spending"), this))
 {
     setName(tr("Spendings Catalog"));
     setTip(tr("Spendings Catalog"));

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "AddExpendButton.h"
-
+#include <CatalogAddButton.h>
 #include <CatalogPage.h>
 
 #include <QPointer>
@@ -23,7 +22,7 @@ public:
     void setController(ExpendViewController *controller);
     ExpendViewController *controller() const;
     RecordTreeItemModel *treeModel() const { return m_model; }
-    AddExpendButton *addButton() const { return m_addButton; }
+    CatalogAddButton *addButton() const { return m_addButton; }
 
     // Shows the controller's tree afresh.
     void reloadTree();
@@ -39,5 +38,5 @@ private:
 
     QPointer<ExpendViewController> m_controller;
     RecordTreeItemModel *m_model;
-    AddExpendButton *m_addButton;
+    CatalogAddButton *m_addButton;
 };

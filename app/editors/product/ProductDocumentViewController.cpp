@@ -5,7 +5,7 @@
 #include "ProductKindRules.h"
 #include "ProductRowsModel.h"
 
-#include <AddProductButton.h>
+#include <CatalogAddButton.h>
 #include <CatalogOutline.h>
 #include <Connector.h>
 #include <Constants.h>
