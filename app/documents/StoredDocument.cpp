@@ -40,28 +40,50 @@ std::unique_ptr<DocumentModel> read(Connector &connector, const DocumentModel &d
     return std::unique_ptr<DocumentModel>(row);
 }
 
-QString refusal(Connector &connector, const DocumentModel &document, const DocumentModel *known)
+std::unique_ptr<DocumentModel> rowOf(Connector &connector, const DocumentModel &document)
 {
-    if (!known)
-        return refusalUnlessKnown(connector, document, KnownRow());
-    return refusalUnlessKnown(connector, document, [&connector, known](const DocumentModel &stored) {
-        return known->id() == stored.id() && sameRow(connector, stored, *known);
-    });
+    const auto mapping = connector.mappingList(KeyValue::plainClassName(*document.metaObject()));
+    std::unique_ptr<QObject> made(mapping ? KeyValue::newInstance(*document.metaObject()) : nullptr);
+    auto *row = qobject_cast<DocumentModel *>(made.get());
+    if (!row)
+        return nullptr;
+    made.release();
+    row->setId(document.id());
+    // Through the setters, as a read fills a row, so the two compare alike.
+    for (const FieldEntry &field : mapping->fields)
+        KeyValue::setValue(*row, field.name, KeyValue::value(document, field.name));
+    return std::unique_ptr<DocumentModel>(row);
 }
 
-QString refusalUnlessKnown(Connector &connector, const DocumentModel &document, const KnownRow &isKnown)
+QString refusal(Connector &connector, const DocumentModel &document, const DocumentModel *known,
+                std::unique_ptr<DocumentModel> *stored)
+{
+    if (!known)
+        return refusalUnlessKnown(connector, document, KnownRow(), stored);
+    return refusalUnlessKnown(
+        connector, document,
+        [&connector, known](const DocumentModel &row) {
+            return known->id() == row.id() && sameRow(connector, row, *known);
+        },
+        stored);
+}
+
+QString refusalUnlessKnown(Connector &connector, const DocumentModel &document, const KnownRow &isKnown,
+                           std::unique_ptr<DocumentModel> *stored)
 {
     if (document.id() == 0)
         return {};
-    const std::unique_ptr<DocumentModel> stored = read(connector, document);
+    std::unique_ptr<DocumentModel> row = read(connector, document);
     if (connector.readFailed())
         return connector.readFailureText();
-    if (!stored)
+    if (!row)
         return tr("The document has been deleted elsewhere.");
-    if (stored->confirmed())
+    if (row->confirmed())
         return tr("The document has already been confirmed elsewhere.");
-    if (isKnown && !isKnown(*stored))
+    if (isKnown && !isKnown(*row))
         return tr("The document has been changed or replaced elsewhere since it was opened.");
+    if (stored)
+        *stored = std::move(row);
     return {};
 }
 

@@ -95,8 +95,9 @@ void DocumentEditorController::attachView(DocumentEditorView *view)
     if (m_document->id() != 0)
         m_storedRow = StoredDocument::read(connector(), *m_document);
     // Dates set on the page without the user (from the document) come with the field's signals blocked.
-    if (auto *date = view->findChild<QDateTimeEdit *>(QStringLiteral("date")))
-        connect(date, &QDateTimeEdit::dateTimeChanged, this, [this] { m_datedWhenStored = false; });
+    m_dateField = view->findChild<QDateTimeEdit *>(QStringLiteral("date"));
+    if (m_dateField)
+        connect(m_dateField, &QDateTimeEdit::dateTimeChanged, this, [this] { m_datedWhenStored = false; });
     m_documentChanged = NotificationCenter::defaultCenter().observe(
         changedNotification(), [this](const Notification &) { closeWhenDeleted(); });
 }
@@ -180,19 +181,22 @@ bool DocumentEditorController::removeDocument(RecordStore &store)
 }
 
 // A failed write or COMMIT leaves nothing stored; the ids are the connector's to put back.
-QString DocumentEditorController::writeChecked(const std::function<bool(RecordStore &)> &write)
+QString DocumentEditorController::writeChecked(OwnRow ownRow, const std::function<bool(RecordStore &)> &write)
 {
     RecordStore store(connector());
     StoreTransaction transaction(connector());
     if (!transaction.isOpen())
         return connector().writeFailureText();
-    const QString refusal = StoredDocument::refusal(connector(), *m_document, m_storedRow.get());
+    std::unique_ptr<DocumentModel> stored;
+    const QString refusal = StoredDocument::refusal(connector(), *m_document, m_storedRow.get(), &stored);
     if (!refusal.isEmpty())
         return refusal;
     if (!write(store))
         return connector().writeFailureText();
-    std::unique_ptr<DocumentModel> stored =
-        m_document->id() == 0 ? nullptr : StoredDocument::read(connector(), *m_document);
+    if (ownRow == OwnRow::Written)
+        stored = StoredDocument::rowOf(connector(), *m_document);
+    else if (ownRow == OwnRow::Removed)
+        stored.reset();
     if (!transaction.commit())
         return connector().writeFailureText();
     m_storedRow = std::move(stored);
@@ -210,7 +214,8 @@ void DocumentEditorController::writeDoc()
         return;
     takeClockDate(); // first: pending edits such as a due date count from the document's date
     takePendingEdits();
-    const QString failure = writeChecked([this](RecordStore &store) { return storeDocument(store); });
+    const QString failure =
+        writeChecked(OwnRow::Written, [this](RecordStore &store) { return storeDocument(store); });
     if (!failure.isEmpty())
         return showWriteFailure(tr("The document was not saved."), failure);
     if (DocumentEditorView *view = editorView()) {
@@ -228,10 +233,9 @@ void DocumentEditorController::takeClockDate()
     // A second back: posting takes a date within the current second for one from the future.
     const QDateTime now = clock().now().addSecs(-1);
     m_document->setInnerDate(now);
-    DocumentEditorView *view = editorView();
-    if (auto *date = view ? view->findChild<QDateTimeEdit *>(QStringLiteral("date")) : nullptr) {
-        const QSignalBlocker blocker(date);
-        date->setDateTime(now);
+    if (m_dateField) {
+        const QSignalBlocker blocker(m_dateField);
+        m_dateField->setDateTime(now);
     }
 }
 
@@ -239,7 +243,8 @@ void DocumentEditorController::deleteDoc()
 {
     if (!m_document || m_document->confirmed() || m_document->id() == 0)
         return;
-    const QString failure = writeChecked([this](RecordStore &store) { return removeDocument(store); });
+    const QString failure =
+        writeChecked(OwnRow::Removed, [this](RecordStore &store) { return removeDocument(store); });
     if (!failure.isEmpty())
         return showWriteFailure(tr("The document was not deleted."), failure);
     const QString notification = changedNotification();

@@ -139,10 +139,13 @@ protected:
     // The balances of the document's parties after a posting.
     virtual void refreshParties() {}
 
+    // What a checked write does to the document's own row; the editor then knows the row as
+    // stored without reading it again.
+    enum class OwnRow { Kept, Written, Removed };
     // Runs `write` in one transaction once the stored row was found to be this editor's
     // document as it left it (not confirmed, deleted or replaced elsewhere); "" when it was
     // stored, otherwise why not.
-    QString writeChecked(const std::function<bool(RecordStore &)> &write);
+    QString writeChecked(OwnRow ownRow, const std::function<bool(RecordStore &)> &write);
     // The alert of a write that was not stored: what was not done, and why.
     static void showWriteFailure(const QString &message, const QString &cause);
 
@@ -154,6 +157,8 @@ private:
     std::unique_ptr<DocumentModel> m_document;
     // The document's row as this editor last read or stored it (none for a new document).
     std::unique_ptr<DocumentModel> m_storedRow;
+    // The page's field named "date", when it has one.
+    QPointer<QDateTimeEdit> m_dateField;
     QString m_alertMessage;
     bool m_justConfirmed = false;
     bool m_refreshed = false;

@@ -292,7 +292,8 @@ void ProductDocumentViewController::deleteRow()
         return;
     // A stored row leaves storage at once; when that is refused it stays, and the user learns why.
     if (row->id() != 0) {
-        const QString failure = writeChecked([row](RecordStore &store) { return store.remove(*row); });
+        const QString failure =
+            writeChecked(OwnRow::Kept, [row](RecordStore &store) { return store.remove(*row); });
         if (!failure.isEmpty())
             return showWriteFailure(tr("The row was not deleted."), failure);
     }
