@@ -3,6 +3,8 @@
 #include <Contragent.h>
 #include <ContragentGroup.h>
 #include <DefaultMarks.h>
+#include <EmployeeChoices.h>
+#include <Manager.h>
 #include <NestedAdd.h>
 #include <NotificationCenter.h>
 #include <ParentPopUpEditor.h>
@@ -78,6 +80,39 @@ TEST_F(CatalogRules, WhatPostingOwnsGoesBackAsStoredUnlessUnlocked)
     ASSERT_TRUE(m_controller.writeRecord(fresh, locked));
     EXPECT_EQ(storedBalance(fresh.id()), 12.0);
     EXPECT_TRUE(m_alerts.shown().isEmpty());
+}
+
+// Counterparties and warehouses offer the employees in name order and own copies of them.
+TEST_F(CatalogRules, EmployeeChoicesAreInNameOrderAndHandedOutAsCopies)
+{
+    QList<qint64> ids;
+    for (const char *name : {"Zed", "ann", "Bob"}) {
+        Manager manager;
+        manager.setName(name);
+        ids.append(stored(m_connector, manager));
+    }
+    EmployeeChoices choices;
+    choices.read(m_connector);
+    QStringList names;
+    for (const Manager *manager : choices.list())
+        names.append(manager->name());
+    EXPECT_EQ(names, (QStringList{"Bob", "Zed", "ann"}));
+
+    std::unique_ptr<Manager> bob = choices.copyOf(ids.at(2));
+    EXPECT_EQ(bob->name(), "Bob");
+    EXPECT_FALSE(choices.list().contains(bob.get()));
+    EXPECT_EQ(choices.copyOf(999)->id(), 0);
+    EXPECT_EQ(choices.nameOf(ids.at(0)), "Zed");
+    EXPECT_EQ(choices.nameOf(999), QString());
+
+    Contragent linked;
+    linked.setManagerID(ids.at(1));
+    Contragent without;
+    const Manager *placeholder = without.manager();
+    choices.relink<Contragent>(QList<Contragent *>{&linked, &without});
+    EXPECT_EQ(linked.manager()->name(), "ann");
+    EXPECT_FALSE(choices.list().contains(linked.manager()));
+    EXPECT_EQ(without.manager(), placeholder);
 }
 
 TEST_F(CatalogRules, ARefusedWriteLeavesNothingAndReloadsOnce)

@@ -11,10 +11,8 @@
 #include <ContragentGroup.h>
 #include <LockedAmountField.h>
 #include <Manager.h>
-#include <NameOrder.h>
 #include <NotificationCenter.h>
 #include <Params.h>
-#include <RecordCopy.h>
 #include <RecordTreeItemModel.h>
 #include <TaggedPopUpButton.h>
 
@@ -101,7 +99,7 @@ void ContragentViewController::fillChoicesIfStale()
 
 void ContragentViewController::fillEditors()
 {
-    m_contragentEditor->setManagers(m_managerList);
+    m_contragentEditor->setManagers(m_employees.list());
     m_contragentEditor->setGroups(m_tree.groups());
     m_groupEditor->setParents(m_tree.groups());
     m_contragentEditor->setContragents(m_tree.contragents());
@@ -109,30 +107,18 @@ void ContragentViewController::fillEditors()
 
 void ContragentViewController::prepareManagers()
 {
-    m_managers = connector().freeSQL<Manager>();
-    m_managerList.clear();
-    for (const auto &manager : m_managers)
-        m_managerList.append(manager.get());
-    NameOrder::stableSortByName(m_managerList, [](Manager *manager) { return manager->name(); });
+    m_employees.read(connector());
     choicesChanged();
 }
 
 std::unique_ptr<Manager> ContragentViewController::getManagerWithID(qint64 id) const
 {
-    for (const Manager *manager : m_managerList) {
-        if (manager->id() == id)
-            return RecordCopy::copyOf(*manager);
-    }
-    return std::make_unique<Manager>();
+    return m_employees.copyOf(id);
 }
 
 QString ContragentViewController::getNameOfManagerWithID(qint64 id) const
 {
-    for (const Manager *manager : m_managerList) {
-        if (manager->id() == id)
-            return manager->name();
-    }
-    return {};
+    return m_employees.nameOf(id);
 }
 
 ContragentModel *ContragentViewController::getItemWithIdentifier(const QString &identifier) const
@@ -229,11 +215,7 @@ void ContragentViewController::writeGroup(QObject *record)
 void ContragentViewController::updateManagers(const Notification &notification)
 {
     prepareManagers();
-    for (ContragentModel *node : m_tree.contragents()) {
-        auto *contragent = static_cast<Contragent *>(node);
-        if (contragent->managerID() != 0)
-            contragent->setManager(getManagerWithID(contragent->managerID()).release());
-    }
+    m_employees.relink<Contragent>(m_tree.contragents());
     m_managerAdd.chooseAnnounced(notification, *m_contragentEditor->managerSelect());
 }
 

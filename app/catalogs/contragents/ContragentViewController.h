@@ -3,6 +3,7 @@
 #include "ContragentTree.h"
 
 #include <CatalogController.h>
+#include <EmployeeChoices.h>
 #include <NestedAdd.h>
 #include <Subscription.h>
 
@@ -36,7 +37,7 @@ public:
 
     ContragentView *view() const;
     const ContragentTree &tree() const { return m_tree; }
-    const QList<Manager *> &managers() const { return m_managerList; }
+    const QList<Manager *> &managers() const { return m_employees.list(); }
 
     void prepareContragents();
     void prepareManagers();
@@ -77,8 +78,7 @@ private:
 
     QPointer<ContragentView> m_view;
     ContragentTree m_tree;
-    std::vector<std::unique_ptr<Manager>> m_managers;
-    QList<Manager *> m_managerList;
+    EmployeeChoices m_employees;
     QList<qint64> m_expanded;
     QPointer<ContragentEditor> m_contragentEditor;
     QPointer<ContragentGroupEditor> m_groupEditor;

@@ -4,9 +4,7 @@
 #include "Connector.h"
 #include "Constants.h"
 #include "Manager.h"
-#include "NameOrder.h"
 #include "NotificationCenter.h"
-#include "RecordCopy.h"
 #include "Stock.h"
 #include "StockFlagEdits.h"
 #include "TaggedPopUpButton.h"
@@ -43,24 +41,14 @@ void StockViewController::setManagerAdder(std::function<void(QWidget *)> adder)
 
 void StockViewController::prepareManagers()
 {
-    std::vector<std::unique_ptr<Manager>> read = connector().freeSQL<Manager>();
-    QList<Manager *> list;
-    for (const auto &manager : read)
-        list.append(manager.get());
-    NameOrder::stableSortByName(list, [](const Manager *manager) { return manager->name(); });
+    m_employees.read(connector());
     if (editor())
-        editor()->setManagers(list);
-    m_managerList = list;
-    m_managers = std::move(read);
+        editor()->setManagers(m_employees.list());
 }
 
 std::unique_ptr<Manager> StockViewController::getManagerWithID(qint64 id) const
 {
-    for (const Manager *manager : m_managerList) {
-        if (manager->id() == id)
-            return RecordCopy::copyOf(*manager);
-    }
-    return std::make_unique<Manager>();
+    return m_employees.copyOf(id);
 }
 
 bool StockViewController::prepareWrite(QObject &record, Write &)
@@ -78,19 +66,11 @@ void StockViewController::addManager(QWidget *sender)
 void StockViewController::updateManagers(const Notification &notification)
 {
     prepareManagers();
-    relinkManagers();
+    m_employees.relink<Stock>(recordsAs<Stock>());
     if (view())
         view()->outlineView()->viewport()->update();
     if (editor())
         m_managerAdd.chooseAnnounced(notification, *editor()->managerSelect());
-}
-
-void StockViewController::relinkManagers()
-{
-    for (Stock *stock : recordsAs<Stock>()) {
-        if (stock->managerID() != 0)
-            stock->setManager(getManagerWithID(stock->managerID()).release());
-    }
 }
 
 bool StockViewController::setHidden(Stock &stock, bool hidden)

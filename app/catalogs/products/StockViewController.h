@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EmployeeChoices.h"
 #include "ListCatalogController.h"
 #include "NestedAdd.h"
 #include "NotificationCenter.h"
@@ -28,7 +29,7 @@ public:
     StockView *view() const { return static_cast<StockView *>(listPage()); }
     void setView(StockView *view);
     StockEditor *editor() const { return static_cast<StockEditor *>(listEditor()); }
-    const QList<Manager *> &managers() const { return m_managerList; }
+    const QList<Manager *> &managers() const { return m_employees.list(); }
 
     // The employee catalog's add: opens its editor for a new employee under the anchor.
     void setManagerAdder(std::function<void(QWidget *anchor)> adder);
@@ -52,10 +53,8 @@ protected:
 
 private:
     void updateManagers(const Notification &notification);
-    void relinkManagers();
 
-    std::vector<std::unique_ptr<Manager>> m_managers;
-    QList<Manager *> m_managerList;
+    EmployeeChoices m_employees;
     NestedAdd m_managerAdd;
     std::vector<Subscription> m_subscriptions;
 };
