@@ -71,12 +71,14 @@ void CatalogEditor::orderTabs()
         QLayoutItem *field = m_form->itemAt(row, QFormLayout::FieldRole);
         if (!field)
             field = m_form->itemAt(row, QFormLayout::SpanningRole);
-        if (QWidget *widget = field ? field->widget() : nullptr)
+        if (QWidget *widget = field ? field->widget() : nullptr) {
             chain.append(widget);
-        else if (QLayout *layout = field ? field->layout() : nullptr)
-            for (int i = 0; i < layout->count(); ++i)
-                if (QWidget *widget = layout->itemAt(i)->widget())
-                    chain.append(widget);
+        } else if (QLayout *layout = field ? field->layout() : nullptr) {
+            for (int i = 0; i < layout->count(); ++i) {
+                if (QWidget *part = layout->itemAt(i)->widget())
+                    chain.append(part);
+            }
+        }
     }
     chain << m_cancel << m_ok;
     for (qsizetype i = 1; i < chain.size(); ++i)
