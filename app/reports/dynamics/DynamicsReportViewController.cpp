@@ -68,8 +68,8 @@ void DynamicsReportViewController::setView(DynamicsReportView *view)
     const QDateTime now = bar->clock().now();
     bar->setPeriod(ReportPeriod(now, now, bar->clock()));
     bar->setCurrentPeriodSource([bar] {
-        const QDateTime now = bar->clock().now();
-        return ReportPeriod(getStartPeriodDateFromDate(now, bar->clock().timeZone()), now, bar->clock());
+        const QDateTime asked = bar->clock().now();
+        return ReportPeriod(getStartPeriodDateFromDate(asked, bar->clock().timeZone()), asked, bar->clock());
     });
     // The columns follow the periods: they are set before the page shows the new table.
     connect(&m_run, &ReportRun::finished, view, [this] {
