@@ -1,6 +1,7 @@
 // Start-up of the program on a project until the main window's first paint, beside the bare
-// main window (made and shown without a project) in the same run: startup_ratio is the
-// program's mean time over the bare window's; toolkit_window_ms is an empty toolkit window, for
+// main window (made and shown without a project) in the same run, each going first every other
+// round: startup_ratio is the program's median time over the bare window's (mean_ratio the same
+// of the means, which one delayed round moves); toolkit_window_ms is an empty toolkit window, for
 // scale. Arg 0 opens the ten-year project of 100,000 documents; arg 1 the same project with
 // 20,000 counterparties and 10,000 products in its catalogs. Both are made once in the folder
 // given (default /tmp/tarvik-bench) and copied before measuring. Offscreen unless the
@@ -34,8 +35,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -157,6 +161,19 @@ double bareWindow()
     return painted / 1e6;
 }
 
+double sum(const std::vector<double> &values)
+{
+    return std::accumulate(values.begin(), values.end(), 0.0);
+}
+
+// A start-up that the scheduler delays by several milliseconds says nothing about start-up.
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 double program()
 {
     QElapsedTimer timer;
@@ -189,24 +206,34 @@ void startUpBesideBareWindow(benchmark::State &state)
     ProjectList::addProject(QStringLiteral("Bench"), project);
     ProjectList::setDefaultName(QStringLiteral("Bench"));
     ScriptedAlertPresenter alerts;
-    double programMs = 0;
-    double bareMs = 0;
+    std::vector<double> programMs;
+    std::vector<double> bareMs;
     double toolkitMs = 0;
     for (auto _ : state) {
+        // Each goes first every other round: what one leaves behind changes what the other costs.
+        const bool bareFirst = programMs.size() % 2 == 1;
+        if (bareFirst)
+            bareMs.push_back(bareWindow());
         const double started = program();
         if (started < 0) {
             state.SkipWithError("the main window did not show");
             break;
         }
-        programMs += started;
-        bareMs += bareWindow();
+        programMs.push_back(started);
+        if (!bareFirst)
+            bareMs.push_back(bareWindow());
         toolkitMs += toolkitWindow();
     }
-    const auto rounds = static_cast<double>(state.iterations());
-    state.counters["program_ms"] = programMs / rounds;
-    state.counters["bare_ms"] = bareMs / rounds;
+    if (programMs.empty())
+        return;
+    const auto rounds = static_cast<double>(programMs.size());
+    state.counters["program_ms"] = sum(programMs) / rounds;
+    state.counters["bare_ms"] = sum(bareMs) / rounds;
     state.counters["toolkit_window_ms"] = toolkitMs / rounds;
-    state.counters["startup_ratio"] = programMs / bareMs;
+    state.counters["program_median_ms"] = median(programMs);
+    state.counters["bare_median_ms"] = median(bareMs);
+    state.counters["startup_ratio"] = median(programMs) / median(bareMs);
+    state.counters["mean_ratio"] = sum(programMs) / sum(bareMs);
     // Anything but 0 means start-up asked the user something and the run timed that.
     state.counters["alerts"] = static_cast<double>(alerts.shown().size());
     UserDefaults::useFile({});
