@@ -6,6 +6,8 @@
 #include "PostingRun.h"
 #include "PostingTexts.h"
 
+#include <optional>
+
 using PostingTexts::tr;
 
 namespace {
@@ -17,12 +19,13 @@ const QString laterConfirmedSql =
                    "SELECT 1 FROM money_doc WHERE date>?1 AND is_confirmed=1 UNION ALL "
                    "SELECT 1 FROM property_doc WHERE date>?1 AND is_confirmed=1 LIMIT 1");
 
-bool hasLaterConfirmedDocument(const PostingRun &run)
+// Nothing when the documents cannot be read: an unread file is no proof that none is later.
+std::optional<bool> hasLaterConfirmedDocument(const PostingRun &run)
 {
     bool later = false;
-    run.store().connector().selectRows(laterConfirmedSql, {run.document().date()},
-                                       [&later](const SqlRow &) { later = true; });
-    return later;
+    const bool read = run.store().connector().selectRows(laterConfirmedSql, {run.document().date()},
+                                                         [&later](const SqlRow &) { later = true; });
+    return read ? std::optional(later) : std::nullopt;
 }
 
 QString closingFailedText(PostingFamily family)
@@ -46,7 +49,10 @@ bool DateCheckStep::checkDate(PostingRun &run)
 {
     const DocumentModel &document = run.document();
     const PeriodClock &clock = run.clock();
-    if (hasLaterConfirmedDocument(run))
+    const std::optional<bool> later = hasLaterConfirmedDocument(run);
+    if (!later)
+        return run.fail(run.store().connector().readFailureText() + QLatin1Char('\n'));
+    if (*later)
         return refuse(run, tr("Can't confirm document: already have document with later date!\n"));
     if (document.date() >= Period::wholeSeconds(clock.now()))
         return refuse(run, tr("Can't confirm document with date from future!\n"));

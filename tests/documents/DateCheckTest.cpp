@@ -48,6 +48,18 @@ TEST_F(DateCheck, LaterConfirmedDocumentOfAnyFamilyBlocks)
     EXPECT_TRUE(post(at(2026, 3, 13)));
 }
 
+// Documents that cannot be read are not taken for none later: the posting is refused with the
+// cause and nothing is stored.
+TEST_F(DateCheck, AnUnreadableDocumentTableRefusesThePosting)
+{
+    execSql("ALTER TABLE property_doc RENAME COLUMN is_confirmed TO confirmed");
+    EXPECT_FALSE(post(at(2026, 3, 10)));
+    EXPECT_EQ(alert(), "The project file cannot be read\nCan't confirm document.\n");
+    EXPECT_EQ(count("money_doc"), 0);
+    EXPECT_EQ(accountBalance(cash), 1000);
+    EXPECT_EQ(counter(DocType::MoneyAdd), 0);
+}
+
 TEST_F(DateCheck, FutureAndClosedDatesAreRefused)
 {
     EXPECT_FALSE(post(at(2026, 3, 15)));
