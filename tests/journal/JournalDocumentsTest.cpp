@@ -20,8 +20,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <sqlite3.h>
-
 namespace {
 
 class JournalDocuments : public JournalFixture
@@ -248,7 +246,7 @@ TEST_F(JournalDocuments, DeletingADraftConfirmedOrDeletedElsewhereIsRefused)
     const qint64 deleted = money(DocType::MoneyAdd, 2, at(2026, 5, 3), 20);
     DocumentJournalViewController *journal = openAll();
     Connector other;
-    ASSERT_TRUE(other.checkDB(QString::fromUtf8(sqlite3_db_filename(connector.getDB(), "main"))));
+    ASSERT_TRUE(openElsewhere(other));
     auto elsewhere = other.get<MoneyDocument>(confirmed);
     elsewhere->setConfirmed(true);
     ASSERT_EQ(other.update(*elsewhere), 1);

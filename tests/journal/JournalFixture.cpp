@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <sqlite3.h>
+
 JournalShell::JournalShell(Connector &connector) : m_installation(this), m_connector(connector)
 {
     tabView.resize(1400, 800);
@@ -199,6 +201,11 @@ DocumentJournalViewController *JournalFixture::openJournal(const QString &types)
     DocumentJournalViewController *opened = journal.get();
     shell->open(std::move(journal));
     return opened;
+}
+
+bool JournalFixture::openElsewhere(Connector &other) const
+{
+    return other.checkDB(QString::fromUtf8(sqlite3_db_filename(connector.getDB(), "main")));
 }
 
 DocumentJournalViewController *JournalFixture::openAll()

@@ -71,6 +71,8 @@ protected:
     qint64 products(DocType kind, qint64 number, const QDateTime &date, int rows = 0, bool confirmed = false);
     qint64 property(DocType kind, qint64 number, const QDateTime &date, bool confirmed = false);
     int count(const QMetaObject &recordClass);
+    // Opens the project file in `other`, as another process of the program would.
+    bool openElsewhere(Connector &other) const;
 
     // A journal of the kind opened in a tab as the main window opens one; its period is set
     // to the given days (from 00:00 of the first to 00:00 after the last) and applied.

@@ -15,8 +15,6 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include <sqlite3.h>
-
 namespace {
 
 const QStringList journalColumns{"number",     "date",      "confirmed", "correction", "journalName",
@@ -197,7 +195,7 @@ TEST_F(JournalRows, DeletingADraftChangedOrReplacedElsewhereIsRefused)
     const qint64 replaced = money(DocType::MoneyAdd, 2, at(2026, 5, 3), 20);
     DocumentJournalViewController *journal = openAll();
     Connector other;
-    ASSERT_TRUE(other.checkDB(QString::fromUtf8(sqlite3_db_filename(connector.getDB(), "main"))));
+    ASSERT_TRUE(openElsewhere(other));
     std::unique_ptr<MoneyDocument> edited = other.get<MoneyDocument>(changed);
     edited->setComment(QStringLiteral("edited"));
     ASSERT_EQ(other.update(*edited), 1);
