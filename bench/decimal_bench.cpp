@@ -53,6 +53,18 @@ void fromDoubleAndRound(benchmark::State &state)
 }
 BENCHMARK(fromDoubleAndRound);
 
+// One double read: whole cents (most stored money), three places (rates), all seventeen digits.
+void fromDouble(benchmark::State &state, double value)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        benchmark::DoNotOptimize(Decimal::fromDouble(value));
+    }
+}
+BENCHMARK_CAPTURE(fromDouble, cents, 1234.56);
+BENCHMARK_CAPTURE(fromDouble, threePlaces, 0.125);
+BENCHMARK_CAPTURE(fromDouble, manyDigits, 1.0 / 3.0);
+
 void toDouble(benchmark::State &state)
 {
     for (auto _ : state)

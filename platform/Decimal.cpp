@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // A value is sign, mantissa and exponent, always normalised: the mantissa carries no trailing
 // zero digit and zero is +0 x 10^0, so equal numbers have equal fields. Every operation computes
@@ -32,6 +34,11 @@ constexpr std::array<u128, Decimal::maxDigits + 1> powersOf10 = [] {
     }
     return powers;
 }();
+
+// 10^0 .. 10^22, the powers of ten a double holds exactly.
+constexpr std::array<double, 23> exactPowersOf10 = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 constexpr u64 pow10u64(int k)
 {
@@ -289,6 +296,15 @@ public:
         return make(value.low128(), exponent, negative);
     }
 
+    // What finish gives for a mantissa of 64 bits, without the wide integer when no digit is
+    // dropped: below 10^20 a mantissa never has more than 38 digits.
+    static Decimal fromNarrow(u64 mantissa, long long exponent, bool negative)
+    {
+        if (exponent >= Decimal::minExponent)
+            return make(mantissa, exponent, negative);
+        return finish(WideUnsigned(mantissa), exponent, negative);
+    }
+
     static Decimal add(const Decimal &a, const Decimal &b)
     {
         if (a.m_nan || b.m_nan)
@@ -371,11 +387,26 @@ public:
         const long long exponent = -static_cast<long long>(handler.scale());
         if (value.m_nan || value.isZero() || value.m_exponent >= exponent)
             return value;
+        if (value.m_mantissa >> 64 == 0 && exponent - value.m_exponent <= maxChunk)
+            return roundNarrow(value, static_cast<int>(exponent - value.m_exponent), handler);
         WideUnsigned kept(value.m_mantissa);
         const Dropped dropped = dropDigits(kept, exponent - value.m_exponent);
         if (roundsAway(handler.mode(), value.m_negative, dropped, kept.isOdd()))
             kept.add(WideUnsigned(1));
         return make(kept.low128(), exponent, value.m_negative);
+    }
+
+    // As round, in 64 bits: the mantissa fits them and at most 19 digits go.
+    static Decimal roundNarrow(const Decimal &value, int drop, const DecimalHandler &handler)
+    {
+        const u64 mantissa = static_cast<u64>(value.m_mantissa);
+        const u64 below = pow10u64(drop - 1);
+        const u64 kept = mantissa / (below * 10);
+        const u64 cut = mantissa % (below * 10);
+        const Dropped dropped{static_cast<int>(cut / below), cut % below != 0};
+        const bool away = roundsAway(handler.mode(), value.m_negative, dropped, (kept & 1) != 0);
+        return make(u128(kept) + (away ? 1 : 0), static_cast<long long>(value.m_exponent) + drop,
+                    value.m_negative);
     }
 
     static long long topPosition(const Decimal &value)
@@ -446,6 +477,46 @@ Decimal parseNumber(const std::string &text)
     return DecimalArithmetic::finish(mantissa, exponent, negative, sticky);
 }
 
+// A double that is m / 10^k for a whole m below 10^15 (k = 2 or 3: cents, rates) has m x 10^-k
+// as its shortest round-trip text: any two decimals of at most 15 digits in the double range
+// round to different doubles, so the shortest text, no longer than m's, is that decimal.
+std::optional<Decimal> fewPlaces(double value)
+{
+    for (const int places : {2, 3}) {
+        const double scale = places == 2 ? 100.0 : 1000.0;
+        const double whole = std::nearbyint(value * scale);
+        if (std::abs(whole) < 1e15 && whole / scale == value)
+            return DecimalArithmetic::fromNarrow(static_cast<u64>(std::abs(whole)), -places, whole < 0);
+    }
+    return std::nullopt;
+}
+
+// The scientific text std::to_chars writes ("-1.2345e-07"): at most 17 digits, read into 64 bits.
+Decimal fromScientific(std::string_view text)
+{
+    const bool negative = text.front() == '-';
+    std::size_t i = negative ? 1 : 0;
+    u64 mantissa = 0;
+    long long exponent = 0;
+    int digits = 0;
+    bool afterPoint = false;
+    for (; i < text.size() && text[i] != 'e'; ++i) {
+        if (text[i] == '.') {
+            afterPoint = true;
+            continue;
+        }
+        mantissa = mantissa * 10 + static_cast<u64>(text[i] - '0');
+        exponent -= afterPoint ? 1 : 0;
+        ++digits;
+    }
+    if (digits > maxChunk || i + 2 >= text.size())
+        return parseNumber(std::string(text));
+    int written = 0;
+    std::from_chars(text.data() + i + 2, text.data() + text.size(), written);
+    exponent += text[i + 1] == '-' ? -written : written;
+    return DecimalArithmetic::fromNarrow(mantissa, exponent, negative);
+}
+
 } // namespace
 
 Decimal::Decimal() = default;
@@ -459,23 +530,20 @@ Decimal::Decimal(std::int64_t value)
 Decimal Decimal::fromParts(std::int64_t mantissa, int exponent)
 {
     const u64 magnitude = mantissa < 0 ? u64(0) - static_cast<u64>(mantissa) : static_cast<u64>(mantissa);
-    return DecimalArithmetic::finish(WideUnsigned(magnitude), exponent, mantissa < 0);
+    return DecimalArithmetic::fromNarrow(magnitude, exponent, mantissa < 0);
 }
 
 Decimal Decimal::fromDouble(double value)
 {
     if (!std::isfinite(value))
         return notANumber();
-    // Money is mostly whole cents: below 10^11 cents are far wider apart than doubles, so the
-    // double nearest a number of cents has that number as its shortest text, read without text.
-    const double cents = std::nearbyint(value * 100);
-    if (std::abs(cents) < 1e13 && cents / 100 == value)
-        return fromParts(static_cast<std::int64_t>(cents), -2);
+    if (const std::optional<Decimal> few = fewPlaces(value))
+        return *few;
     // Scientific form: the plain form writes every digit of a large whole double.
     std::array<char, 64> text{};
     const auto written =
         std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific);
-    return parseNumber(std::string(text.data(), written.ptr));
+    return fromScientific(std::string_view(text.data(), static_cast<std::size_t>(written.ptr - text.data())));
 }
 
 Decimal Decimal::fromString(const QString &text)
@@ -514,6 +582,14 @@ double Decimal::toDouble() const
 {
     if (m_nan)
         return std::numeric_limits<double>::quiet_NaN();
+    // A mantissa below 2^53 and a power of ten up to 10^22 are exact doubles, so one IEEE
+    // multiplication or division rounds the exact value correctly, as reading the text does.
+    if (m_mantissa < (u128(1) << 53) && std::abs(m_exponent) < static_cast<int>(exactPowersOf10.size())) {
+        const auto mantissa = static_cast<double>(static_cast<u64>(m_mantissa));
+        const double power = exactPowersOf10[static_cast<std::size_t>(std::abs(m_exponent))];
+        const double magnitude = m_exponent < 0 ? mantissa / power : mantissa * power;
+        return m_negative ? -magnitude : magnitude;
+    }
     // No decimal point in the text, so the C locale's point never matters.
     // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on chained std::string +.
     std::string text = m_negative ? "-" : "";

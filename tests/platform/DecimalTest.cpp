@@ -9,6 +9,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <ostream>
 #include <vector>
@@ -31,6 +33,30 @@ QString text(const char *latin1)
 {
     return QString::fromLatin1(latin1);
 }
+
+// The double's shortest round-trip digits read as text: what fromDouble must give. (Plain
+// notation would write every digit of a large whole double.)
+Decimal byShortestText(double value)
+{
+    std::array<char, 64> text{};
+    const auto written =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific);
+    return Decimal::fromString(QString::fromLatin1(text.data(), written.ptr - text.data()));
+}
+
+// A reproducible stream of 64-bit numbers.
+class Numbers
+{
+public:
+    std::uint64_t next()
+    {
+        m_seed = m_seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return m_seed;
+    }
+
+private:
+    std::uint64_t m_seed = 42;
+};
 
 TEST(Decimal, TextRoundTripsInPlainNotation)
 {
@@ -257,11 +283,6 @@ TEST(Decimal, FromDoubleTakesTheShortestText)
 // Whole cents are read without text; they must give what the shortest text gives.
 TEST(Decimal, FromDoubleOfCentsIsTheShortestTextsValue)
 {
-    const auto byText = [](double value) {
-        std::array<char, 64> text{};
-        const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
-        return Decimal::fromString(QString::fromLatin1(text.data(), written.ptr - text.data()));
-    };
     std::vector<double> values{0.01,
                                -0.01,
                                0.1,
@@ -279,14 +300,65 @@ TEST(Decimal, FromDoubleOfCentsIsTheShortestTextsValue)
                                1e-9,
                                8.2,
                                1.0 / 3.0};
-    std::uint64_t seed = 42;
+    Numbers numbers;
     for (int i = 0; i < 20000; ++i) {
-        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
-        const double cents = static_cast<double>(static_cast<std::int64_t>(seed >> 20) % 10000000000000LL);
+        const double cents =
+            static_cast<double>(static_cast<std::int64_t>(numbers.next() >> 20) % 10000000000000LL);
         values.push_back((i % 2 ? cents : -cents) / 100);
     }
     for (const double value : values)
-        ASSERT_EQ(Decimal::fromDouble(value), byText(value)) << value;
+        ASSERT_EQ(Decimal::fromDouble(value), byShortestText(value)) << value;
+}
+
+// Values of a few places are read without text, the rest from the scientific text: both must
+// give what the shortest text gives, at the edges of each way and anywhere in the double range.
+TEST(Decimal, FromDoubleIsTheShortestTextsValueEverywhere)
+{
+    const double min = std::numeric_limits<double>::min();
+    const double max = std::numeric_limits<double>::max();
+    std::vector<double> values{0.0,
+                               -0.0,
+                               0.1,
+                               0.2,
+                               0.3,
+                               0.1 + 0.2,
+                               -0.125,
+                               0.0005,
+                               1.0 / 3.0,
+                               999999999999.999,
+                               -9999999999999.99,
+                               1e12 + 0.001,
+                               1e13,
+                               1e13 + 0.01,
+                               1e15,
+                               1e15 - 1,
+                               1e15 + 2,
+                               9007199254740993.0,
+                               1e22,
+                               1e23,
+                               -1.7e-5,
+                               5e-324,
+                               -5e-324,
+                               min,
+                               std::nextafter(min, 0.0),
+                               max,
+                               -max};
+    Numbers numbers;
+    for (int i = 0; i < 100000; ++i) {
+        // Any bit pattern; m / 10^k for k up to 6 and the doubles either side of it.
+        const std::uint64_t bits = numbers.next();
+        double any = 0;
+        std::memcpy(&any, &bits, sizeof any);
+        if (std::isfinite(any))
+            values.push_back(any);
+        const double whole = static_cast<double>(numbers.next() >> (11 + i % 40));
+        const double placed = (i % 2 ? whole : -whole) / std::pow(10.0, i % 7);
+        values.insert(values.end(), {placed, std::nextafter(placed, 0.0), std::nextafter(placed, max)});
+    }
+    for (const double value : values) {
+        ASSERT_EQ(Decimal::fromDouble(value), byShortestText(value)) << value;
+        ASSERT_FALSE(Decimal::fromDouble(value).isZero() && Decimal::fromDouble(value).isNegative());
+    }
 }
 
 TEST(Decimal, DoublesRoundTrip)
@@ -298,6 +370,28 @@ TEST(Decimal, DoublesRoundTrip)
     EXPECT_EQ(dec("0.33333333333333333333333333333333333333").toDouble(), 1.0 / 3.0);
     EXPECT_EQ(dec("1e360").toDouble(), std::numeric_limits<double>::infinity());
     EXPECT_EQ(dec("-1e-360").toDouble(), 0.0);
+}
+
+// Small mantissas and exponents are converted by one multiplication or division: both ways
+// must give the double nearest the value, as reading its text does.
+TEST(Decimal, ToDoubleIsTheNearestDoubleEverywhere)
+{
+    const auto byText = [](const Decimal &value) {
+        return std::strtod(value.toString().toLatin1().data(), nullptr);
+    };
+    const std::int64_t exact = std::int64_t(1) << 53;
+    std::vector<Decimal> values;
+    for (const std::int64_t mantissa : {exact - 1, exact, exact + 1, std::int64_t(3), std::int64_t(-7)}) {
+        for (const int exponent : {-23, -22, -21, -1, 0, 1, 21, 22, 23})
+            values.push_back(Decimal::fromParts(mantissa, exponent));
+    }
+    Numbers numbers;
+    for (int i = 0; i < 100000; ++i) {
+        const auto mantissa = static_cast<std::int64_t>(numbers.next() >> (4 + i % 60));
+        values.push_back(Decimal::fromParts(i % 2 ? mantissa : -mantissa, i % 61 - 30));
+    }
+    for (const Decimal &value : values)
+        ASSERT_EQ(value.toDouble(), byText(value)) << value.toString().toStdString();
 }
 
 TEST(Decimal, ToInt64CutsTowardZeroAndSaturates)
@@ -337,17 +431,32 @@ TEST(DecimalHandler, MoneyRoundingOfTypedDoubles)
         EXPECT_EQ(Decimal::fromDouble(c.typed).rounded(DecimalHandler::money()), dec(c.held)) << c.typed;
 }
 
+// A value rounded at a scale by each mode.
+struct RoundingCase
+{
+    const char *value;
+    int scale;
+    const char *plain;
+    const char *down;
+    const char *up;
+    const char *bankers;
+};
+
+template <std::size_t count> void expectRoundings(const RoundingCase (&cases)[count])
+{
+    for (const auto &c : cases) {
+        const Decimal value = dec(c.value);
+        EXPECT_EQ(value.rounded({Mode::Plain, c.scale}), dec(c.plain)) << c.value << " plain " << c.scale;
+        EXPECT_EQ(value.rounded({Mode::Down, c.scale}), dec(c.down)) << c.value << " down " << c.scale;
+        EXPECT_EQ(value.rounded({Mode::Up, c.scale}), dec(c.up)) << c.value << " up " << c.scale;
+        EXPECT_EQ(value.rounded({Mode::Bankers, c.scale}), dec(c.bankers))
+            << c.value << " bankers " << c.scale;
+    }
+}
+
 TEST(DecimalHandler, RoundingTableForEveryMode)
 {
-    const struct
-    {
-        const char *value;
-        int scale;
-        const char *plain;
-        const char *down;
-        const char *up;
-        const char *bankers;
-    } cases[] = {
+    const RoundingCase cases[] = {
         {"0.125", 2, "0.13", "0.12", "0.13", "0.12"},
         {"-0.125", 2, "-0.13", "-0.13", "-0.12", "-0.12"},
         {"0.135", 2, "0.14", "0.13", "0.14", "0.14"},
@@ -393,14 +502,24 @@ TEST(DecimalHandler, RoundingTableForEveryMode)
         {"1.000000001", 9, "1.000000001", "1.000000001", "1.000000001", "1.000000001"},
         {"-1.000000001", 9, "-1.000000001", "-1.000000001", "-1.000000001", "-1.000000001"},
     };
-    for (const auto &c : cases) {
-        const Decimal value = dec(c.value);
-        EXPECT_EQ(value.rounded({Mode::Plain, c.scale}), dec(c.plain)) << c.value << " plain " << c.scale;
-        EXPECT_EQ(value.rounded({Mode::Down, c.scale}), dec(c.down)) << c.value << " down " << c.scale;
-        EXPECT_EQ(value.rounded({Mode::Up, c.scale}), dec(c.up)) << c.value << " up " << c.scale;
-        EXPECT_EQ(value.rounded({Mode::Bankers, c.scale}), dec(c.bankers))
-            << c.value << " bankers " << c.scale;
-    }
+    expectRoundings(cases);
+}
+
+// Mantissas of 64 bits losing up to 19 digits are rounded in 64 bits, the rest wide: both ways
+// at their edges (2^64 - 1 and 2^64, 19 and 20 digits dropped).
+TEST(DecimalHandler, RoundingAroundSixtyFourBitMantissas)
+{
+    const RoundingCase cases[] = {
+        {"1.8446744073709551615", 0, "2", "1", "2", "2"},
+        {"-1.8446744073709551616", 0, "-2", "-2", "-1", "-2"},
+        {"0.5000000000000000001", 0, "1", "0", "1", "1"},
+        {"0.0000000000000000005", 0, "0", "0", "1", "0"},
+        {"-0.00000000000000000005", 0, "0", "-1", "0", "0"},
+        {"9.999999999999999999", 1, "10", "9.9", "10", "10"},
+        {"1.8446744073709551615", 18, "1.844674407370955162", "1.844674407370955161", "1.844674407370955162",
+         "1.844674407370955162"},
+    };
+    expectRoundings(cases);
 }
 
 TEST(DecimalHandler, WholeTinyAndCoarseScales)
