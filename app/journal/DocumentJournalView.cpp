@@ -4,6 +4,7 @@
 #include "PrintJournal.h"
 
 #include <CatalogOutline.h>
+#include <ColumnFit.h>
 #include <Formatting.h>
 #include <Letterhead.h>
 #include <NameOrder.h>
@@ -22,6 +23,8 @@
 #include <algorithm>
 
 namespace {
+
+constexpr int numberColumn = 0;
 
 enum class Status { Available, Unavailable, None };
 
@@ -196,6 +199,17 @@ void DocumentJournalView::setDocuments(std::vector<std::unique_ptr<JournalRow>> 
 {
     std::vector<std::unique_ptr<JournalRow>> old = std::exchange(m_documents, std::move(documents));
     m_model->setRoots(rows());
+    fitNumberColumn();
+}
+
+// Numbers are whole and not negative, and digits share one width: the largest is the widest.
+void DocumentJournalView::fitNumberColumn()
+{
+    const auto widest =
+        std::max_element(m_documents.begin(), m_documents.end(),
+                         [](const auto &a, const auto &b) { return a->docNumber() < b->docNumber(); });
+    if (widest != m_documents.end())
+        ColumnFit::widenFor(*outlineView(), m_model->indexOf(widest->get(), numberColumn));
 }
 
 void DocumentJournalView::sortDocuments(const QString &key, Qt::SortOrder order)

@@ -74,6 +74,7 @@ protected:
 
 private:
     void prepareTable();
+    void fitNumberColumn();
     void selectionDidChange();
     QList<QObject *> rows() const;
 

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPixmap>
+#include <QStyle>
 #include <QTest>
 
 namespace {
@@ -42,6 +43,14 @@ protected:
         const QPoint point(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
                            header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, point);
+    }
+    // Whether a cell's text shows whole, not elided: its width in the view's font and the
+    // margins the style draws it within, against the column's width.
+    static bool shownWhole(const QTreeView &view, const QModelIndex &index)
+    {
+        const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+        return view.fontMetrics().horizontalAdvance(index.data().toString()) + 2 * margin <=
+               view.columnWidth(index.column());
     }
     static QColor markColour(const DocumentJournalView *view, int row, const QString &identifier)
     {
@@ -164,6 +173,29 @@ TEST_F(JournalPage, CounterpartiesSortInTheProgramsNameOrder)
     EXPECT_EQ(numbers(view), (QList<qint64>{3, 2, 1, 4}));
     clickHeader(view, QStringLiteral("contragent"));
     EXPECT_EQ(numbers(view), (QList<qint64>{4, 1, 2, 3}));
+}
+
+// Numbers of five digits and more show whole in the "#" column; short ones keep the page's width.
+TEST_F(JournalPage, TheNumberColumnShowsEveryNumberWhole)
+{
+    money(DocType::MoneyAdd, 7, at(2026, 5, 3));
+    DocumentJournalViewController *journal = openJournal(QStringLiteral("Money"));
+    setPeriod(journal, at(2026, 5, 1, 0), at(2026, 6, 1, 0));
+    apply(journal);
+    const CatalogOutline *outline = journal->view()->outlineView();
+    const RecordTreeItemModel *model = journal->view()->tableModel();
+    const int designed = outline->columnWidth(0);
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_TRUE(shownWhole(*outline, model->index(0, 0)));
+
+    money(DocType::MoneyAdd, 19845, at(2026, 5, 4));
+    money(DocType::MoneyAdd, 1234567890123, at(2026, 5, 5));
+    apply(journal);
+    ASSERT_EQ(model->rowCount(), 3);
+    for (int row = 0; row < model->rowCount(); ++row)
+        EXPECT_TRUE(shownWhole(*outline, model->index(row, 0)))
+            << model->index(row, 0).data().toString().toStdString();
+    EXPECT_GT(outline->columnWidth(0), designed);
 }
 
 TEST_F(JournalPage, ThePrintoutTakesTheRowsInTheirOrderAndThePeriodLastLoaded)
