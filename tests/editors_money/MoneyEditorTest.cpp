@@ -379,6 +379,46 @@ TEST_F(MoneyEditor, PendingSumAndCommentReachTheDocumentBeforeSave)
     EXPECT_EQ(stored->comment(), "typed, not left");
 }
 
+// A stored draft whose only change is its comment, its date or its spending's mark: Save is
+// enabled again and stores that change.
+TEST_F(MoneyEditor, AnyEditOfAStoredDraftEnablesSaveAndIsStored)
+{
+    addExpend("Rent", true);
+    struct Case
+    {
+        const char *what;
+        std::function<void(MoneyDocumentView *)> edit;
+        std::function<bool(const MoneyDocument &)> stored;
+    };
+    const Case cases[] = {
+        {"comment", [](MoneyDocumentView *form) { EditorTestSupport::type(form->comment(), "only this"); },
+         [](const MoneyDocument &document) { return document.comment() == "only this"; }},
+        {"date", [](MoneyDocumentView *form) { form->date()->setDateTime(at(2026, 3, 14)); },
+         [](const MoneyDocument &document) { return document.innerDate() == at(2026, 3, 14); }},
+        {"variable", [](MoneyDocumentView *form) { form->variableCheck()->click(); },
+         [](const MoneyDocument &document) { return document.variable(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        MoneyDocumentViewController *editor = openNew(DocType::MoneyToExpend);
+        pickExpend(editor, "Rent");
+        type(editor->view()->docSum(), "9");
+        editor->view()->saveButton()->click();
+        const qint64 id = editor->moneyDocument()->id();
+        ASSERT_NE(id, 0);
+        ASSERT_FALSE(editor->view()->saveButton()->isEnabled());
+
+        c.edit(editor->view());
+        ASSERT_TRUE(editor->view()->saveButton()->isEnabled());
+        editor->view()->saveButton()->click();
+        EXPECT_FALSE(editor->view()->saveButton()->isEnabled());
+        const std::unique_ptr<MoneyDocument> stored = connector.get<MoneyDocument>(id);
+        ASSERT_TRUE(stored);
+        EXPECT_TRUE(c.stored(*stored));
+        editor->closeDoc();
+    }
+}
+
 TEST_F(MoneyEditor, HiddenEmployeeHeldByTheDocumentShowsBlankAndIsKept)
 {
     const qint64 gone = addEmployee("Gone");

@@ -55,25 +55,37 @@ void MoneyDocumentView::connectActions()
         docSumChanged(m_docSum);
         controlTextDidEndEditing(m_docSum);
     });
-    connect(m_docSumTo, &NumberField::editEnded, this, [this] { controlTextDidEndEditing(m_docSumTo); });
-    connect(m_currencyRate, &NumberField::editEnded, this,
-            [this] { controlTextDidEndEditing(m_currencyRate); });
+    for (NumberField *field : {m_docSumTo, m_currencyRate}) {
+        connect(field, &NumberField::editEnded, this, [this, field] {
+            controlTextDidEndEditing(field);
+            documentEdited();
+        });
+    }
     connect(m_comment, &QLineEdit::textEdited, this, [this](const QString &text) {
         if (MoneyDocument *doc = document())
             doc->setComment(text);
+        documentEdited();
     });
     connect(m_date, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime &date) {
         if (MoneyDocument *doc = document())
             doc->setInnerDate(date);
+        documentEdited();
     });
-    connect(m_variable, &QRadioButton::clicked, this, [this] {
-        if (MoneyDocument *doc = document())
-            doc->setVariable(true);
-    });
-    connect(m_constant, &QRadioButton::clicked, this, [this] {
-        if (MoneyDocument *doc = document())
-            doc->setVariable(false);
-    });
+    for (QRadioButton *button : {m_variable, m_constant}) {
+        connect(button, &QRadioButton::clicked, this, [this, button] {
+            if (MoneyDocument *doc = document())
+                doc->setVariable(button == m_variable);
+            documentEdited();
+        });
+    }
+}
+
+// Every edit of a draft can be saved, not only those the required-field check follows.
+void MoneyDocumentView::documentEdited()
+{
+    const MoneyDocument *doc = document();
+    if (doc && !doc->confirmed())
+        saveButton()->setEnabled(true);
 }
 
 void MoneyDocumentView::applyKindRules()

@@ -108,6 +108,7 @@ private:
     void addRow(QGridLayout *grid, FormRow &row, QLabel *label, const QList<QWidget *> &widgets,
                 QLabel *balance = nullptr);
     void connectActions();
+    void documentEdited();
     void fillAccountSelect(TaggedPopUpButton *popUp);
     void selectHeld(TaggedPopUpButton *popUp, qint64 id);
     bool checkField(MoneyKindRules::Field field);
