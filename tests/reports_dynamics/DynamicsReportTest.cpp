@@ -103,10 +103,35 @@ protected:
         return result;
     }
 
+    // The report's page as the registry makes it, on the fixture's clock, in a shell of its own.
+    void openPage()
+    {
+        shell = std::make_unique<ScriptedShell>(connector);
+        const SectionRegistry::SinglePage page = DynamicsReportViewController::makeSection(controllers.get());
+        pageView.reset(page.view);
+        controller = qobject_cast<DynamicsReportViewController *>(page.controller);
+        view = qobject_cast<DynamicsReportView *>(page.view);
+        ASSERT_TRUE(controller && view);
+        view->periodBar()->setClock(&clock);
+    }
+
+    // The controllers go first, while the page and the shell they use are there.
+    void TearDown() override
+    {
+        controllers.reset();
+        pageView.reset();
+        shell.reset();
+    }
+
     QTimeZone zone{"Europe/Berlin"};
     FixedPeriodClock clock{QDateTime(QDate(2026, 4, 20), QTime(9, 0), QTimeZone("Europe/Berlin")),
                            QTimeZone("Europe/Berlin")};
     Connector connector;
+    std::unique_ptr<ScriptedShell> shell;
+    std::unique_ptr<QObject> controllers = std::make_unique<QObject>();
+    std::unique_ptr<BaseView> pageView;
+    DynamicsReportViewController *controller = nullptr;
+    DynamicsReportView *view = nullptr;
 };
 
 } // namespace
@@ -136,14 +161,7 @@ TEST_F(DynamicsReport, SeriesSumEachKindIntoItsPeriodAndLeadingEmptyPeriodsGo)
 
 TEST_F(DynamicsReport, ThePageRunsFiltersByItsBoxesAndIsClearedWithTheProject)
 {
-    ScriptedShell shell(connector);
-    auto *parent = new QObject;
-    const SectionRegistry::SinglePage page = DynamicsReportViewController::makeSection(parent);
-    std::unique_ptr<BaseView> owned(page.view);
-    auto *controller = qobject_cast<DynamicsReportViewController *>(page.controller);
-    auto *view = qobject_cast<DynamicsReportView *>(page.view);
-    ASSERT_TRUE(controller && view);
-    view->periodBar()->setClock(&clock);
+    openPage();
     EXPECT_TRUE(view->canExportToExcel());
     view->periodBar()->dateFrom()->setDateTime(at(2026, 1, 15));
     view->periodBar()->applyButton()->click();
@@ -179,7 +197,6 @@ TEST_F(DynamicsReport, ThePageRunsFiltersByItsBoxesAndIsClearedWithTheProject)
     EXPECT_TRUE(controller->allRows().empty());
     EXPECT_TRUE(view->chart()->isEmpty());
     EXPECT_EQ(view->tableModel()->rowCount(), 0);
-    delete parent;
 }
 
 TEST_F(DynamicsReport, FinerAmountsRoundAfterEveryAdditionInDateThenRowOrder)
@@ -214,4 +231,33 @@ TEST_F(DynamicsReport, FinerAmountsRoundAfterEveryAdditionInDateThenRowOrder)
         EXPECT_EQ(rows[i]->data().first().toString().toStdString(), expected[i])
             << rows[i]->name().toStdString();
     }
+}
+
+// A series that cannot be read is not drawn as zeros beside the storage alert: the report shows
+// nothing, as the journal does, whichever series failed.
+TEST_F(DynamicsReport, AFailedReadShowsTheReportEmptyInsteadOfZeros)
+{
+    QStringList alerts;
+    connector.setFailureReporter([&alerts](const QString &text) { alerts.append(text); });
+    openPage();
+    view->periodBar()->dateFrom()->setDateTime(at(2026, 1, 15));
+
+    for (const char *table : {"money_doc", "product_doc_row"}) {
+        SCOPED_TRACE(table);
+        view->periodBar()->applyButton()->click();
+        ASSERT_EQ(view->tableModel()->rowCount(), 4);
+        ASSERT_FALSE(view->chart()->isEmpty());
+
+        ASSERT_TRUE(connector.execService(QStringLiteral("ALTER TABLE %1 RENAME TO away").arg(table)));
+        alerts.clear();
+        view->periodBar()->applyButton()->click();
+        EXPECT_FALSE(alerts.isEmpty());
+        EXPECT_TRUE(controller->allRows().empty());
+        EXPECT_EQ(view->tableModel()->rowCount(), 0);
+        ASSERT_NE(controller->run().table(), nullptr);
+        EXPECT_EQ(controller->run().table()->titles(), QStringList{""});
+        EXPECT_TRUE(view->chart()->isEmpty());
+        ASSERT_TRUE(connector.execService(QStringLiteral("ALTER TABLE away RENAME TO %1").arg(table)));
+    }
+    connector.setFailureReporter({});
 }

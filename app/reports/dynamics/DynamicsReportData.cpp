@@ -61,9 +61,11 @@ DynamicsRows prepareReportData(Connector &connector, const QList<DynamicsPeriod>
     auto income = series("Income");
     auto spendings = series("Spendings");
     const DynamicsSeriesReader reader(connector, periods);
-    reader.readSales(selling->data(), margin->data());
-    reader.readMoney(DocType::MoneyFromContragent, income->data());
-    reader.readMoney(DocType::MoneyToExpend, spendings->data());
+    const bool read = reader.readSales(selling->data(), margin->data()) &&
+                      reader.readMoney(DocType::MoneyFromContragent, income->data()) &&
+                      reader.readMoney(DocType::MoneyToExpend, spendings->data());
+    if (!read)
+        return {};
     return {selling, margin, income, spendings};
 }
 

@@ -32,7 +32,7 @@ namespace DynamicsReportData {
 QList<DynamicsPeriod> periods(const QDate &startDate, qint64 kind, const QDateTime &now,
                               const QTimeZone &zone);
 
-// Selling, Margin, Income and Spendings, one value per period.
+// Selling, Margin, Income and Spendings, one value per period; none when a read fails.
 DynamicsRows prepareReportData(Connector &connector, const QList<DynamicsPeriod> &periods);
 
 // Drops the leading periods in which every row is 0, from the periods and every row.

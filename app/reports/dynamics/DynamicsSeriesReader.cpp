@@ -15,7 +15,7 @@ DynamicsSeriesReader::DynamicsSeriesReader(Connector &connector, const QList<Dyn
         m_end = periods.last().end.toSecsSinceEpoch();
 }
 
-void DynamicsSeriesReader::readSales(QList<Decimal> &selling, QList<Decimal> &margin) const
+bool DynamicsSeriesReader::readSales(QList<Decimal> &selling, QList<Decimal> &margin) const
 {
     Sums sellingSums = zeros();
     Sums marginSums = zeros();
@@ -33,32 +33,38 @@ void DynamicsSeriesReader::readSales(QList<Decimal> &selling, QList<Decimal> &ma
     std::vector<SaleRow> sameInstant;
     qint64 instant = 0;
     const bool complete =
-        !m_starts.isEmpty() && m_connector.selectRows(sql, parameters, [&](const SqlRow &row) {
+        m_starts.isEmpty() || m_connector.selectRows(sql, parameters, [&](const SqlRow &row) {
             if (row.integer(0) != instant) {
                 addSales(instant, sameInstant, sellingSums, marginSums);
                 instant = row.integer(0);
             }
             sameInstant.push_back({row.integer(1), row.real(2), row.real(3)});
         });
+    if (!complete)
+        return false;
     addSales(instant, sameInstant, sellingSums, marginSums);
-    selling = values(complete ? sellingSums : zeros());
-    margin = values(complete ? marginSums : zeros());
+    selling = values(sellingSums);
+    margin = values(marginSums);
+    return true;
 }
 
-void DynamicsSeriesReader::readMoney(DocType kind, QList<Decimal> &sums) const
+bool DynamicsSeriesReader::readMoney(DocType kind, QList<Decimal> &sums) const
 {
     Sums read = zeros();
     const QString sql =
         QStringLiteral("SELECT date, doc_sum FROM money_doc WHERE doc_type_id=? AND is_loans=0 "
                        "AND is_confirmed=1 AND date>=? AND date<? ORDER BY date, id");
     const bool complete =
-        !m_starts.isEmpty() &&
+        m_starts.isEmpty() ||
         m_connector.selectRows(sql, {kind.rawValue(), m_starts.first(), m_end}, [&](const SqlRow &row) {
             const qsizetype at = periodOf(row.integer(0));
             if (at >= 0)
                 read[at].add(row.real(1));
         });
-    sums = values(complete ? read : zeros());
+    if (!complete)
+        return false;
+    sums = values(read);
+    return true;
 }
 
 qsizetype DynamicsSeriesReader::periodOf(qint64 instant) const

@@ -14,8 +14,8 @@ struct DynamicsPeriod;
 
 // Reads the dynamics report's series as plain rows, one statement per series ordered by date
 // and then by row id, and sums each amount into its period in that order, half to even at two
-// places after every addition. A read that stops short leaves its series at 0, as no rows at
-// all would.
+// places after every addition. A read that fails answers false and leaves its series as they
+// were: made-up zeros would read as real ones.
 class DynamicsSeriesReader
 {
 public:
@@ -23,9 +23,9 @@ public:
 
     // Confirmed sales of products and intangibles: each row at selling price, and the margin
     // (selling price, then less base cost).
-    void readSales(QList<Decimal> &selling, QList<Decimal> &margin) const;
+    bool readSales(QList<Decimal> &selling, QList<Decimal> &margin) const;
     // Confirmed money documents of the kind that are no loans: their sums.
-    void readMoney(DocType kind, QList<Decimal> &sums) const;
+    bool readMoney(DocType kind, QList<Decimal> &sums) const;
 
 private:
     struct SaleRow
