@@ -1,5 +1,8 @@
 #include "Product.h"
 
+#include "MeasurementSet.h"
+#include "RecordCopy.h"
+
 #include <QHash>
 
 #include <functional>
@@ -12,6 +15,52 @@ Product::Product()
 }
 
 Product::Product(StoredRow) {}
+
+Measurement *Product::unitOrPlaceholder(Measurement *&slot, const Measurement *&shelved) const
+{
+    if (!slot && shelved) {
+        slot = RecordCopy::copyOf(*shelved).release();
+        slot->setParent(const_cast<Product *>(this));
+    }
+    shelved = nullptr;
+    return relatedOrPlaceholder(slot);
+}
+
+QString Product::unitShorthand(const Measurement *held, const Measurement *shelved)
+{
+    if (held)
+        return held->shorthand();
+    return shelved ? shelved->shorthand() : QString();
+}
+
+void Product::setMeasurement(Measurement *value)
+{
+    m_shelvedMeasurement = nullptr;
+    replaceRelated(m_measurement, value);
+}
+
+void Product::setPack(Measurement *value)
+{
+    m_shelvedPack = nullptr;
+    replaceRelated(m_pack, value);
+}
+
+void Product::takeUnit(Measurement *&slot, const Measurement *&shelved, qint64 id)
+{
+    if (id == 0)
+        return;
+    if (slot && slot->parent() == this)
+        delete slot;
+    slot = nullptr;
+    shelved = m_units ? m_units->find(id) : nullptr;
+}
+
+void Product::takeUnitsFrom(const std::shared_ptr<const MeasurementSet> &units)
+{
+    m_units = units;
+    takeUnit(m_measurement, m_shelvedMeasurement, m_measurementID);
+    takeUnit(m_pack, m_shelvedPack, m_packID);
+}
 
 QVariant Product::valueForIdentifier(const QString &identifier) const
 {

@@ -5,10 +5,15 @@
 #include "StockRow.h"
 #include "StoredRow.h"
 
+#include <memory>
+
+class MeasurementSet;
+
 // A product of the catalog: units (base unit and pack), pack size, costs, tax rates, the
 // intangible mark and one attached stock level. Costs and the pack amount round half to even
 // at 2 places, the tax rates at 3 (`decimalHandlerForTaxes`). Owns its `measurement`, `pack`
-// and `stockRow` records (never absent: blank placeholders until read or attached).
+// and `stockRow` records (never absent: blank placeholders until read or attached; a unit
+// and pack taken from a MeasurementSet are copied from it when first asked for).
 class Product : public ProductModel
 {
     Q_OBJECT
@@ -66,16 +71,20 @@ public:
     void setInnerPackAmount(const Decimal &value) { m_innerPackAmount = value; }
 
     // Each setter adopts the record and deletes the one it replaces; nullptr gives a blank one.
-    Measurement *measurement() const { return relatedOrPlaceholder(m_measurement); }
-    void setMeasurement(Measurement *value) { replaceRelated(m_measurement, value); }
-    Measurement *pack() const { return relatedOrPlaceholder(m_pack); }
-    void setPack(Measurement *value) { replaceRelated(m_pack, value); }
+    Measurement *measurement() const { return unitOrPlaceholder(m_measurement, m_shelvedMeasurement); }
+    void setMeasurement(Measurement *value);
+    Measurement *pack() const { return unitOrPlaceholder(m_pack, m_shelvedPack); }
+    void setPack(Measurement *value);
+    // For a product read without its relations, or after the units changed: the unit and pack
+    // `units` holds under this product's ids (when not 0) replace the ones it holds, each
+    // copied from the set when first asked for (a blank one when the set has no such id).
+    void takeUnitsFrom(const std::shared_ptr<const MeasurementSet> &units);
     StockRow *stockRow() const { return relatedOrPlaceholder(m_stockRow); }
     void setStockRow(StockRow *value) { replaceRelated(m_stockRow, value); }
 
     // A blank unit's shorthand is empty: no placeholder is made for it.
-    QString measurementName() const { return m_measurement ? m_measurement->shorthand() : QString(); }
-    QString packName() const { return m_pack ? m_pack->shorthand() : QString(); }
+    QString measurementName() const { return unitShorthand(m_measurement, m_shelvedMeasurement); }
+    QString packName() const { return unitShorthand(m_pack, m_shelvedPack); }
 
     // Bankers' rounding at 3 places: the two tax rates.
     static constexpr DecimalHandler decimalHandlerForTaxes()
@@ -87,6 +96,10 @@ public:
     QVariant valueForIdentifier(const QString &identifier) const override;
 
 private:
+    Measurement *unitOrPlaceholder(Measurement *&slot, const Measurement *&shelved) const;
+    static QString unitShorthand(const Measurement *held, const Measurement *shelved);
+    void takeUnit(Measurement *&slot, const Measurement *&shelved, qint64 id);
+
     qint64 m_measurementID = 0;
     qint64 m_packID = 0;
     bool m_isIntangible = false;
@@ -98,4 +111,8 @@ private:
     mutable Measurement *m_measurement = nullptr;
     mutable Measurement *m_pack = nullptr;
     mutable StockRow *m_stockRow = nullptr;
+    // Not copied yet: the set's own records, kept alive by m_units.
+    mutable const Measurement *m_shelvedMeasurement = nullptr;
+    mutable const Measurement *m_shelvedPack = nullptr;
+    std::shared_ptr<const MeasurementSet> m_units;
 };

@@ -172,6 +172,81 @@ TEST_F(ProductCatalogTest, UnitLookupsHandProductsCopiesOfTheirUnits)
     EXPECT_EQ(flour->valueForIdentifier(QStringLiteral("packName")).toString(), QStringLiteral("bx"));
 }
 
+// The catalog reads products without their relations and hands each its units from its own
+// read of them: what a product shows and owns is what the connector's full read gives.
+TEST_F(ProductCatalogTest, ProductsOwnTheUnitsTheConnectorWouldHaveReadForThem)
+{
+    const qint64 kg = addUnit(QStringLiteral("Kilogram"), QStringLiteral("kg"));
+    const qint64 box = addUnit(QStringLiteral("Box"), QStringLiteral("bx"), true);
+    struct Case
+    {
+        const char *name;
+        qint64 unit, pack;
+    };
+    const Case cases[] = {{"both", kg, box},
+                          {"same twice", kg, kg},
+                          {"unit only", kg, 0},
+                          {"none", 0, 0},
+                          {"missing ids", 42, 43}};
+    QHash<qint64, QString> nameOf;
+    for (const Case &c : cases) {
+        Product stored;
+        stored.setName(QString::fromLatin1(c.name));
+        stored.setMeasurementID(c.unit);
+        stored.setPackID(c.pack);
+        ASSERT_EQ(connector().insert(stored), 1);
+        nameOf.insert(stored.id(), stored.name());
+    }
+    ProductCatalog catalog(connector());
+    catalog.prepareProducts();
+    // Renamed after the load: loaded products keep the unit as it was read.
+    Measurement renamed;
+    renamed.setId(kg);
+    renamed.setName(QStringLiteral("Kilo"));
+    renamed.setShorthand(QStringLiteral("k"));
+    ASSERT_EQ(connector().update(renamed), 1);
+
+    auto unitValues = [](const Measurement *unit) {
+        return QStringList{QString::number(unit->id()), unit->name(), unit->shorthand(),
+                           QString::number(unit->isHidden())};
+    };
+    QSet<const Measurement *> seen;
+    for (ProductModel *node : catalog.all()) {
+        auto *product = qobject_cast<Product *>(node);
+        SCOPED_TRACE(product->name().toStdString());
+        std::unique_ptr<Product> read = connector().get<Product>(product->id());
+        ASSERT_TRUE(read);
+        auto shorthand = [&](qint64 id) { return id == kg ? "kg" : id == box ? "bx" : ""; };
+        EXPECT_EQ(product->measurementName(), QString::fromLatin1(shorthand(product->measurementID())));
+        EXPECT_EQ(product->valueForIdentifier(QStringLiteral("packName")).toString(),
+                  QString::fromLatin1(shorthand(product->packID())));
+        for (Measurement *unit : {product->measurement(), product->pack()}) {
+            EXPECT_EQ(unit->parent(), product);
+            EXPECT_FALSE(seen.contains(unit));
+            seen.insert(unit);
+        }
+        if (product->measurementID() != kg)
+            EXPECT_EQ(unitValues(product->measurement()), unitValues(read->measurement()));
+        if (product->packID() != kg)
+            EXPECT_EQ(unitValues(product->pack()), unitValues(read->pack()));
+    }
+    EXPECT_EQ(seen.size(), 2 * std::size(cases));
+
+    auto *both = qobject_cast<Product *>(
+        catalog.getItemWithIdentifier(QStringLiteral("Product_%1").arg(nameOf.key(QStringLiteral("both")))));
+    EXPECT_EQ(unitValues(both->measurement()), (QStringList{QString::number(kg), "Kilogram", "kg", "0"}));
+    EXPECT_EQ(unitValues(both->pack()), (QStringList{QString::number(box), "Box", "bx", "1"}));
+    // A unit set by hand replaces the one not yet copied.
+    ProductCatalog again(connector());
+    again.prepareProducts();
+    auto *unitOnly = qobject_cast<Product *>(again.getItemWithIdentifier(
+        QStringLiteral("Product_%1").arg(nameOf.key(QStringLiteral("unit only")))));
+    ASSERT_EQ(unitOnly->measurementName(), QStringLiteral("k"));
+    unitOnly->setMeasurement(nullptr);
+    EXPECT_EQ(unitOnly->measurementName(), QString());
+    EXPECT_EQ(unitOnly->measurement()->id(), 0);
+}
+
 // One project for the filter table: in group "Shelf" three products in a row that a sale
 // removes (so a skipped sibling would show), beside every kind of stock.
 class DocumentListTest : public ProductCatalogTest

@@ -4,6 +4,7 @@
 #include "Connector.h"
 #include "DocumentProductRule.h"
 #include "Measurement.h"
+#include "MeasurementSet.h"
 #include "NameOrder.h"
 #include "Product.h"
 #include "ProductDocument.h"
@@ -45,11 +46,14 @@ void ProductCatalog::prepareProducts()
     for (auto &group : m_connector.freeSQL<ProductGroup>())
         m_records.push_back(std::move(group));
     const auto groupCount = static_cast<qsizetype>(m_records.size());
-    for (auto &product : m_connector.freeSQL<Product>())
+    // Units come from the catalog's own read of them, copied when a product is first asked.
+    for (auto &product : m_connector.freeSQLRowsOnly<Product>(std::nullopt))
         m_records.push_back(std::move(product));
     for (const auto &record : m_records)
         m_all.append(record.get());
     prepareMeasurements();
+    for (qsizetype i = groupCount; i < m_all.size(); ++i)
+        static_cast<Product *>(m_all.at(i))->takeUnitsFrom(m_unitSet);
     buildTree(groupCount);
     sortRecordsByName(m_productGroups);
 }
@@ -82,6 +86,7 @@ void ProductCatalog::prepareMeasurements()
 {
     m_measurements.clear();
     m_measurementRecords = m_connector.freeSQL<Measurement>();
+    m_unitSet = MeasurementSet::copiedFrom(m_measurementRecords);
     for (const auto &unit : m_measurementRecords)
         m_measurements.append(unit.get());
     sortRecordsByName(m_measurements);
@@ -123,13 +128,8 @@ std::unique_ptr<Measurement> ProductCatalog::getMeasurementWithID(qint64 id) con
 void ProductCatalog::relinkMeasurements()
 {
     for (ProductModel *node : std::as_const(m_all)) {
-        auto *product = qobject_cast<Product *>(node);
-        if (!product)
-            continue;
-        if (product->measurementID() != 0)
-            product->setMeasurement(getMeasurementWithID(product->measurementID()).release());
-        if (product->packID() != 0)
-            product->setPack(getMeasurementWithID(product->packID()).release());
+        if (auto *product = qobject_cast<Product *>(node))
+            product->takeUnitsFrom(m_unitSet);
     }
 }
 

@@ -14,6 +14,7 @@
 
 class Connector;
 class Measurement;
+class MeasurementSet;
 class Product;
 class ProductGroup;
 class ProductModel;
@@ -71,7 +72,7 @@ public:
     // Attaches the node under the first group of `all` with its parent id. Nothing when there
     // is no such group, or when the link would put a group inside its own subtree.
     void setChildToParentWithID(ProductModel *node);
-    // Gives every product fresh copies of its unit and pack from the units list.
+    // Gives every product its unit and pack afresh from the units last read.
     void relinkMeasurements();
 
     // Regrouping by dragging. A drop names its node by drag identifier; `target` is the node
@@ -97,6 +98,8 @@ private:
     QPointer<ProductDocument> m_document;
     std::vector<std::unique_ptr<ProductModel>> m_records;
     std::vector<std::unique_ptr<Measurement>> m_measurementRecords;
+    // Copies of the units for the products, which copy theirs from it when first asked.
+    std::shared_ptr<const MeasurementSet> m_unitSet;
     QList<ProductModel *> m_all;
     QList<ProductModel *> m_products;
     QList<ProductGroup *> m_productGroups;
