@@ -16,34 +16,72 @@ namespace CatalogTree {
 // (std::nullopt: its parent is not among the records, so the tree does not show it).
 template <class Node> using Place = std::optional<Node *>;
 
-// `build` over records already in name order (sorted once by a caller that needs the order
-// for its own lists too).
-template <class Node, class PlaceOf, class SetChildren>
-QList<Node *> buildOrdered(const QList<Node *> &ordered, PlaceOf placeOf, SetChildren setChildren)
+namespace Detail {
+
+// The placed nodes by level, each level in the order of `nodes`; every placed node is linked to
+// its parent (`setParentNode`).
+template <class Node> struct Levels
 {
     QList<Node *> roots;
-    QHash<Node *, QList<Node *>> childrenOf;
     QList<Node *> parents;
-    for (Node *node : ordered) {
+    QHash<Node *, QList<Node *>> childrenOf;
+};
+
+template <class Node, class PlaceOf> Levels<Node> levels(const QList<Node *> &nodes, PlaceOf placeOf)
+{
+    Levels<Node> levels;
+    for (Node *node : nodes) {
         const Place<Node> place = placeOf(node);
         if (!place)
             continue;
         Node *parent = *place;
         node->setParentNode(parent);
         if (!parent) {
-            roots.append(node);
+            levels.roots.append(node);
             continue;
         }
-        auto found = childrenOf.find(parent);
-        if (found == childrenOf.end()) {
-            parents.append(parent);
-            found = childrenOf.insert(parent, {});
+        auto found = levels.childrenOf.find(parent);
+        if (found == levels.childrenOf.end()) {
+            levels.parents.append(parent);
+            found = levels.childrenOf.insert(parent, {});
         }
         found->append(node);
     }
-    for (Node *parent : parents)
-        setChildren(parent, childrenOf.value(parent));
-    return roots;
+    return levels;
+}
+
+template <class Node> void sortByName(QList<Node *> &nodes)
+{
+    if (nodes.size() > 1)
+        NameOrder::stableSortByName(nodes, [](Node *node) { return node->name(); });
+}
+
+} // namespace Detail
+
+// `build` over records already in name order (sorted once by a caller that needs the order
+// for its own lists too).
+template <class Node, class PlaceOf, class SetChildren>
+QList<Node *> buildOrdered(const QList<Node *> &ordered, PlaceOf placeOf, SetChildren setChildren)
+{
+    Detail::Levels<Node> levels = Detail::levels(ordered, placeOf);
+    for (Node *parent : std::as_const(levels.parents))
+        setChildren(parent, levels.childrenOf.value(parent));
+    return levels.roots;
+}
+
+// `build` for a `placeOf` that never reads the links made so far: asked once per node in the
+// order of `all`, and every level is sorted on its own (n log of a level's size, not of all).
+template <class Node, class PlaceOf, class SetChildren>
+QList<Node *> buildByLevel(const QList<Node *> &all, PlaceOf placeOf, SetChildren setChildren)
+{
+    Detail::Levels<Node> levels = Detail::levels(all, placeOf);
+    Detail::sortByName(levels.roots);
+    for (Node *parent : std::as_const(levels.parents)) {
+        QList<Node *> &children = levels.childrenOf[parent];
+        Detail::sortByName(children);
+        setChildren(parent, children);
+    }
+    return levels.roots;
 }
 
 // Links every placed node to its parent (`setParentNode`) and hands each parent its children

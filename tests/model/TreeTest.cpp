@@ -2,6 +2,7 @@
 #include "ContragentGroup.h"
 #include "Expend.h"
 #include "ExpendType.h"
+#include "IdIndex.h"
 #include "NameOrder.h"
 #include "Product.h"
 #include "ProductGroup.h"
@@ -273,4 +274,27 @@ TEST(TreeLinks, DoNotOwnAndForgetReleasedNodes)
     parent->setChild(child.get());
     child.reset();
     EXPECT_TRUE(parent->children().isEmpty());
+}
+
+TEST(IdIndex, FindsTheFirstRecordOfAnIdWhetherTheIdsAscendOrNot)
+{
+    Nodes<ContragentModel> nodes;
+    struct Case
+    {
+        QList<qint64> ids;
+        qint64 wanted;
+        int expected; // position in the list, -1: none
+    };
+    const QList<Case> cases = {
+        {{1, 2, 2, 5}, 2, 1}, {{1, 2, 2, 5}, 5, 3}, {{1, 2, 2, 5}, 3, -1}, {{1, 2, 2, 5}, 9, -1},
+        {{5, 2, 9, 2}, 2, 1}, {{5, 2, 9, 2}, 9, 2}, {{5, 2, 9, 2}, 3, -1}, {{}, 1, -1},
+    };
+    for (const Case &c : cases) {
+        QList<ContragentModel *> list;
+        for (qint64 id : c.ids)
+            list << nodes.make<ContragentGroup>("G", id);
+        const IdIndex<ContragentModel> index(list);
+        EXPECT_EQ(index.value(c.wanted), c.expected < 0 ? nullptr : list[c.expected])
+            << "case wanting " << c.wanted << " among " << c.ids.size();
+    }
 }

@@ -4,8 +4,10 @@
 #include <Connector.h>
 #include <Contragent.h>
 #include <ContragentGroup.h>
+#include <IdIndex.h>
+#include <NameOrder.h>
 
-#include <QSet>
+#include <optional>
 
 ContragentTree::ContragentTree() = default;
 ContragentTree::~ContragentTree() = default;
@@ -19,47 +21,69 @@ std::vector<std::unique_ptr<ContragentModel>> ContragentTree::load(Connector &co
         m_all.append(group.get());
         m_owned.push_back(std::move(group));
     }
-    const qsizetype groupCount = m_all.size();
+    m_groupCount = m_all.size();
     for (auto &contragent : connector.freeSQL<Contragent>()) {
         m_all.append(contragent.get());
         m_owned.push_back(std::move(contragent));
     }
-    build(groupCount);
+    build();
     return previous;
 }
 
-void ContragentTree::build(qsizetype groupCount)
+void ContragentTree::build()
 {
-    // The groups lead `all`: a node is told apart by that set, not by a cast of every node.
-    const QList<ContragentModel *> groupList = m_all.first(groupCount);
-    const QSet<const ContragentModel *> groups(groupList.cbegin(), groupList.cend());
-    const auto groupsById = CatalogTree::firstById(groupList, [](ContragentModel *) { return true; });
-    const auto contragentsById =
-        CatalogTree::firstById(m_all.sliced(groupCount), [](ContragentModel *) { return true; });
+    const IdIndex<ContragentModel> groupsById(m_all.first(m_groupCount));
+    // Only sub-counterparties look counterparties up by id.
+    std::optional<IdIndex<ContragentModel>> contragentsById;
+    // The groups lead `all`, which is placed in its order: no cast of every node.
+    qsizetype placed = 0;
     auto placeOf = [&](ContragentModel *node) -> CatalogTree::Place<ContragentModel> {
+        const bool group = placed++ < m_groupCount;
         if (node->parentID() != 0) {
-            ContragentModel *group = groupsById.value(node->parentID());
-            return group ? CatalogTree::Place<ContragentModel>(group) : std::nullopt;
+            ContragentModel *parent = groupsById.value(node->parentID());
+            return parent ? CatalogTree::Place<ContragentModel>(parent) : std::nullopt;
         }
-        if (groups.contains(node))
+        if (group)
             return CatalogTree::Place<ContragentModel>(nullptr);
         const qint64 parentId = static_cast<const Contragent *>(node)->parentContragentID();
         if (parentId == 0)
             return CatalogTree::Place<ContragentModel>(nullptr);
-        ContragentModel *parent = contragentsById.value(parentId);
+        if (!contragentsById)
+            contragentsById.emplace(m_all.sliced(m_groupCount));
+        ContragentModel *parent = contragentsById->value(parentId);
         return parent ? CatalogTree::Place<ContragentModel>(parent) : std::nullopt;
     };
-    // One sort serves the tree and the name-ordered lists.
-    QList<ContragentModel *> ordered = m_all;
-    NameOrder::stableSortByName(ordered, [](ContragentModel *node) { return node->name(); });
-    m_roots = CatalogTree::buildOrdered(
-        ordered, placeOf, [](ContragentModel *parent, const QList<ContragentModel *> &children) {
+    m_roots = CatalogTree::buildByLevel(
+        m_all, placeOf, [](ContragentModel *parent, const QList<ContragentModel *> &children) {
             parent->setChildren(children);
         });
     m_groups.clear();
     m_contragents.clear();
-    for (ContragentModel *node : ordered)
-        (groups.contains(node) ? m_groups : m_contragents).append(node);
+    m_listsOrdered = false;
+}
+
+void ContragentTree::orderLists() const
+{
+    if (m_listsOrdered)
+        return;
+    auto nameOf = [](ContragentModel *node) { return node->name(); };
+    m_groups = m_all.first(m_groupCount);
+    NameOrder::stableSortByName(m_groups, nameOf);
+    m_contragents = m_all.sliced(m_groupCount);
+    NameOrder::stableSortByName(m_contragents, nameOf);
+    m_listsOrdered = true;
+}
+
+const QList<ContragentModel *> &ContragentTree::groups() const
+{
+    orderLists();
+    return m_groups;
+}
+
+const QList<ContragentModel *> &ContragentTree::contragents() const
+{
+    orderLists();
+    return m_contragents;
 }
 
 ContragentModel *ContragentTree::itemWithIdentifier(const QString &identifier) const
@@ -73,7 +97,7 @@ ContragentModel *ContragentTree::itemWithIdentifier(const QString &identifier) c
 
 ContragentModel *ContragentTree::group(qint64 id) const
 {
-    for (ContragentModel *node : m_groups) {
+    for (ContragentModel *node : groups()) {
         if (node->id() == id)
             return node;
     }
@@ -82,7 +106,7 @@ ContragentModel *ContragentTree::group(qint64 id) const
 
 ContragentModel *ContragentTree::contragent(qint64 id) const
 {
-    for (ContragentModel *node : m_contragents) {
+    for (ContragentModel *node : contragents()) {
         if (node->id() == id)
             return node;
     }

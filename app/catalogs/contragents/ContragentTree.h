@@ -34,9 +34,9 @@ public:
     // The top level, groups and counterparties, in name order.
     const QList<ContragentModel *> &roots() const { return m_roots; }
     // Every group, in name order.
-    const QList<ContragentModel *> &groups() const { return m_groups; }
+    const QList<ContragentModel *> &groups() const;
     // Every counterparty, in name order.
-    const QList<ContragentModel *> &contragents() const { return m_contragents; }
+    const QList<ContragentModel *> &contragents() const;
 
     // The node whose drag identifier is `identifier`, or nullptr.
     ContragentModel *itemWithIdentifier(const QString &identifier) const;
@@ -50,12 +50,16 @@ public:
     static bool isGroup(const QObject &record);
 
 private:
-    // `all` holds the groups first, `groupCount` of them.
-    void build(qsizetype groupCount);
+    // `all` holds the groups first, `m_groupCount` of them.
+    void build();
+    // The name-ordered lists are sorted when first asked for: the tree sorts only its levels.
+    void orderLists() const;
 
     std::vector<std::unique_ptr<ContragentModel>> m_owned;
     QList<ContragentModel *> m_all;
+    qsizetype m_groupCount = 0;
     QList<ContragentModel *> m_roots;
-    QList<ContragentModel *> m_groups;
-    QList<ContragentModel *> m_contragents;
+    mutable bool m_listsOrdered = true;
+    mutable QList<ContragentModel *> m_groups;
+    mutable QList<ContragentModel *> m_contragents;
 };
