@@ -6,6 +6,8 @@
 #include <Formatting.h>
 #include <ReportTable.h>
 
+#include <algorithm>
+
 namespace {
 constexpr qreal headingGap = 30;
 constexpr qreal periodGap = 40;
@@ -56,6 +58,13 @@ QList<PrintTableColumn> PrintReport::printColumns(const ReportTable &table)
         columns.append(PrintTableColumn{column.title, column.printWidth, horizontal, column.wrap});
     }
     return columns;
+}
+
+void PrintReport::fitColumns(qsizetype giver, qreal giverMinimum)
+{
+    m_table.fitColumns(giver, giverMinimum);
+    setSize(QSizeF(std::max(size().width(), m_table.options().left + m_table.width() + 1), size().height()));
+    layOut();
 }
 
 void PrintReport::setTable(const ReportTable &table)

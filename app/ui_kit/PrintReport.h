@@ -42,6 +42,9 @@ public:
     // group, total and title rows in the group style.
     void setTable(const ReportTable &table);
     static QList<PrintTableColumn> printColumns(const ReportTable &table);
+    // After the rows: fits the columns to their texts (PrintTable::fitColumns) and widens the
+    // layout by what the giver could not give (the print scales it down to the paper).
+    void fitColumns(qsizetype giver, qreal giverMinimum);
 
     // The period line: "Period From: <from> To:<to>", after the target text when there is one.
     void setPeriod(const ReportPeriod &period) { m_period = period; }

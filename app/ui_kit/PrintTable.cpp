@@ -6,6 +6,8 @@
 
 #include <QPainterPath>
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 
@@ -57,6 +59,44 @@ qreal PrintTable::columnLeft(qsizetype index) const
     for (qsizetype i = 0; i < index; ++i)
         left += m_columns.at(i).width;
     return left;
+}
+
+qreal PrintTable::neededWidth(qsizetype index) const
+{
+    const TextMeasurer &measurer = m_view.measurer();
+    const qreal insets = m_options.textInset + m_options.rightInset;
+    qreal widest = measurer.width(m_columns.at(index).title, m_options.bandFont) + insets;
+    for (const PrintTableRow &row : m_rows) {
+        if (index >= row.cells.size())
+            continue;
+        const QFont &font =
+            row.style == PrintTableRow::Style::Item ? m_options.itemFont : m_options.groupFont;
+        widest = std::max(widest, measurer.width(row.cells.at(index).text, font) + insets);
+    }
+    return widest;
+}
+
+void PrintTable::fitColumns(qsizetype giver, qreal giverMinimum)
+{
+    qreal wanted = 0;
+    for (qsizetype index = 0; index < m_columns.size(); ++index) {
+        PrintTableColumn &column = m_columns[index];
+        if (index == giver || column.wrap)
+            continue;
+        const qreal needed = std::ceil(neededWidth(index));
+        if (needed > column.width) {
+            wanted += needed - column.width;
+            column.width = needed;
+        }
+    }
+    qreal given = 0;
+    if (giver >= 0 && giver < m_columns.size()) {
+        PrintTableColumn &giving = m_columns[giver];
+        given = std::clamp(giving.width - giverMinimum, qreal(0), wanted);
+        giving.width -= given;
+    }
+    if (m_options.width > 0)
+        m_options.width += wanted - given;
 }
 
 qreal PrintTable::pageBottom(const Cursor &cursor) const

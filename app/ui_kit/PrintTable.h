@@ -94,6 +94,10 @@ public:
 
     qreal width() const;
     qreal columnLeft(qsizetype index) const;
+    // Widens every column that does not wrap to its widest text (its title, a row's text in the
+    // row's font, with the insets) and takes the room from `giver`, a column that wraps, down
+    // to `giverMinimum`; what the giver cannot give widens the table. Needs the rows.
+    void fitColumns(qsizetype giver, qreal giverMinimum);
     // How many lines the row takes (its longest wrapped cell).
     qsizetype lineCount(const PrintTableRow &row) const;
     // Where the table drawn from `top` ends, page breaks included.
@@ -105,6 +109,7 @@ private:
     struct Cursor;
 
     qreal walk(qreal top, PrintRecording *recording) const;
+    qreal neededWidth(qsizetype index) const;
     QList<QStringList> cellLines(const PrintTableRow &row) const;
     void drawBand(Cursor &cursor) const;
     void drawLine(Cursor &cursor, const PrintTableRow &row, const QList<QStringList> &lines,

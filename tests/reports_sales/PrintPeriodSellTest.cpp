@@ -16,6 +16,7 @@
 #include <QButtonGroup>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <vector>
 
@@ -157,6 +158,55 @@ TEST_F(SalesPageFixture, PrintsTheShownRowsOfTheLastBuild)
     EXPECT_DOUBLE_EQ(total->box.right(), 259);
     EXPECT_EQ(layout->reportBy(), QStringLiteral("Customers"));
     EXPECT_EQ(layout->groupedBy(), QStringLiteral("None"));
+}
+
+// Sums of fifteen digits print inside their columns: every figure, unit and title ends before
+// its column's right edge, the names giving the room, and the table stays within the layout.
+TEST_F(SalesPageFixture, FifteenDigitSumsPrintInsideTheirColumns)
+{
+    open();
+    for (int n = 0; n < 12; ++n) {
+        sale(DocType::SellProduct, beta, at(2026, 4, 10), {{hammer, 1, 9999999999999.98, 0}});
+        sale(DocType::SellProduct, beta, at(2026, 4, 11), {{saw, 1, 0, 9999999999999.98}});
+    }
+    setPeriod(QDate(2026, 4, 1), QDate(2026, 4, 30));
+    page()->reportTypeSelect()->button(SalesReportRequest::ByProducts)->click();
+    page()->periodBar()->applyButton()->click();
+    const ReportTable *table = report->run().table();
+    ASSERT_TRUE(table);
+    // Wide characters need more room than the names can give: the layout widens instead.
+    for (const qreal characterWidth : {5.0, 12.0}) {
+        SCOPED_TRACE(characterWidth);
+        std::unique_ptr<PrintPeriodSell> layout = report->printout();
+        ASSERT_TRUE(layout);
+        layout->setTextMeasurer(std::make_shared<FixedWidthMeasurer>(characterWidth));
+        layout->insertRows(*table);
+        const PrintTable &printed = layout->table();
+        QStringList texts;
+        for (const PrintTableColumn &column : printed.columns())
+            texts.append(column.title);
+        for (const PrintTableRow &row : printed.rows()) {
+            for (qsizetype i = 1; i < row.cells.size(); ++i)
+                texts.append(row.cells.at(i).text);
+        }
+        ASSERT_FALSE(
+            texts.filter(QRegularExpression(QStringLiteral("^-119 999 999 999 999\\.\\d\\d$"))).isEmpty());
+
+        int checked = 0;
+        const PrintRecording recording = layout->record();
+        for (const PrintItem &item : recording.items()) {
+            if (item.kind != PrintItem::Kind::Text || !texts.contains(item.text))
+                continue;
+            qsizetype column = 0;
+            while (column + 1 < printed.columns().size() && printed.columnLeft(column + 1) <= item.box.left())
+                ++column;
+            const qreal right = printed.columnLeft(column) + printed.columns().at(column).width;
+            EXPECT_LE(item.box.right(), right) << qPrintable(item.text);
+            ++checked;
+        }
+        EXPECT_GE(checked, 20);
+        EXPECT_LE(printed.columnLeft(printed.columns().size()), layout->size().width());
+    }
 }
 
 // An empty report refuses with its alert and prints nothing; a report with rows prints to PDF.

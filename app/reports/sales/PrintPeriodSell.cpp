@@ -10,6 +10,9 @@ namespace {
 
 // Name and unit come first; every later column is a figure.
 constexpr qsizetype firstFigureColumn = 2;
+// The names wrap, so they give room to figures wider than their columns, down to half.
+constexpr qsizetype nameColumn = 0;
+constexpr qreal narrowestNames = 130;
 
 PrintTableRow::Style styleOf(const PeriodSellReportRow &row)
 {
@@ -66,4 +69,5 @@ void PrintPeriodSell::insertRows(const ReportTable &table)
         rows.append(line);
     }
     setRows(std::move(rows));
+    fitColumns(nameColumn, narrowestNames);
 }
