@@ -9,32 +9,6 @@
 
 #include <sqlite3.h>
 
-namespace {
-
-// The property's own setter and getter through the declaring class's static meta-call, without
-// a QVariant or the walk up the class chain on the way: argument 0 points at a value of
-// exactly the property's type (a setter only copies from it, so a text goes in uncopied).
-template <class T> bool writeProperty(QObject &record, const PropertyCall &call, const T &value)
-{
-    int status = -1;
-    int flags = 0;
-    void *arguments[] = {const_cast<T *>(&value), nullptr, &status, &flags};
-    call.declaring->d.static_metacall(&record, QMetaObject::WriteProperty, call.relative, arguments);
-    return true;
-}
-
-template <class T> T readProperty(const QObject &record, const PropertyCall &call)
-{
-    T value{};
-    int status = -1;
-    void *arguments[] = {&value, nullptr, &status};
-    call.declaring->d.static_metacall(const_cast<QObject *>(&record), QMetaObject::ReadProperty,
-                                      call.relative, arguments);
-    return value;
-}
-
-} // namespace
-
 RecordColumns::RecordColumns(const QMetaObject &recordClass, const MappingList &mapping)
     : m_class(recordClass), m_id(resolve(recordClass, QStringLiteral("id"), ColumnKind::Integer))
 {
@@ -61,8 +35,8 @@ RecordColumns::Column RecordColumns::resolve(const QMetaObject &recordClass, con
         return column;
     column.property = recordClass.property(column.index);
     column.writable = column.property.isWritable();
-    column.call = {column.property.enclosingMetaObject(), column.property.relativePropertyIndex()};
-    if (!column.call.declaring || !column.call.declaring->d.static_metacall)
+    column.call = PropertyCall::of(column.property);
+    if (!column.call.isValid())
         return column; // reached through QVariant only
     const QMetaType type = column.property.metaType();
     if (kind == ColumnKind::Integer && type == QMetaType::fromType<qint64>())
@@ -110,13 +84,13 @@ bool RecordColumns::read(QObject &record, const Column &column, sqlite3_stmt *st
         return false;
     switch (column.native) {
     case Native::Integer:
-        return writeProperty<qint64>(record, column.call, sqlite3_column_int64(statement, position));
+        return column.call.write<qint64>(record, sqlite3_column_int64(statement, position));
     case Native::Real:
-        return writeProperty<double>(record, column.call, sqlite3_column_double(statement, position));
+        return column.call.write<double>(record, sqlite3_column_double(statement, position));
     case Native::Bool:
-        return writeProperty<bool>(record, column.call, sqlite3_column_int64(statement, position) != 0);
+        return column.call.write<bool>(record, sqlite3_column_int64(statement, position) != 0);
     case Native::Text:
-        return writeProperty<QString>(record, column.call, texts.text(statement, position));
+        return column.call.write<QString>(record, texts.text(statement, position));
     case Native::None:
         break;
     }
@@ -149,15 +123,15 @@ bool RecordColumns::bindOne(sqlite3_stmt *statement, int position, const QObject
     int result = SQLITE_OK;
     switch (column.native) {
     case Native::Integer:
-        result = sqlite3_bind_int64(statement, position, readProperty<qint64>(record, column.call));
+        result = sqlite3_bind_int64(statement, position, column.call.read<qint64>(record));
         break;
     case Native::Real:
-        return SqlValues::bindDouble(statement, position, readProperty<double>(record, column.call));
+        return SqlValues::bindDouble(statement, position, column.call.read<double>(record));
     case Native::Bool:
-        result = sqlite3_bind_int64(statement, position, readProperty<bool>(record, column.call) ? 1 : 0);
+        result = sqlite3_bind_int64(statement, position, column.call.read<bool>(record) ? 1 : 0);
         break;
     case Native::Text:
-        return SqlValues::bindText(statement, position, readProperty<QString>(record, column.call));
+        return SqlValues::bindText(statement, position, column.call.read<QString>(record));
     case Native::None: {
         const QVariant value = column.property.read(&record);
         return value.isValid() &&
@@ -170,7 +144,7 @@ bool RecordColumns::bindOne(sqlite3_stmt *statement, int position, const QObject
 qint64 RecordColumns::id(const QObject &record) const
 {
     if (m_id.native == Native::Integer && m_id.property.isReadable())
-        return readProperty<qint64>(record, m_id.call);
+        return m_id.call.read<qint64>(record);
     return m_id.index < 0 ? 0 : m_id.property.read(&record).toLongLong();
 }
 
@@ -179,6 +153,6 @@ bool RecordColumns::setId(QObject &record, qint64 id) const
     if (m_id.index < 0 || !m_id.property.isWritable())
         return false;
     if (m_id.native == Native::Integer)
-        return writeProperty<qint64>(record, m_id.call, id);
+        return m_id.call.write<qint64>(record, id);
     return m_id.property.write(&record, id);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MappingList.h"
+#include "PropertyCall.h"
 
 #include <QMetaProperty>
 #include <QVector>
@@ -16,13 +17,6 @@ struct sqlite3_stmt;
 // are then read into and bound from records by property index, with typed calls where the
 // property holds the column's own type (64-bit integer, double, flag, text) and through
 // QVariant otherwise. A field whose property is missing makes every read and write refuse.
-// Where a property's getter and setter are reached: its declaring class and its index there.
-struct PropertyCall
-{
-    const QMetaObject *declaring = nullptr;
-    int relative = -1;
-};
-
 class RecordColumns
 {
 public:

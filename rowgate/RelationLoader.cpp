@@ -3,6 +3,7 @@
 #include "Connector.h"
 #include "KeyValue.h"
 #include "KeyedSelect.h"
+#include "PropertyCall.h"
 #include "RecordColumns.h"
 #include "RepeatedTexts.h"
 
@@ -41,22 +42,19 @@ QMetaProperty propertyNamed(const QMetaObject &recordClass, const QString &name)
 
 // The key as a number: read straight into a qint64 when the property is one (no QVariant per
 // record), else through QVariant; nothing when it cannot be read.
-std::optional<qint64> keyOf(QObject &record, const QMetaProperty &property)
+std::optional<qint64> keyOf(QObject &record, const QMetaProperty &property, const PropertyCall &call)
 {
-    if (property.metaType() == QMetaType::fromType<qint64>()) {
-        qint64 key = 0;
-        int status = -1;
-        void *arguments[] = {&key, nullptr, &status};
-        QMetaObject::metacall(&record, QMetaObject::ReadProperty, property.propertyIndex(), arguments);
-        return key;
-    }
+    if (call.isValid() && property.metaType() == QMetaType::fromType<qint64>())
+        return call.read<qint64>(record);
     const QVariant key = property.read(&record);
     return key.isValid() ? std::optional<qint64>(key.toLongLong()) : std::nullopt;
 }
 
 // Sets a related record of exactly the class the property declares through the owner's setter.
-bool setRelated(QObject &owner, const QMetaProperty &property, QObject *related)
+bool setRelated(QObject &owner, const QMetaProperty &property, const PropertyCall &call, QObject *related)
 {
+    if (call.isValid())
+        return call.write<QObject *>(owner, related);
     int status = -1;
     int flags = 0;
     void *arguments[] = {&related, nullptr, &status, &flags};
@@ -95,14 +93,16 @@ std::optional<RelationLoader::Wanted> RelationLoader::wanted(const QMetaObject &
     // placeholder only when first asked is not made to make one here.
     Wanted wanted;
     wanted.property = propertyNamed(ownerClass, objectField);
+    wanted.setter = PropertyCall::of(wanted.property);
     wanted.recordClass = wanted.property.metaType().metaObject();
     const QMetaProperty keyProperty = propertyNamed(ownerClass, keyField);
     if (!wanted.recordClass || !keyProperty.isValid())
         return std::nullopt;
+    const PropertyCall keyCall = PropertyCall::of(keyProperty);
     wanted.owners.reserve(static_cast<qsizetype>(records.size()));
     wanted.keys.reserve(static_cast<qsizetype>(records.size()));
     for (QObject *record : records) {
-        const std::optional<qint64> key = keyOf(*record, keyProperty);
+        const std::optional<qint64> key = keyOf(*record, keyProperty, keyCall);
         if (!key)
             continue;
         wanted.owners.append(record);
@@ -160,7 +160,7 @@ void RelationLoader::readSingles(const Wanted &wanted)
     for (qsizetype i = 0; i < wanted.owners.size(); ++i) {
         std::unique_ptr<QObject> &record = related[static_cast<size_t>(i)];
         QObject &owner = *wanted.owners.at(i);
-        if (record && setRelated(owner, wanted.property, record.get()))
+        if (record && setRelated(owner, wanted.property, wanted.setter, record.get()))
             adopt(owner, record.release());
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MappingList.h"
+#include "PropertyCall.h"
 
 #include <QList>
 #include <QMetaProperty>
@@ -36,6 +37,7 @@ private:
     {
         const QMetaObject *recordClass = nullptr;
         QMetaProperty property;
+        PropertyCall setter;
         QList<QObject *> owners;
         QList<qint64> keys;
     };
