@@ -2,6 +2,11 @@
 
 ContragentModel::ContragentModel() = default;
 
+ContragentModel::~ContragentModel()
+{
+    m_children.release(this);
+}
+
 QString ContragentModel::getIdentifierForDragging() const
 {
     return TreeNodes::draggingIdentifier(*this, id());

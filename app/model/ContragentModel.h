@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChildLinks.h"
 #include "TableModelWithNumbers.h"
 #include "TreeNodes.h"
 
@@ -19,6 +20,7 @@ class ContragentModel : public TableModelWithNumbers
 
 public:
     Q_INVOKABLE ContragentModel();
+    ~ContragentModel() override;
 
     QString name() const { return m_name; }
     void setName(const QString &value) { m_name = value; }
@@ -66,5 +68,7 @@ private:
     bool m_selected = true;
     double m_balanceHolder = 0;
     QPointer<ContragentModel> m_parentNode;
-    TreeNodes::Children<ContragentModel> m_children;
+    ChildLinks<ContragentModel> m_children;
+
+    friend ChildLinks<ContragentModel> &linksOf(ContragentModel &node) { return node.m_children; }
 };

@@ -105,8 +105,8 @@ void walkBelow(const Node *root, ChildrenOf childrenOf, Visit visit)
 
 // The tree records' `setChild`: links `node` to `parent` (parent node, link id by
 // `setLinkID(node, id)`) and inserts it among `children` in name order.
-template <class Node, class SetLinkID>
-void attach(Node *parent, Children<Node> &children, Node *node, SetLinkID setLinkID)
+template <class Node, class ChildList, class SetLinkID>
+void attach(Node *parent, ChildList &children, Node *node, SetLinkID setLinkID)
 {
     if (!node)
         return;
@@ -118,8 +118,8 @@ void attach(Node *parent, Children<Node> &children, Node *node, SetLinkID setLin
 // The tree records' `removeChildAtIndex`: takes the child at `index` out and unlinks it (no
 // parent, link id 0).
 // An index outside the list changes nothing.
-template <class Node, class SetLinkID>
-void detachAt(Children<Node> &children, qsizetype index, SetLinkID setLinkID)
+template <class Node, class ChildList, class SetLinkID>
+void detachAt(ChildList &children, qsizetype index, SetLinkID setLinkID)
 {
     Node *removed = children.takeAt(index);
     if (!removed)

@@ -298,3 +298,27 @@ TEST(IdIndex, FindsTheFirstRecordOfAnIdWhetherTheIdsAscendOrNot)
             << "case wanting " << c.wanted << " among " << c.ids.size();
     }
 }
+
+// Lists set by hand may hold a node twice, in two parents or under itself: a deleted node
+// leaves all of them, and a deleted parent leaves no trace in its children.
+TEST(TreeLinks, ADeletedNodeLeavesEveryListThatHeldIt)
+{
+    auto first = std::make_unique<ContragentGroup>();
+    auto second = std::make_unique<ContragentGroup>();
+    auto child = std::make_unique<Contragent>();
+    auto other = std::make_unique<Contragent>();
+    first->setChildren({child.get(), other.get(), child.get()});
+    second->setChild(child.get());
+    child->setChild(child.get());
+    child.reset();
+    EXPECT_EQ(first->children(), QList<ContragentModel *>({other.get()}));
+    EXPECT_TRUE(second->children().isEmpty());
+
+    first->setChildren({other.get()});
+    second->setChildren({other.get()});
+    first.reset();
+    EXPECT_EQ(second->children(), QList<ContragentModel *>({other.get()}));
+    EXPECT_TRUE(second->removeChild(other.get()));
+    other.reset();
+    EXPECT_TRUE(second->children().isEmpty());
+}
