@@ -14,7 +14,7 @@ Product::Product()
     relatedOrPlaceholder(m_stockRow);
 }
 
-Product::Product(StoredRow) {}
+Product::Product(StoredRow row) : ProductModel(row) {}
 
 Measurement *Product::unitOrPlaceholder(Measurement *&slot, const Measurement *&shelved) const
 {

@@ -2,6 +2,8 @@
 
 ProductGroup::ProductGroup() = default;
 
+ProductGroup::ProductGroup(StoredRow row) : ProductModel(row) {}
+
 void ProductGroup::insertSelected(bool value)
 {
     setSelected(value);

@@ -10,6 +10,8 @@ class ProductGroup : public ProductModel, public TreeGroup<ProductModel, Product
 
 public:
     Q_INVOKABLE ProductGroup();
+    // For the connector's reads.
+    Q_INVOKABLE explicit ProductGroup(StoredRow);
 
     // The tree's children, not QObject's owned objects.
     using TreeGroup<ProductModel, ProductGroup>::children;

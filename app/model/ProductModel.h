@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StoredRow.h"
 #include "TableModelWithNumbers.h"
 #include "TreeNodes.h"
 
@@ -41,6 +42,10 @@ public:
     bool isChildOfObject(const ProductModel *node) const;
     // Sets the check mark (a group passes it on to its whole subtree).
     virtual void insertSelected(bool value) { m_selected = value; }
+
+protected:
+    // Filled from its row at once: no default name is translated for it.
+    explicit ProductModel(StoredRow) {}
 
 private:
     QString m_name;

@@ -55,14 +55,32 @@ void ProductViewController::setView(ProductView *view)
 {
     m_view = view;
     m_units->setPopoverParent(view);
-    m_productEditor = new ProductEditor(view);
-    m_groupEditor = new ProductGroupEditor(view);
+}
+
+ProductEditor *ProductViewController::productEditor()
+{
+    // A page that is only looked at never pays for its editors' widgets.
+    if (m_productEditor || !m_view)
+        return m_productEditor;
+    m_productEditor = new ProductEditor(m_view);
     connect(m_productEditor, &CatalogEditor::okPressed, this, &ProductViewController::writeProduct);
-    connect(m_groupEditor, &CatalogEditor::okPressed, this, &ProductViewController::writeProductGroup);
     connect(m_productEditor, &ProductEditor::addGroupClicked, this,
             &ProductViewController::addProductGroupFromPopover);
     connect(m_productEditor, &ProductEditor::addMeasurementClicked, this,
             &ProductViewController::addMeasurement);
+    m_productEditor->setGroups(m_catalog.productGroups());
+    m_productEditor->setMeasurements(m_catalog.measurements());
+    return m_productEditor;
+}
+
+ProductGroupEditor *ProductViewController::productGroupEditor()
+{
+    if (m_groupEditor || !m_view)
+        return m_groupEditor;
+    m_groupEditor = new ProductGroupEditor(m_view);
+    connect(m_groupEditor, &CatalogEditor::okPressed, this, &ProductViewController::writeProductGroup);
+    m_groupEditor->setParents(m_catalog.productGroups());
+    return m_groupEditor;
 }
 
 void ProductViewController::prepareProducts()
@@ -134,18 +152,18 @@ void ProductViewController::addProduct(QWidget *sender)
         if (params->useVAT())
             product->setVatRate(params->vatRate());
     }
-    m_productEditor->openFor(std::move(product), tr("Add New Product"), sender);
+    productEditor()->openFor(std::move(product), tr("Add New Product"), sender);
 }
 
 void ProductViewController::addProductGroup(QWidget *sender)
 {
-    m_groupEditor->openFor(std::make_unique<ProductGroup>(), tr("Add New Product Group"), sender);
+    productGroupEditor()->openFor(std::make_unique<ProductGroup>(), tr("Add New Product Group"), sender);
 }
 
 void ProductViewController::addProductGroupFromPopover(QWidget *sender)
 {
-    m_groupEditor->openNested(std::make_unique<ProductGroup>(), tr("Add New Product Group"), sender,
-                              m_productEditor->groupSelect());
+    productGroupEditor()->openNested(std::make_unique<ProductGroup>(), tr("Add New Product Group"), sender,
+                                     productEditor()->groupSelect());
 }
 
 void ProductViewController::addMeasurement(QWidget *sender)
@@ -161,12 +179,12 @@ void ProductViewController::editProduct(ProductModel *node, const QRect &rowRect
         return;
     QWidget *viewport = m_view->outlineView()->viewport();
     if (auto *group = qobject_cast<ProductGroup *>(node)) {
-        m_groupEditor->openStored(connector(), *group, group->getChildrenIDs() << group->id(),
-                                  tr("Edit Product Group"), viewport, rowRect);
+        productGroupEditor()->openStored(connector(), *group, group->getChildrenIDs() << group->id(),
+                                         tr("Edit Product Group"), viewport, rowRect);
         return;
     }
     if (std::unique_ptr<Product> stored = connector().get<Product>(node->id()))
-        m_productEditor->openForRow(std::move(stored), tr("Edit Product"), viewport, rowRect);
+        productEditor()->openForRow(std::move(stored), tr("Edit Product"), viewport, rowRect);
 }
 
 void ProductViewController::postChanged()

@@ -41,8 +41,9 @@ public:
     void setAddProductButton(QWidget *button) { m_addProductButton = button; }
     void setStockNameLabelForProducts(QLabel *label) { m_stockNameLabel = label; }
 
-    ProductEditor *productEditor() const { return m_productEditor; }
-    ProductGroupEditor *productGroupEditor() const { return m_groupEditor; }
+    // Made on first use, with the view as parent; nullptr without a view.
+    ProductEditor *productEditor();
+    ProductGroupEditor *productGroupEditor();
     // The unit editor used for units added from inside the product editor.
     MeasurementViewController *measurementController() const { return m_units; }
     bool addingFromPopover() const { return m_groupEditor && m_groupEditor->isNested(); }
