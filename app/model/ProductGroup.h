@@ -18,6 +18,7 @@ public:
 
     // Marks this group and its whole subtree.
     void insertSelected(bool value) override;
+    bool isGroup() const override { return true; }
 
     // "name", "parentID", "description", "hidden", "selected", "imageName"; others empty.
     QVariant valueForIdentifier(const QString &identifier) const override;

@@ -42,6 +42,8 @@ public:
     bool isChildOfObject(const ProductModel *node) const;
     // Sets the check mark (a group passes it on to its whole subtree).
     virtual void insertSelected(bool value) { m_selected = value; }
+    // True for a ProductGroup.
+    virtual bool isGroup() const { return false; }
 
 protected:
     // Filled from its row at once: no default name is translated for it.

@@ -22,12 +22,14 @@ void MeasurementViewController::setView(MeasurementView *view)
 {
     setListPage(view);
     setPopoverParent(view);
+    editor();
 }
 
-void MeasurementViewController::setPopoverParent(QWidget *parent)
+MeasurementEditor *MeasurementViewController::editor()
 {
     if (!listEditor())
-        setEditor(new MeasurementEditor(parent), tr("Add New Unit"), tr("Edit Unit"));
+        setEditor(new MeasurementEditor(m_popoverParent), tr("Add New Unit"), tr("Edit Unit"));
+    return static_cast<MeasurementEditor *>(listEditor());
 }
 
 void MeasurementViewController::announce(QObject &written, bool inserted)

@@ -5,6 +5,8 @@
 #include "MeasurementView.h"
 #include "Subscription.h"
 
+#include <QPointer>
+
 class Measurement;
 class QWidget;
 
@@ -23,12 +25,17 @@ public:
     MeasurementView *view() const { return static_cast<MeasurementView *>(listPage()); }
     // The page, whose list this controller fills; the editor's popover belongs to it.
     void setView(MeasurementView *view);
-    // Without a page (the product editor's own instance) the editor's popover belongs here.
-    void setPopoverParent(QWidget *parent);
-    MeasurementEditor *editor() const { return static_cast<MeasurementEditor *>(listEditor()); }
+    // Without a page (the product editor's own instance) the editor's popover belongs here;
+    // the editor is then made on first use.
+    void setPopoverParent(QWidget *parent) { m_popoverParent = parent; }
+    MeasurementEditor *editor();
 
     // Opens the editor for a new unit under `sender`.
-    void addMeasurement(QWidget *sender) { add(sender); }
+    void addMeasurement(QWidget *sender)
+    {
+        editor();
+        add(sender);
+    }
     // Reads every unit (hidden ones too) into the page, in name order.
     void prepareMeasurements() { load(); }
 
@@ -37,5 +44,6 @@ protected:
     void editorCancelled() override;
 
 private:
+    QPointer<QWidget> m_popoverParent;
     Subscription m_otherWrites;
 };

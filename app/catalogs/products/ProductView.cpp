@@ -52,15 +52,12 @@ ProductView::ProductView(QWidget *parent) : CatalogPage(parent)
     m_model = new RecordTreeItemModel(
         columns(),
         [](const QObject &record) {
-            // Asked once per row: dynamic_cast reads only the record's own type, where
-            // qobject_cast would also read its private data.
-            const auto *group = dynamic_cast<const ProductGroup *>(&record);
-            QList<QObject *> children;
-            if (group) {
-                for (ProductModel *child : group->children())
-                    children.append(child);
-            }
-            return children;
+            // Asked once per row: a virtual call, where a failed cast would walk the classes.
+            const auto &node = static_cast<const ProductModel &>(record);
+            if (!node.isGroup())
+                return QList<QObject *>();
+            const QList<ProductModel *> children = static_cast<const ProductGroup &>(node).children();
+            return QList<QObject *>(children.cbegin(), children.cend());
         },
         this);
     m_model->setGroupRowTest(
