@@ -9,6 +9,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 RecordColumns::RecordColumns(const QMetaObject &recordClass, const MappingList &mapping)
     : m_class(recordClass), m_id(resolve(recordClass, QStringLiteral("id"), ColumnKind::Integer))
 {
@@ -23,6 +25,9 @@ RecordColumns::RecordColumns(const QMetaObject &recordClass, const MappingList &
     m_fields.reserve(mapping.fields.size());
     for (const FieldEntry &field : mapping.fields)
         m_fields.append(resolve(recordClass, field.name, field.kind));
+    // A column no property takes fails every read of the class, decided here once.
+    const auto takes = [](const Column &column) { return column.index >= 0 && column.writable; };
+    m_fillable = takes(m_id) && std::all_of(m_fields.cbegin(), m_fields.cend(), takes);
 }
 
 RecordColumns::Column RecordColumns::resolve(const QMetaObject &recordClass, const QString &name,
@@ -52,10 +57,28 @@ RecordColumns::Column RecordColumns::resolve(const QMetaObject &recordClass, con
 
 bool RecordColumns::fill(QObject &record, sqlite3_stmt *statement, RepeatedTexts &texts) const
 {
-    if (!read(record, m_id, statement, 0, texts))
+    // Here rather than a member function, so the library's calls do not go through its own
+    // exported symbol for every column of every row.
+    const auto read = [&](const Column &column, int position) {
+        switch (column.native) {
+        case Native::Integer:
+            return column.call.write<qint64>(record, sqlite3_column_int64(statement, position));
+        case Native::Real:
+            return column.call.write<double>(record, sqlite3_column_double(statement, position));
+        case Native::Bool:
+            return column.call.write<bool>(record, sqlite3_column_int64(statement, position) != 0);
+        case Native::Text:
+            return column.call.write<QString>(record, texts.text(statement, position));
+        case Native::None:
+            break;
+        }
+        return readThroughVariant(record, column, statement, position);
+    };
+    if (!m_fillable || !read(m_id, 0))
         return false;
-    for (qsizetype i = 0; i < m_fields.size(); ++i) {
-        if (!read(record, m_fields.at(i), statement, static_cast<int>(i + 1), texts))
+    const Column *fields = m_fields.constData();
+    for (int i = 0, count = static_cast<int>(m_fields.size()); i < count; ++i) {
+        if (!read(fields[i], i + 1))
             return false;
     }
     return true;
@@ -63,6 +86,8 @@ bool RecordColumns::fill(QObject &record, sqlite3_stmt *statement, RepeatedTexts
 
 std::unique_ptr<QObject> RecordColumns::newRecord(sqlite3_stmt *statement, RepeatedTexts &texts) const
 {
+    if (!m_fillable)
+        return nullptr;
     // The constructor found once, not looked up by its signature for every row.
     QObject *made = nullptr;
     StoredRow row;
@@ -77,23 +102,9 @@ std::unique_ptr<QObject> RecordColumns::newRecord(sqlite3_stmt *statement, Repea
     return record;
 }
 
-bool RecordColumns::read(QObject &record, const Column &column, sqlite3_stmt *statement, int position,
-                         RepeatedTexts &texts)
+bool RecordColumns::readThroughVariant(QObject &record, const Column &column, sqlite3_stmt *statement,
+                                       int position)
 {
-    if (column.index < 0 || !column.writable)
-        return false;
-    switch (column.native) {
-    case Native::Integer:
-        return column.call.write<qint64>(record, sqlite3_column_int64(statement, position));
-    case Native::Real:
-        return column.call.write<double>(record, sqlite3_column_double(statement, position));
-    case Native::Bool:
-        return column.call.write<bool>(record, sqlite3_column_int64(statement, position) != 0);
-    case Native::Text:
-        return column.call.write<QString>(record, texts.text(statement, position));
-    case Native::None:
-        break;
-    }
     return column.property.write(&record, SqlValues::columnValue(statement, position, column.kind));
 }
 

@@ -22,7 +22,8 @@ class RecordColumns
 public:
     RecordColumns(const QMetaObject &recordClass, const MappingList &mapping);
 
-    // Column 0 is the id, field i is column i + 1.
+    // Column 0 is the id, field i is column i + 1; false (nothing written) when a column has no
+    // writable property.
     bool fill(QObject &record, sqlite3_stmt *statement, RepeatedTexts &texts) const;
     // A new record of the class filled from the statement's row; nothing when it cannot be.
     std::unique_ptr<QObject> newRecord(sqlite3_stmt *statement, RepeatedTexts &texts) const;
@@ -48,8 +49,9 @@ private:
     };
 
     static Column resolve(const QMetaObject &recordClass, const QString &name, ColumnKind kind);
-    static bool read(QObject &record, const Column &column, sqlite3_stmt *statement, int position,
-                     RepeatedTexts &texts);
+    // Columns whose property is not of the column's own type, kept apart from the typed ones.
+    static bool readThroughVariant(QObject &record, const Column &column, sqlite3_stmt *statement,
+                                   int position);
     static bool bindOne(sqlite3_stmt *statement, int position, const QObject &record, const Column &column);
 
     const QMetaObject &m_class;
@@ -57,4 +59,5 @@ private:
     int m_storedRowConstructor = -1; // the one taking a StoredRow, preferred
     Column m_id;
     QVector<Column> m_fields;
+    bool m_fillable = false; // every column has a property that can be written
 };
