@@ -128,6 +128,39 @@ TEST_F(ProductCatalogTest, OrphansAndParentCyclesStayOutOfTheTreeButAreFound)
         EXPECT_FALSE(group->children().contains(group)) << group->name().toStdString();
 }
 
+// Equal names keep storage order (groups before products); in a cycle the group first in name
+// order keeps its link and the other stays out.
+TEST_F(ProductCatalogTest, TiesKeepStorageOrderAndCyclesKeepTheFirstNamesLink)
+{
+    const qint64 shelf = addGroup(QStringLiteral("Shelf"));
+    const qint64 sameFirst = addProduct(QStringLiteral("same"), shelf);
+    const qint64 twin = addGroup(QStringLiteral("same"), shelf);
+    const qint64 sameSecond = addProduct(QStringLiteral("same"), shelf);
+    const qint64 first = addGroup(QStringLiteral("First"));
+    const qint64 second = addGroup(QStringLiteral("Second"), first);
+    auto firstGroup = connector().get<ProductGroup>(first);
+    firstGroup->setParentID(second);
+    ASSERT_EQ(connector().update(*firstGroup), 1);
+
+    ProductCatalog catalog(connector());
+    catalog.prepareProducts();
+
+    auto node = [&catalog](const char *kind, qint64 id) {
+        return catalog.getItemWithIdentifier(QStringLiteral("%1_%2").arg(QLatin1String(kind)).arg(id));
+    };
+    auto *shelfNode = qobject_cast<ProductGroup *>(node("ProductGroup", shelf));
+    EXPECT_EQ(shelfNode->children(),
+              (QList<ProductModel *>{node("ProductGroup", twin), node("Product", sameFirst),
+                                     node("Product", sameSecond)}));
+    auto *secondNode = qobject_cast<ProductGroup *>(node("ProductGroup", second));
+    EXPECT_EQ(secondNode->children(), QList<ProductModel *>{node("ProductGroup", first)});
+    EXPECT_EQ(node("ProductGroup", first)->parentNode(), secondNode);
+    EXPECT_EQ(secondNode->parentNode(), nullptr);
+    EXPECT_EQ(shown(catalog), QStringList{QStringLiteral("Shelf")} << QStringLiteral("  same")
+                                                                   << QStringLiteral("  same")
+                                                                   << QStringLiteral("  same"));
+}
+
 TEST_F(ProductCatalogTest, DragIdentifiersTellGroupsFromProductsWithTheSameId)
 {
     const qint64 group = addGroup(QStringLiteral("G"));

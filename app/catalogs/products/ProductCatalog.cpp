@@ -55,31 +55,48 @@ void ProductCatalog::prepareProducts()
     for (qsizetype i = groupCount; i < m_all.size(); ++i)
         static_cast<Product *>(m_all.at(i))->takeUnitsFrom(m_unitSet);
     buildTree(groupCount);
-    sortRecordsByName(m_productGroups);
 }
 
 void ProductCatalog::buildTree(qsizetype groupCount)
 {
     // The groups lead `all`: no cast of every node to tell them apart.
     const QList<ProductModel *> groups = m_all.first(groupCount);
-    const QHash<qint64, ProductModel *> groupByID =
-        CatalogTree::firstById(groups, [](const ProductModel *) { return true; });
-    for (ProductModel *group : groups)
-        m_productGroups.append(static_cast<ProductGroup *>(group));
-    m_products = CatalogTree::build(
-        m_all,
-        [&groupByID](ProductModel *node) -> CatalogTree::Place<ProductModel> {
-            if (node->parentID() == 0)
-                return nullptr;
-            ProductModel *group = groupByID.value(node->parentID());
-            // A link that would close a cycle is not made: the node stays out of the tree.
-            if (!group || group == node || group->isChildOfObject(node))
-                return std::nullopt;
-            return group;
-        },
-        [](ProductModel *group, const QList<ProductModel *> &children) {
-            static_cast<ProductGroup *>(group)->setChildren(children);
-        });
+    QHash<qint64, qsizetype> groupAt;
+    groupAt.reserve(groupCount);
+    for (qsizetype i = 0; i < groupCount; ++i) {
+        if (!groupAt.contains(groups.at(i)->id()))
+            groupAt.insert(groups.at(i)->id(), i);
+        m_productGroups.append(static_cast<ProductGroup *>(groups.at(i)));
+    }
+    sortRecordsByName(m_productGroups);
+    // Each level is sorted on its own: a few short sorts instead of one of every node. Groups
+    // are linked in name order, which decides the link left out of a cycle; products close none.
+    std::vector<QList<ProductModel *>> levels(static_cast<size_t>(groupCount) + 1);
+    auto place = [&](ProductModel *node) {
+        qsizetype level = groupCount; // the top level
+        if (node->parentID() != 0) {
+            const auto found = groupAt.constFind(node->parentID());
+            if (found == groupAt.cend())
+                return;
+            ProductModel *group = groups.at(*found);
+            if (group == node || group->isChildOfObject(node))
+                return;
+            level = *found;
+        }
+        node->setParentNode(level == groupCount ? nullptr : groups.at(level));
+        levels[static_cast<size_t>(level)].append(node);
+    };
+    for (ProductGroup *group : std::as_const(m_productGroups))
+        place(group);
+    for (qsizetype i = groupCount; i < m_all.size(); ++i)
+        place(m_all.at(i));
+    for (QList<ProductModel *> &level : levels)
+        sortRecordsByName(level);
+    for (qsizetype i = 0; i < groupCount; ++i) {
+        if (!levels[static_cast<size_t>(i)].isEmpty())
+            static_cast<ProductGroup *>(groups.at(i))->setChildren(levels[static_cast<size_t>(i)]);
+    }
+    m_products = std::move(levels.back());
 }
 
 void ProductCatalog::prepareMeasurements()
