@@ -25,6 +25,7 @@
 namespace {
 
 constexpr int numberColumn = 0;
+constexpr int dateColumn = 1;
 
 enum class Status { Available, Unavailable, None };
 
@@ -200,6 +201,7 @@ void DocumentJournalView::setDocuments(std::vector<std::unique_ptr<JournalRow>> 
     std::vector<std::unique_ptr<JournalRow>> old = std::exchange(m_documents, std::move(documents));
     m_model->setRoots(rows());
     fitNumberColumn();
+    fitDateColumn();
 }
 
 // Numbers are whole and not negative, and digits share one width: the largest is the widest.
@@ -210,6 +212,17 @@ void DocumentJournalView::fitNumberColumn()
                          [](const auto &a, const auto &b) { return a->docNumber() < b->docNumber(); });
     if (widest != m_documents.end())
         ColumnFit::widenFor(*outlineView(), m_model->indexOf(widest->get(), numberColumn));
+}
+
+// Every date shares the locale's one format: its widest text is known without reading a row.
+void DocumentJournalView::fitDateColumn()
+{
+    if (m_documents.empty())
+        return;
+    if (m_dateSamples.isEmpty())
+        m_dateSamples = Formatting::shortDateTimeSamples();
+    ColumnFit::widenForFormat(*outlineView(), m_model->indexOf(m_documents.front().get(), dateColumn),
+                              m_dateSamples);
 }
 
 void DocumentJournalView::sortDocuments(const QString &key, Qt::SortOrder order)

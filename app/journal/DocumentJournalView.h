@@ -75,6 +75,7 @@ protected:
 private:
     void prepareTable();
     void fitNumberColumn();
+    void fitDateColumn();
     void selectionDidChange();
     QList<QObject *> rows() const;
 
@@ -85,4 +86,5 @@ private:
     TaggedPopUpButton *m_docTypeSelect = nullptr;
     QMenu *m_contextMenu = nullptr;
     QPointer<JournalRow> m_clickedDocument;
+    QStringList m_dateSamples;
 };

@@ -119,6 +119,26 @@ QString shortDateTimeText(const QDateTime &dateTime)
     return dateTime.isValid() ? QLocale().toString(dateTime.toLocalTime(), QLocale::ShortFormat) : QString();
 }
 
+QStringList shortDateTimeSamples()
+{
+    // Kept for the locale: a journal page asks at every load.
+    static QLocale madeFor = QLocale::c();
+    static QStringList samples;
+    if (!samples.isEmpty() && madeFor == QLocale())
+        return samples;
+    madeFor = QLocale();
+    samples.clear();
+    // Seven days in a row hold every weekday, where the format names them.
+    const int lastDay = madeFor.dateTimeFormat(QLocale::ShortFormat).contains(QLatin1String("ddd")) ? 28 : 22;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 22; day <= lastDay; ++day) {
+            for (int hour : {11, 23})
+                samples.append(shortDateTimeText(QDateTime(QDate(2000, month, day), QTime(hour, 58, 58))));
+        }
+    }
+    return samples;
+}
+
 double numberFromText(const QString &text)
 {
     static const QRegularExpression leading(

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -34,6 +35,10 @@ QString plainNumberText(double value);
 // The locale's short date, and its short date and time; "" for an invalid date.
 QString shortDateText(const QDateTime &dateTime);
 QString shortDateTimeText(const QDateTime &dateTime);
+// What shortDateTimeText writes for a day of every month and weekday, in each half of the day,
+// with two-digit days and hours: whatever the locale's format names, its widest text is of this
+// shape, digits aside.
+QStringList shortDateTimeSamples();
 // The number at the start of the text ("12.5 kg" gives 12.5), else 0.
 double numberFromText(const QString &text);
 // The number a user typed: the whole text in the user's locale, group separators and blanks

@@ -1,10 +1,13 @@
 #include "ColumnFit.h"
 
+#include <QHash>
 #include <QHeaderView>
+#include <QStringList>
 #include <QStyle>
 #include <QTreeView>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ColumnFit {
 
@@ -19,17 +22,70 @@ int titleWidth(const QHeaderView &header, int column)
            2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
 }
 
+void widenTo(QTreeView &view, int column, int cellWidth)
+{
+    const int needed = std::max(cellWidth, titleWidth(*view.header(), column));
+    if (needed > view.columnWidth(column))
+        view.setColumnWidth(column, needed);
+}
+
+QFontMetricsF metricsOf(const QTreeView &view, const QModelIndex &cell)
+{
+    const QVariant font = cell.data(Qt::FontRole);
+    return QFontMetricsF(font.isValid() ? font.value<QFont>().resolve(view.font()) : view.font());
+}
+
+int textWidth(const QFontMetricsF &metrics, const QString &text)
+{
+    return static_cast<int>(std::ceil(metrics.horizontalAdvance(text)));
+}
+
+// The widest of the ten digits that `digit` belongs to (the locale's digits need not be ASCII).
+QChar widestDigitLike(QChar digit, const QFontMetricsF &metrics)
+{
+    const char16_t zero = digit.unicode() - static_cast<char16_t>(digit.digitValue());
+    QChar widest(zero);
+    for (char16_t other = zero + 1; other <= zero + 9; ++other) {
+        if (metrics.horizontalAdvance(QChar(other)) > metrics.horizontalAdvance(widest))
+            widest = QChar(other);
+    }
+    return widest;
+}
+
+int widestSampleWidth(const QFontMetricsF &metrics, const QStringList &samples)
+{
+    QHash<char16_t, QChar> widestOf;
+    int widest = 0;
+    for (QString sample : samples) {
+        for (QChar &character : sample) {
+            if (!character.isDigit())
+                continue;
+            const auto known = widestOf.constFind(character.unicode());
+            character = known != widestOf.cend()
+                            ? *known
+                            : *widestOf.insert(character.unicode(), widestDigitLike(character, metrics));
+        }
+        widest = std::max(widest, textWidth(metrics, sample));
+    }
+    return widest;
+}
+
 } // namespace
 
 void widenFor(QTreeView &view, const QModelIndex &widestCell)
 {
-    if (!widestCell.isValid())
+    if (widestCell.isValid())
+        widenTo(view, widestCell.column(), view.sizeHintForIndex(widestCell).width());
+}
+
+void widenForFormat(QTreeView &view, const QModelIndex &cell, const QStringList &samples)
+{
+    if (!cell.isValid())
         return;
-    const int column = widestCell.column();
-    const int needed =
-        std::max(view.sizeHintForIndex(widestCell).width(), titleWidth(*view.header(), column));
-    if (needed > view.columnWidth(column))
-        view.setColumnWidth(column, needed);
+    // The cell's own margins and decoration, around the widest text instead of its own.
+    const QFontMetricsF metrics = metricsOf(view, cell);
+    const int around = view.sizeHintForIndex(cell).width() - textWidth(metrics, cell.data().toString());
+    widenTo(view, cell.column(), around + widestSampleWidth(metrics, samples));
 }
 
 } // namespace ColumnFit

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class QModelIndex;
 class QTreeView;
 
@@ -9,5 +11,9 @@ class QTreeView;
 namespace ColumnFit {
 
 void widenFor(QTreeView &view, const QModelIndex &widestCell);
+// For a column whose texts share one format: `samples` are texts of that format, among them
+// its widest names; every digit counts as the font's widest, so no row needs measuring. `cell`
+// is any cell of the column, drawn as the others are.
+void widenForFormat(QTreeView &view, const QModelIndex &cell, const QStringList &samples);
 
 } // namespace ColumnFit

@@ -10,6 +10,7 @@
 #include <ScriptedPrintRunner.h>
 #include <TestEnvironment.h>
 #include <TestFiles.h>
+#include <WithLocale.h>
 
 #include <QHeaderView>
 #include <QImage>
@@ -196,6 +197,34 @@ TEST_F(JournalPage, TheNumberColumnShowsEveryNumberWhole)
         EXPECT_TRUE(shownWhole(*outline, model->index(row, 0)))
             << model->index(row, 0).data().toString().toStdString();
     EXPECT_GT(outline->columnWidth(0), designed);
+}
+
+// Dates show whole whatever the locale writes for their month, weekday and hour: long month
+// names, hours of the afternoon, digits other than ASCII. A width the page set wider stays.
+TEST_F(JournalPage, TheDateColumnShowsEveryDateWhole)
+{
+    for (int month = 1; month <= 12; ++month)
+        money(DocType::MoneyAdd, month, at(2026, month, 28, 23, 58, 58));
+    const QLocale locales[] = {QLocale::c(),
+                               QLocale(QLocale::English, QLocale::UnitedStates),
+                               QLocale(QLocale::German, QLocale::Germany),
+                               QLocale(QLocale::Russian, QLocale::Russia),
+                               QLocale(QLocale::Arabic, QLocale::Egypt),
+                               QLocale(QLocale::Korean, QLocale::SouthKorea)};
+    for (const QLocale &locale : locales) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const WithLocale inLocale(locale);
+        DocumentJournalViewController *journal = openJournal(QStringLiteral("Money"));
+        setPeriod(journal, at(2026, 1, 1, 0), at(2027, 1, 1, 0));
+        apply(journal);
+        const CatalogOutline *outline = journal->view()->outlineView();
+        const RecordTreeItemModel *model = journal->view()->tableModel();
+        ASSERT_EQ(model->rowCount(), 12);
+        for (int row = 0; row < model->rowCount(); ++row)
+            EXPECT_TRUE(shownWhole(*outline, model->index(row, 1)))
+                << model->index(row, 1).data().toString().toStdString();
+        EXPECT_GE(outline->columnWidth(1), 130);
+    }
 }
 
 TEST_F(JournalPage, ThePrintoutTakesTheRowsInTheirOrderAndThePeriodLastLoaded)
