@@ -230,6 +230,48 @@ TEST_F(MoneyEditor, ConfirmedDocumentOpensReadOnlyAndRefusesSaveAndConfirm)
     EXPECT_EQ(alerts.shown().at(0).request.informativeText, "Can't confirm document.\n");
 }
 
+// Locked fields look locked: greyed as the pop-ups beside them, whether the document was
+// confirmed in the editor or opened confirmed, and still showing what they hold.
+TEST_F(MoneyEditor, AConfirmedDocumentsFieldsAreGreyedAsTheRestOfTheForm)
+{
+    addContragent("Buyer");
+    addExpend("Rent");
+    setRate(3, 2);
+    struct Case
+    {
+        DocType::Kind kind;
+        std::function<void(MoneyDocumentViewController *)> fill;
+    };
+    const Case cases[] = {
+        {DocType::MoneyFromContragent, [](auto *editor) { pickContragent(editor, "Buyer"); }},
+        {DocType::MoneyToExpend, [](auto *editor) { pickExpend(editor, "Rent"); }},
+        {DocType::InnerTransaction,
+         [this](auto *editor) { choose(editor->view()->accountToSelect(), euro); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(DocType(c.kind).name().toStdString());
+        MoneyDocumentViewController *editor = openNew(c.kind);
+        c.fill(editor);
+        type(editor->view()->docSum(), "15");
+        EditorTestSupport::type(editor->view()->comment(), "Paid");
+        EXPECT_TRUE(EditorTestSupport::fieldsNotGreyed(editor->view()).contains("comment"));
+        editor->view()->confirmButton()->click();
+        ASSERT_TRUE(editor->moneyDocument()->confirmed());
+        EXPECT_EQ(EditorTestSupport::fieldsNotGreyed(editor->view()), QStringList());
+        const qint64 id = editor->moneyDocument()->id();
+        editor->closeDoc();
+
+        MoneyDocumentView *form = openStored(id)->view();
+        EditorTestSupport::snapshot(form, QStringLiteral("money-confirmed-") + DocType(c.kind).name());
+        EXPECT_EQ(EditorTestSupport::fieldsNotGreyed(form), QStringList());
+        EXPECT_TRUE(form->docSum()->isReadOnly());
+        EXPECT_TRUE(form->comment()->isReadOnly());
+        EXPECT_EQ(form->comment()->text(), "Paid");
+        EXPECT_EQ(form->docSum()->text(), "15.00");
+        form->closeButton()->click();
+    }
+}
+
 TEST_F(MoneyEditor, RefusedPostingShowsOnlyItsOwnLinesAndLeavesADraft)
 {
     addExpend("Rent");

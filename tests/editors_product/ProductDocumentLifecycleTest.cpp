@@ -101,6 +101,7 @@ TEST_F(ProductEditorFixture, StoredDraftReopensWithItsOwnTaxModeAndTogglingReach
     page->closeButton()->click();
     ProductDocumentViewController *confirmed = openStored(id);
     EXPECT_TRUE(confirmed->view()->isReadOnly());
+    EXPECT_EQ(EditorTestSupport::fieldsNotGreyed(confirmed->view()), QStringList());
     EXPECT_FALSE(confirmed->view()->catalogPane()->isVisibleTo(confirmed->view()));
     EXPECT_FALSE(confirmed->view()->vatCheck()->isEnabled());
     EXPECT_TRUE(confirmed->view()->vatCheck()->isChecked());

@@ -54,6 +54,8 @@ void expectReadOnly(ProductEditorFixture *, ProductDocumentViewController *edito
     for (QWidget *input : inputs)
         EXPECT_FALSE(input->isEnabled()) << input->objectName().toStdString();
     EXPECT_TRUE(page->closeButton()->isEnabled());
+    // The counterparty's name too, greyed as the buttons beside it.
+    EXPECT_EQ(EditorTestSupport::fieldsNotGreyed(page), QStringList());
     QAbstractItemModel *model = page->table()->model();
     const QModelIndex amount = model->index(0, ProductRowsModel::column(QStringLiteral("amount")));
     EXPECT_FALSE(model->flags(amount) & (Qt::ItemIsEditable | Qt::ItemIsSelectable));

@@ -205,6 +205,8 @@ TEST_F(PropertyEditor, AssetIsBoughtDepreciatedByTheMonthClosingAndSold)
     EXPECT_TRUE(tabs->tabView.header()->tabs().at(0)->toolTip().endsWith("(read)"));
     EXPECT_FALSE(form->progress()->isVisible());
     EXPECT_EQ(changeableInputs(form), QStringList());
+    // Locked fields look locked: greyed as the buttons and pop-ups are.
+    EXPECT_EQ(EditorTestSupport::fieldsNotGreyed(form), QStringList());
     EXPECT_TRUE(form->closeButton()->isEnabled());
     form->closeButton()->click();
     ASSERT_TRUE(tabs->controllers.empty());
@@ -218,6 +220,8 @@ TEST_F(PropertyEditor, AssetIsBoughtDepreciatedByTheMonthClosingAndSold)
     EXPECT_EQ(stored->view()->propertyField()->text(), "Lathe");
     EXPECT_EQ(stored->view()->titleColor(), blue);
     EXPECT_EQ(changeableInputs(stored->view()), QStringList());
+    EXPECT_EQ(EditorTestSupport::fieldsNotGreyed(stored->view()), QStringList());
+    EditorTestSupport::snapshot(stored->view(), QStringLiteral("property-confirmed"));
     stored->closeDoc();
 
     // April: closing March takes one month of depreciation off the asset.

@@ -116,6 +116,16 @@ void snapshot(QWidget *page, const QString &name)
     window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
+QStringList fieldsNotGreyed(const QWidget *form)
+{
+    QStringList names;
+    for (const QLineEdit *field : form->findChildren<QLineEdit *>()) {
+        if (field->isEnabled() && field->isVisibleTo(form))
+            names.append(field->objectName());
+    }
+    return names;
+}
+
 void pick(CatalogPicker *picker, QPushButton *opener, const QString &name)
 {
     opener->click();

@@ -88,6 +88,9 @@ QColor colourOf(const QLabel *label);
 // A picture of the page's window for a person to look at, written only when TARVIK_SCREENSHOTS
 // names a folder.
 void snapshot(QWidget *page, const QString &name);
+// The text fields of a form that are shown and not greyed (their object names), those inside
+// date and number boxes included: a locked form has none.
+QStringList fieldsNotGreyed(const QWidget *form);
 // Opens the picker from its button and double-clicks the record of that name.
 void pick(CatalogPicker *picker, QPushButton *opener, const QString &name);
 // The "name" of each record, in order.

@@ -400,13 +400,13 @@ void MoneyDocumentView::takePendingEdits()
 void MoneyDocumentView::setReadOnly(bool readOnly)
 {
     DocumentEditorView::setReadOnly(readOnly);
-    const QList<QWidget *> inputs = {m_date,           m_accountFromSelect, m_accountToSelect,
-                                     m_employeeSelect, m_selectContragent,  m_clearContragent,
-                                     m_selectExpend,   m_clearExpend,       m_constant,
-                                     m_variable};
-    for (QWidget *input : inputs)
-        input->setEnabled(!readOnly);
-    for (QLineEdit *field : {static_cast<QLineEdit *>(m_docSum), static_cast<QLineEdit *>(m_docSumTo),
-                             static_cast<QLineEdit *>(m_currencyRate), m_comment})
+    const QList<QLineEdit *> fields = {m_docSum, m_docSumTo, m_currencyRate, m_comment};
+    for (QLineEdit *field : fields)
         field->setReadOnly(readOnly);
+    // A locked field is greyed as the pop-ups and buttons beside it are, the name fields too.
+    const QList<QWidget *> inputs = {m_date,         m_accountFromSelect, m_accountToSelect, m_employeeSelect,
+                                     m_contragent,   m_selectContragent,  m_clearContragent, m_expend,
+                                     m_selectExpend, m_clearExpend,       m_constant,        m_variable};
+    for (QWidget *input : inputs + QList<QWidget *>(fields.begin(), fields.end()))
+        input->setEnabled(!readOnly);
 }

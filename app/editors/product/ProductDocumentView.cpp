@@ -221,9 +221,11 @@ void ProductDocumentView::setReadOnly(bool readOnly)
 {
     DocumentEditorView::setReadOnly(readOnly);
     m_rowsModel->setReadOnly(readOnly);
+    // The counterparty's name is never typed, but a locked form greys it as the rest.
     const QList<QWidget *> inputs = {
-        m_date,     m_stockFrom, m_stockTo,   m_selectContragent, m_clearContragent, m_vatCheck,
-        m_gstCheck, m_shipment,  m_deferment, m_discount,         m_discountSlider,  m_deleteRow};
+        m_date,     m_stockFrom, m_stockTo,  m_contragentField, m_selectContragent, m_clearContragent,
+        m_vatCheck, m_gstCheck,  m_shipment, m_deferment,       m_discount,         m_discountSlider,
+        m_deleteRow};
     for (QWidget *input : inputs)
         input->setEnabled(!readOnly);
     m_table->setSelectionMode(readOnly ? QAbstractItemView::NoSelection : QAbstractItemView::SingleSelection);

@@ -233,10 +233,13 @@ void PropertyDocumentView::setReadOnly(bool readOnly)
           static_cast<QWidget *>(m_selectProperty), static_cast<QWidget *>(m_clearProperty),
           static_cast<QWidget *>(m_defermentSlider), static_cast<QWidget *>(m_deleteBasisSelect)})
         input->setEnabled(false);
+    // Greyed as well, as the buttons and pop-ups of the locked form are.
     for (QLineEdit *field :
          {m_contragent, m_property, m_description, static_cast<QLineEdit *>(m_docSum),
-          static_cast<QLineEdit *>(m_currentCost), m_amortizationPeriod, m_deferment, m_comment})
+          static_cast<QLineEdit *>(m_currentCost), m_amortizationPeriod, m_deferment, m_comment}) {
         field->setReadOnly(true);
+        field->setEnabled(false);
+    }
     // Confirm has just turned off under the pointer: the focus goes to Close, not into a field.
     if (isAncestorOf(focusWidget()))
         closeButton()->setFocus();
