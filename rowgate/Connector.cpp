@@ -18,24 +18,35 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace {
 
-const QString probeStatement = QStringLiteral("SELECT * FROM params WHERE id=1");
 const QString integrityStatement = QStringLiteral("PRAGMA quick_check(1)");
-const QString tableStatement = QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?");
-
-DatabaseHandle openHandle(const QString &path, int flags, int *result)
-{
-    sqlite3 *raw = nullptr;
-    *result = sqlite3_open_v2(path.toUtf8().constData(), &raw, flags, nullptr);
-    // SQLite may hand back a connection even when opening failed; it is closed here.
-    DatabaseHandle handle(raw);
-    if (*result != SQLITE_OK)
-        handle.reset();
-    return handle;
-}
 
 constexpr int defaultOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+
+// "CREATE INDEX IF NOT EXISTS <name> …" of an index the file holds does nothing; one read of
+// the index names costs less than compiling each of them.
+QStringList withoutExistingIndexes(sqlite3 *db, const QStringList &statements)
+{
+    if (statements.isEmpty())
+        return {};
+    const QString create = QStringLiteral("CREATE INDEX IF NOT EXISTS ");
+    const StatementHandle names =
+        StatementCache::prepare(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='index'"));
+    QStringList held;
+    while (names && sqlite3_step(names.get()) == SQLITE_ROW)
+        held.append(create + SqlValues::columnText(names.get(), 0) + QLatin1Char(' '));
+    QStringList pending;
+    for (const QString &text : statements) {
+        const bool exists = std::any_of(held.cbegin(), held.cend(),
+                                        [&text](const QString &prefix) { return text.startsWith(prefix); });
+        if (!exists)
+            pending.append(text);
+    }
+    return pending;
+}
 
 // Every connection waits for another's lock instead of failing at once. The project keeps its
 // rollback journal (one file between writes); EXTRA also syncs the folder after the journal
@@ -221,15 +232,31 @@ std::optional<QVariantMap> Connector::getMetaDataForObjectOfType(const QString &
 bool Connector::checkDB(const QString &path)
 {
     // The handle that passed the probe is the one kept: the file is opened once.
-    DatabaseHandle probed = openProbed(path);
-    if (!probed)
+    ProjectProbe::Result probed = prober().open(path);
+    if (!took(probed))
         return false;
     close();
-    adopt(std::move(probed));
+    adopt(std::move(probed.handle));
     runOpeningStatements();
     m_integrityPending = true;
     if (!m_integrityCheckDeferred)
         checkPendingIntegrity();
+    return true;
+}
+
+ProjectProbe Connector::prober() const
+{
+    return ProjectProbe(m_requiredTables, m_busyTimeout);
+}
+
+// The probe's verdict as the connector's error text and version.
+bool Connector::took(const ProjectProbe::Result &probed)
+{
+    if (!probed.handle) {
+        m_error = probed.error;
+        return false;
+    }
+    m_version = probed.version;
     return true;
 }
 
@@ -260,7 +287,8 @@ void Connector::checkIntegrity()
 
 void Connector::runOpeningStatements()
 {
-    if (m_openingStatements.isEmpty())
+    const QStringList pending = withoutExistingIndexes(m_db.get(), m_openingStatements);
+    if (pending.isEmpty())
         return;
     sqlite3 *db = m_db.get();
     const auto run = [db](const QByteArray &text) {
@@ -269,7 +297,7 @@ void Connector::runOpeningStatements()
     };
     // One transaction: the file is locked and its header read once, not once per statement.
     run("BEGIN");
-    for (const QString &text : std::as_const(m_openingStatements))
+    for (const QString &text : pending)
         run(text.toUtf8());
     // No transaction is left open behind the program's back.
     if (!sqlite3_get_autocommit(db) && !run("COMMIT") && !sqlite3_get_autocommit(db))
@@ -278,67 +306,12 @@ void Connector::runOpeningStatements()
 
 bool Connector::dbFileExists(const QString &path)
 {
-    return openProbed(path) != nullptr;
+    return took(prober().open(path));
 }
 
 bool Connector::dbFileHasCorrectFormat(const QString &path)
 {
-    return probedHandle(path) != nullptr;
-}
-
-DatabaseHandle Connector::openProbed(const QString &path)
-{
-    if (!QFileInfo::exists(path)) {
-        m_error = QStringLiteral("DB doesn't exist");
-        return nullptr;
-    }
-    return probedHandle(path);
-}
-
-DatabaseHandle Connector::probedHandle(const QString &path)
-{
-    // Without the create flag, so probing a missing path never creates a file; not read-only,
-    // so the journal a crash left in the middle of a write is rolled back instead of making
-    // the project look malformed.
-    int result = SQLITE_OK;
-    DatabaseHandle probe = openHandle(path, SQLITE_OPEN_READWRITE, &result);
-    if (!probe) {
-        m_error = QStringLiteral("Can't open DB from path: ") + path;
-        return nullptr;
-    }
-    sqlite3_busy_timeout(probe.get(), m_busyTimeout);
-    if (holdsProjectTables(probe.get()))
-        return probe;
-    // A file another program holds past the busy timeout is no malformed file: say it is busy.
-    const int code = sqlite3_errcode(probe.get()) & 0xff;
-    m_error = code == SQLITE_BUSY || code == SQLITE_LOCKED
-                  ? QStringLiteral("DB is busy: another program is using the project file")
-                  : QStringLiteral("DB has incorrect format");
-    return nullptr;
-}
-
-// The parameters row and every required table; the version is the parameters row's id.
-bool Connector::holdsProjectTables(sqlite3 *db)
-{
-    const StatementHandle statement = prepareSQLStatement(probeStatement, db);
-    if (!statement || !SqlValues::check(sqlite3_step(statement.get()), SQLITE_ROW, db, "probe") ||
-        !holdsRequiredTables(db))
-        return false;
-    m_version = SqlValues::columnId(statement.get(), 0);
-    return true;
-}
-
-bool Connector::holdsRequiredTables(sqlite3 *db)
-{
-    const StatementHandle statement = prepareSQLStatement(tableStatement, db);
-    if (!statement)
-        return false;
-    for (const QString &table : std::as_const(m_requiredTables)) {
-        sqlite3_reset(statement.get());
-        if (!SqlValues::bindValue(statement.get(), 1, table) || sqlite3_step(statement.get()) != SQLITE_ROW)
-            return false;
-    }
-    return true;
+    return took(prober().probe(path));
 }
 
 QString Connector::getError() const
@@ -355,7 +328,7 @@ bool Connector::createDBWithPath(const QString &path)
 {
     close();
     int result = SQLITE_OK;
-    adopt(openHandle(path, defaultOpenFlags, &result));
+    adopt(openDatabase(path, defaultOpenFlags, &result));
     if (m_db)
         return true;
     m_error = QStringLiteral("Can't create DB from path: ") + path;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MappingList.h"
+#include "ProjectProbe.h"
 #include "SqlRow.h"
 #include "SqliteHandles.h"
 #include "StatementCache.h"
@@ -192,10 +193,8 @@ private:
     bool setDB();
     void clearErrorMessage();
 
-    bool holdsRequiredTables(sqlite3 *db);
-    bool holdsProjectTables(sqlite3 *db);
-    DatabaseHandle openProbed(const QString &path);
-    DatabaseHandle probedHandle(const QString &path);
+    ProjectProbe prober() const;
+    bool took(const ProjectProbe::Result &probed);
     bool ensureOpen();
     void adopt(DatabaseHandle handle);
     void runOpeningStatements();

@@ -2,6 +2,10 @@
 
 #include <Connector.h>
 
+#include <QStringBuilder>
+
+#include <iterator>
+
 namespace {
 
 struct Index
@@ -42,10 +46,11 @@ namespace ProjectIndexes {
 QStringList statements()
 {
     QStringList texts;
+    texts.reserve(std::size(indexes));
     for (const Index &index : indexes)
-        texts.append(
-            QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)")
-                .arg(QLatin1String(index.name), QLatin1String(index.table), QLatin1String(index.columns)));
+        texts.append(QLatin1String("CREATE INDEX IF NOT EXISTS ") % QLatin1String(index.name) %
+                     QLatin1String(" ON ") % QLatin1String(index.table) % QLatin1Char('(') %
+                     QLatin1String(index.columns) % QLatin1Char(')'));
     return texts;
 }
 

@@ -54,9 +54,24 @@ ProjectSeed::DocumentRecordClasses documentClasses()
             &ProductDocumentRow::staticMetaObject, &PropertyDocument::staticMetaObject};
 }
 
+const QStringList &projectTables()
+{
+    static const QStringList tables = {
+        QStringLiteral("params"),          QStringLiteral("currency"),     QStringLiteral("menu"),
+        QStringLiteral("measurement"),     QStringLiteral("job_position"), QStringLiteral("account_type"),
+        QStringLiteral("expend_type"),     QStringLiteral("expend"),       QStringLiteral("manager"),
+        QStringLiteral("stock"),           QStringLiteral("account"),      QStringLiteral("product"),
+        QStringLiteral("product_group"),   QStringLiteral("contragent"),   QStringLiteral("contragent_group"),
+        QStringLiteral("product_doc"),     QStringLiteral("money_doc"),    QStringLiteral("product_doc_row"),
+        QStringLiteral("document_number"), QStringLiteral("stock_row"),    QStringLiteral("delete_basis"),
+        QStringLiteral("property_doc"),    QStringLiteral("property"),     QStringLiteral("stock_history"),
+    };
+    return tables;
+}
+
 void requireProjectTables(Connector &connector)
 {
-    connector.setRequiredTables(ProjectSeed::tableNames(connector, documentClasses()));
+    connector.setRequiredTables(projectTables());
 }
 
 bool create(Connector &connector, const QString &path, QString *failure)

@@ -3,6 +3,7 @@
 #include <ProjectSeed.h>
 
 #include <QString>
+#include <QStringList>
 
 class Connector;
 
@@ -11,6 +12,10 @@ namespace ProjectFiles {
 
 // The record classes of the document layer whose tables a project holds.
 ProjectSeed::DocumentRecordClasses documentClasses();
+
+// The tables of a project, in creation order, as their mapping lists name them; kept as a list
+// so that start-up need not parse every mapping list before the first window.
+const QStringList &projectTables();
 
 // Makes the connector's open check require every table of a project, so that another SQLite
 // file with a parameters row is refused as "DB has incorrect format".

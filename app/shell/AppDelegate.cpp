@@ -19,6 +19,8 @@
 #include <UserDefaults.h>
 #include <UserDefaultsController.h>
 
+#include <utility>
+
 AppDelegate::AppDelegate(QObject *parent)
     : QObject(parent), m_installation(this), m_connector(&Connector::sharedInstance()),
       m_window(std::make_unique<MainWindow>())
@@ -40,6 +42,15 @@ void AppDelegate::checkOpenedProject()
     if (!m_connector->checkPendingIntegrity())
         m_failureNotice->showPending();
     mainWindowController()->checkUpdate();
+    sendCrashReports();
+}
+
+// Once per run; the folder is read after the main window's first paint when it shows.
+void AppDelegate::sendCrashReports()
+{
+    if (std::exchange(m_crashReportsSent, true))
+        return;
+    CrashReporter::sendPendingReports();
 }
 
 AppDelegate::~AppDelegate()
@@ -83,9 +94,10 @@ void AppDelegate::showDefaults(QObject *)
 
 void AppDelegate::applicationDidFinishLaunching()
 {
-    CrashReporter::sendPendingReports();
     UserDefaults::standard().registerDefaults({{QStringLiteral("showUpdateWindow"), true}});
     openDefaultProject();
+    if (!m_window->isVisible())
+        sendCrashReports();
 }
 
 void AppDelegate::openDefaultProject()

@@ -55,6 +55,7 @@ public:
 private:
     void closeUnreadableProject();
     void checkOpenedProject();
+    void sendCrashReports();
 
     // First of the members: pages made with the main window already find their shell.
     Seam::InstalledWhileAlive<ShellActions> m_installation;
@@ -63,4 +64,5 @@ private:
     std::unique_ptr<ProjectSelectWindowController> m_startWindowController;
     std::unique_ptr<UserDefaultsController> m_preferences;
     StorageFailureNotice *m_failureNotice = nullptr; // a child
+    bool m_crashReportsSent = false;
 };

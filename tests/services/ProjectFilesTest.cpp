@@ -62,6 +62,13 @@ TEST(ProjectFiles, CreatesAWholeProjectThatPassesTheOpenCheck)
     EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
+TEST(ProjectFiles, KnownTablesAreTheMappedTablesInCreationOrder)
+{
+    Connector connector;
+    EXPECT_EQ(ProjectFiles::projectTables(),
+              ProjectSeed::tableNames(connector, ProjectFiles::documentClasses()));
+}
+
 TEST(ProjectFilesDeathTest, SeedKilledMidwayLeavesNothingUnderTheProjectsName)
 {
     GTEST_FLAG_SET(death_test_style, "fast");
