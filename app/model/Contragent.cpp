@@ -9,6 +9,18 @@ Contragent::Contragent()
 
 Contragent::Contragent(StoredRow) {}
 
+Contragent::~Contragent() = default;
+
+void Contragent::setDetail(QString Details::*field, const QString &value)
+{
+    if (!m_details) {
+        if (value.isEmpty())
+            return;
+        m_details = std::make_unique<Details>();
+    }
+    (*m_details).*field = value;
+}
+
 QColor Contragent::balanceFontColor() const
 {
     return RecordColors::balanceColor(balance());

@@ -6,6 +6,8 @@
 
 #include <QColor>
 
+#include <memory>
+
 // A counterparty (customer or supplier): contact details, discount, deferment, responsible
 // employee and the balance that posting changes (positive: the business owes them). It lies in
 // a group by `parentID`, or under another counterparty by `parentContragentID`; its children
@@ -34,6 +36,7 @@ public:
     Q_INVOKABLE Contragent();
     // For the connector's reads: blank related records are made when first asked for.
     Q_INVOKABLE explicit Contragent(StoredRow);
+    ~Contragent() override;
 
     qint64 parentContragentID() const { return m_parentContragentID; }
     void setParentContragentID(qint64 value) { m_parentContragentID = value; }
@@ -41,20 +44,20 @@ public:
     void setManagerID(qint64 value) { m_managerID = value; }
     qint64 deferment() const { return m_deferment; }
     void setDeferment(qint64 value) { m_deferment = value; }
-    QString address() const { return m_address; }
-    void setAddress(const QString &value) { m_address = value; }
-    QString city() const { return m_city; }
-    void setCity(const QString &value) { m_city = value; }
-    QString contactPerson() const { return m_contactPerson; }
-    void setContactPerson(const QString &value) { m_contactPerson = value; }
-    QString phone() const { return m_phone; }
-    void setPhone(const QString &value) { m_phone = value; }
-    QString mail() const { return m_mail; }
-    void setMail(const QString &value) { m_mail = value; }
-    QString vatNumber() const { return m_vatNumber; }
-    void setVatNumber(const QString &value) { m_vatNumber = value; }
-    QString comment() const { return m_comment; }
-    void setComment(const QString &value) { m_comment = value; }
+    QString address() const { return detail(&Details::address); }
+    void setAddress(const QString &value) { setDetail(&Details::address, value); }
+    QString city() const { return detail(&Details::city); }
+    void setCity(const QString &value) { setDetail(&Details::city, value); }
+    QString contactPerson() const { return detail(&Details::contactPerson); }
+    void setContactPerson(const QString &value) { setDetail(&Details::contactPerson, value); }
+    QString phone() const { return detail(&Details::phone); }
+    void setPhone(const QString &value) { setDetail(&Details::phone, value); }
+    QString mail() const { return detail(&Details::mail); }
+    void setMail(const QString &value) { setDetail(&Details::mail, value); }
+    QString vatNumber() const { return detail(&Details::vatNumber); }
+    void setVatNumber(const QString &value) { setDetail(&Details::vatNumber, value); }
+    QString comment() const { return detail(&Details::comment); }
+    void setComment(const QString &value) { setDetail(&Details::comment, value); }
 
     double discount() const { return m_innerDiscount.toDouble(); }
     void setDiscount(double value) { setInnerDiscount(rounded(value)); }
@@ -86,16 +89,20 @@ protected:
     void setLinkID(ContragentModel *child, qint64 id) const override;
 
 private:
+    // Contact texts, made on the first one that is not empty: most rows of a large catalog
+    // have none, and a read makes thousands of counterparties.
+    struct Details
+    {
+        QString address, city, contactPerson, phone, mail, vatNumber, comment;
+    };
+
+    QString detail(QString Details::*field) const { return m_details ? (*m_details).*field : QString(); }
+    void setDetail(QString Details::*field, const QString &value);
+
     qint64 m_parentContragentID = 0;
     qint64 m_managerID = 0;
     qint64 m_deferment = 0;
-    QString m_address;
-    QString m_city;
-    QString m_contactPerson;
-    QString m_phone;
-    QString m_mail;
-    QString m_vatNumber;
-    QString m_comment;
+    std::unique_ptr<Details> m_details;
     mutable Manager *m_manager = nullptr;
     Decimal m_innerBalance;
     Decimal m_innerDiscount;
