@@ -4,57 +4,57 @@
 #include "TreeNodes.h"
 
 #include <QMimeData>
-#include <QSet>
-
-struct RecordTreeItemModel::Node
-{
-    QObject *record = nullptr;
-    Node *parent = nullptr;
-    int row = 0;
-    std::vector<std::unique_ptr<Node>> children;
-};
 
 namespace {
 const QString plainText = QStringLiteral("text/plain");
+
+// An index's internal id: the build in the high half, the node's position in the low half.
+quintptr internalId(quint32 build, qint32 position)
+{
+    return (static_cast<quintptr>(build) << 32) | static_cast<quint32>(position);
+}
 } // namespace
 
 RecordTreeItemModel::RecordTreeItemModel(QList<RecordColumn> columns, ChildrenOf childrenOf, QObject *parent)
-    : QAbstractItemModel(parent), m_cells(std::move(columns)), m_childrenOf(std::move(childrenOf)),
-      m_root(std::make_unique<Node>())
+    : QAbstractItemModel(parent), m_cells(std::move(columns)), m_childrenOf(std::move(childrenOf)), m_nodes(1)
 {}
 
 RecordTreeItemModel::~RecordTreeItemModel() = default;
 
 void RecordTreeItemModel::build(const QList<QObject *> &roots)
 {
-    auto root = std::make_unique<Node>();
-    QHash<const QObject *, Node *> nodes;
-    nodes.reserve(m_nodes.size());
-    // Breadth-first with an explicit queue: deep trees cannot exhaust the stack.
-    std::vector<std::pair<Node *, QList<QObject *>>> pending{{root.get(), roots}};
-    for (size_t next = 0; next < pending.size(); ++next) {
-        Node *parentNode = pending[next].first;
-        const QList<QObject *> records = pending[next].second;
-        for (QObject *record : records) {
-            if (!record || nodes.contains(record))
-                continue;
-            auto node = std::make_unique<Node>();
-            node->record = record;
-            node->parent = parentNode;
-            node->row = static_cast<int>(parentNode->children.size());
-            nodes.insert(record, node.get());
-            QList<QObject *> children = m_childrenOf ? m_childrenOf(*record) : QList<QObject *>();
-            if (!children.isEmpty())
-                pending.emplace_back(node.get(), std::move(children));
-            parentNode->children.push_back(std::move(node));
-        }
+    ++m_build;
+    const size_t previous = m_nodes.size();
+    m_nodes.clear();
+    m_nodes.reserve(previous);
+    m_nodes.emplace_back();
+    m_positions.clear();
+    m_positions.reserve(static_cast<qsizetype>(previous));
+    appendChildren(0, roots);
+    // Breadth first over the array itself: deep trees cannot exhaust the stack.
+    for (size_t next = 1; next < m_nodes.size(); ++next) {
+        if (m_childrenOf)
+            appendChildren(static_cast<qint32>(next), m_childrenOf(*m_nodes[next].record));
     }
-    m_root = std::move(root);
-    m_nodes = std::move(nodes);
-    m_live.clear();
-    m_live.reserve(m_nodes.size());
-    for (Node *node : std::as_const(m_nodes))
-        m_live.insert(node);
+}
+
+void RecordTreeItemModel::appendChildren(qint32 parent, const QList<QObject *> &records)
+{
+    const auto first = static_cast<qint32>(m_nodes.size());
+    for (QObject *record : records) {
+        if (!record)
+            continue;
+        // A record shows once: lists that form a cycle end. One look-up: a new key reads 0.
+        const qsizetype known = m_positions.size();
+        qint32 &position = m_positions[record];
+        if (m_positions.size() == known)
+            continue;
+        position = static_cast<qint32>(m_nodes.size());
+        m_nodes.push_back({record, parent, position - first, 0, 0});
+    }
+    Node &node = m_nodes[static_cast<size_t>(parent)];
+    node.firstChild = first;
+    node.childCount = static_cast<qint32>(m_nodes.size()) - first;
 }
 
 void RecordTreeItemModel::setRoots(const QList<QObject *> &roots)
@@ -66,10 +66,11 @@ void RecordTreeItemModel::setRoots(const QList<QObject *> &roots)
 
 QList<QObject *> RecordTreeItemModel::roots() const
 {
+    const Node &root = m_nodes.front();
     QList<QObject *> records;
-    records.reserve(static_cast<qsizetype>(m_root->children.size()));
-    for (const auto &node : m_root->children)
-        records.append(node->record);
+    records.reserve(root.childCount);
+    for (qint32 i = 0; i < root.childCount; ++i)
+        records.append(m_nodes[static_cast<size_t>(root.firstChild + i)].record);
     return records;
 }
 
@@ -97,20 +98,28 @@ void RecordTreeItemModel::refreshRecord(const QObject *record)
         emit dataChanged(first, first.siblingAtColumn(columnCount() - 1));
 }
 
-RecordTreeItemModel::Node *RecordTreeItemModel::nodeAt(const QModelIndex &index) const
+const RecordTreeItemModel::Node *RecordTreeItemModel::nodeAt(const QModelIndex &index) const
 {
     if (!index.isValid() || index.model() != this)
         return nullptr;
     // A view may still hold an index from before a reset that an edit of its own caused (a
     // refused store reloads the catalog): such an index names no node any more.
-    auto *node = static_cast<Node *>(index.internalPointer());
-    return m_live.contains(node) ? node : nullptr;
+    const quintptr id = index.internalId();
+    const auto position = static_cast<qint32>(id & 0xffffffffu);
+    if ((id >> 32) != m_build || position <= 0 || static_cast<size_t>(position) >= m_nodes.size())
+        return nullptr;
+    return &m_nodes[static_cast<size_t>(position)];
 }
 
-RecordTreeItemModel::Node *RecordTreeItemModel::nodeOrRoot(const QModelIndex &index) const
+const RecordTreeItemModel::Node &RecordTreeItemModel::nodeOrRoot(const QModelIndex &index) const
 {
-    Node *node = nodeAt(index);
-    return node ? node : m_root.get();
+    const Node *node = nodeAt(index);
+    return node ? *node : m_nodes.front();
+}
+
+QModelIndex RecordTreeItemModel::indexAt(qint32 position, int column) const
+{
+    return createIndex(m_nodes[static_cast<size_t>(position)].row, column, internalId(m_build, position));
 }
 
 QObject *RecordTreeItemModel::recordAt(const QModelIndex &index) const
@@ -121,23 +130,24 @@ QObject *RecordTreeItemModel::recordAt(const QModelIndex &index) const
 
 QModelIndex RecordTreeItemModel::indexOf(const QObject *record, int column) const
 {
-    Node *node = m_nodes.value(record);
-    if (!node || column < 0 || column >= columnCount())
+    const qint32 position = m_positions.value(record, 0);
+    if (position == 0 || column < 0 || column >= columnCount())
         return {};
-    return createIndex(node->row, column, node);
+    return indexAt(position, column);
 }
 
 QList<QObject *> RecordTreeItemModel::recordsDepthFirst() const
 {
     QList<QObject *> records;
-    records.reserve(m_nodes.size());
-    auto walk = [&records](auto &self, const Node &node) -> void {
-        for (const auto &child : node.children) {
-            records.append(child->record);
-            self(self, *child);
+    records.reserve(static_cast<qsizetype>(m_nodes.size()) - 1);
+    auto walk = [this, &records](auto &self, const Node &node) -> void {
+        for (qint32 i = 0; i < node.childCount; ++i) {
+            const Node &child = m_nodes[static_cast<size_t>(node.firstChild + i)];
+            records.append(child.record);
+            self(self, child);
         }
     };
-    walk(walk, *m_root);
+    walk(walk, m_nodes.front());
     return records;
 }
 
@@ -173,23 +183,22 @@ QModelIndex RecordTreeItemModel::index(int row, int column, const QModelIndex &p
 {
     if (!hasIndex(row, column, parent))
         return {};
-    const Node *parentNode = nodeOrRoot(parent);
-    return createIndex(row, column, parentNode->children[static_cast<size_t>(row)].get());
+    return indexAt(nodeOrRoot(parent).firstChild + row, column);
 }
 
 QModelIndex RecordTreeItemModel::parent(const QModelIndex &child) const
 {
     const Node *node = nodeAt(child);
-    if (!node || !node->parent || node->parent == m_root.get())
+    if (!node || node->parent <= 0)
         return {};
-    return createIndex(node->parent->row, 0, node->parent);
+    return indexAt(node->parent, 0);
 }
 
 int RecordTreeItemModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid() && parent.column() != 0)
         return 0;
-    return static_cast<int>(nodeOrRoot(parent)->children.size());
+    return nodeOrRoot(parent).childCount;
 }
 
 int RecordTreeItemModel::columnCount(const QModelIndex &) const
@@ -208,7 +217,7 @@ QVariant RecordTreeItemModel::data(const QModelIndex &index, int role) const
     if (!node)
         return {};
     if (role == roleNumber(RecordItemRole::GroupRow))
-        return m_isGroupRow ? m_isGroupRow(*node->record) : !node->children.empty();
+        return m_isGroupRow ? m_isGroupRow(*node->record) : node->childCount > 0;
     if (role == roleNumber(RecordItemRole::DragIdentifier))
         return dragIdentifier(*node->record);
     return m_cells.data(*node->record, index.column(), role);

@@ -4,10 +4,8 @@
 
 #include <QAbstractItemModel>
 #include <QHash>
-#include <QSet>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 // A tree of records (catalog groups and their members) as a Qt item model. The records keep
@@ -79,17 +77,29 @@ public:
                       const QModelIndex &parent) override;
 
 private:
-    struct Node;
+    // The rows, breadth first in one array (the root first, with no record): a node's
+    // children lie together. Indexes carry the node's position and the build they belong to.
+    struct Node
+    {
+        QObject *record = nullptr;
+        qint32 parent = -1;
+        qint32 row = 0;
+        qint32 firstChild = 0;
+        qint32 childCount = 0;
+    };
 
     void build(const QList<QObject *> &roots);
-    Node *nodeAt(const QModelIndex &index) const;
-    Node *nodeOrRoot(const QModelIndex &index) const;
+    void appendChildren(qint32 parent, const QList<QObject *> &records);
+    const Node *nodeAt(const QModelIndex &index) const;
+    const Node &nodeOrRoot(const QModelIndex &index) const;
+    QModelIndex indexAt(qint32 position, int column) const;
 
     RecordCells m_cells;
     ChildrenOf m_childrenOf;
-    std::unique_ptr<Node> m_root;
-    QHash<const QObject *, Node *> m_nodes;
-    QSet<const Node *> m_live;
+    std::vector<Node> m_nodes;
+    QHash<const QObject *, qint32> m_positions;
+    // Tells an index from before a reset apart from a live one.
+    quint32 m_build = 0;
     std::function<bool(const QObject &)> m_isGroupRow;
     std::function<QString(const QObject &)> m_identifierOf;
     DropCheck m_dropCheck;
