@@ -373,6 +373,27 @@ TEST_F(MoneyEditor, TransferBetweenTwoCurrenciesProposesTheRateAndConvertsWithIt
     EXPECT_EQ(form->accountToBalance()->text(), "260.00");
 }
 
+// A stored transfer between two currencies shows its rate again when reopened.
+TEST_F(MoneyEditor, ReopenedTransferShowsItsStoredRate)
+{
+    setRate(2, 2);
+    setRate(3, 5);
+    MoneyDocumentViewController *editor = openNew(DocType::InnerTransaction);
+    type(editor->view()->docSum(), "100");
+    choose(editor->view()->accountToSelect(), euro);
+    ASSERT_EQ(editor->view()->currencyRate()->value(), 2.5);
+    editor->view()->saveButton()->click();
+    const qint64 id = editor->moneyDocument()->id();
+    ASSERT_NE(id, 0);
+    editor->view()->closeButton()->click();
+
+    MoneyDocumentViewController *reopened = openStored(id);
+    ASSERT_NE(reopened, nullptr);
+    MoneyDocumentView *form = reopened->view();
+    EXPECT_EQ(form->currencyRate()->value(), 2.5);
+    EXPECT_EQ(form->docSumTo()->value(), 250);
+}
+
 TEST_F(MoneyEditor, TransferWithinOneCurrencyRoundsHalfEvenAndNeedsTwoAccounts)
 {
     MoneyDocumentViewController *editor = openNew(DocType::InnerTransaction);

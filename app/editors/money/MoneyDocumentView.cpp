@@ -366,8 +366,10 @@ void MoneyDocumentView::showDocument(bool withSums)
     m_comment->setText(doc->comment());
     if (withSums) {
         m_docSum->setValue(doc->docSum());
-        if (doc->docType() == DocType::InnerTransaction)
+        if (doc->docType() == DocType::InnerTransaction) {
             m_docSumTo->setValue(doc->convertedSum());
+            m_currencyRate->setValue(doc->exchangeRate());
+        }
     }
     showParties();
 }
