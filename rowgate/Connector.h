@@ -177,9 +177,13 @@ public:
     std::vector<std::unique_ptr<T>> freeSQLRowsOnly(const std::optional<QString> &sql,
                                                     const QVariantList &params = {})
     {
+        static_assert(QtPrivate::HasQ_OBJECT_Macro<T>::Value, "the record class needs its own Q_OBJECT");
+        Records records = freeSQLRowsOnly(T::staticMetaObject, sql, params);
         std::vector<std::unique_ptr<T>> result;
-        for (std::unique_ptr<QObject> &record : freeSQLRowsOnly(T::staticMetaObject, sql, params))
-            result.push_back(typed<T>(std::move(record)));
+        result.reserve(records.size());
+        // Made by T's own constructor (this read is no override), so no record is asked its class.
+        for (std::unique_ptr<QObject> &record : records)
+            result.emplace_back(static_cast<T *>(record.release()));
         return result;
     }
 
