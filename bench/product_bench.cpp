@@ -6,6 +6,8 @@
 // same rows (unit and pack names joined, the tree, every level in the program's name order) into
 // plain structs: page_ratio is the page's mean time over the loader's. The project is generated
 // once into the folder given (default /tmp/tarvik-bench) and copied before measuring.
+// Qt's widgets are started once before timing (the program's main window has done so before
+// any page opens); the page's own first load, fresh heap included, stays in the first repetition.
 //   product_bench [folder] [--benchmark_... options]
 #include "BenchProject.h"
 #include "BesideFloor.h"
@@ -22,6 +24,7 @@
 #include "ScriptedShell.h"
 #include "Stock.h"
 #include "StockRow.h"
+#include "ToolkitWarmUp.h"
 
 #include <QApplication>
 #include <QHash>
@@ -248,6 +251,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ToolkitWarmUp::showOneTree();
     return BenchProject::runOnTenYearCopy(argc, argv, g_folder, QStringLiteral("product-work.pdb"),
                                           g_connector);
 }
