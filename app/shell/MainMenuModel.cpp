@@ -18,7 +18,7 @@ QFont systemFont(int points, bool bold)
     return font;
 }
 
-QIcon kindImage(DocType kind)
+QIcon imageOf(DocType kind)
 {
     if (kind.image().isEmpty())
         return QIcon();
@@ -27,7 +27,17 @@ QIcon kindImage(DocType kind)
 }
 } // namespace
 
-MainMenuModel::MainMenuModel(QObject *parent) : QAbstractItemModel(parent) {}
+MainMenuModel::MainMenuModel(QObject *parent)
+    : QAbstractItemModel(parent), m_headerFont(systemFont(15, false)), m_sectionFont(systemFont(12, false))
+{}
+
+QIcon MainMenuModel::kindImage(DocType kind) const
+{
+    const auto found = m_kindImages.constFind(kind.rawValue());
+    if (found != m_kindImages.constEnd())
+        return *found;
+    return *m_kindImages.insert(kind.rawValue(), imageOf(kind));
+}
 
 void MainMenuModel::setSourceListItems(std::vector<std::unique_ptr<MainMenuItem>> items)
 {
@@ -108,7 +118,7 @@ QVariant MainMenuModel::headerData(const MainMenuItem &item, int role) const
     case Qt::DisplayRole:
         return item.title().toUpper();
     case Qt::FontRole:
-        return systemFont(15, false);
+        return m_headerFont;
     case Qt::ToolTipRole:
         return item.title();
     default:
@@ -123,7 +133,7 @@ QVariant MainMenuModel::sectionData(const MainMenuItem &item, int role) const
     case Qt::ToolTipRole:
         return item.title();
     case Qt::FontRole:
-        return systemFont(12, false);
+        return m_sectionFont;
     case Qt::DecorationRole:
         if (categoryWords.contains(item.subtype()))
             return kindImage(item.type());

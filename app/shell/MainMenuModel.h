@@ -3,6 +3,9 @@
 #include "MainMenuItem.h"
 
 #include <QAbstractItemModel>
+#include <QFont>
+#include <QHash>
+#include <QIcon>
 
 #include <memory>
 #include <vector>
@@ -34,6 +37,11 @@ private:
     int rowOf(const MainMenuItem &item) const;
     QVariant headerData(const MainMenuItem &item, int role) const;
     QVariant sectionData(const MainMenuItem &item, int role) const;
+    QIcon kindImage(DocType kind) const;
 
     std::vector<std::unique_ptr<MainMenuItem>> m_items;
+    // Asked for on every paint of every row: made once, so an image is read from its file once.
+    QFont m_headerFont;
+    QFont m_sectionFont;
+    mutable QHash<qint64, QIcon> m_kindImages;
 };
