@@ -19,21 +19,11 @@
 #include <QPushButton>
 
 ContragentViewController::ContragentViewController(ContragentView *view, QObject *parent)
-    : CatalogController(parent), m_view(view), m_contragentEditor(new ContragentEditor(view)),
-      m_groupEditor(new ContragentGroupEditor(view)),
+    : CatalogController(parent), m_view(view),
       m_managerAdd(notificationCenter(), ManagerAddCancelledNotification)
 {
     if (m_view)
         m_view->setController(this);
-    connect(m_contragentEditor, &CatalogEditor::okPressed, this, &ContragentViewController::writeContragent);
-    connect(m_groupEditor, &CatalogEditor::okPressed, this, &ContragentViewController::writeGroup);
-    connect(m_contragentEditor->addGroupButton(), &QPushButton::clicked, this,
-            [this] { addContragentGroupFromPopover(m_contragentEditor->addGroupButton()); });
-    connect(m_contragentEditor->addManagerButton(), &QPushButton::clicked, this,
-            [this] { addManager(m_contragentEditor->addManagerButton()); });
-    m_managerAdd.setButton(m_contragentEditor->addManagerButton());
-    m_contragentEditor->managerWithId = [this](qint64 id) { return getManagerWithID(id).release(); };
-
     NotificationCenter &center = notificationCenter();
     m_subscriptions.push_back(center.observe(ManagerChangedNotification,
                                              [this](const Notification &note) { updateManagers(note); }));
@@ -41,7 +31,6 @@ ContragentViewController::ContragentViewController(ContragentView *view, QObject
                                              [this](const Notification &) { prepareContragents(); }));
     m_subscriptions.push_back(
         center.observe(DefaultsChangedNotification, [this](const Notification &) { updateDefaults(); }));
-    updateDefaults();
 }
 
 ContragentViewController::~ContragentViewController()
@@ -56,14 +45,36 @@ ContragentView *ContragentViewController::view() const
     return m_view;
 }
 
-ContragentEditor *ContragentViewController::contragentEditor() const
+ContragentEditor *ContragentViewController::contragentEditor()
 {
+    makeEditors();
     return m_contragentEditor;
 }
 
-ContragentGroupEditor *ContragentViewController::groupEditor() const
+ContragentGroupEditor *ContragentViewController::groupEditor()
 {
+    makeEditors();
     return m_groupEditor;
+}
+
+// A page that is only looked at never pays for its editors' widgets; both are made together,
+// as their choices are filled together.
+void ContragentViewController::makeEditors()
+{
+    if (m_contragentEditor)
+        return;
+    m_contragentEditor = new ContragentEditor(m_view);
+    m_groupEditor = new ContragentGroupEditor(m_view);
+    connect(m_contragentEditor, &CatalogEditor::okPressed, this, &ContragentViewController::writeContragent);
+    connect(m_groupEditor, &CatalogEditor::okPressed, this, &ContragentViewController::writeGroup);
+    connect(m_contragentEditor->addGroupButton(), &QPushButton::clicked, this,
+            [this] { addContragentGroupFromPopover(m_contragentEditor->addGroupButton()); });
+    connect(m_contragentEditor->addManagerButton(), &QPushButton::clicked, this,
+            [this] { addManager(m_contragentEditor->addManagerButton()); });
+    m_managerAdd.setButton(m_contragentEditor->addManagerButton());
+    m_contragentEditor->managerWithId = [this](qint64 id) { return getManagerWithID(id).release(); };
+    m_choicesStale = true;
+    updateDefaults();
 }
 
 void ContragentViewController::prepareContragents()
@@ -79,13 +90,14 @@ void ContragentViewController::prepareContragents()
     // The views let go of the old records above; only now may they go.
     previous.clear();
     choicesChanged();
-    updateDefaults();
+    if (m_contragentEditor)
+        updateDefaults();
 }
 
 void ContragentViewController::choicesChanged()
 {
     m_choicesStale = true;
-    if (m_contragentEditor->isOpen() || m_groupEditor->isOpen())
+    if (m_contragentEditor && (m_contragentEditor->isOpen() || m_groupEditor->isOpen()))
         fillChoicesIfStale();
 }
 
@@ -99,6 +111,8 @@ void ContragentViewController::fillChoicesIfStale()
 
 void ContragentViewController::fillEditors()
 {
+    if (!m_contragentEditor)
+        return;
     m_contragentEditor->setManagers(m_employees.list());
     m_contragentEditor->setGroups(m_tree.groups());
     m_groupEditor->setParents(m_tree.groups());
@@ -135,27 +149,30 @@ bool ContragentViewController::updateContragent(ContragentModel *node)
 
 void ContragentViewController::addContragent(QWidget *anchor)
 {
+    ContragentEditor *editor = contragentEditor();
     fillChoicesIfStale();
-    m_contragentEditor->balanceField()->setOpen();
-    m_contragentEditor->openFor(std::make_unique<Contragent>(), tr("Add New Counterparty"), anchor);
+    editor->balanceField()->setOpen();
+    editor->openFor(std::make_unique<Contragent>(), tr("Add New Counterparty"), anchor);
 }
 
 void ContragentViewController::addContragentGroup(QWidget *anchor)
 {
+    ContragentGroupEditor *editor = groupEditor();
     fillChoicesIfStale();
-    m_groupEditor->openFor(std::make_unique<ContragentGroup>(), tr("Add New Counterparties Group"), anchor);
+    editor->openFor(std::make_unique<ContragentGroup>(), tr("Add New Counterparties Group"), anchor);
 }
 
 void ContragentViewController::addContragentGroupFromPopover(QWidget *anchor)
 {
+    ContragentGroupEditor *editor = groupEditor();
     fillChoicesIfStale();
-    m_groupEditor->openNested(std::make_unique<ContragentGroup>(), tr("Add New Counterparties Group"), anchor,
-                              m_contragentEditor->groupSelect());
+    editor->openNested(std::make_unique<ContragentGroup>(), tr("Add New Counterparties Group"), anchor,
+                       contragentEditor()->groupSelect());
 }
 
 bool ContragentViewController::isAddingFromPopover() const
 {
-    return m_groupEditor->isNested();
+    return m_groupEditor && m_groupEditor->isNested();
 }
 
 void ContragentViewController::addManager(QWidget *anchor)
@@ -172,6 +189,7 @@ void ContragentViewController::editContragent(ContragentModel *node, const QRect
 {
     if (!node || !m_view)
         return;
+    makeEditors();
     fillChoicesIfStale();
     QWidget *viewport = m_view->outlineView()->viewport();
     QList<qint64> disabled = node->getChildrenIDs();
@@ -216,11 +234,14 @@ void ContragentViewController::updateManagers(const Notification &notification)
 {
     prepareManagers();
     m_employees.relink<Contragent>(m_tree.contragents());
-    m_managerAdd.chooseAnnounced(notification, *m_contragentEditor->managerSelect());
+    if (m_contragentEditor)
+        m_managerAdd.chooseAnnounced(notification, *m_contragentEditor->managerSelect());
 }
 
 void ContragentViewController::updateDefaults()
 {
+    if (!m_contragentEditor)
+        return;
     if (const std::unique_ptr<Params> params = connector().get<Params>(1))
         m_contragentEditor->setMaxDeferment(params->maxDeferment());
 }

@@ -59,8 +59,9 @@ public:
     // Opens the employee editor for a new employee under the anchor (the employee catalog's).
     void setManagerAdder(std::function<void(QWidget *anchor)> adder);
 
-    ContragentEditor *contragentEditor() const;
-    ContragentGroupEditor *groupEditor() const;
+    // Made on first use, with the page as parent.
+    ContragentEditor *contragentEditor();
+    ContragentGroupEditor *groupEditor();
     bool isAddingFromPopover() const;
     bool isAddingNewManager() const { return m_managerAdd.isWaiting(); }
 
@@ -75,6 +76,7 @@ private:
     void updateManagers(const Notification &notification);
     void updateDefaults();
     void fillEditors();
+    void makeEditors();
 
     QPointer<ContragentView> m_view;
     ContragentTree m_tree;
