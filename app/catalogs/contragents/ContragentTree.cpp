@@ -95,24 +95,6 @@ ContragentModel *ContragentTree::itemWithIdentifier(const QString &identifier) c
     return nullptr;
 }
 
-ContragentModel *ContragentTree::group(qint64 id) const
-{
-    for (ContragentModel *node : groups()) {
-        if (node->id() == id)
-            return node;
-    }
-    return nullptr;
-}
-
-ContragentModel *ContragentTree::contragent(qint64 id) const
-{
-    for (ContragentModel *node : contragents()) {
-        if (node->id() == id)
-            return node;
-    }
-    return nullptr;
-}
-
 QList<QObject *> ContragentTree::objects(const QList<ContragentModel *> &nodes)
 {
     // Most nodes have no children: an empty list stays unallocated (reserve(0) would not).

@@ -40,9 +40,6 @@ public:
 
     // The node whose drag identifier is `identifier`, or nullptr.
     ContragentModel *itemWithIdentifier(const QString &identifier) const;
-    // The loaded group or counterparty with that id, or nullptr.
-    ContragentModel *group(qint64 id) const;
-    ContragentModel *contragent(qint64 id) const;
 
     // The record item models' view of the nodes.
     static QList<QObject *> objects(const QList<ContragentModel *> &nodes);
