@@ -504,6 +504,52 @@ TEST_F(MoneyEditor, HiddenEmployeeHeldByTheDocumentShowsBlankAndIsKept)
     EXPECT_EQ(editor->moneyDocument()->employeeID(), gone);
 }
 
+// A confirmed document shows the parties it was posted with, even an account in a currency the
+// kind no longer offers or an employee hidden since; they are shown, not offered.
+TEST_F(MoneyEditor, ConfirmedDocumentShowsThePartiesItWasPostedWith)
+{
+    const qint64 buyer = addContragent("Buyer");
+    const qint64 gone = addEmployee("Gone", 0, true);
+    struct Case
+    {
+        DocType::Kind kind;
+        TaggedPopUpButton *(MoneyDocumentView::*popUp)() const;
+        QString shown;
+        qint64 tag;
+    };
+    const Case cases[] = {
+        {DocType::MoneyFromContragent, &MoneyDocumentView::accountToSelect, "Euro", euro},
+        {DocType::MoneyToContragent, &MoneyDocumentView::accountFromSelect, "Euro", euro},
+        {DocType::MoneyToEmployee, &MoneyDocumentView::employeeSelect, "Gone", gone},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(DocType(c.kind).name().toStdString());
+        MoneyDocument document;
+        document.setDocTypeAndTypeID(c.kind);
+        document.setInnerDate(at(2026, 3, 10));
+        document.setDocSum(5);
+        document.setConfirmed(true);
+        document.settAccountFrom(connector.get<Account>(euro).release());
+        document.settAccountTo(connector.get<Account>(euro).release());
+        document.setContragentID(buyer);
+        document.settEmployee(connector.get<Manager>(gone).release());
+        ASSERT_EQ(connector.insert(document), 1);
+
+        MoneyDocumentViewController *editor = openStored(document.id());
+        TaggedPopUpButton *popUp = (editor->view()->*c.popUp)();
+        EXPECT_EQ(popUp->currentText(), c.shown);
+        EXPECT_EQ(popUp->selectedTag(), c.tag);
+        EXPECT_FALSE(popUp->isEntryEnabled(popUp->currentIndex()));
+        EditorTestSupport::snapshot(editor->view(),
+                                    QStringLiteral("money-posted-with-") + DocType(c.kind).name());
+        // A refill after a catalog change shows it again.
+        NotificationCenter::defaultCenter().post(AccountChangedNotification);
+        NotificationCenter::defaultCenter().post(ManagerChangedNotification);
+        EXPECT_EQ(popUp->currentText(), c.shown);
+        editor->closeDoc();
+    }
+}
+
 TEST_F(MoneyEditor, CounterpartyPickerOffersTheTreeAndHandsOverOnlyCounterparties)
 {
     const qint64 group = addGroup("Wholesale");

@@ -32,6 +32,18 @@ template <class T> const T *withID(const std::vector<std::unique_ptr<T>> &record
     return nullptr;
 }
 
+QIcon flagOf(const Account &account)
+{
+    return QIcon(
+        Bundle::pathForResource(CurrencyStruct::typeFromInt(account.currencyID()).image(), QString()));
+}
+
+// The entry of the record the document holds under `id`: its name when the record is there.
+template <class T> TaggedPopUpButton::Entry heldEntry(const T *record, qint64 id)
+{
+    return {record && record->id() == id ? record->name() : QString(), id, false};
+}
+
 } // namespace
 
 MoneyDocumentView::MoneyDocumentView(QWidget *parent) : DocumentEditorView(parent)
@@ -201,7 +213,7 @@ void MoneyDocumentView::prepareEmployeeSelect()
         entries.append({employee->name(), employee->id(), true});
     m_employeeSelect->setEntries(entries);
     if (const MoneyDocument *doc = document())
-        selectHeld(m_employeeSelect, doc->employeeID());
+        selectHeld(m_employeeSelect, heldEntry(doc->employee(), doc->employeeID()));
 }
 
 void MoneyDocumentView::prepareAccountSelects()
@@ -209,10 +221,18 @@ void MoneyDocumentView::prepareAccountSelects()
     m_accounts.insert(m_accounts.begin(), std::make_unique<Account>());
     fillAccountSelect(m_accountFromSelect);
     fillAccountSelect(m_accountToSelect);
-    if (const MoneyDocument *doc = document()) {
-        selectHeld(m_accountFromSelect, doc->accountFromID());
-        selectHeld(m_accountToSelect, doc->accountToID());
-    }
+    selectHeldAccounts();
+}
+
+void MoneyDocumentView::selectHeldAccounts()
+{
+    const MoneyDocument *doc = document();
+    if (!doc)
+        return;
+    selectHeld(m_accountFromSelect, heldEntry(doc->accountFrom(), doc->accountFromID()),
+               doc->accountFrom() ? flagOf(*doc->accountFrom()) : QIcon());
+    selectHeld(m_accountToSelect, heldEntry(doc->accountTo(), doc->accountToID()),
+               doc->accountTo() ? flagOf(*doc->accountTo()) : QIcon());
 }
 
 void MoneyDocumentView::fillAccountSelect(TaggedPopUpButton *popUp)
@@ -223,20 +243,28 @@ void MoneyDocumentView::fillAccountSelect(TaggedPopUpButton *popUp)
     popUp->setEntries(entries);
     for (int i = 0; i < popUp->count(); ++i) {
         const Account &account = *m_accounts.at(static_cast<size_t>(i));
-        if (account.id() == 0)
-            continue;
-        const QString flag = CurrencyStruct::typeFromInt(account.currencyID()).image();
-        popUp->setItemIcon(i, QIcon(Bundle::pathForResource(flag, QString())));
+        if (account.id() != 0)
+            popUp->setItemIcon(i, flagOf(account));
     }
 }
 
-// A record the document holds but the list does not offer (hidden since, another currency)
-// shows the blank entry; it stays in the document until the user picks another.
-void MoneyDocumentView::selectHeld(TaggedPopUpButton *popUp, qint64 id)
+// A record the document holds but the list does not offer (hidden since, another currency):
+// a draft shows the blank entry and keeps the record until the user picks another; a confirmed
+// document shows the record it was posted with, as an entry that cannot be picked.
+void MoneyDocumentView::selectHeld(TaggedPopUpButton *popUp, const TaggedPopUpButton::Entry &held,
+                                   const QIcon &icon)
 {
-    popUp->selectTag(id);
-    if (popUp->currentIndex() < 0 && popUp->count() > 0)
+    popUp->selectTag(held.tag);
+    if (popUp->currentIndex() >= 0)
+        return;
+    const MoneyDocument *doc = document();
+    if (doc && doc->confirmed() && held.tag != 0 && !held.title.isEmpty()) {
+        popUp->addEntry(held.title, held.tag, held.enabled);
+        popUp->setItemIcon(popUp->count() - 1, icon);
+        popUp->selectTag(held.tag);
+    } else if (popUp->count() > 0) {
         popUp->setCurrentIndex(0);
+    }
 }
 
 void MoneyDocumentView::setDefaults()
@@ -245,8 +273,7 @@ void MoneyDocumentView::setDefaults()
     if (!doc)
         return;
     if (doc->id() != 0) {
-        selectHeld(m_accountFromSelect, doc->accountFromID());
-        selectHeld(m_accountToSelect, doc->accountToID());
+        selectHeldAccounts();
         return;
     }
     if (const std::optional<bool> source = MoneyKindRules::defaultAccountIsSource(doc->docTypeID()))
@@ -261,10 +288,10 @@ void MoneyDocumentView::setDefaultAccount(bool source)
             continue;
         if (source) {
             doc->settAccountFrom(RecordCopy::copyOf(*account).release());
-            selectHeld(m_accountFromSelect, account->id());
+            m_accountFromSelect->selectTag(account->id());
         } else {
             doc->settAccountTo(RecordCopy::copyOf(*account).release());
-            selectHeld(m_accountToSelect, account->id());
+            m_accountToSelect->selectTag(account->id());
         }
         return;
     }

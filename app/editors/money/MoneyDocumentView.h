@@ -4,8 +4,11 @@
 #include <Currency.h>
 #include <DocumentEditorView.h>
 #include <Manager.h>
+#include <TaggedPopUpButton.h>
 
 #include "MoneyKindRules.h"
+
+#include <QIcon>
 
 #include <memory>
 #include <vector>
@@ -18,7 +21,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class TaggedPopUpButton;
 
 // The form of a money document: the accounts, the counterparty, employee or spending item,
 // the sum and, for a transfer, the rate and the converted sum. It keeps the document current
@@ -110,7 +112,8 @@ private:
     void connectActions();
     void documentEdited();
     void fillAccountSelect(TaggedPopUpButton *popUp);
-    void selectHeld(TaggedPopUpButton *popUp, qint64 id);
+    void selectHeldAccounts();
+    void selectHeld(TaggedPopUpButton *popUp, const TaggedPopUpButton::Entry &held, const QIcon &icon = {});
     bool checkField(MoneyKindRules::Field field);
     bool transferAccountsDiffer();
     void showConvertedSum(double value);
