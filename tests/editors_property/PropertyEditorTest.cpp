@@ -265,6 +265,48 @@ TEST_F(PropertyEditor, AssetIsBoughtDepreciatedByTheMonthClosingAndSold)
     EXPECT_EQ(storedDocuments(), 2);
 }
 
+// A reopened purchase shows the deferment its due date was posted with, one above the slider's
+// maximum too; an addition has none.
+TEST_F(PropertyEditor, AReopenedDocumentShowsItsDeferment)
+{
+    addContragent("Supplier", 0);
+    struct Case
+    {
+        DocType::Kind kind;
+        QString typed, shown;
+        int slider;
+    };
+    const Case cases[] = {
+        {DocType::BuyProperty, "10", "10", 10},
+        {DocType::BuyProperty, "45", "45", 30},
+        {DocType::BuyProperty, "", "0", 0},
+        {DocType::AddProperty, "", "", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        PropertyDocumentViewController *editor = openNew(c.kind);
+        PropertyDocumentView *form = editor->view();
+        if (c.kind == DocType::BuyProperty) {
+            pickContragent(editor, "Supplier");
+            type(form->deferment(), c.typed);
+        }
+        type(form->propertyField(), "Lathe");
+        type(form->docSum(), "100");
+        form->confirmButton()->click();
+        ASSERT_TRUE(alerts.shown().isEmpty()) << alertTexts(alerts).toStdString();
+        const qint64 id = editor->propertyDocument()->id();
+        editor->closeDoc();
+
+        PropertyDocumentViewController *reopened = openStored(id);
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(reopened->view()->deferment()->text(), c.shown);
+        EXPECT_EQ(reopened->view()->defermentSlider()->value(), c.slider);
+        if (c.typed == "10")
+            EditorTestSupport::snapshot(reopened->view(), QStringLiteral("property-deferment"));
+        reopened->closeDoc();
+    }
+}
+
 TEST_F(PropertyEditor, AnAddedAssetIsWrittenOffWithTheChosenBasis)
 {
     const qint64 scrapped = addBasis("Scrapped");

@@ -197,6 +197,13 @@ void PropertyDocumentView::showDocument()
     showParties();
 }
 
+void PropertyDocumentView::showDeferment(qint64 days)
+{
+    const QSignalBlocker blocker(m_defermentSlider);
+    m_defermentSlider->setValue(static_cast<int>(std::min<qint64>(days, m_defermentSlider->maximum())));
+    m_deferment->setText(QString::number(days));
+}
+
 void PropertyDocumentView::showParties()
 {
     const PropertyDocument *doc = document();

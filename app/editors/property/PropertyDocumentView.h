@@ -57,6 +57,8 @@ public:
     // The counterparty's and the asset's names, the asset's description and the comment.
     void showDocument();
     void showParties();
+    // The deferment in days, in the field and on the slider (held at its maximum when above it).
+    void showDeferment(qint64 days);
     // Typed values not taken yet: the new asset's name and description, the comment, the sum.
     void takePendingEdits();
 

@@ -9,6 +9,7 @@
 #include <Constants.h>
 #include <Contragent.h>
 #include <ContragentSelectView.h>
+#include <DueDate.h>
 #include <Formatting.h>
 #include <NotificationCenter.h>
 #include <NumberField.h>
@@ -140,6 +141,7 @@ void PropertyDocumentViewController::prepareData()
     if (doc->id() != 0)
         showStoredValues();
     setMaxDeferment();
+    showStoredDeferment();
     page->setReadOnly(doc->confirmed());
 }
 
@@ -157,6 +159,16 @@ void PropertyDocumentViewController::setMaxDeferment()
 {
     if (const std::unique_ptr<Params> params = connector().get<Params>(1))
         view()->defermentSlider()->setMaximum(static_cast<int>(params->maxDeferment()));
+}
+
+// A stored purchase or sale gives its deferment back from its due date, as a product document
+// does; shown once the slider has its maximum, so the field is not cut to it.
+void PropertyDocumentViewController::showStoredDeferment()
+{
+    const PropertyDocument *doc = propertyDocument();
+    if (doc->id() == 0 || !PropertyKindRules::contragentEnabled(kind()))
+        return;
+    view()->showDeferment(DueDate::daysAfter(doc->innerDate(), doc->innerPayToDate(), clock().timeZone()));
 }
 
 void PropertyDocumentViewController::prepareDeleteBasises()

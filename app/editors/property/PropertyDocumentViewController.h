@@ -80,6 +80,7 @@ private:
     void observeChanges();
     void showStoredValues();
     void setMaxDeferment();
+    void showStoredDeferment();
     qint64 kind() const;
 
     ContragentSelectView *m_contragentSelectView = nullptr;
