@@ -239,7 +239,7 @@ void startUpBesideBareWindow(benchmark::State &state)
     UserDefaults::useFile({});
 }
 
-BENCHMARK(startUpBesideBareWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(startUpBesideBareWindow)->Arg(0)->Arg(1)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

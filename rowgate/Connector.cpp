@@ -231,8 +231,12 @@ std::optional<QVariantMap> Connector::getMetaDataForObjectOfType(const QString &
 
 bool Connector::checkDB(const QString &path)
 {
+    return checkProbed(prober().open(path));
+}
+
+bool Connector::checkProbed(ProjectProbe::Result probed)
+{
     // The handle that passed the probe is the one kept: the file is opened once.
-    ProjectProbe::Result probed = prober().open(path);
     if (!took(probed))
         return false;
     close();

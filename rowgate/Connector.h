@@ -61,6 +61,11 @@ public:
 
     virtual std::optional<QVariantMap> getMapping(const QString &name);
     virtual bool checkDB(const QString &path);
+    // checkDB with the file's open check already made (on another thread, say): the probed
+    // connection is kept as checkDB keeps its own.
+    bool checkProbed(ProjectProbe::Result probed);
+    // The open check checkDB makes, with this connector's required tables and busy timeout.
+    ProjectProbe prober() const;
     virtual bool dbFileExists(const QString &path);
     virtual bool dbFileHasCorrectFormat(const QString &path);
     virtual QString getError() const;
@@ -197,7 +202,6 @@ private:
     bool setDB();
     void clearErrorMessage();
 
-    ProjectProbe prober() const;
     bool took(const ProjectProbe::Result &probed);
     bool ensureOpen();
     void adopt(DatabaseHandle handle);

@@ -12,6 +12,7 @@
 #include <NewProjectNames.h>
 #include <NotificationCenter.h>
 #include <Params.h>
+#include <ProbeAhead.h>
 #include <ProjectFiles.h>
 #include <ProjectIndexes.h>
 #include <ProjectList.h>
@@ -23,16 +24,24 @@
 
 AppDelegate::AppDelegate(QObject *parent)
     : QObject(parent), m_installation(this), m_connector(&Connector::sharedInstance()),
-      m_window(std::make_unique<MainWindow>())
+      m_probeAhead(probeDefaultProject(*m_connector)), m_window(std::make_unique<MainWindow>())
 {
     m_connector->setOpeningStatements(ProjectIndexes::statements());
     // The file is checked once the main window is on screen (or before a write that comes first).
     m_connector->setIntegrityCheckDeferred(true);
-    ProjectFiles::requireProjectTables(*m_connector);
     m_failureNotice = new StorageFailureNotice([this](const QString &cause) { setStateString(cause); }, this);
     m_connector->setFailureReporter(
         [this](const QString &cause) { m_failureNotice->report(cause, m_connector->isDamaged()); });
     connect(m_window.get(), &MainWindow::onScreen, this, &AppDelegate::checkOpenedProject);
+}
+
+std::unique_ptr<ProbeAhead> AppDelegate::probeDefaultProject(Connector &connector)
+{
+    ProjectFiles::requireProjectTables(connector);
+    const std::optional<QString> path = ProjectList::defaultPath();
+    if (!path || !ProjectList::holdsOnlyPaths())
+        return nullptr;
+    return std::make_unique<ProbeAhead>(connector.prober(), *path);
 }
 
 // The check of the file deferred at opening, once the window is on screen; a damaged file is
@@ -103,12 +112,19 @@ void AppDelegate::applicationDidFinishLaunching()
 void AppDelegate::openDefaultProject()
 {
     const std::optional<QString> path = ProjectList::defaultPath();
-    if (path && ProjectList::holdsOnlyPaths() && m_connector->checkDB(*path)) {
+    if (path && ProjectList::holdsOnlyPaths() && openProject(*path)) {
         checkDefaultCurrency();
         return;
     }
     m_window->orderOut();
     showProjectChooser(this);
+}
+
+// The default project's file was probed while the window was built; any other is probed now.
+bool AppDelegate::openProject(const QString &path)
+{
+    std::optional<ProjectProbe::Result> probed = m_probeAhead ? m_probeAhead->takeFor(path) : std::nullopt;
+    return probed ? m_connector->checkProbed(std::move(*probed)) : m_connector->checkDB(path);
 }
 
 void AppDelegate::showProjectChooser(QObject *sender)
