@@ -52,24 +52,6 @@ QChar widestDigitLike(QChar digit, const QFontMetricsF &metrics)
     return widest;
 }
 
-int widestSampleWidth(const QFontMetricsF &metrics, const QStringList &samples)
-{
-    QHash<char16_t, QChar> widestOf;
-    int widest = 0;
-    for (QString sample : samples) {
-        for (QChar &character : sample) {
-            if (!character.isDigit())
-                continue;
-            const auto known = widestOf.constFind(character.unicode());
-            character = known != widestOf.cend()
-                            ? *known
-                            : *widestOf.insert(character.unicode(), widestDigitLike(character, metrics));
-        }
-        widest = std::max(widest, textWidth(metrics, sample));
-    }
-    return widest;
-}
-
 } // namespace
 
 void widenFor(QTreeView &view, const QModelIndex &widestCell)
@@ -86,6 +68,24 @@ void widenForFormat(QTreeView &view, const QModelIndex &cell, const QStringList 
     const QFontMetricsF metrics = metricsOf(view, cell);
     const int around = view.sizeHintForIndex(cell).width() - textWidth(metrics, cell.data().toString());
     widenTo(view, cell.column(), around + widestSampleWidth(metrics, samples));
+}
+
+int widestSampleWidth(const QFontMetricsF &metrics, const QStringList &samples)
+{
+    QHash<char16_t, QChar> widestOf;
+    int widest = 0;
+    for (QString sample : samples) {
+        for (QChar &character : sample) {
+            if (!character.isDigit())
+                continue;
+            const auto known = widestOf.constFind(character.unicode());
+            character = known != widestOf.cend()
+                            ? *known
+                            : *widestOf.insert(character.unicode(), widestDigitLike(character, metrics));
+        }
+        widest = std::max(widest, textWidth(metrics, sample));
+    }
+    return widest;
 }
 
 } // namespace ColumnFit

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+class QFontMetricsF;
 class QModelIndex;
 class QTreeView;
 
@@ -15,5 +16,7 @@ void widenFor(QTreeView &view, const QModelIndex &widestCell);
 // its widest names; every digit counts as the font's widest, so no row needs measuring. `cell`
 // is any cell of the column, drawn as the others are.
 void widenForFormat(QTreeView &view, const QModelIndex &cell, const QStringList &samples);
+// The width of the widest sample, every digit counted as the widest of its ten.
+int widestSampleWidth(const QFontMetricsF &metrics, const QStringList &samples);
 
 } // namespace ColumnFit

@@ -11,6 +11,7 @@
 #include <Expend.h>
 #include <ExpendSelectView.h>
 #include <ExpendType.h>
+#include <Formatting.h>
 #include <Manager.h>
 #include <MoneyDocument.h>
 #include <NotificationCenter.h>
@@ -21,6 +22,7 @@
 #include <TabViewHeader.h>
 #include <TabViewHeaderTab.h>
 #include <TaggedPopUpButton.h>
+#include <WithLocale.h>
 
 #include <QCoreApplication>
 #include <QDateTimeEdit>
@@ -392,6 +394,28 @@ TEST_F(MoneyEditor, ReopenedTransferShowsItsStoredRate)
     MoneyDocumentView *form = reopened->view();
     EXPECT_EQ(form->currencyRate()->value(), 2.5);
     EXPECT_EQ(form->docSumTo()->value(), 250);
+}
+
+// The date field has room for the locale's widest date and time beside its arrow.
+TEST_F(MoneyEditor, DateFieldShowsTheWidestDateAndTimeWhole)
+{
+    const QLocale locales[] = {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                               QLocale(QLocale::German, QLocale::Germany)};
+    for (const QLocale &locale : locales) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const WithLocale inLocale(locale);
+        MoneyDocumentViewController *editor = openNew(DocType::MoneyAdd);
+        editor->view()->window()->show();
+        QCoreApplication::processEvents();
+        const QLineEdit *text = editor->view()->date()->findChild<QLineEdit *>();
+        ASSERT_NE(text, nullptr);
+        // The text field keeps 2 px on each side of its text.
+        const QFontMetrics metrics(text->font());
+        for (const QString &sample : Formatting::shortDateTimeSamples())
+            ASSERT_LE(metrics.horizontalAdvance(sample) + 4, text->width()) << sample.toStdString();
+        EditorTestSupport::snapshot(editor->view(), QStringLiteral("money-date-") + locale.name());
+        editor->closeDoc();
+    }
 }
 
 TEST_F(MoneyEditor, TransferWithinOneCurrencyRoundsHalfEvenAndNeedsTwoAccounts)

@@ -1,6 +1,7 @@
 // The money form's widgets, built in code: one row per party, the sums and the comment.
 #include "MoneyDocumentView.h"
 
+#include <DateFieldFit.h>
 #include <NumberField.h>
 #include <TaggedPopUpButton.h>
 
@@ -63,6 +64,7 @@ void MoneyDocumentView::buildForm()
     m_date = new QDateTimeEdit(this);
     m_date->setObjectName(QStringLiteral("date"));
     m_date->setCalendarPopup(true);
+    DateFieldFit::widen(*m_date);
     m_dateLabel = caption(tr("Date:"), this);
     m_accountFromSelect = popUp(QStringLiteral("accountFromSelect"), this);
     m_accountToSelect = popUp(QStringLiteral("accountToSelect"), this);
