@@ -6,14 +6,23 @@
 // 20,000 counterparties and 10,000 products in its catalogs. Both are made once in the folder
 // given (default /tmp/tarvik-bench) and copied before measuring. Offscreen unless the
 // environment names a platform.
+// balancePageInMainWindow loads the balance page in its tab of the running program's main window
+// (what start-up does after the first paint and every balance change does again) beside the
+// balance's computation alone: page_ratio; header_redraws counts the header's repaints per load.
 //   startup_bench [folder] [--benchmark_... options]
 #include "BenchProject.h"
 
 #include <AfterFirstPaint.h>
 #include <AppDelegate.h>
+#include <BalanceComputation.h>
+#include <BalanceView.h>
+#include <BalanceViewController.h>
+#include <BesideFloor.h>
 #include <Connector.h>
 #include <Contragent.h>
 #include <ContragentGroup.h>
+#include <HeaderPanel.h>
+#include <MainViewController.h>
 #include <MainWindow.h>
 #include <Params.h>
 #include <Period.h>
@@ -192,6 +201,24 @@ double program()
     return painted / 1e6;
 }
 
+// The user's home of one run: a copy of the pristine project, set as the default one.
+class BenchHome
+{
+public:
+    explicit BenchHome(const QString &pristine)
+    {
+        const QString project = m_home.filePath(QStringLiteral("startup.pdb"));
+        QFile::copy(pristine, project);
+        UserDefaults::useFile(m_home.filePath(QStringLiteral("defaults.ini")));
+        ProjectList::addProject(QStringLiteral("Bench"), project);
+        ProjectList::setDefaultName(QStringLiteral("Bench"));
+    }
+    ~BenchHome() { UserDefaults::useFile({}); }
+
+private:
+    QTemporaryDir m_home;
+};
+
 void startUpBesideBareWindow(benchmark::State &state)
 {
     const QString pristine = pristineProject(state.range(0) != 0);
@@ -199,12 +226,7 @@ void startUpBesideBareWindow(benchmark::State &state)
         state.SkipWithError("the project could not be made");
         return;
     }
-    QTemporaryDir home;
-    const QString project = home.filePath(QStringLiteral("startup.pdb"));
-    QFile::copy(pristine, project);
-    UserDefaults::useFile(home.filePath(QStringLiteral("defaults.ini")));
-    ProjectList::addProject(QStringLiteral("Bench"), project);
-    ProjectList::setDefaultName(QStringLiteral("Bench"));
+    BenchHome home(pristine);
     ScriptedAlertPresenter alerts;
     std::vector<double> programMs;
     std::vector<double> bareMs;
@@ -236,10 +258,51 @@ void startUpBesideBareWindow(benchmark::State &state)
     state.counters["mean_ratio"] = sum(programMs) / sum(bareMs);
     // Anything but 0 means start-up asked the user something and the run timed that.
     state.counters["alerts"] = static_cast<double>(alerts.shown().size());
-    UserDefaults::useFile({});
 }
 
 BENCHMARK(startUpBesideBareWindow)->Arg(0)->Arg(1)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+void balancePageInMainWindow(benchmark::State &state)
+{
+    const QString pristine = pristineProject(false);
+    if (pristine.isEmpty()) {
+        state.SkipWithError("the project could not be made");
+        return;
+    }
+    BenchHome home(pristine);
+    ScriptedAlertPresenter alerts;
+    AppDelegate delegate;
+    qint64 painted = -1;
+    QObject::connect(delegate.window(), &MainWindow::firstPainted, [&] { painted = 1; });
+    delegate.applicationDidFinishLaunching();
+    waitFor(painted);
+    QApplication::processEvents(QEventLoop::AllEvents);
+    MainViewController &main = *delegate.mainWindowController();
+    main.showViewForDocType(DocType::Balance);
+    QApplication::processEvents(QEventLoop::AllEvents);
+    auto *page = qobject_cast<BalanceViewController *>(main.singleController(DocType::Balance));
+    const auto *header = qobject_cast<const HeaderPanel *>(main.headerPanel());
+    if (!page || !header) {
+        state.SkipWithError("no balance page or header");
+        return;
+    }
+    const int redrawsBefore = header->redrawCount();
+    int loads = 0;
+    Connector &connector = Connector::sharedInstance();
+    BesideFloor::runUnmatched(
+        state, "page_ratio",
+        [&] {
+            ++loads;
+            page->prepareBalance();
+            return static_cast<size_t>(page->rows().size());
+        },
+        [&connector] { return static_cast<size_t>(BalanceComputation::compute(connector).rows().size()); });
+    state.counters["header_redraws"] = static_cast<double>(header->redrawCount() - redrawsBefore) / loads;
+    state.counters["alerts"] = static_cast<double>(alerts.shown().size());
+    delegate.applicationWillTerminate();
+}
+
+BENCHMARK(balancePageInMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

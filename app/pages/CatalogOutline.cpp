@@ -90,6 +90,7 @@ void CatalogOutline::collectExpanded(const QModelIndex &parent, const IsGroup &i
 
 void CatalogOutline::expandGroups(const QList<qint64> &ids, const IsGroup &isGroup)
 {
+    OutlineNotifier::Batch batch;
     expandBelow({}, ids, isGroup);
 }
 

@@ -24,8 +24,9 @@ void HeaderPanel::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QRect area = event->rect();
     painter.fillRect(area, PlatformColors::controlHighlight());
-    painter.setPen(PlatformColors::scrollBar());
-    // The bottom edge: the last pixel row on screen.
+    // The bottom edge, the last pixel row on screen: the outline of a 1-point line with square
+    // caps along it, filled (the same pixels at every scale as stroking it, at a fraction of the cost).
     const int bottom = height() - 1;
-    painter.drawLine(QPoint(area.x(), bottom), QPoint(area.x() + area.width(), bottom));
+    painter.fillRect(QRectF(area.x() - 0.5, bottom - 0.5, area.width() + 1.0, 1.0),
+                     PlatformColors::scrollBar());
 }

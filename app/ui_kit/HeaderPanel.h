@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-// The main window's header: highlighted background, a rule along its bottom edge; redrawn
-// whenever any outline view expands or collapses an item.
+// The main window's header: highlighted background, a rule along its bottom edge; redrawn at
+// once whenever OutlineNotifier tells of an outline view's expansion or collapse.
 class HeaderPanel : public QWidget
 {
     Q_OBJECT

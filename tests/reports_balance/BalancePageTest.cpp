@@ -10,6 +10,7 @@
 #include "TestFiles.h"
 
 #include <Constants.h>
+#include <HeaderPanel.h>
 #include <NotificationCenter.h>
 #include <PrintPager.h>
 #include <RecordTreeItemModel.h>
@@ -21,6 +22,7 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QTest>
+#include <QTreeView>
 
 #include <memory>
 
@@ -124,6 +126,47 @@ TEST_F(BalancePageTest, ChangesAreComputedOncePerTurn)
     NotificationCenter::defaultCenter().post(BalanceChangedNotification);
     QCoreApplication::processEvents();
     EXPECT_DOUBLE_EQ(balance.balance(), 3000);
+}
+
+// The main window's header redraws once for each opening of all rows (at the first showing,
+// after a change, on the check box), and once for each heading the user opens or folds.
+TEST_F(BalancePageTest, OpeningAllRowsRedrawsTheHeaderOnce)
+{
+    for (int number = 1; number <= 30; ++number)
+        addContragent(QStringLiteral("Party %1").arg(number), number % 2 == 0 ? number : -number);
+    for (int number = 1; number <= 5; ++number)
+        addAccountIn(QStringLiteral("Account %1").arg(number), 10 * number, euro);
+    HeaderPanel header;
+    open();
+    EXPECT_EQ(header.redrawCount(), 1);
+    QTreeView &outline = *view()->outlineView();
+    RecordTreeItemModel &model = *view()->tableModel();
+    int headings = 0;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex heading = model.index(row, 0);
+        if (model.hasChildren(heading)) {
+            ++headings;
+            EXPECT_TRUE(outline.isExpanded(heading)) << row;
+        }
+    }
+    EXPECT_EQ(headings, 2);
+
+    NotificationCenter::defaultCenter().post(BalanceChangedNotification);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calculated, 2);
+    EXPECT_EQ(header.redrawCount(), 2);
+
+    QTest::mouseClick(view()->groupCheckBox(), Qt::LeftButton);
+    EXPECT_EQ(header.redrawCount(), 3);
+    QTest::mouseClick(view()->groupCheckBox(), Qt::LeftButton);
+    EXPECT_EQ(header.redrawCount(), 4);
+
+    outline.setCurrentIndex(model.index(0, 0));
+    QTest::keyClick(&outline, Qt::Key_Left);
+    EXPECT_FALSE(outline.isExpanded(model.index(0, 0)));
+    QTest::keyClick(&outline, Qt::Key_Right);
+    EXPECT_TRUE(outline.isExpanded(model.index(0, 0)));
+    EXPECT_EQ(header.redrawCount(), 6);
 }
 
 // Fifty lines over two pages: every line printed once, whole, on one page.

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,118 @@ TEST(Panels, HeaderRedrawsWhenAnyOutlineExpandsOrCollapses)
     outline.expand(model.index(0, 0));
     outline.collapse(model.index(0, 0));
     EXPECT_EQ(header.redrawCount(), 2);
+}
+
+// The header as it was drawn with a stroked 1-point line, for the pixels of the rule.
+QImage strokedHeader(const QSize &size, qreal scale, const QRect &area)
+{
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setClipRect(area);
+    painter.fillRect(area, PlatformColors::controlHighlight());
+    painter.setPen(PlatformColors::scrollBar());
+    const int bottom = size.height() - 1;
+    painter.drawLine(QPoint(area.x(), bottom), QPoint(area.x() + area.width(), bottom));
+    return image;
+}
+
+TEST(Panels, HeaderRuleHasTheStrokedLinesPixelsAtEveryScale)
+{
+    HeaderPanel header;
+    const QSize size(60, 12);
+    header.resize(size);
+    for (const qreal scale : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+        for (const QRect &area : {QRect(QPoint(), size), QRect(7, 2, 23, 10), QRect(0, 11, 60, 1)}) {
+            QImage rendered(size * scale, QImage::Format_ARGB32_Premultiplied);
+            rendered.setDevicePixelRatio(scale);
+            rendered.fill(Qt::black);
+            header.render(&rendered, area.topLeft(), QRegion(area), QWidget::RenderFlags());
+            EXPECT_TRUE(rendered == strokedHeader(size, scale, area))
+                << "scale " << scale << ", area at " << area.x() << "," << area.y();
+        }
+    }
+}
+
+// Groups of members, every third member a group of its own.
+void fillOutline(QStandardItemModel &model, int groups)
+{
+    for (int g = 0; g < groups; ++g) {
+        auto *group = new QStandardItem(QStringLiteral("Group %1").arg(g));
+        for (int m = 0; m < 6; ++m) {
+            auto *member = new QStandardItem(QStringLiteral("Member %1").arg(m));
+            if (m % 3 == 0)
+                member->appendRow(new QStandardItem(QStringLiteral("Inner")));
+            group->appendRow(member);
+        }
+        model.appendRow(group);
+    }
+}
+
+class OutlineBatches : public testing::Test
+{
+protected:
+    OutlineBatches()
+    {
+        fillOutline(m_model, 40);
+        m_outline.setModel(&m_model);
+        OutlineNotifier::watch(&m_outline);
+        m_outline.resize(200, 300);
+        m_outline.show();
+    }
+
+    HeaderPanel m_header;
+    QStandardItemModel m_model;
+    QTreeView m_outline;
+};
+
+TEST_F(OutlineBatches, ExpandAllAndCollapseAllByCodeRedrawTheHeaderOnce)
+{
+    OutlineNotifier::expandAll(m_outline);
+    EXPECT_EQ(m_header.redrawCount(), 1);
+    EXPECT_TRUE(m_outline.isExpanded(m_model.index(0, 0, m_model.index(39, 0))));
+    OutlineNotifier::collapseAll(m_outline);
+    EXPECT_EQ(m_header.redrawCount(), 2);
+    EXPECT_FALSE(m_outline.isExpanded(m_model.index(0, 0)));
+    // Nothing to collapse: no change, no redraw.
+    OutlineNotifier::collapseAll(m_outline);
+    EXPECT_EQ(m_header.redrawCount(), 2);
+}
+
+TEST_F(OutlineBatches, EachExpansionOrCollapseByTheUserRedrawsTheHeader)
+{
+    OutlineNotifier::expandAll(m_outline);
+    const int before = m_header.redrawCount();
+    m_outline.setCurrentIndex(m_model.index(1, 0));
+    QTest::keyClick(&m_outline, Qt::Key_Left);
+    EXPECT_EQ(m_header.redrawCount(), before + 1);
+    QTest::keyClick(&m_outline, Qt::Key_Right);
+    EXPECT_EQ(m_header.redrawCount(), before + 2);
+    EXPECT_TRUE(m_outline.isExpanded(m_model.index(1, 0)));
+}
+
+TEST_F(OutlineBatches, NestedBatchesTellOnceAtTheOutermostEnd)
+{
+    {
+        OutlineNotifier::Batch outer;
+        {
+            OutlineNotifier::Batch inner;
+            m_outline.expand(m_model.index(0, 0));
+        }
+        EXPECT_EQ(m_header.redrawCount(), 0);
+        OutlineNotifier::expandAll(m_outline);
+        m_outline.collapse(m_model.index(2, 0));
+        EXPECT_EQ(m_header.redrawCount(), 0);
+    }
+    EXPECT_EQ(m_header.redrawCount(), 1);
+    // A batch in which nothing changed tells nothing; the next change is told at once again.
+    {
+        OutlineNotifier::Batch idle;
+    }
+    EXPECT_EQ(m_header.redrawCount(), 1);
+    m_outline.expand(m_model.index(2, 0));
+    EXPECT_EQ(m_header.redrawCount(), 2);
 }
 
 TEST(StyledHeaderCell, PressedCellIsTenPercentDarker)

@@ -6,6 +6,7 @@
 
 #include <Formatting.h>
 #include <Letterhead.h>
+#include <OutlineNotifier.h>
 #include <ReportTable.h>
 #include <ShellActions.h>
 #include <TableExport.h>
@@ -100,9 +101,9 @@ QList<const BalanceRow *> BalanceView::rows() const
 void BalanceView::openRows()
 {
     if (m_groupCheckBox->isChecked())
-        outlineView()->collapseAll();
+        OutlineNotifier::collapseAll(*outlineView());
     else
-        outlineView()->expandAll();
+        OutlineNotifier::expandAll(*outlineView());
 }
 
 QList<QStringList> BalanceView::exportLines() const

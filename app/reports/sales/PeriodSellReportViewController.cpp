@@ -7,6 +7,7 @@
 #include "SalesReportTable.h"
 
 #include <Letterhead.h>
+#include <OutlineNotifier.h>
 #include <RecordTreeItemModel.h>
 #include <ReportTable.h>
 
@@ -45,7 +46,7 @@ void PeriodSellReportViewController::instantiateMainView()
     // Names need the room; the figures keep the header's width.
     page->outlineView()->setColumnWidth(0, 320);
     page->follow(m_run);
-    connect(&m_run, &ReportRun::finished, page, [page] { page->outlineView()->expandAll(); });
+    connect(&m_run, &ReportRun::finished, page, [page] { OutlineNotifier::expandAll(*page->outlineView()); });
     page->setPrinter([this](QObject *sender) { print(sender); });
     page->outlineView()->setSortableColumns({QStringLiteral("name"), QStringLiteral("amount"),
                                              QStringLiteral("baseSum"), QStringLiteral("priceSum"),
@@ -145,7 +146,7 @@ void PeriodSellReportViewController::sortByColumn(const QString &identifier, Qt:
         table->rows().sortLevels(less);
     applyGroupChecks(table->rows());
     view()->showTable(table);
-    view()->outlineView()->expandAll();
+    OutlineNotifier::expandAll(*view()->outlineView());
     view()->outlineView()->clearSelection();
 }
 

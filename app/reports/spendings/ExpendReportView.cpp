@@ -4,6 +4,7 @@
 
 #include <CatalogOutline.h>
 #include <ChartView.h>
+#include <OutlineNotifier.h>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -39,5 +40,5 @@ ExpendReportView::ExpendReportView(QWidget *parent)
 void ExpendReportView::openAllRows()
 {
     outlineView()->setRootIsDecorated(false);
-    outlineView()->expandAll();
+    OutlineNotifier::expandAll(*outlineView());
 }
