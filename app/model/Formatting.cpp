@@ -119,24 +119,54 @@ QString shortDateTimeText(const QDateTime &dateTime)
     return dateTime.isValid() ? QLocale().toString(dateTime.toLocalTime(), QLocale::ShortFormat) : QString();
 }
 
-QStringList shortDateTimeSamples()
+namespace {
+
+// Kept for the locale: a page asks at every load.
+struct SampleCache
 {
-    // Kept for the locale: a journal page asks at every load.
-    static QLocale madeFor = QLocale::c();
-    static QStringList samples;
-    if (!samples.isEmpty() && madeFor == QLocale())
-        return samples;
-    madeFor = QLocale();
-    samples.clear();
+    QLocale madeFor = QLocale::c();
+    QStringList samples;
+};
+
+// A day of every month and weekday, two-digit days, at each of `hours`, as `write` writes it.
+QStringList samplesOf(const QString &format, std::initializer_list<int> hours,
+                      QString (*write)(const QDateTime &))
+{
+    QStringList samples;
     // Seven days in a row hold every weekday, where the format names them.
-    const int lastDay = madeFor.dateTimeFormat(QLocale::ShortFormat).contains(QLatin1String("ddd")) ? 28 : 22;
+    const int lastDay = format.contains(QLatin1String("ddd")) ? 28 : 22;
     for (int month = 1; month <= 12; ++month) {
         for (int day = 22; day <= lastDay; ++day) {
-            for (int hour : {11, 23})
-                samples.append(shortDateTimeText(QDateTime(QDate(2000, month, day), QTime(hour, 58, 58))));
+            for (int hour : hours)
+                samples.append(write(QDateTime(QDate(2000, month, day), QTime(hour, 58, 58))));
         }
     }
     return samples;
+}
+
+QStringList cached(SampleCache &cache, bool withTime)
+{
+    if (!cache.samples.isEmpty() && cache.madeFor == QLocale())
+        return cache.samples;
+    cache.madeFor = QLocale();
+    cache.samples =
+        withTime ? samplesOf(cache.madeFor.dateTimeFormat(QLocale::ShortFormat), {11, 23}, shortDateTimeText)
+                 : samplesOf(cache.madeFor.dateFormat(QLocale::ShortFormat), {12}, shortDateText);
+    return cache.samples;
+}
+
+} // namespace
+
+QStringList shortDateSamples()
+{
+    static SampleCache cache;
+    return cached(cache, false);
+}
+
+QStringList shortDateTimeSamples()
+{
+    static SampleCache cache;
+    return cached(cache, true);
 }
 
 double numberFromText(const QString &text)

@@ -39,6 +39,8 @@ QString shortDateTimeText(const QDateTime &dateTime);
 // with two-digit days and hours: whatever the locale's format names, its widest text is of this
 // shape, digits aside.
 QStringList shortDateTimeSamples();
+// The same for shortDateText.
+QStringList shortDateSamples();
 // The number at the start of the text ("12.5 kg" gives 12.5), else 0.
 double numberFromText(const QString &text);
 // The number a user typed: the whole text in the user's locale, group separators and blanks

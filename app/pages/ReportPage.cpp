@@ -1,7 +1,9 @@
 #include "ReportPage.h"
 
+#include "ColumnFit.h"
 #include "ReportRun.h"
 
+#include <Formatting.h>
 #include <RecordTreeItemModel.h>
 #include <ReportTable.h>
 
@@ -9,6 +11,24 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 #include <algorithm>
+
+namespace {
+// The texts of a date column's format, among them its widest; none for other columns and for
+// dates a column writes its own way.
+QStringList dateSamples(const ReportColumn &column)
+{
+    if (column.text)
+        return {};
+    switch (column.format) {
+    case ReportColumn::Format::Date:
+        return Formatting::shortDateSamples();
+    case ReportColumn::Format::DateTime:
+        return Formatting::shortDateTimeSamples();
+    default:
+        return {};
+    }
+}
+} // namespace
 
 ReportPage::ReportPage(PeriodBar::Mode mode, QWidget *parent)
     : CatalogPage(parent), m_periodBar(new PeriodBar(mode, this))
@@ -82,6 +102,24 @@ void ReportPage::showTable(const ReportTable *table)
     outlineView()->setRootIsDecorated(table && std::any_of(roots.cbegin(), roots.cend(), [](QObject *root) {
                                           return !static_cast<ReportRow *>(root)->children().isEmpty();
                                       }));
+    fitDateColumns();
+}
+
+// Dates share the locale's one format, so the widest is known without reading every row; item
+// rows carry them, drawn as plain rows.
+void ReportPage::fitDateColumns()
+{
+    const QList<QObject *> records = m_model->recordsDepthFirst();
+    const auto item = std::find_if(records.cbegin(), records.cend(), [](const QObject *record) {
+        return static_cast<const ReportRow *>(record)->kind() == ReportRow::Kind::Item;
+    });
+    if (item == records.cend())
+        return;
+    for (int column = 0; column < m_columns.size(); ++column) {
+        const QStringList samples = dateSamples(m_columns.at(column));
+        if (!samples.isEmpty())
+            ColumnFit::widenForFormat(*outlineView(), m_model->indexOf(*item, column), samples);
+    }
 }
 
 void ReportPage::follow(ReportRun &run)
