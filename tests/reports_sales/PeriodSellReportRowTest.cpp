@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+
 namespace {
 
 double number(const QVariant &value)
@@ -79,4 +82,57 @@ TEST(PeriodSellReportRow, AGroupLineCollectsFiguresAndPacks)
     EXPECT_EQ(group.packAmount(), 0);
     EXPECT_EQ(group.percent(), 0.1515);
     EXPECT_EQ(group.rowType(), QStringLiteral("productGroup"));
+}
+
+// Sums this large a cent apart are one double: the sort compares the decimals the cells show,
+// so the larger comes first descending and last ascending whatever the order of the build.
+TEST(PeriodSellReportRow, SortKeysCompareTheFiguresAsShown)
+{
+    struct Case
+    {
+        QString key;
+        QString figure; // the figure set on both lines
+        QString lowValue, highValue;
+        QString base; // the base sum where the figure is not it
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("amount"),
+         QStringLiteral("amount"),
+         QStringLiteral("80000000000000.01"),
+         QStringLiteral("80000000000000.02"),
+         {}},
+        {QStringLiteral("base"),
+         QStringLiteral("baseSum"),
+         QStringLiteral("80000000000000.01"),
+         QStringLiteral("80000000000000.02"),
+         {}},
+        {QStringLiteral("price"),
+         QStringLiteral("priceSum"),
+         QStringLiteral("80000000000000.01"),
+         QStringLiteral("80000000000000.02"),
+         {}},
+        {QStringLiteral("profit"), QStringLiteral("priceSum"), QStringLiteral("80000000000000.01"),
+         QStringLiteral("80000000000000.02"), QStringLiteral("0")},
+        // Profits 10^14 and 10^14 + 0.01 on 0.01: fractions 10^16 and 10^16 + 1.
+        {QStringLiteral("percent"), QStringLiteral("priceSum"), QStringLiteral("100000000000000.01"),
+         QStringLiteral("100000000000000.02"), QStringLiteral("0.01")},
+    };
+    for (const Case &c : cases) {
+        ReportRowTree tree;
+        for (const auto &[id, name, value] : {std::tuple{1, QStringLiteral("Low"), c.lowValue},
+                                              std::tuple{2, QStringLiteral("High"), c.highValue}}) {
+            auto line = std::make_unique<TotalRowForPeriodSell>(SalesRowKind::ProductGroup, id, name);
+            line->setFigure(c.figure, Decimal::fromString(value));
+            if (!c.base.isEmpty())
+                line->setFigure(QStringLiteral("baseSum"), Decimal::fromString(c.base));
+            tree.append(std::move(line));
+        }
+        tree.link();
+        for (const auto &[order, first] : {std::pair{QStringLiteral("ASC"), QStringLiteral("Low")},
+                                           std::pair{QStringLiteral("DESC"), QStringLiteral("High")}}) {
+            tree.sortLevels(PeriodSellReportRow::ordering(c.key, order));
+            EXPECT_EQ(tree.roots().first()->name(), first)
+                << c.key.toStdString() << " " << order.toStdString();
+        }
+    }
 }

@@ -3,6 +3,8 @@
 #include <NameOrder.h>
 #include <ReportRowTree.h>
 
+#include <QHash>
+
 PeriodSellReportRow::PeriodSellReportRow() : ReportRow(Kind::Item, 0, tableOf(SalesRowKind::Product)) {}
 
 PeriodSellReportRow::PeriodSellReportRow(SalesRowKind kind, qint64 id, const QString &name)
@@ -99,12 +101,12 @@ Decimal PeriodSellReportRow::profit() const
     return (figure(priceSumKey()) - figure(baseSumKey())).rounded(DecimalHandler::money());
 }
 
-double PeriodSellReportRow::percent() const
+Decimal PeriodSellReportRow::percentFraction() const
 {
     const Decimal base = figure(baseSumKey());
     if (base.isZero())
-        return 1.0;
-    return (profit() / base).rounded(percentDecimalHandler()).toDouble();
+        return Decimal(1);
+    return (profit() / base).rounded(percentDecimalHandler());
 }
 
 QString PeriodSellReportRow::indentStr() const
@@ -141,17 +143,17 @@ std::function<bool(const ReportRow &, const ReportRow &)> PeriodSellReportRow::o
         return [descending](const ReportRow &a, const ReportRow &b) {
             return descending ? NameOrder::less(b.name(), a.name()) : NameOrder::less(a.name(), b.name());
         };
-    std::function<double(const PeriodSellReportRow &)> value;
-    if (field == QLatin1String("amount"))
-        value = &PeriodSellReportRow::amount;
-    else if (field == QLatin1String("base"))
-        value = &PeriodSellReportRow::baseSum;
-    else if (field == QLatin1String("price"))
-        value = &PeriodSellReportRow::priceSum;
+    // Compared as the decimals the cells show: large sums a cent apart share one double.
+    const QHash<QString, QString> figureOfKey{{QStringLiteral("amount"), amountKey()},
+                                              {QStringLiteral("base"), baseSumKey()},
+                                              {QStringLiteral("price"), priceSumKey()}};
+    std::function<Decimal(const PeriodSellReportRow &)> value;
+    if (figureOfKey.contains(field))
+        value = [key = figureOfKey.value(field)](const PeriodSellReportRow &row) { return row.figure(key); };
     else if (field == QLatin1String("profit"))
-        value = [](const PeriodSellReportRow &row) { return row.profit().toDouble(); };
+        value = &PeriodSellReportRow::profit;
     else if (field == QLatin1String("percent"))
-        value = &PeriodSellReportRow::percent;
+        value = &PeriodSellReportRow::percentFraction;
     else
         return {};
     return [descending, value, sales](const ReportRow &a, const ReportRow &b) {

@@ -82,7 +82,8 @@ public:
     // Price sum minus base sum at 2 places.
     Decimal profit() const;
     // Profit as a fraction of the base sum at 4 places (0.25 for a quarter); 1 without base sum.
-    double percent() const;
+    Decimal percentFraction() const;
+    double percent() const { return percentFraction().toDouble(); }
     static constexpr DecimalHandler percentDecimalHandler()
     {
         return DecimalHandler(DecimalHandler::Mode::Bankers, 4);
