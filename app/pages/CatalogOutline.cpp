@@ -111,6 +111,14 @@ QObject *CatalogOutline::recordAt(const QPoint &viewportPoint) const
     return m_model ? m_model->recordAt(indexAt(viewportPoint)) : nullptr;
 }
 
+QFont CatalogOutline::rowFont(const QFont &viewFont, const QModelIndex &index)
+{
+    QFont font = viewFont;
+    if (index.data(roleNumber(RecordItemRole::GroupRow)).toBool())
+        font.setBold(true);
+    return font;
+}
+
 void CatalogOutline::drawRow(QPainter *painter, const QStyleOptionViewItem &option,
                              const QModelIndex &index) const
 {
@@ -120,7 +128,7 @@ void CatalogOutline::drawRow(QPainter *painter, const QStyleOptionViewItem &opti
     }
     painter->fillRect(QRect(0, option.rect.y(), viewport()->width(), option.rect.height()), groupRowColor);
     QStyleOptionViewItem groupOption = option;
-    groupOption.font.setBold(true);
+    groupOption.font = rowFont(option.font, index);
     groupOption.features &= ~QStyleOptionViewItem::Alternate;
     QTreeView::drawRow(painter, groupOption, index);
 }

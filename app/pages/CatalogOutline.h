@@ -30,6 +30,8 @@ public:
     QList<qint64> expandedGroupIds(const IsGroup &isGroup) const;
     // Expands the groups whose ids are given, descending only into those it expanded.
     void expandGroups(const QList<qint64> &ids, const IsGroup &isGroup);
+    // The font a row starts from before its own: group rows are drawn bold.
+    static QFont rowFont(const QFont &viewFont, const QModelIndex &index);
     // The record of the row at a point of the viewport; nullptr below the last row.
     QObject *recordAt(const QPoint &viewportPoint) const;
 

@@ -1,5 +1,7 @@
 #include "ColumnFit.h"
 
+#include "CatalogOutline.h"
+
 #include <QHash>
 #include <QHeaderView>
 #include <QStringList>
@@ -29,10 +31,10 @@ void widenTo(QTreeView &view, int column, int cellWidth)
         view.setColumnWidth(column, needed);
 }
 
-QFontMetricsF metricsOf(const QTreeView &view, const QModelIndex &cell)
+QFontMetricsF metricsOf(const QModelIndex &cell, const QFont &rowFont)
 {
     const QVariant font = cell.data(Qt::FontRole);
-    return QFontMetricsF(font.isValid() ? font.value<QFont>().resolve(view.font()) : view.font());
+    return QFontMetricsF(font.isValid() ? font.value<QFont>().resolve(rowFont) : rowFont);
 }
 
 int textWidth(const QFontMetricsF &metrics, const QString &text)
@@ -52,22 +54,34 @@ QChar widestDigitLike(QChar digit, const QFontMetricsF &metrics)
     return widest;
 }
 
+// The cell's own margins and decoration, measured in the font its size hint takes: the row's
+// drawn font (a group row's bold) is the outline's alone.
+int aroundText(const QTreeView &view, const QModelIndex &cell)
+{
+    return view.sizeHintForIndex(cell).width() -
+           textWidth(metricsOf(cell, view.font()), cell.data().toString());
+}
+
+QFontMetricsF drawnMetrics(const QTreeView &view, const QModelIndex &cell)
+{
+    return metricsOf(cell, CatalogOutline::rowFont(view.font(), cell));
+}
+
 } // namespace
 
 void widenFor(QTreeView &view, const QModelIndex &widestCell)
 {
     if (widestCell.isValid())
-        widenTo(view, widestCell.column(), view.sizeHintForIndex(widestCell).width());
+        widenTo(view, widestCell.column(),
+                aroundText(view, widestCell) +
+                    textWidth(drawnMetrics(view, widestCell), widestCell.data().toString()));
 }
 
 void widenForFormat(QTreeView &view, const QModelIndex &cell, const QStringList &samples)
 {
-    if (!cell.isValid())
-        return;
-    // The cell's own margins and decoration, around the widest text instead of its own.
-    const QFontMetricsF metrics = metricsOf(view, cell);
-    const int around = view.sizeHintForIndex(cell).width() - textWidth(metrics, cell.data().toString());
-    widenTo(view, cell.column(), around + widestSampleWidth(metrics, samples));
+    if (cell.isValid())
+        widenTo(view, cell.column(),
+                aroundText(view, cell) + widestSampleWidth(drawnMetrics(view, cell), samples));
 }
 
 int widestSampleWidth(const QFontMetricsF &metrics, const QStringList &samples)

@@ -9,8 +9,10 @@
 
 #include <QItemSelectionModel>
 #include <QProgressBar>
+#include <QSet>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 namespace {
 // The texts of a date column's format, among them its widest; none for other columns and for
@@ -28,6 +30,32 @@ QStringList dateSamples(const ReportColumn &column)
         return {};
     }
 }
+
+bool isFigure(const ReportColumn &column)
+{
+    using Format = ReportColumn::Format;
+    return column.format == Format::Amount || column.format == Format::Rate ||
+           column.format == Format::Number || column.format == Format::Percent;
+}
+
+// The text with every digit as the zero of its ten: figures of one shape are equally wide once
+// each digit counts as the widest.
+QString shapeOf(QString text)
+{
+    for (QChar &character : text) {
+        if (character.isDigit())
+            character = QChar(static_cast<char16_t>(character.unicode() - character.digitValue()));
+    }
+    return text;
+}
+
+// The shapes of one column's texts on rows of one kind (the kind sets the font), and a row
+// drawn with that font.
+struct KindShapes
+{
+    const QObject *record = nullptr;
+    QSet<QString> shapes;
+};
 } // namespace
 
 ReportPage::ReportPage(PeriodBar::Mode mode, QWidget *parent)
@@ -102,14 +130,15 @@ void ReportPage::showTable(const ReportTable *table)
     outlineView()->setRootIsDecorated(table && std::any_of(roots.cbegin(), roots.cend(), [](QObject *root) {
                                           return !static_cast<ReportRow *>(root)->children().isEmpty();
                                       }));
-    fitDateColumns();
+    const QList<QObject *> records = m_model->recordsDepthFirst();
+    fitDateColumns(records);
+    fitFigureColumns(records);
 }
 
 // Dates share the locale's one format, so the widest is known without reading every row; item
 // rows carry them, drawn as plain rows.
-void ReportPage::fitDateColumns()
+void ReportPage::fitDateColumns(const QList<QObject *> &records)
 {
-    const QList<QObject *> records = m_model->recordsDepthFirst();
     const auto item = std::find_if(records.cbegin(), records.cend(), [](const QObject *record) {
         return static_cast<const ReportRow *>(record)->kind() == ReportRow::Kind::Item;
     });
@@ -119,6 +148,32 @@ void ReportPage::fitDateColumns()
         const QStringList samples = dateSamples(m_columns.at(column));
         if (!samples.isEmpty())
             ColumnFit::widenForFormat(*outlineView(), m_model->indexOf(*item, column), samples);
+    }
+}
+
+// Every shown row is read, but only the few distinct shapes of its figures are measured.
+void ReportPage::fitFigureColumns(const QList<QObject *> &records)
+{
+    for (int column = 0; column < m_columns.size(); ++column) {
+        const ReportColumn &format = m_columns.at(column);
+        if (!isFigure(format))
+            continue;
+        std::array<KindShapes, 4> byKind;
+        for (const QObject *record : records) {
+            const auto *row = static_cast<const ReportRow *>(record);
+            KindShapes &kind = byKind.at(static_cast<size_t>(row->kind()));
+            const QString text = format.cellText(*row);
+            if (text.isEmpty())
+                continue;
+            if (!kind.record)
+                kind.record = record;
+            kind.shapes.insert(shapeOf(text));
+        }
+        for (const KindShapes &kind : byKind) {
+            if (kind.record)
+                ColumnFit::widenForFormat(*outlineView(), m_model->indexOf(kind.record, column),
+                                          kind.shapes.values());
+        }
     }
 }
 

@@ -14,8 +14,9 @@ class ReportTable;
 
 // The page of a report: the period bar on top, the rows of the last build as a tree or list
 // (group, total and title rows styled as group rows) over the report's columns, a double click
-// to a hook, and the export and print of the table. Date columns widen to show every date whole. The rows
-// belong to the report run; the page shows them until the run builds anew or clears.
+// to a hook, and the export and print of the table. Date and figure columns widen to show every
+// date and figure whole. The rows belong to the report run; the page shows them until the run
+// builds anew or clears.
 //
 //     auto *page = new ReportPage;
 //     page->setColumns(columns);
@@ -63,7 +64,9 @@ protected:
 private:
     void rebuildModel();
     // Widens the date columns to the widest date of the locale's format, never narrower.
-    void fitDateColumns();
+    void fitDateColumns(const QList<QObject *> &records);
+    // Widens the figure columns to their widest shown text, never narrower.
+    void fitFigureColumns(const QList<QObject *> &records);
     QList<ReportRow *> passing(const QList<ReportRow *> &rows) const;
     void appendShown(const QList<ReportRow *> &rows, QList<ReportRow *> &out) const;
 

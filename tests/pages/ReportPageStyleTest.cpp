@@ -1,5 +1,7 @@
+#include <Decimal.h>
 #include <ModelsProtocol.h>
 #include <PeriodBar.h>
+#include <RecordItemRole.h>
 #include <RecordTreeItemModel.h>
 #include <ReportPage.h>
 #include <ReportRun.h>
@@ -8,6 +10,7 @@
 #include <QAbstractItemModelTester>
 #include <QDateTimeEdit>
 #include <QFont>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -118,6 +121,82 @@ TEST(ReportPage, DateColumnsShowEveryDateWhole)
                     << model.index(row, column, group).data().toString().toStdString();
         }
         EXPECT_EQ(page.outlineView()->columnWidth(3), 600);
+        page.showTable(nullptr);
+    }
+}
+
+namespace {
+// The cell's text fits the column, in the font it is drawn in: its own over the row's, and
+// group rows bold.
+bool shownWhole(const QTreeView &view, const QModelIndex &index)
+{
+    QFont rowFont = view.font();
+    rowFont.setBold(index.data(roleNumber(RecordItemRole::GroupRow)).toBool());
+    const QVariant font = index.data(Qt::FontRole);
+    const QFontMetrics metrics(font.isValid() ? font.value<QFont>().resolve(rowFont) : rowFont);
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    return metrics.horizontalAdvance(index.data().toString()) + 2 * margin <=
+           view.columnWidth(index.column());
+}
+} // namespace
+
+// Figure columns widen to their widest text on any row, in that row's font (group and total
+// rows are bold), also below a group the tree shows folded, and to their title; a width set
+// wider stays.
+TEST(ReportPage, FigureColumnsShowEveryFigureWhole)
+{
+    const QList<ReportColumn> columns{
+        ReportColumn::plain(QStringLiteral("name"), QStringLiteral("Name")),
+        ReportColumn::amount(QStringLiteral("saldo"), QStringLiteral("S")),
+        ReportColumn::plain(QStringLiteral("share"), QStringLiteral("P")).as(ReportColumn::Format::Percent),
+        ReportColumn::amount(QStringLiteral("titled"), QStringLiteral("A title wider than its figures")),
+        ReportColumn::amount(QStringLiteral("wide"), QStringLiteral("W"))};
+    ReportTable table(columns);
+    ReportRowTree &rows = table.rows();
+    rows.setHidesZeroRows(false);
+    const auto fill = [](ReportRow &row, const Decimal &saldo, double share) {
+        row.setFigure(QStringLiteral("saldo"), saldo);
+        row.setValue(QStringLiteral("share"), share);
+        row.setFigure(QStringLiteral("titled"), Decimal(1));
+        row.setFigure(QStringLiteral("wide"), saldo);
+    };
+    fill(rows.add(ReportRow::Kind::Group, 1), Decimal::fromString(QStringLiteral("-1661346.25")), -12.5);
+    const QList<std::pair<QString, double>> items{{QStringLiteral("1.50"), 0.015},
+                                                  {QStringLiteral("-99.99"), -0.5},
+                                                  {QStringLiteral("88888888.88"), 1.25}};
+    qint64 id = 0;
+    for (const auto &[saldo, share] : items) {
+        ReportRow &item = rows.add(ReportRow::Kind::Item, ++id);
+        fill(item, Decimal::fromString(saldo), share);
+        item.setParentGroup(1);
+    }
+    fill(rows.add(ReportRow::Kind::Total), Decimal::fromString(QStringLiteral("-1000.00")), 100);
+    rows.link();
+
+    for (const QLocale &locale :
+         {QLocale::c(), QLocale(QLocale::German, QLocale::Germany),
+          QLocale(QLocale::Russian, QLocale::Russia), QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const WithLocale inLocale(locale);
+        ReportPage page(PeriodBar::Mode::None);
+        page.setColumns(columns);
+        for (int column = 1; column <= 4; ++column)
+            page.outlineView()->setColumnWidth(column, column == 4 ? 900 : 10);
+        page.showTable(&table);
+        const RecordTreeItemModel &model = *page.tableModel();
+        QList<QModelIndex> shown{model.index(0, 0), model.index(1, 0)};
+        ASSERT_EQ(model.rowCount(shown.front()), 3);
+        for (int row = 0; row < 3; ++row)
+            shown.append(model.index(row, 0, shown.front()));
+        for (const QModelIndex &row : shown) {
+            for (int column = 1; column <= 3; ++column)
+                EXPECT_TRUE(shownWhole(*page.outlineView(), row.siblingAtColumn(column)))
+                    << row.siblingAtColumn(column).data().toString().toStdString();
+        }
+        const QHeaderView &header = *page.outlineView()->header();
+        EXPECT_GE(page.outlineView()->columnWidth(3),
+                  header.fontMetrics().horizontalAdvance(columns.at(3).title));
+        EXPECT_EQ(page.outlineView()->columnWidth(4), 900);
         page.showTable(nullptr);
     }
 }
