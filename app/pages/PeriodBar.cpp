@@ -1,11 +1,11 @@
 #include "PeriodBar.h"
 
 #include <QDateTimeEdit>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <WrappingRowLayout.h>
 
 namespace {
 void colourCaption(QLabel *label, const QColor &colour)
@@ -18,7 +18,7 @@ void colourCaption(QLabel *label, const QColor &colour)
 
 PeriodBar::PeriodBar(Mode mode, QWidget *parent) : QWidget(parent), m_mode(mode)
 {
-    m_layout = new QHBoxLayout(this);
+    m_layout = new WrappingRowLayout(this);
     m_layout->setContentsMargins(8, 6, 8, 2);
     m_dateFromLabel = new QLabel(tr("From:"), this);
     m_dateFrom = new QDateTimeEdit(this);
@@ -42,7 +42,7 @@ PeriodBar::PeriodBar(Mode mode, QWidget *parent) : QWidget(parent), m_mode(mode)
     m_progress->setMaximumWidth(80);
     m_progress->hide();
     if (mode == Mode::Period) {
-        m_layout->addWidget(m_dateFromLabel);
+        m_layout->addWidget(m_dateFromLabel, 0, WrappingRowLayout::KeepWithNext::Yes);
         m_layout->addWidget(m_dateFrom);
         m_layout->addSpacing(8);
     } else {
@@ -54,7 +54,7 @@ PeriodBar::PeriodBar(Mode mode, QWidget *parent) : QWidget(parent), m_mode(mode)
              std::initializer_list<QWidget *>{m_dateToLabel, m_dateTo, m_currentPeriodButton, m_applyButton})
             unused->hide();
     } else {
-        m_layout->addWidget(m_dateToLabel);
+        m_layout->addWidget(m_dateToLabel, 0, WrappingRowLayout::KeepWithNext::Yes);
         m_layout->addWidget(m_dateTo);
         m_layout->addWidget(m_currentPeriodButton);
         m_layout->addSpacing(16);
@@ -63,13 +63,12 @@ PeriodBar::PeriodBar(Mode mode, QWidget *parent) : QWidget(parent), m_mode(mode)
     if (mode != Mode::None)
         m_layout->addWidget(m_applyButton);
     m_layout->addWidget(m_progress);
-    m_layout->addStretch(0);
 }
 
-void PeriodBar::addFilter(QWidget *filter, int stretch)
+void PeriodBar::addFilter(QWidget *filter, int stretch, WrappingRowLayout::KeepWithNext keep)
 {
     filter->setParent(this);
-    m_layout->insertWidget(m_filterIndex++, filter, stretch);
+    m_layout->insertWidget(m_filterIndex++, filter, stretch, keep);
 }
 
 ReportPeriod PeriodBar::period() const

@@ -2,20 +2,21 @@
 
 #include <PeriodClock.h>
 #include <ReportPeriod.h>
+#include <WrappingRowLayout.h>
 
 #include <QWidget>
 
 #include <functional>
 
 class QDateTimeEdit;
-class QHBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 
 // The bar over a report's table: "From:" and "To:" captions with their date pickers (one
 // picker for a report on a single date), "Current Period", room for filter buttons, Apply and
-// a busy indicator. The captions turn red while the period is reversed. The bar keeps no
+// a busy indicator, going on in a further line where the page is too narrow for all of them
+// at their full width. The captions turn red while the period is reversed. The bar keeps no
 // figures: its controller reads `period()` when it builds.
 //
 //     auto *bar = page->periodBar();
@@ -42,8 +43,10 @@ public:
     QPushButton *applyButton() const { return m_applyButton; }
     QProgressBar *progress() const { return m_progress; }
 
-    // Puts a filter control (a picker button, a pop-up) before Apply.
-    void addFilter(QWidget *filter, int stretch = 0);
+    // Puts a filter control (a picker button, a pop-up) before Apply; one kept with the next
+    // (a button and its caption) goes to a further line only with it.
+    void addFilter(QWidget *filter, int stretch = 0,
+                   WrappingRowLayout::KeepWithNext keep = WrappingRowLayout::KeepWithNext::No);
 
     // The clock the period's ends follow; the system clock unless a test sets one.
     void setClock(const PeriodClock *clock) { m_clock = clock; }
@@ -67,7 +70,7 @@ private:
     Mode m_mode;
     const PeriodClock *m_clock = &PeriodClock::system();
     std::function<ReportPeriod()> m_currentPeriod;
-    QHBoxLayout *m_layout = nullptr;
+    WrappingRowLayout *m_layout = nullptr;
     QLabel *m_dateFromLabel = nullptr;
     QDateTimeEdit *m_dateFrom = nullptr;
     QLabel *m_dateToLabel = nullptr;

@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeView>
@@ -198,5 +199,41 @@ TEST(ReportPage, FigureColumnsShowEveryFigureWhole)
                   header.fontMetrics().horizontalAdvance(columns.at(3).title));
         EXPECT_EQ(page.outlineView()->columnWidth(4), 900);
         page.showTable(nullptr);
+    }
+}
+
+// A bar too narrow for all its controls goes on in further lines instead of squeezing them: at
+// any width each shows at its full width inside the bar, a caption stays beside its field, and
+// a wide bar keeps one line.
+TEST(PeriodBar, NarrowBarsGoOnInFurtherLinesWithEveryTextWhole)
+{
+    PeriodBar bar(PeriodBar::Mode::Period);
+    auto *caption = new QLabel(QStringLiteral("Counterparty:"));
+    auto *field = new QLineEdit;
+    bar.addFilter(caption, 0, WrappingRowLayout::KeepWithNext::Yes);
+    bar.addFilter(field, 1);
+    for (const QString &title : {QStringLiteral("Counterparties:"), QStringLiteral("Managers:"),
+                                 QStringLiteral("Products:"), QStringLiteral("Warehouses:")})
+        bar.addFilter(new QPushButton(title));
+    const int oneLine = bar.sizeHint().height();
+    for (const int width : {360, 600, 850, 1400, bar.sizeHint().width()}) {
+        SCOPED_TRACE(width);
+        bar.resize(width, bar.heightForWidth(width));
+        bar.show();
+        bar.layout()->activate();
+        for (QWidget *control : bar.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isVisible())
+                continue;
+            SCOPED_TRACE(control->metaObject()->className());
+            EXPECT_GE(control->width(), control->sizeHint().width());
+            EXPECT_TRUE(bar.rect().contains(control->geometry())) << control->geometry().x();
+        }
+        // Centred in one line, a pixel apart at most.
+        EXPECT_NEAR(caption->geometry().center().y(), field->geometry().center().y(), 1);
+        EXPECT_NEAR(bar.dateToLabel()->geometry().center().y(), bar.dateTo()->geometry().center().y(), 1);
+        if (width >= bar.sizeHint().width())
+            EXPECT_EQ(bar.height(), oneLine);
+        else
+            EXPECT_GT(bar.height(), oneLine);
     }
 }

@@ -13,7 +13,7 @@ ContragentReportView::ContragentReportView(QWidget *parent)
     m_contragentName->setReadOnly(true);
     m_contragentName->setPlaceholderText(tr("No counterparty"));
     m_contragentName->setMinimumWidth(180);
-    periodBar()->addFilter(m_selectButton);
+    periodBar()->addFilter(m_selectButton, 0, WrappingRowLayout::KeepWithNext::Yes);
     periodBar()->addFilter(m_contragentName, 1);
     setColumns(ContragentStatementTable::columns());
     styleReportPage(*this);
@@ -28,5 +28,6 @@ void ContragentReportView::styleReportPage(ReportPage &page)
     page.setTitleColor(reportTitleColor());
     // On screen the columns keep the proportions of the printout.
     for (int column = 0; column < page.columns().size(); ++column)
-        page.outlineView()->header()->resizeSection(column, qRound(page.columns().at(column).printWidth * 1.6));
+        page.outlineView()->header()->resizeSection(column,
+                                                    qRound(page.columns().at(column).printWidth * 1.6));
 }

@@ -40,7 +40,7 @@ DynamicsReportView::DynamicsReportView(QWidget *parent) : ReportPage(PeriodBar::
         m_colorButtons.append(colorButton);
         m_colors.append(ChartPainter::colorAt(series));
         colorButton->setStyleSheet(swatchStyle(m_colors.last()));
-        periodBar()->addFilter(check);
+        periodBar()->addFilter(check, 0, WrappingRowLayout::KeepWithNext::Yes);
         periodBar()->addFilter(colorButton);
     }
 

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <WrappingRowLayout.h>
 
 PeriodSellReportView::PeriodSellReportView(QWidget *parent) : ReportPage(PeriodBar::Mode::Period, parent)
 {
@@ -52,7 +53,7 @@ QWidget *PeriodSellReportView::makeFilter(const QString &title, QPushButton *&se
 QWidget *PeriodSellReportView::makeLayoutBar()
 {
     auto *bar = new QWidget(this);
-    auto *row = new QHBoxLayout(bar);
+    auto *row = new WrappingRowLayout(bar);
     row->setContentsMargins(8, 0, 8, 2);
     m_reportTypeSelect = new QButtonGroup(bar);
     const QStringList titles = {tr("By products"), tr("By customers"), tr("By managers")};
@@ -68,7 +69,6 @@ QWidget *PeriodSellReportView::makeLayoutBar()
     m_managersGroupCheck = new QCheckBox(tr("Without counterparties"), bar);
     for (QCheckBox *check : {m_productsGroupCheck, m_contragentsGroupCheck, m_managersGroupCheck})
         row->addWidget(check);
-    row->addStretch(1);
     connect(m_reportTypeSelect, &QButtonGroup::idClicked, this, [this] { reportTypeChanged(); });
     return bar;
 }

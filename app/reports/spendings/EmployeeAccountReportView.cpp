@@ -10,7 +10,7 @@ EmployeeAccountReportView::EmployeeAccountReportView(QWidget *parent)
       m_select(new TaggedPopUpButton(this))
 {
     m_select->setMinimumContentsLength(18);
-    periodBar()->addFilter(m_selectLabel);
+    periodBar()->addFilter(m_selectLabel, 0, WrappingRowLayout::KeepWithNext::Yes);
     periodBar()->addFilter(m_select);
     setColumns(statementColumns());
     int column = 0;

@@ -17,7 +17,7 @@ ExpendReportView::ExpendReportView(QWidget *parent)
       m_selectExpendButton(new QPushButton(tr("Spendings"), this)), m_selectedExpends(new QLabel(this)),
       m_groupCheck(new QCheckBox(tr("Totals only"), this)), m_chart(new ChartView(this))
 {
-    periodBar()->addFilter(m_selectExpendButton);
+    periodBar()->addFilter(m_selectExpendButton, 0, WrappingRowLayout::KeepWithNext::Yes);
     periodBar()->addFilter(m_selectedExpends);
     periodBar()->addFilter(m_groupCheck);
     setColumns(ExpendReportData::columns());
