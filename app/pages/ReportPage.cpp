@@ -31,11 +31,22 @@ QStringList dateSamples(const ReportColumn &column)
     }
 }
 
-bool isFigure(const ReportColumn &column)
+// Figures by format, and plain columns that hold whole numbers (a statement's document
+// numbers), judged on the first row that holds a value.
+bool isFigure(const ReportColumn &column, const QList<QObject *> &records)
 {
     using Format = ReportColumn::Format;
-    return column.format == Format::Amount || column.format == Format::Rate ||
-           column.format == Format::Number || column.format == Format::Percent;
+    if (column.format == Format::Amount || column.format == Format::Rate || column.format == Format::Number ||
+        column.format == Format::Percent)
+        return true;
+    if (column.format != Format::Text || column.text)
+        return false;
+    for (const QObject *record : records) {
+        const QVariant value = static_cast<const ReportRow *>(record)->valueForIdentifier(column.identifier);
+        if (value.isValid() && !(value.typeId() == QMetaType::QString && value.toString().isEmpty()))
+            return value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong;
+    }
+    return false;
 }
 
 // The text with every digit as the zero of its ten: figures of one shape are equally wide once
@@ -156,7 +167,7 @@ void ReportPage::fitFigureColumns(const QList<QObject *> &records)
 {
     for (int column = 0; column < m_columns.size(); ++column) {
         const ReportColumn &format = m_columns.at(column);
-        if (!isFigure(format))
+        if (!isFigure(format, records))
             continue;
         std::array<KindShapes, 4> byKind;
         for (const QObject *record : records) {

@@ -151,7 +151,8 @@ TEST(ReportPage, FigureColumnsShowEveryFigureWhole)
         ReportColumn::amount(QStringLiteral("saldo"), QStringLiteral("S")),
         ReportColumn::plain(QStringLiteral("share"), QStringLiteral("P")).as(ReportColumn::Format::Percent),
         ReportColumn::amount(QStringLiteral("titled"), QStringLiteral("A title wider than its figures")),
-        ReportColumn::amount(QStringLiteral("wide"), QStringLiteral("W"))};
+        ReportColumn::amount(QStringLiteral("wide"), QStringLiteral("W")),
+        ReportColumn::plain(QStringLiteral("number"), QStringLiteral("#"))};
     ReportTable table(columns);
     ReportRowTree &rows = table.rows();
     rows.setHidesZeroRows(false);
@@ -160,6 +161,8 @@ TEST(ReportPage, FigureColumnsShowEveryFigureWhole)
         row.setValue(QStringLiteral("share"), share);
         row.setFigure(QStringLiteral("titled"), Decimal(1));
         row.setFigure(QStringLiteral("wide"), saldo);
+        // Document numbers as whole numbers in a plain column.
+        row.setValue(QStringLiteral("number"), qint64(saldo.toDouble() * 100));
     };
     fill(rows.add(ReportRow::Kind::Group, 1), Decimal::fromString(QStringLiteral("-1661346.25")), -12.5);
     const QList<std::pair<QString, double>> items{{QStringLiteral("1.50"), 0.015},
@@ -181,7 +184,7 @@ TEST(ReportPage, FigureColumnsShowEveryFigureWhole)
         const WithLocale inLocale(locale);
         ReportPage page(PeriodBar::Mode::None);
         page.setColumns(columns);
-        for (int column = 1; column <= 4; ++column)
+        for (int column = 1; column <= 5; ++column)
             page.outlineView()->setColumnWidth(column, column == 4 ? 900 : 10);
         page.showTable(&table);
         const RecordTreeItemModel &model = *page.tableModel();
@@ -190,7 +193,7 @@ TEST(ReportPage, FigureColumnsShowEveryFigureWhole)
         for (int row = 0; row < 3; ++row)
             shown.append(model.index(row, 0, shown.front()));
         for (const QModelIndex &row : shown) {
-            for (int column = 1; column <= 3; ++column)
+            for (int column : {1, 2, 3, 5})
                 EXPECT_TRUE(shownWhole(*page.outlineView(), row.siblingAtColumn(column)))
                     << row.siblingAtColumn(column).data().toString().toStdString();
         }
