@@ -18,6 +18,7 @@
 #include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTest>
 
@@ -248,18 +249,21 @@ TEST_F(SalesPageFixture, FiltersArePickedThroughTheirPickers)
     EXPECT_EQ(totalLine(shown()), QStringLiteral("= TOTAL |  | 15.00 | 3.30 | 50.00 | 54.00 | 4.00 | 8.00%"));
 }
 
-// On a page narrower than its controls' full widths, the filter buttons still show their
-// whole titles, inside the page.
+// On a page narrower than its controls' full widths (a tab's page area sets the page's size,
+// whatever it asks for), the filter buttons still show their whole titles, inside the page.
 TEST(SalesPage, FilterButtonsShowTheirWholeTitlesOnANarrowPage)
 {
-    PeriodSellReportView page;
-    page.resize(850, 600);
-    page.show();
-    page.layout()->activate();
-    for (QPushButton *button : {page.selectContragentButton(), page.selectManagerButton(),
-                                page.selectProductButton(), page.periodBar()->applyButton()}) {
+    QWidget body;
+    body.resize(850, 600);
+    auto *page = new PeriodSellReportView(&body);
+    page->setGeometry(body.rect());
+    body.show();
+    page->layout()->activate();
+    ASSERT_EQ(page->width(), 850);
+    for (QPushButton *button : {page->selectContragentButton(), page->selectManagerButton(),
+                                page->selectProductButton(), page->periodBar()->applyButton()}) {
         SCOPED_TRACE(button->text().toStdString());
         EXPECT_GE(button->width(), button->sizeHint().width());
-        EXPECT_LE(button->mapTo(&page, QPoint(button->width(), 0)).x(), page.width());
+        EXPECT_LE(button->mapTo(page, QPoint(button->width(), 0)).x(), page->width());
     }
 }
