@@ -258,10 +258,12 @@ TEST_F(ProductCatalogTest, ProductsOwnTheUnitsTheConnectorWouldHaveReadForThem)
             EXPECT_FALSE(seen.contains(unit));
             seen.insert(unit);
         }
-        if (product->measurementID() != kg)
+        if (product->measurementID() != kg) {
             EXPECT_EQ(unitValues(product->measurement()), unitValues(read->measurement()));
-        if (product->packID() != kg)
+        }
+        if (product->packID() != kg) {
             EXPECT_EQ(unitValues(product->pack()), unitValues(read->pack()));
+        }
     }
     EXPECT_EQ(seen.size(), 2 * std::size(cases));
 

@@ -57,11 +57,11 @@ protected:
 
     bool confirmElsewhere(qint64 id)
     {
-        RecordStore store(other);
+        RecordStore otherStore(other);
         TestInputs elsewhere(at(2026, 3, 15));
         std::unique_ptr<MoneyDocument> copy = other.get<MoneyDocument>(id);
         copy->setDocTypeFromTypeID();
-        return PostingEngine(store, elsewhere).confirmDoc(*copy);
+        return PostingEngine(otherStore, elsewhere).confirmDoc(*copy);
     }
 
     QString path;
@@ -107,8 +107,9 @@ TEST_F(SecondProcess, DraftConfirmedOrDeletedElsewhereIsNotPostedAgain)
         EXPECT_EQ(draft->id(), id);
         const auto stored = connector.get<MoneyDocument>(id);
         EXPECT_EQ(stored != nullptr, !c.deleteIt);
-        if (stored)
+        if (stored) {
             EXPECT_EQ(stored->docNumber(), 1);
+        }
     }
 }
 
@@ -156,9 +157,9 @@ TEST_F(SecondProcess, MonthClosedMeanwhileElsewhereIsNotClosedAgain)
     ASSERT_TRUE(first.checkDB(path));
     bool closedElsewhere = false;
     first.onParamsRead = [&] {
-        RecordStore store(other);
+        RecordStore otherStore(other);
         auto params = other.get<Params>(1);
-        closedElsewhere = MonthClosing(store, inputs.fixedClock).closePeriod(monthStart, *params);
+        closedElsewhere = MonthClosing(otherStore, inputs.fixedClock).closePeriod(monthStart, *params);
     };
     RecordStore firstStore(first);
     auto params = connector.get<Params>(1);

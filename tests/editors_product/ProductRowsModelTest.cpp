@@ -201,8 +201,9 @@ TEST_F(ProductRowsModelTest, OnlyAnOpenDocumentsQuantityPriceAndShipmentAreEdite
         EXPECT_EQ(model.flags(index).testFlag(Qt::ItemIsEditable), editable) << identifier.toStdString();
         EXPECT_EQ(model.flags(index).testFlag(Qt::ItemIsUserCheckable), identifier == "includeShipment")
             << identifier.toStdString();
-        if (!editable)
+        if (!editable) {
             EXPECT_FALSE(model.setData(index, QStringLiteral("3"))) << identifier.toStdString();
+        }
     }
     EXPECT_TRUE(model.setData(cell(0, "includeShipment"), Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(cell(0, "includeShipment").data(Qt::CheckStateRole).toInt(), Qt::Checked);

@@ -184,7 +184,7 @@ TEST_F(DocumentEditorBase, AWriteNotStoredSaysWhyAndChangesNothing)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const ScriptedAlertPresenter alerts;
+        const ScriptedAlertPresenter shownAlerts;
         CommentEditor *editor = c.stored ? openDraft(QStringLiteral("kept")) : openNew();
         const int before = storedDocuments();
         const qint64 id = editor->document()->id();
@@ -195,12 +195,13 @@ TEST_F(DocumentEditorBase, AWriteNotStoredSaysWhyAndChangesNothing)
         connector.refuse = nullptr;
         connector.failCommit = false;
 
-        ASSERT_EQ(alerts.shown().size(), 1);
-        EXPECT_TRUE(alertTexts(alerts).front().startsWith(c.alert))
-            << alertTexts(alerts).front().toStdString();
+        ASSERT_EQ(shownAlerts.shown().size(), 1);
+        EXPECT_TRUE(alertTexts(shownAlerts).front().startsWith(c.alert))
+            << alertTexts(shownAlerts).front().toStdString();
         EXPECT_EQ(storedDocuments(), before);
-        if (c.stored)
+        if (c.stored) {
             EXPECT_EQ(storedDocument(id)->comment(), QStringLiteral("kept"));
+        }
         EXPECT_TRUE(recorder.posted.isEmpty());
         EXPECT_TRUE(isOpen(editor));
         EXPECT_TRUE(editor->hasUnsavedEdits());
@@ -209,7 +210,7 @@ TEST_F(DocumentEditorBase, AWriteNotStoredSaysWhyAndChangesNothing)
         editor->page->saveButton()->click();
         ASSERT_NE(editor->document()->id(), 0);
         EXPECT_EQ(storedDocument(editor->document()->id())->comment(), QStringLiteral("lost"));
-        EXPECT_EQ(alerts.shown().size(), 1);
+        EXPECT_EQ(shownAlerts.shown().size(), 1);
         editor->page->deleteButton()->click();
         EXPECT_TRUE(tabs->controllers.empty());
     }
@@ -255,18 +256,20 @@ TEST_F(DocumentEditorBase, CloseAsksAboutUnsavedEditsOnly)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptedAlertPresenter alerts;
+        ScriptedAlertPresenter shownAlerts;
         CommentEditor *editor = openDraft(QStringLiteral("draft"));
         const qint64 id = editor->document()->id();
         if (c.edited)
             EditorTestSupport::type(editor->page->comment, QStringLiteral("edited"));
-        alerts.enqueueAnswer(c.answer);
+        shownAlerts.enqueueAnswer(c.answer);
         connector.refuse = [&c](const QObject &) { return c.refuseSave; };
         editor->page->closeButton()->click();
         connector.refuse = nullptr;
-        EXPECT_EQ(alerts.shown().size(), (c.edited ? 1 : 0) + (c.refuseSave ? 1 : 0));
-        if (c.edited)
-            EXPECT_EQ(alerts.shown().front().request.buttons, (QStringList{"Save", "Discard", "Cancel"}));
+        EXPECT_EQ(shownAlerts.shown().size(), (c.edited ? 1 : 0) + (c.refuseSave ? 1 : 0));
+        if (c.edited) {
+            EXPECT_EQ(shownAlerts.shown().front().request.buttons,
+                      (QStringList{"Save", "Discard", "Cancel"}));
+        }
         EXPECT_EQ(tabs->controllers.empty(), c.closed);
         EXPECT_EQ(storedDocument(id)->comment(), c.stored);
         if (!c.closed)

@@ -46,10 +46,11 @@ TEST(DynamicsReportRow, AnswersNameValuesAndChangesAsFractions)
     for (const Case &c : cases) {
         const QVariant answer = rowOf(c.values).valueForIdentifier(QString::fromLatin1(c.identifier));
         EXPECT_EQ(answer.isValid(), c.expected.isValid()) << c.identifier;
-        if (c.expected.typeId() == QMetaType::QString)
+        if (c.expected.typeId() == QMetaType::QString) {
             EXPECT_EQ(answer.toString(), c.expected.toString()) << c.identifier;
-        else if (c.expected.isValid())
+        } else if (c.expected.isValid()) {
             EXPECT_DOUBLE_EQ(answer.toDouble(), c.expected.toDouble()) << c.identifier;
+        }
     }
 }
 

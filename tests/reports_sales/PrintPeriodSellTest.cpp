@@ -138,12 +138,12 @@ TEST_F(SalesPageFixture, PrintsTheShownRowsOfTheLastBuild)
     const PrintRecording recording = layout->record();
     const QStringList texts = recording.texts();
 
-    for (const QString &title :
+    for (const char *title :
          {"Name", "Unit", "Pcs", "Packs", "Base Total, $", "Price Total, $", "Profit, $", "%"})
         EXPECT_TRUE(texts.contains(title)) << qPrintable(title);
     EXPECT_TRUE(texts.contains(QStringLiteral("Report by Selling For Period.")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Period From: 5/1/26 To:6/1/26")));
-    for (const QString &name :
+    for (const char *name :
          {" Retail", "    Acme", "       Acme Branch", "          Hammer with a handle of ash wood and a ",
           "head of forged steel ", "       Apple ", "       Hammer with a handle of ash wood and a head ",
           "of forged steel ", " Wholesale", "    Beta", "       Loose ", "       Saw ", " TOTAL"})

@@ -52,15 +52,15 @@ TEST_F(SalesPageFixture, OpensOnTodayAndBuildsWhatTheControlsSay)
     EXPECT_EQ(tabTitle(), QStringLiteral("Report by Selling For Period. From: 5/1/26 To: 6/1/26"));
     RecordTreeItemModel *model = page()->tableModel();
     ASSERT_EQ(model->rowCount(), 3); // Retail, Wholesale, TOTAL
-    const QModelIndex retail = model->index(0, 0);
-    const QModelIndex acme = model->index(0, 0, retail);
-    const QModelIndex apple = model->index(1, 0, acme);
-    EXPECT_EQ(model->data(apple).toString(), QStringLiteral("Apple"));
-    EXPECT_EQ(model->data(apple.siblingAtColumn(7)).toString(), QStringLiteral("-25.00%"));
-    EXPECT_EQ(model->data(apple.siblingAtColumn(7), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
-    EXPECT_FALSE(model->data(apple.siblingAtColumn(5), Qt::ForegroundRole).isValid())
+    const QModelIndex retailRow = model->index(0, 0);
+    const QModelIndex acmeRow = model->index(0, 0, retailRow);
+    const QModelIndex appleRow = model->index(1, 0, acmeRow);
+    EXPECT_EQ(model->data(appleRow).toString(), QStringLiteral("Apple"));
+    EXPECT_EQ(model->data(appleRow.siblingAtColumn(7)).toString(), QStringLiteral("-25.00%"));
+    EXPECT_EQ(model->data(appleRow.siblingAtColumn(7), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_FALSE(model->data(appleRow.siblingAtColumn(5), Qt::ForegroundRole).isValid())
         << "only the loss is red";
-    EXPECT_TRUE(page()->outlineView()->isExpanded(acme));
+    EXPECT_TRUE(page()->outlineView()->isExpanded(acmeRow));
 
     setPeriod(QDate(2026, 6, 1), QDate(2026, 6, 30));
     EXPECT_EQ(tabTitle(), QStringLiteral("Report by Selling For Period. From: 5/1/26 To: 6/1/26"));
@@ -165,9 +165,9 @@ TEST_F(SalesPageFixture, AHeaderClickSortsEveryLevelWithTheTotalLast)
 // and escaped, packs of 0 as 0.00, the percentage in percent.
 TEST_F(SalesPageFixture, ExportsTheShownRows)
 {
-    auto beta = connector.get<Contragent>(this->beta);
-    beta->setName(QStringLiteral("Beta & <Co>"));
-    ASSERT_EQ(connector.update(*beta), 1);
+    auto betaRecord = connector.get<Contragent>(this->beta);
+    betaRecord->setName(QStringLiteral("Beta & <Co>"));
+    ASSERT_EQ(connector.update(*betaRecord), 1);
     open();
     build(SalesReportRequest::ByCustomers, true);
     ScriptedFilePanel panel;
