@@ -219,10 +219,8 @@ void DocumentJournalView::fitDateColumn()
 {
     if (m_documents.empty())
         return;
-    if (m_dateSamples.isEmpty())
-        m_dateSamples = Formatting::shortDateTimeSamples();
     ColumnFit::widenForFormat(*outlineView(), m_model->indexOf(m_documents.front().get(), dateColumn),
-                              m_dateSamples);
+                              Formatting::shortDateTimeSamples());
 }
 
 void DocumentJournalView::sortDocuments(const QString &key, Qt::SortOrder order)

@@ -86,5 +86,4 @@ private:
     TaggedPopUpButton *m_docTypeSelect = nullptr;
     QMenu *m_contextMenu = nullptr;
     QPointer<JournalRow> m_clickedDocument;
-    QStringList m_dateSamples;
 };
