@@ -6,10 +6,18 @@
 // 20,000 counterparties and 10,000 products in its catalogs. Both are made once in the folder
 // given (default /tmp/tarvik-bench) and copied before measuring. Offscreen unless the
 // environment names a platform.
+// windowAnswers times start-up to the moment the window answers input (an event posted at the
+// first paint is handled: answered_ms, answer_after_paint_ms) and the longest turn of the event
+// loop in the 1.5 s after the first paint (longest_freeze_ms), while the whole file is checked.
+// firstWriteWhileChecking times the first write (the outermost BEGIN a confirmation makes) made
+// as soon as the window shows, while the check runs; wholeFileCheck times SQLite's quick check
+// and its full check (indexes against tables) of the file alone, on a read-only connection.
+// The million-document project is measured too when its file is named (it is settled on a
+// copy kept in the folder): --million=<path> or TARVIK_BENCH_MILLION=<path>.
 // balancePageInMainWindow loads the balance page in its tab of the running program's main window
 // (what start-up does after the first paint and every balance change does again) beside the
 // balance's computation alone: page_ratio; header_redraws counts the header's repaints per load.
-//   startup_bench [folder] [--benchmark_... options]
+//   startup_bench [folder] [--million=<path>] [--benchmark_... options]
 #include "BenchProject.h"
 
 #include <AfterFirstPaint.h>
@@ -44,6 +52,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -53,6 +63,10 @@
 namespace {
 
 QString g_folder = QStringLiteral("/tmp/tarvik-bench");
+QString g_million; // the million-document project's file, when asked for
+
+// The projects of the answering benchmarks: the ten-year one, or the million-document one.
+enum Project { TenYear = 0, Million = 2 };
 
 constexpr int counterparties = 20000;
 constexpr int products = 10000;
@@ -98,6 +112,24 @@ bool settle(Connector &connector)
     params->setLastPeriodSaved(Period::getPeriodToSave());
     params->setLastCurrencyUpdate(QDateTime::currentSecsSinceEpoch());
     return connector.update(*params) == 1;
+}
+
+// The million-document project, copied into the folder once and settled there.
+QString pristineMillion()
+{
+    const QString path = g_folder + QStringLiteral("/startup-million.pdb");
+    if (QFileInfo::exists(path))
+        return path;
+    const QString making = g_folder + QStringLiteral("/startup-million-making.pdb");
+    Connector::removeProjectFile(making);
+    Connector connector;
+    const bool settled = QFile::copy(g_million, making) && connector.checkDB(making) && settle(connector);
+    connector.close();
+    if (!settled || !QFile::rename(making, path)) {
+        Connector::removeProjectFile(making);
+        return {};
+    }
+    return path;
 }
 
 // The project of the run, made once per kind and kept in the folder.
@@ -161,7 +193,7 @@ double bareWindow()
     qint64 painted = -1;
     {
         MainWindow window;
-        QObject::connect(&window, &MainWindow::firstPainted, [&] { painted = timer.nsecsElapsed(); });
+        QObject::connect(&window, &MainWindow::onScreen, [&] { painted = timer.nsecsElapsed(); });
         window.makeKeyAndOrderFront();
         waitFor(painted);
         QApplication::processEvents(QEventLoop::AllEvents);
@@ -189,7 +221,7 @@ double program()
     timer.start();
     qint64 painted = -1;
     AppDelegate delegate;
-    QObject::connect(delegate.window(), &MainWindow::firstPainted, [&] { painted = timer.nsecsElapsed(); });
+    QObject::connect(delegate.window(), &MainWindow::onScreen, [&] { painted = timer.nsecsElapsed(); });
     delegate.applicationDidFinishLaunching();
     // Another window (parameters, chooser) instead of the main one: nothing to time.
     if (!delegate.window()->isVisible())
@@ -201,7 +233,8 @@ double program()
     return painted / 1e6;
 }
 
-// The user's home of one run: a copy of the pristine project, set as the default one.
+// The user's home of one run: a copy of the pristine project, set as the default one, with
+// every alert answered by script.
 class BenchHome
 {
 public:
@@ -215,19 +248,29 @@ public:
     }
     ~BenchHome() { UserDefaults::useFile({}); }
 
+    // Nothing, and the run skipped, when the project could not be made.
+    static std::unique_ptr<BenchHome> with(benchmark::State &state, const QString &pristine)
+    {
+        if (!pristine.isEmpty())
+            return std::make_unique<BenchHome>(pristine);
+        state.SkipWithError("the project could not be made");
+        return nullptr;
+    }
+
+    // Anything but 0 means start-up asked the user something and the run timed that.
+    double alertsShown() const { return static_cast<double>(m_alerts.shown().size()); }
+
 private:
     QTemporaryDir m_home;
+    ScriptedAlertPresenter m_alerts;
 };
 
 void startUpBesideBareWindow(benchmark::State &state)
 {
     const QString pristine = pristineProject(state.range(0) != 0);
-    if (pristine.isEmpty()) {
-        state.SkipWithError("the project could not be made");
+    const std::unique_ptr<BenchHome> home = BenchHome::with(state, pristine);
+    if (!home)
         return;
-    }
-    BenchHome home(pristine);
-    ScriptedAlertPresenter alerts;
     std::vector<double> programMs;
     std::vector<double> bareMs;
     double toolkitMs = 0;
@@ -256,24 +299,164 @@ void startUpBesideBareWindow(benchmark::State &state)
     state.counters["bare_median_ms"] = median(bareMs);
     state.counters["startup_ratio"] = median(programMs) / median(bareMs);
     state.counters["mean_ratio"] = sum(programMs) / sum(bareMs);
-    // Anything but 0 means start-up asked the user something and the run timed that.
-    state.counters["alerts"] = static_cast<double>(alerts.shown().size());
+    state.counters["alerts"] = home->alertsShown();
 }
 
 BENCHMARK(startUpBesideBareWindow)->Arg(0)->Arg(1)->Iterations(15)->Unit(benchmark::kMillisecond);
 
-void balancePageInMainWindow(benchmark::State &state)
+QString projectFile(int project)
 {
-    const QString pristine = pristineProject(false);
-    if (pristine.isEmpty()) {
+    return project == Million ? pristineMillion() : pristineProject(false);
+}
+
+struct Answering
+{
+    double paintedMs = 0;
+    double answeredMs = 0;
+    double longestFreezeMs = 0;
+};
+
+// One start of the program: the first paint, the handling of an event posted then, and the
+// longest turn of the event loop until 1.5 s after the paint.
+Answering programAnswering()
+{
+    QElapsedTimer timer;
+    timer.start();
+    qint64 painted = -1;
+    qint64 answered = -1;
+    AppDelegate delegate;
+    QObject::connect(delegate.window(), &MainWindow::onScreen, [&] {
+        painted = timer.nsecsElapsed();
+        QMetaObject::invokeMethod(
+            delegate.window(), [&] { answered = timer.nsecsElapsed(); }, Qt::QueuedConnection);
+    });
+    delegate.applicationDidFinishLaunching();
+    if (!delegate.window()->isVisible())
+        return {-1, -1, -1};
+    waitFor(answered);
+    qint64 longest = answered - painted;
+    qint64 last = timer.nsecsElapsed();
+    constexpr qint64 watchedNs = 1500000000;
+    while (last - painted < watchedNs) {
+        QApplication::processEvents(QEventLoop::AllEvents);
+        const qint64 now = timer.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    }
+    delegate.applicationWillTerminate();
+    return {painted / 1e6, answered / 1e6, longest / 1e6};
+}
+
+void windowAnswers(benchmark::State &state)
+{
+    const QString pristine = projectFile(static_cast<int>(state.range(0)));
+    const std::unique_ptr<BenchHome> home = BenchHome::with(state, pristine);
+    if (!home)
+        return;
+    std::vector<double> painted;
+    std::vector<double> answered;
+    std::vector<double> afterPaint;
+    double longestFreeze = 0;
+    for (auto _ : state) {
+        const Answering round = programAnswering();
+        if (round.paintedMs < 0) {
+            state.SkipWithError("the main window did not show");
+            return;
+        }
+        state.SetIterationTime(round.answeredMs / 1e3);
+        painted.push_back(round.paintedMs);
+        answered.push_back(round.answeredMs);
+        afterPaint.push_back(round.answeredMs - round.paintedMs);
+        longestFreeze = std::max(longestFreeze, round.longestFreezeMs);
+    }
+    state.counters["painted_ms"] = median(painted);
+    state.counters["answered_ms"] = median(answered);
+    state.counters["answer_after_paint_ms"] = median(afterPaint);
+    state.counters["answer_after_paint_max_ms"] = *std::max_element(afterPaint.begin(), afterPaint.end());
+    state.counters["longest_freeze_ms"] = longestFreeze;
+    state.counters["alerts"] = home->alertsShown();
+}
+
+BENCHMARK(windowAnswers)->Arg(TenYear)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The program started, and a write begun as soon as the window shows: what a confirmation made
+// at once waits before it can write.
+void firstWriteWhileChecking(benchmark::State &state)
+{
+    const QString pristine = projectFile(static_cast<int>(state.range(0)));
+    const std::unique_ptr<BenchHome> home = BenchHome::with(state, pristine);
+    if (!home)
+        return;
+    std::vector<double> waits;
+    for (auto _ : state) {
+        AppDelegate delegate;
+        delegate.applicationDidFinishLaunching();
+        Connector &connector = Connector::sharedInstance();
+        QElapsedTimer timer;
+        timer.start();
+        const bool began = connector.execService(QStringLiteral("BEGIN"));
+        const double waited = timer.nsecsElapsed() / 1e6;
+        if (!began || !connector.execService(QStringLiteral("ROLLBACK"))) {
+            state.SkipWithError("the write could not begin");
+            return;
+        }
+        state.SetIterationTime(waited / 1e3);
+        waits.push_back(waited);
+        QApplication::processEvents(QEventLoop::AllEvents);
+        delegate.applicationWillTerminate();
+    }
+    state.counters["first_write_wait_ms"] = median(waits);
+    state.counters["alerts"] = home->alertsShown();
+}
+
+BENCHMARK(firstWriteWhileChecking)
+    ->Arg(TenYear)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// SQLite's quick check (arg 1: 0) or its full check (1) of the whole file, on a read-only
+// connection as the program's check opens.
+void wholeFileCheck(benchmark::State &state)
+{
+    const QString file = projectFile(static_cast<int>(state.range(0)));
+    if (file.isEmpty()) {
         state.SkipWithError("the project could not be made");
         return;
     }
-    BenchHome home(pristine);
-    ScriptedAlertPresenter alerts;
+    const char *statement = state.range(1) == 0 ? "PRAGMA quick_check(1)" : "PRAGMA integrity_check(1)";
+    for (auto _ : state) {
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt *check = nullptr;
+        sqlite3_prepare_v2(db, statement, -1, &check, nullptr);
+        const bool sound = sqlite3_step(check) == SQLITE_ROW &&
+                           qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(check, 0)), "ok") == 0;
+        sqlite3_finalize(check);
+        sqlite3_close(db);
+        if (!sound) {
+            state.SkipWithError("the file is not sound");
+            return;
+        }
+    }
+    state.counters["file_mb"] = static_cast<double>(QFileInfo(file).size()) / (1 << 20);
+}
+
+BENCHMARK(wholeFileCheck)
+    ->Args({TenYear, 0})
+    ->Args({TenYear, 1})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+void balancePageInMainWindow(benchmark::State &state)
+{
+    const QString pristine = pristineProject(false);
+    const std::unique_ptr<BenchHome> home = BenchHome::with(state, pristine);
+    if (!home)
+        return;
     AppDelegate delegate;
     qint64 painted = -1;
-    QObject::connect(delegate.window(), &MainWindow::firstPainted, [&] { painted = 1; });
+    QObject::connect(delegate.window(), &MainWindow::onScreen, [&] { painted = 1; });
     delegate.applicationDidFinishLaunching();
     waitFor(painted);
     QApplication::processEvents(QEventLoop::AllEvents);
@@ -298,7 +481,7 @@ void balancePageInMainWindow(benchmark::State &state)
         },
         [&connector] { return static_cast<size_t>(BalanceComputation::compute(connector).rows().size()); });
     state.counters["header_redraws"] = static_cast<double>(header->redrawCount() - redrawsBefore) / loads;
-    state.counters["alerts"] = static_cast<double>(alerts.shown().size());
+    state.counters["alerts"] = home->alertsShown();
     delegate.applicationWillTerminate();
 }
 
@@ -306,12 +489,47 @@ BENCHMARK(balancePageInMainWindow)->UseManualTime()->Unit(benchmark::kMillisecon
 
 } // namespace
 
+// The million-document project is not generated in a run: its file is named when wanted
+// (never in CI). Its cases are added beside the ten-year ones.
+void addMillionCases(int &argc, char **argv)
+{
+    const QString prefix = QStringLiteral("--million=");
+    g_million = qEnvironmentVariable("TARVIK_BENCH_MILLION");
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (!argument.startsWith(prefix))
+            continue;
+        g_million = argument.mid(prefix.size());
+        std::copy(argv + i + 1, argv + argc, argv + i);
+        --argc;
+        break;
+    }
+    if (g_million.isEmpty())
+        return;
+    benchmark::RegisterBenchmark("windowAnswers/million", windowAnswers)
+        ->Arg(Million)
+        ->Iterations(5)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("firstWriteWhileChecking/million", firstWriteWhileChecking)
+        ->Arg(Million)
+        ->Iterations(5)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("wholeFileCheck/million", wholeFileCheck)
+        ->Args({Million, 0})
+        ->Args({Million, 1})
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+}
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    addMillionCases(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (argc > 1)
         g_folder = QString::fromLocal8Bit(argv[1]);

@@ -22,8 +22,6 @@
 
 namespace {
 
-const QString integrityStatement = QStringLiteral("PRAGMA quick_check(1)");
-
 constexpr int defaultOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 
 // "CREATE INDEX IF NOT EXISTS <name> …" of an index the file holds does nothing; one read of
@@ -101,11 +99,7 @@ Connector &Connector::sharedInstance()
 
 void Connector::setDb(sqlite3 *db)
 {
-    m_transactions.rollBackAll();
-    m_statements.clear();
-    m_db.reset(db);
-    m_damaged = false;
-    m_integrityPending = false;
+    replaceConnection(DatabaseHandle(db));
 }
 
 void Connector::setBusyTimeout(int milliseconds)
@@ -115,13 +109,20 @@ void Connector::setBusyTimeout(int milliseconds)
         sqlite3_busy_timeout(m_db.get(), milliseconds);
 }
 
-void Connector::adopt(DatabaseHandle handle)
+// The one place the connection changes: what belonged to the one before (its transaction,
+// statements, failures and the check of its file) goes with it.
+void Connector::replaceConnection(DatabaseHandle handle)
 {
+    m_integrityCheck.reset();
+    m_transactions.rollBackAll();
     m_statements.clear();
     m_db = std::move(handle);
-    m_damaged = false;
-    m_integrityPending = false;
-    m_lastFailure = 0;
+    m_failure = {};
+}
+
+void Connector::adopt(DatabaseHandle handle)
+{
+    replaceConnection(std::move(handle));
     if (m_db)
         configure(m_db.get(), m_busyTimeout);
 }
@@ -184,12 +185,8 @@ int Connector::step(sqlite3_stmt *statement)
 void Connector::noteFailure(int result)
 {
     const int extended = m_db ? sqlite3_extended_errcode(m_db.get()) : result;
-    m_lastFailure = (extended & 0xff) == (result & 0xff) ? extended : result;
-    m_lastFailureMessage = QString::fromUtf8(m_db ? sqlite3_errmsg(m_db.get()) : sqlite3_errstr(result));
-    m_failedSinceRead = true;
-    const int primary = m_lastFailure & 0xff;
-    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
-        m_damaged = true;
+    m_failure.note((extended & 0xff) == (result & 0xff) ? extended : result,
+                   QString::fromUtf8(m_db ? sqlite3_errmsg(m_db.get()) : sqlite3_errstr(result)));
 }
 
 std::shared_ptr<const MappingList> Connector::mappingList(const QString &name)
@@ -231,20 +228,13 @@ std::optional<QVariantMap> Connector::getMetaDataForObjectOfType(const QString &
 
 bool Connector::checkDB(const QString &path)
 {
-    return checkProbed(prober().open(path));
-}
-
-bool Connector::checkProbed(ProjectProbe::Result probed)
-{
+    ProjectProbe::Result probed = prober().open(path);
     // The handle that passed the probe is the one kept: the file is opened once.
     if (!took(probed))
         return false;
     close();
     adopt(std::move(probed.handle));
-    runOpeningStatements();
-    m_integrityPending = true;
-    if (!m_integrityCheckDeferred)
-        checkPendingIntegrity();
+    startIntegrityCheck();
     return true;
 }
 
@@ -264,37 +254,79 @@ bool Connector::took(const ProjectProbe::Result &probed)
     return true;
 }
 
-bool Connector::checkPendingIntegrity()
+IntegrityCheck::Verdict Connector::checkFile(const QString &path, int busyTimeout,
+                                             const std::atomic<bool> &stop) const
 {
-    if (m_integrityPending && m_db) {
-        m_integrityPending = false;
-        checkIntegrity();
-    }
-    return !m_damaged;
+    return IntegrityCheck::run(path, busyTimeout, stop);
 }
 
-// A damaged page passes the format probe and makes later reads stop short; it is found here
-// once, so nothing is written to the file and the user is told at once.
-void Connector::checkIntegrity()
+// A damaged page passes the format probe and makes later reads stop short, a damaged index
+// hides rows; both are found here once, before anything is written to the file.
+void Connector::startIntegrityCheck()
 {
-    const StatementHandle check = prepareSQLStatement(integrityStatement, m_db.get());
-    const int result = check ? sqlite3_step(check.get()) : sqlite3_extended_errcode(m_db.get());
-    if (result == SQLITE_ROW && SqlValues::columnText(check.get(), 0) == QLatin1String("ok"))
+    const QString path = QString::fromUtf8(sqlite3_db_filename(m_db.get(), "main"));
+    IntegrityCheck::Run check = [this, path, busyTimeout = m_busyTimeout](const std::atomic<bool> &stop) {
+        return checkFile(path, busyTimeout, stop);
+    };
+    if (!m_integrityCheckDeferred) {
+        const std::atomic<bool> neverStop{false};
+        takeIntegrityVerdict(check(neverStop));
         return;
-    if (result == SQLITE_ROW)
-        m_damaged = true;
-    else
-        noteFailure(result);
-    if (m_damaged && m_reporter)
+    }
+    if (!m_verdictReceiver)
+        m_verdictReceiver = std::make_unique<QObject>();
+    const quint64 number = ++m_checksStarted;
+    QObject *receiver = m_verdictReceiver.get();
+    m_integrityCheck = std::make_unique<IntegrityCheck>(std::move(check), [this, receiver, number] {
+        // The verdict of a file since closed, or already taken by a write, is not taken again.
+        QMetaObject::invokeMethod(
+            receiver,
+            [this, number] {
+                if (number == m_checksStarted)
+                    takeFinishedIntegrityCheck();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+bool Connector::checkPendingIntegrity()
+{
+    if (m_integrityCheck) {
+        const std::unique_ptr<IntegrityCheck> check = std::move(m_integrityCheck);
+        takeIntegrityVerdict(check->verdict());
+    }
+    return !m_failure.damaged();
+}
+
+void Connector::takeFinishedIntegrityCheck()
+{
+    if (m_integrityCheck && m_integrityCheck->isFinished())
+        checkPendingIntegrity();
+}
+
+// A damaged file is said once, and the opening statements run only on a sound one.
+void Connector::takeIntegrityVerdict(const IntegrityCheck::Verdict &verdict)
+{
+    const bool known = m_failure.damaged();
+    if (verdict.outcome == IntegrityCheck::Verdict::Outcome::Damaged)
+        m_failure.markDamaged();
+    else if (verdict.outcome == IntegrityCheck::Verdict::Outcome::Failed)
+        m_failure.note(verdict.code, verdict.message);
+    if (m_failure.damaged() && !known && m_reporter)
         m_reporter(readFailureText());
+    if (verdict.outcome == IntegrityCheck::Verdict::Outcome::Sound && !m_failure.damaged())
+        runOpeningStatements();
 }
 
 void Connector::runOpeningStatements()
 {
-    const QStringList pending = withoutExistingIndexes(m_db.get(), m_openingStatements);
+    sqlite3 *db = m_db.get();
+    // Inside a transaction of the caller's they would commit it with their own.
+    if (!sqlite3_get_autocommit(db))
+        return;
+    const QStringList pending = withoutExistingIndexes(db, m_openingStatements);
     if (pending.isEmpty())
         return;
-    sqlite3 *db = m_db.get();
     const auto run = [db](const QByteArray &text) {
         return SqlValues::check(sqlite3_exec(db, text.constData(), nullptr, nullptr, nullptr), SQLITE_OK, db,
                                 "opening statement");
@@ -342,12 +374,7 @@ bool Connector::createDBWithPath(const QString &path)
 void Connector::close()
 {
     // Closing ends an open transaction without storing it.
-    m_transactions.rollBackAll();
-    m_statements.clear();
-    m_db.reset();
-    m_damaged = false;
-    m_integrityPending = false;
-    m_lastFailure = 0;
+    replaceConnection(nullptr);
 }
 
 bool Connector::removeProjectFile(const QString &path)
@@ -381,19 +408,19 @@ QString Connector::readFailureText() const
 
 QString Connector::failureText(const QString &otherwise) const
 {
-    if (m_damaged)
+    if (m_failure.damaged())
         return text("The project file is damaged");
     const QString path = m_db ? QString::fromUtf8(sqlite3_db_filename(m_db.get(), "main")) : QString();
-    if (!path.isEmpty() && (m_lastFailure == SQLITE_READONLY_DBMOVED || !QFileInfo::exists(path)))
+    if (!path.isEmpty() && (m_failure.code() == SQLITE_READONLY_DBMOVED || !QFileInfo::exists(path)))
         return text("The project file is no longer at %1").arg(path);
-    const int primary = m_lastFailure & 0xff;
+    const int primary = m_failure.code() & 0xff;
     if (primary == SQLITE_READONLY || (m_db && sqlite3_db_readonly(m_db.get(), "main") == 1))
         return text("The project file is read-only");
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         return text("The project file is busy");
-    if (m_lastFailure == 0 || m_lastFailureMessage.isEmpty())
+    if (m_failure.code() == 0 || m_failure.message().isEmpty())
         return otherwise;
-    return otherwise + QStringLiteral(": ") + m_lastFailureMessage;
+    return otherwise + QStringLiteral(": ") + m_failure.message();
 }
 
 sqlite3 *Connector::getDB() const
@@ -428,8 +455,8 @@ bool Connector::runService(const QString &text)
     const int result = sqlite3_exec(m_db.get(), text.toUtf8().constData(), nullptr, nullptr, &m_errMsg);
     const bool ok = SqlValues::check(result, SQLITE_OK, m_db.get(), "service statement");
     if (!ok) {
-        m_serviceFailure = QString::fromUtf8(m_errMsg ? m_errMsg : sqlite3_errstr(result));
         noteFailure(result);
+        m_failure.noteService(QString::fromUtf8(m_errMsg ? m_errMsg : sqlite3_errstr(result)));
     }
     clearErrorMessage();
     return ok;
@@ -439,9 +466,9 @@ bool Connector::beginLevel()
 {
     const int level = m_transactions.depth() + 1;
     if (level == 1)
-        m_lastFailure = 0; // each write is judged by its own failures
+        m_failure.startWrite();
     if (!checkPendingIntegrity()) {
-        m_serviceFailure = text("The project file is damaged");
+        m_failure.noteService(text("The project file is damaged"));
         return false;
     }
     // The outermost level takes the write lock at once: a writer that reads first then waits
@@ -518,10 +545,9 @@ template <class Read> auto Connector::reading(Read read) -> decltype(read())
 {
     if (m_relationDepth > 0)
         return read();
-    m_failedSinceRead = false;
+    m_failure.startRead();
     auto result = read();
-    m_readFailed = m_failedSinceRead;
-    if (!m_readFailed)
+    if (!m_failure.finishRead())
         return result;
     if (m_reporter)
         m_reporter(readFailureText());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FailureState.h"
+#include "IntegrityCheck.h"
 #include "MappingList.h"
 #include "ProjectProbe.h"
 #include "SqlRow.h"
@@ -61,11 +63,6 @@ public:
 
     virtual std::optional<QVariantMap> getMapping(const QString &name);
     virtual bool checkDB(const QString &path);
-    // checkDB with the file's open check already made (on another thread, say): the probed
-    // connection is kept as checkDB keeps its own.
-    bool checkProbed(ProjectProbe::Result probed);
-    // The open check checkDB makes, with this connector's required tables and busy timeout.
-    ProjectProbe prober() const;
     virtual bool dbFileExists(const QString &path);
     virtual bool dbFileHasCorrectFormat(const QString &path);
     virtual QString getError() const;
@@ -118,34 +115,43 @@ public:
     // when no connection is open or SQLite rejects the text.
     StatementCache::Lease statement(const QString &text);
 
-    // Statements run on every project file that checkDB opens (the project's indexes, say);
-    // one that fails is passed over, so a read-only file still opens.
+    // Statements run on every project file that checkDB opens (the project's indexes, say), once
+    // the integrity check found the file sound; one that fails is passed over, so a read-only
+    // file still opens.
     void setOpeningStatements(const QStringList &statements) { m_openingStatements = statements; }
     QStringList openingStatements() const { return m_openingStatements; }
     // SQLite's message for the last failed service statement ("BEGIN", "COMMIT", ...).
-    QString serviceFailure() const { return m_serviceFailure; }
+    QString serviceFailure() const { return m_failure.serviceMessage(); }
     // What a writer shows when a write could not be stored, in the words of its cause: the
     // file is damaged, no longer at its path, read-only or busy; else SQLite's message.
     QString writeFailureText() const;
     // The same for the last read that failed.
     QString readFailureText() const;
     // True when a statement failed since the outermost "BEGIN" of the last write began.
-    bool writeFailed() const { return m_lastFailure != 0; }
+    bool writeFailed() const { return m_failure.writeFailed(); }
 
     // Steps a statement of this connection; a result other than a row or the end is noted as
     // the connection's last failure (and a damaged file as damaged).
     int step(sqlite3_stmt *statement);
     // True when the last read (get, freeSQL, ...) failed: it gave nothing rather than part of
     // what is stored.
-    bool readFailed() const { return m_readFailed; }
+    bool readFailed() const { return m_failure.readFailed(); }
     // True once the open file was found damaged (the open check, or a read or write SQLite
     // found corrupt); every write is then refused. Opening another file clears it.
-    bool isDamaged() const { return m_damaged; }
-    // Opening checks the file's integrity at once, or, deferred, at the first of
-    // `checkPendingIntegrity()` and the first write (so a window can show before the check).
+    bool isDamaged() const { return m_failure.damaged(); }
+    // Opening checks the whole file (every page, every index against its table) at once, or,
+    // deferred, on a worker thread while the program reads the file: its verdict is taken on
+    // this thread when it comes in (in a later turn of the event loop), and every write (the
+    // outermost "BEGIN") waits for it while the check runs. Nothing is written to a file before
+    // its verdict, the opening statements included.
     void setIntegrityCheckDeferred(bool deferred) { m_integrityCheckDeferred = deferred; }
-    // Runs the deferred check of the open file if it has not run; false when it is damaged.
+    // Waits for the verdict of the open file's check while it runs; false when it is damaged.
     bool checkPendingIntegrity();
+    // Takes the verdict of a deferred check that has finished, without waiting for one that
+    // has not.
+    void takeFinishedIntegrityCheck();
+    // True while the open file's deferred check has given no verdict yet.
+    bool integrityCheckPending() const { return m_integrityCheck != nullptr; }
     // Called with readFailureText() whenever a read fails, and when the open check finds the
     // file damaged, so the program can tell the user.
     void setFailureReporter(std::function<void(const QString &)> reporter)
@@ -196,15 +202,25 @@ public:
     // relations or of stored ids ends.
     static constexpr int maxRelationDepth = 8;
 
+protected:
+    // The whole-file check of the project at `path`; deferred, it runs on the check's worker
+    // thread, so it uses nothing of this connector.
+    virtual IntegrityCheck::Verdict checkFile(const QString &path, int busyTimeout,
+                                              const std::atomic<bool> &stop) const;
+
 private:
     std::optional<QVariantMap> getMetaDataForObjectOfType(const QString &name);
     bool createTableFromDictionary(const QVariantMap &list);
     bool setDB();
     void clearErrorMessage();
 
+    ProjectProbe prober() const;
     bool took(const ProjectProbe::Result &probed);
     bool ensureOpen();
+    void replaceConnection(DatabaseHandle handle);
     void adopt(DatabaseHandle handle);
+    void startIntegrityCheck();
+    void takeIntegrityVerdict(const IntegrityCheck::Verdict &verdict);
     void runOpeningStatements();
     bool runService(const QString &text);
     bool beginLevel();
@@ -213,7 +229,6 @@ private:
     void forgetEndedTransaction();
     void noteFailure(int result);
     QString failureText(const QString &otherwise) const;
-    void checkIntegrity();
     bool refusesWrites();
     template <class Read> auto reading(Read read) -> decltype(read());
 
@@ -236,16 +251,14 @@ private:
     QHash<QPair<QString, QStringList>, std::shared_ptr<const FieldUpdate>> m_fieldUpdates;
     StatementCache m_statements;
     QStringList m_openingStatements;
-    QString m_serviceFailure;
     int m_busyTimeout = defaultBusyTimeout;
     TransactionLevels m_transactions;
     int m_relationDepth = 0;
-    int m_lastFailure = 0; // extended result code
-    QString m_lastFailureMessage;
-    bool m_failedSinceRead = false;
-    bool m_readFailed = false;
-    bool m_damaged = false;
+    FailureState m_failure;
     bool m_integrityCheckDeferred = false;
-    bool m_integrityPending = false;
+    // A deferred check's verdict comes in through this object's thread (the connector's).
+    std::unique_ptr<QObject> m_verdictReceiver;
+    quint64 m_checksStarted = 0;
+    std::unique_ptr<IntegrityCheck> m_integrityCheck; // while its verdict is not taken
     std::function<void(const QString &)> m_reporter;
 };

@@ -12,7 +12,6 @@
 #include <NewProjectNames.h>
 #include <NotificationCenter.h>
 #include <Params.h>
-#include <ProbeAhead.h>
 #include <ProjectFiles.h>
 #include <ProjectIndexes.h>
 #include <ProjectList.h>
@@ -24,10 +23,12 @@
 
 AppDelegate::AppDelegate(QObject *parent)
     : QObject(parent), m_installation(this), m_connector(&Connector::sharedInstance()),
-      m_probeAhead(probeDefaultProject(*m_connector)), m_window(std::make_unique<MainWindow>())
+      m_window(std::make_unique<MainWindow>())
 {
+    ProjectFiles::requireProjectTables(*m_connector);
     m_connector->setOpeningStatements(ProjectIndexes::statements());
-    // The file is checked once the main window is on screen (or before a write that comes first).
+    // The whole file is checked on a worker thread while the window shows and answers; a write
+    // waits for the verdict while the check runs, and a damaged file is said when it comes in.
     m_connector->setIntegrityCheckDeferred(true);
     m_failureNotice = new StorageFailureNotice([this](const QString &cause) { setStateString(cause); }, this);
     m_connector->setFailureReporter(
@@ -35,20 +36,12 @@ AppDelegate::AppDelegate(QObject *parent)
     connect(m_window.get(), &MainWindow::onScreen, this, &AppDelegate::checkOpenedProject);
 }
 
-std::unique_ptr<ProbeAhead> AppDelegate::probeDefaultProject(Connector &connector)
-{
-    ProjectFiles::requireProjectTables(connector);
-    const std::optional<QString> path = ProjectList::defaultPath();
-    if (!path || !ProjectList::holdsOnlyPaths())
-        return nullptr;
-    return std::make_unique<ProbeAhead>(connector.prober(), *path);
-}
-
-// The check of the file deferred at opening, once the window is on screen; a damaged file is
-// said at once.
+// A check of the file that has finished by the time the window is on screen is said at once;
+// one that still runs is said when its verdict comes in.
 void AppDelegate::checkOpenedProject()
 {
-    if (!m_connector->checkPendingIntegrity())
+    m_connector->takeFinishedIntegrityCheck();
+    if (m_connector->isDamaged())
         m_failureNotice->showPending();
     mainWindowController()->checkUpdate();
     sendCrashReports();
@@ -112,19 +105,12 @@ void AppDelegate::applicationDidFinishLaunching()
 void AppDelegate::openDefaultProject()
 {
     const std::optional<QString> path = ProjectList::defaultPath();
-    if (path && ProjectList::holdsOnlyPaths() && openProject(*path)) {
+    if (path && ProjectList::holdsOnlyPaths() && m_connector->checkDB(*path)) {
         checkDefaultCurrency();
         return;
     }
     m_window->orderOut();
     showProjectChooser(this);
-}
-
-// The default project's file was probed while the window was built; any other is probed now.
-bool AppDelegate::openProject(const QString &path)
-{
-    std::optional<ProjectProbe::Result> probed = m_probeAhead ? m_probeAhead->takeFor(path) : std::nullopt;
-    return probed ? m_connector->checkProbed(std::move(*probed)) : m_connector->checkDB(path);
 }
 
 void AppDelegate::showProjectChooser(QObject *sender)

@@ -11,7 +11,6 @@
 #include <memory>
 
 class Connector;
-class ProbeAhead;
 class MainMenuController;
 class MainViewController;
 class MainWindow;
@@ -54,8 +53,6 @@ public:
     QObject *singlePageController(DocType kind) override;
 
 private:
-    static std::unique_ptr<ProbeAhead> probeDefaultProject(Connector &connector);
-    bool openProject(const QString &path);
     void closeUnreadableProject();
     void checkOpenedProject();
     void sendCrashReports();
@@ -63,8 +60,6 @@ private:
     // First of the members: pages made with the main window already find their shell.
     Seam::InstalledWhileAlive<ShellActions> m_installation;
     Connector *m_connector;
-    // Before the window: the default project's file is read while the window is built.
-    std::unique_ptr<ProbeAhead> m_probeAhead;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<ProjectSelectWindowController> m_startWindowController;
     std::unique_ptr<UserDefaultsController> m_preferences;

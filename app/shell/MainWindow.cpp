@@ -47,7 +47,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     m_afterFirstPaint = new AfterFirstPaint(
         *this,
         [this] {
-            emit firstPainted();
             emit onScreen();
             m_mainViewController->windowPainted();
         },

@@ -29,9 +29,8 @@ public:
     void makeKeyAndOrderFront();
 
 signals:
-    // The window is on screen after it was shown; then `onScreen` for what start-up left for
-    // later (the file's check, the header figure).
-    void firstPainted();
+    // The window was painted and is on screen after it was shown: what start-up left for later
+    // (the crash reports, the update check, the header figure) runs now.
     void onScreen();
 
 protected:

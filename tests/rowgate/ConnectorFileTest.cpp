@@ -1,5 +1,4 @@
 #include "ConnectorFixture.h"
-#include "ProbeAhead.h"
 #include "TestRecords.h"
 #include "UserDefaults.h"
 
@@ -119,51 +118,6 @@ TEST_F(ConnectorFileTest, CheckRequiresTheProjectsOwnTables)
     EXPECT_TRUE(connector.checkDB(project)) << connector.getError().toStdString();
     connector.setRequiredTables({QStringLiteral("params"), QStringLiteral("o'clock")});
     EXPECT_FALSE(connector.checkDB(project));
-}
-
-// Taken at once (the caller probes before the thread begins) or after the thread has finished,
-// a probe made ahead opens and refuses as checkDB does.
-TEST_F(ConnectorFileTest, AProbeMadeAheadOpensAndRefusesAsTheCheckDoes)
-{
-    openProject();
-    m_connector.close();
-    const QString project = path(QStringLiteral("project.pdb"));
-    const QString missing = path(QStringLiteral("missing.pdb"));
-    const QString foreign = makeDatabase(QStringLiteral("foreign.pdb"), "CREATE TABLE other (id INTEGER)");
-    for (const QString &file : {project, missing, foreign}) {
-        for (const std::chrono::milliseconds wait :
-             {std::chrono::milliseconds(0), std::chrono::milliseconds(30)}) {
-            Connector checked;
-            const bool opened = checked.checkDB(file);
-            Connector ahead;
-            ProbeAhead probe(ahead.prober(), file);
-            std::this_thread::sleep_for(wait);
-            std::optional<ProjectProbe::Result> probed = probe.takeFor(file);
-            ASSERT_TRUE(probed.has_value());
-            EXPECT_EQ(ahead.checkProbed(std::move(*probed)), opened) << file.toStdString();
-            EXPECT_EQ(ahead.getError(), checked.getError());
-            EXPECT_EQ(ahead.version(), checked.version());
-            EXPECT_EQ(ahead.getDB() != nullptr, checked.getDB() != nullptr);
-        }
-    }
-}
-
-TEST_F(ConnectorFileTest, AProbeMadeAheadIsTakenOnceAndOnlyForItsPath)
-{
-    openProject();
-    m_connector.close();
-    const QString project = path(QStringLiteral("project.pdb"));
-    ProbeAhead probe(m_connector.prober(), project);
-    EXPECT_FALSE(probe.takeFor(path(QStringLiteral("other.pdb"))).has_value());
-    EXPECT_TRUE(probe.takeFor(project).has_value());
-    EXPECT_FALSE(probe.takeFor(project).has_value());
-    // One never taken ends with its owner and leaves the file free for a writer.
-    {
-        ProbeAhead untaken(m_connector.prober(), project);
-    }
-    ASSERT_TRUE(m_connector.checkDB(project));
-    EXPECT_TRUE(m_connector.execService(QStringLiteral("BEGIN EXCLUSIVE")));
-    EXPECT_TRUE(m_connector.execService(QStringLiteral("ROLLBACK")));
 }
 
 TEST_F(ConnectorFileTest, ProbeNeverCreatesAFile)

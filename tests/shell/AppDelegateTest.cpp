@@ -1,4 +1,6 @@
+#include "PageDamage.h"
 #include "ShellFixture.h"
+#include "TestFiles.h"
 
 #include <AppDelegate.h>
 #include <Connector.h>
@@ -21,6 +23,15 @@ namespace {
 bool chooserShown(AppDelegate &delegate)
 {
     return delegate.startWindowController()->window()->isVisible();
+}
+
+// Runs statements on a project file outside the program.
+void execOn(const QString &path, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
 }
 } // namespace
 
@@ -157,6 +168,54 @@ TEST_F(StartUp, DamagedProjectSaysSoAndIsNeverWritten)
     connector.close();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), damaged);
+}
+
+// Damage the whole-file check finds, but the opening (which makes the indexes a project
+// misses) or SQLite's quick check would not: the project opens, the user is told it is
+// damaged, and not one byte of it changes, the missing index included.
+TEST_F(StartUp, DamageFoundByTheWholeCheckKeepsTheFileAsItWas)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(const QString &)> damage;
+    };
+    const Case cases[] = {
+        {"an index missing and a table's first page zeroed",
+         [](const QString &path) {
+             execOn(path, "DROP INDEX product_doc_date");
+             ASSERT_TRUE(
+                 PageDamage::zeroPage(path, PageDamage::rootPage(path, QStringLiteral("stock_history"))));
+         }},
+        {"an index entry pointing at another row",
+         [](const QString &path) {
+             execOn(path, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<12) "
+                          "INSERT INTO money_doc (id, date) SELECT i+20, 1700000000+i*86400 FROM n");
+             ASSERT_TRUE(PageDamage::flipRowIdInIndex(path, QStringLiteral("money_doc_date")));
+         }},
+    };
+    int made = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = makeProject(QStringLiteral("damaged%1.pdb").arg(++made), 2);
+        c.damage(path);
+        const QByteArray damaged = TestFiles::read(path);
+        listProject(QStringLiteral("Damaged"), path, true);
+        const qsizetype alertsBefore = m_alerts.shown().size();
+
+        AppDelegate &delegate = startApplication();
+        Connector &connector = Connector::sharedInstance();
+        EXPECT_FALSE(connector.checkPendingIntegrity());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(delegate.window()->isVisible());
+        ASSERT_EQ(m_alerts.shown().size(), alertsBefore + 1);
+        EXPECT_EQ(m_alerts.shown().constLast().request.messageText,
+                  QStringLiteral("The project file is damaged"));
+        EXPECT_FALSE(connector.execService(QStringLiteral("BEGIN")));
+        m_delegate.reset();
+        connector.close();
+        EXPECT_EQ(TestFiles::read(path), damaged);
+    }
 }
 
 TEST_F(StartUp, QuittingClosesTheMainWindowWithoutLeavingTheProject)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// What went wrong on the connector's open connection: the last failed statement (SQLite's
+// extended code and message), whether the file was found damaged, and whether the read or
+// write under way failed. The connector holds one and starts it afresh with each connection.
+class FailureState
+{
+public:
+    // A failed statement; a corrupt file or one that is no database is damaged from now on.
+    void note(int extendedCode, const QString &message);
+    void noteService(const QString &message) { m_serviceMessage = message; }
+    void markDamaged() { m_damaged = true; }
+
+    // A write is judged by its own failures, a read by those since it began.
+    void startWrite() { m_code = 0; }
+    void startRead() { m_failedSinceRead = false; }
+    // True when the read that ends failed.
+    bool finishRead() { return m_readFailed = m_failedSinceRead; }
+
+    int code() const { return m_code; }
+    QString message() const { return m_message; }
+    QString serviceMessage() const { return m_serviceMessage; }
+    bool damaged() const { return m_damaged; }
+    bool readFailed() const { return m_readFailed; }
+    bool writeFailed() const { return m_code != 0; }
+
+private:
+    int m_code = 0; // extended result code
+    QString m_message;
+    QString m_serviceMessage;
+    bool m_failedSinceRead = false;
+    bool m_readFailed = false;
+    bool m_damaged = false;
+};

@@ -1,0 +1,236 @@
+#include "ConnectorFixture.h"
+#include "PageDamage.h"
+#include "TestFiles.h"
+#include "TestRecords.h"
+
+#include <QCoreApplication>
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <functional>
+#include <future>
+#include <thread>
+
+using namespace rowgatetest;
+
+namespace {
+
+const QString dayIndex = QStringLiteral("CREATE INDEX IF NOT EXISTS entry_day ON entry(day)");
+
+// A connector whose whole-file check waits, on its worker, until the test lets it go.
+class HeldCheckConnector : public Connector
+{
+public:
+    ~HeldCheckConnector() override
+    {
+        release();
+        close();
+    }
+    void release()
+    {
+        if (!m_released.exchange(true))
+            m_gate.set_value();
+    }
+
+protected:
+    IntegrityCheck::Verdict checkFile(const QString &path, int busyTimeout,
+                                      const std::atomic<bool> &stop) const override
+    {
+        m_opened.wait();
+        return Connector::checkFile(path, busyTimeout, stop);
+    }
+
+private:
+    std::promise<void> m_gate;
+    std::shared_future<void> m_opened = m_gate.get_future().share();
+    std::atomic<bool> m_released{false};
+};
+
+class ConnectorIntegrityTest : public ConnectorFixture
+{
+protected:
+    void SetUp() override
+    {
+        ConnectorFixture::SetUp();
+        openProject();
+        // Entries on a page of their own, with an index small enough to live on one page.
+        exec("CREATE TABLE entry (id INTEGER PRIMARY KEY, day INTEGER)");
+        exec("CREATE TABLE other (id INTEGER PRIMARY KEY, note TEXT)");
+        for (int i = 1; i <= 12; ++i)
+            exec(QStringLiteral("INSERT INTO entry (id, day) VALUES (%1, %2)").arg(i + 10).arg(i * 86400));
+        exec("INSERT INTO other (note) VALUES ('kept')");
+        exec(dayIndex);
+        m_connector.close();
+    }
+
+    QString project() const { return path(QStringLiteral("project.pdb")); }
+
+    // The index the opening statements make again, dropped, and the other table's first page
+    // zeroed: a file that is damaged and misses an index.
+    void damageAndDropIndex()
+    {
+        dropIndex();
+        ASSERT_TRUE(
+            PageDamage::zeroPage(project(), PageDamage::rootPage(project(), QStringLiteral("other"))));
+    }
+
+    void dropIndex()
+    {
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(project().toUtf8().constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "DROP INDEX entry_day", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+
+    static QString pragma(const QString &file, const char *statement)
+    {
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt *raw = nullptr;
+        sqlite3_prepare_v2(db, statement, -1, &raw, nullptr);
+        QString first;
+        if (sqlite3_step(raw) == SQLITE_ROW)
+            first = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(raw, 0)));
+        sqlite3_finalize(raw);
+        sqlite3_close(db);
+        return first;
+    }
+
+    static bool holdsIndex(Connector &connector)
+    {
+        bool held = false;
+        connector.selectRows(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name='entry_day'"), {},
+                             [&held](const SqlRow &) { held = true; });
+        return held;
+    }
+
+    static int insertWarehouse(Connector &connector)
+    {
+        Warehouse warehouse;
+        warehouse.m_name = QStringLiteral("late");
+        return connector.insert(warehouse);
+    }
+
+    // Opens the project on the connector, checked at once or on the worker; the verdict is
+    // taken as the program takes it, in a later turn of the event loop.
+    void openChecked(Connector &connector, bool deferred)
+    {
+        connector.setOpeningStatements({dayIndex});
+        connector.setFailureReporter([this](const QString &text) { reports.append(text); });
+        connector.setIntegrityCheckDeferred(deferred);
+        ASSERT_TRUE(connector.checkDB(project()));
+        while (connector.integrityCheckPending())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+    QStringList reports;
+};
+
+} // namespace
+
+// Damage found by the check leaves the file as it was, whether the check ran at once or on the
+// worker: no index is made in it at opening and no write reaches it. An index entry that points
+// at another row passes SQLite's quick check; the whole-file check compares the index with its
+// table and finds it.
+TEST_F(ConnectorIntegrityTest, DamageFoundAtOpeningKeepsTheFileAsItWas)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void()> damage;
+    };
+    const QByteArray sound = TestFiles::read(project());
+    const Case cases[] = {
+        {"a table's first page zeroed and an index missing", [this] { damageAndDropIndex(); }},
+        {"an index entry pointing at another row",
+         [this] {
+             ASSERT_TRUE(PageDamage::flipRowIdInIndex(project(), QStringLiteral("entry_day")));
+             ASSERT_EQ(pragma(project(), "PRAGMA quick_check"), "ok");
+         }},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(TestFiles::write(project(), sound));
+        c.damage();
+        const QByteArray damaged = TestFiles::read(project());
+        for (const bool deferred : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (deferred ? ", deferred" : ", at once"));
+            reports.clear();
+            openChecked(m_connector, deferred);
+            EXPECT_TRUE(m_connector.isDamaged());
+            EXPECT_EQ(reports, QStringList{"The project file is damaged"});
+            EXPECT_FALSE(m_connector.execService(QStringLiteral("BEGIN")));
+            EXPECT_EQ(insertWarehouse(m_connector), 0);
+            m_connector.close();
+            EXPECT_EQ(TestFiles::read(project()), damaged);
+        }
+    }
+}
+
+// A sound file gets the indexes it misses once its verdict is in, not before.
+TEST_F(ConnectorIntegrityTest, OpeningStatementsWaitForASoundVerdict)
+{
+    dropIndex();
+    HeldCheckConnector connector;
+    connector.setOpeningStatements({dayIndex});
+    connector.setIntegrityCheckDeferred(true);
+    ASSERT_TRUE(connector.checkDB(project()));
+    EXPECT_TRUE(connector.integrityCheckPending());
+    // Reads go on while the check runs.
+    int entries = 0;
+    EXPECT_TRUE(
+        connector.selectRows(QStringLiteral("SELECT COUNT(*) FROM entry"), {},
+                             [&entries](const SqlRow &row) { entries = static_cast<int>(row.integer(0)); }));
+    EXPECT_EQ(entries, 12);
+    EXPECT_FALSE(holdsIndex(connector));
+    connector.release();
+    while (connector.integrityCheckPending())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_FALSE(connector.isDamaged());
+    EXPECT_TRUE(holdsIndex(connector));
+}
+
+// A write made while the check runs waits for the verdict: it lands on a sound file (after
+// the opening statements) and is refused on a damaged one, which keeps its bytes.
+TEST_F(ConnectorIntegrityTest, WriteMadeWhileTheCheckRunsWaitsForItsVerdict)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void()> arrange;
+        int stored;
+    };
+    const QByteArray pristine = TestFiles::read(project());
+    const Case cases[] = {
+        {"sound, missing its index", [this] { dropIndex(); }, 1},
+        {"damaged index",
+         [this] { ASSERT_TRUE(PageDamage::flipRowIdInIndex(project(), QStringLiteral("entry_day"))); }, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(TestFiles::write(project(), pristine));
+        c.arrange();
+        const QByteArray before = TestFiles::read(project());
+        HeldCheckConnector connector;
+        connector.setOpeningStatements({dayIndex});
+        connector.setIntegrityCheckDeferred(true);
+        ASSERT_TRUE(connector.checkDB(project()));
+        std::atomic<bool> writing{false};
+        std::thread releaser([&] {
+            while (!writing)
+                std::this_thread::yield();
+            connector.release();
+        });
+        writing = true;
+        const int stored = insertWarehouse(connector);
+        releaser.join();
+        EXPECT_EQ(stored, c.stored);
+        EXPECT_FALSE(connector.integrityCheckPending());
+        EXPECT_EQ(connector.isDamaged(), c.stored == 0);
+        EXPECT_TRUE(holdsIndex(connector));
+        connector.close();
+        if (c.stored == 0) {
+            EXPECT_EQ(TestFiles::read(project()), before);
+        }
+    }
+}
