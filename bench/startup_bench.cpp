@@ -11,7 +11,7 @@
 // loop in the 1.5 s after the first paint (longest_freeze_ms), while the whole file is checked.
 // firstWriteWhileChecking times the first write (the outermost BEGIN a confirmation makes) made
 // as soon as the window shows, while the check runs; wholeFileCheck times SQLite's quick check
-// and its full check (indexes against tables) of the file alone, on a read-only connection.
+// (the open check before) and the program's whole-file check (indexes against tables too) alone.
 // The million-document project is measured too when its file is named (it is settled on a
 // copy kept in the folder): --million=<path> or TARVIK_BENCH_MILLION=<path>.
 // balancePageInMainWindow loads the balance page in its tab of the running program's main window
@@ -30,6 +30,7 @@
 #include <Contragent.h>
 #include <ContragentGroup.h>
 #include <HeaderPanel.h>
+#include <IntegrityCheck.h>
 #include <MainViewController.h>
 #include <MainWindow.h>
 #include <Params.h>
@@ -415,8 +416,22 @@ BENCHMARK(firstWriteWhileChecking)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// SQLite's quick check (arg 1: 0) or its full check (1) of the whole file, on a read-only
-// connection as the program's check opens.
+// SQLite's quick check of the whole file on a connection of its own (arg 1: 0), the open check
+// the program made before, or the program's whole-file check (1), which compares the indexes
+// with their tables too.
+bool quickCheck(const QString &file)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *check = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &check, nullptr);
+    const bool sound = sqlite3_step(check) == SQLITE_ROW &&
+                       qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(check, 0)), "ok") == 0;
+    sqlite3_finalize(check);
+    sqlite3_close(db);
+    return sound;
+}
+
 void wholeFileCheck(benchmark::State &state)
 {
     const QString file = projectFile(static_cast<int>(state.range(0)));
@@ -424,16 +439,13 @@ void wholeFileCheck(benchmark::State &state)
         state.SkipWithError("the project could not be made");
         return;
     }
-    const char *statement = state.range(1) == 0 ? "PRAGMA quick_check(1)" : "PRAGMA integrity_check(1)";
+    const std::atomic<bool> neverStop{false};
     for (auto _ : state) {
-        sqlite3 *db = nullptr;
-        sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt *check = nullptr;
-        sqlite3_prepare_v2(db, statement, -1, &check, nullptr);
-        const bool sound = sqlite3_step(check) == SQLITE_ROW &&
-                           qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(check, 0)), "ok") == 0;
-        sqlite3_finalize(check);
-        sqlite3_close(db);
+        const bool sound =
+            state.range(1) == 0
+                ? quickCheck(file)
+                : IntegrityCheck::run(file, Connector::defaultBusyTimeout, neverStop).outcome ==
+                      IntegrityCheck::Verdict::Outcome::Sound;
         if (!sound) {
             state.SkipWithError("the file is not sound");
             return;
