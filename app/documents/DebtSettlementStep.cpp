@@ -29,11 +29,14 @@ Decimal freshBalance(const PostingRun &run)
 // Headers in settlement order. The due date compares as the records read it (whole seconds,
 // none as 0); equal due dates keep the order the whole-record reads had: product documents
 // first, each table in the order of its counterparty index (less left to pay, then lower id).
+// Each arm is a range of its (contragent_id, left_to_pay) index (product_doc_contragent,
+// property_doc_contragent); only that counterparty's open documents are then sorted.
 const QString openDocumentsSql = QStringLiteral(
-    "SELECT 0, id, left_to_pay, IFNULL(CAST(pay_to_date AS INTEGER), 0) FROM product_doc "
+    "SELECT 0 AS family, id, left_to_pay, IFNULL(CAST(pay_to_date AS INTEGER), 0) AS due FROM product_doc "
     "WHERE (doc_type_id=? OR doc_type_id=?) AND contragent_id=? AND left_to_pay>0 AND is_confirmed=1 "
     "UNION ALL SELECT 1, id, left_to_pay, IFNULL(CAST(pay_to_date AS INTEGER), 0) FROM property_doc "
-    "WHERE doc_type_id=? AND contragent_id=? AND left_to_pay>0 AND is_confirmed=1 ORDER BY 4, 1, 3, 2");
+    "WHERE doc_type_id=? AND contragent_id=? AND left_to_pay>0 AND is_confirmed=1 "
+    "ORDER BY due, family, left_to_pay, id");
 
 } // namespace
 
