@@ -68,8 +68,8 @@ public:
     void setParentDocTypeID(qint64 value) { m_parentDocTypeID = value; }
     virtual qint64 payToDate() const { return m_payToDate; }
     virtual void setPayToDate(qint64 value) { m_payToDate = value; }
-    virtual double leftToPay() const { return m_leftToPay; }
-    virtual void setLeftToPay(double value) { m_leftToPay = value; }
+    double leftToPay() const { return m_innerLeftToPay.toDouble(); }
+    void setLeftToPay(double value) { m_innerLeftToPay = rounded(value); }
 
     Manager *manager() const { return m_manager; }
     void setManager(Manager *manager);
@@ -123,7 +123,6 @@ private:
     qint64 m_parentDocID = 0;
     qint64 m_parentDocTypeID = 0;
     qint64 m_payToDate = 0;
-    double m_leftToPay = 0;
     Manager *m_manager = nullptr;
     Contragent *m_contragent = nullptr;
     QDateTime m_innerDate;

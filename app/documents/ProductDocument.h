@@ -75,8 +75,6 @@ public:
 
     qint64 payToDate() const override;
     void setPayToDate(qint64 seconds) override;
-    double leftToPay() const override { return innerLeftToPay().toDouble(); }
-    void setLeftToPay(double value) override { setInnerLeftToPay(rounded(value)); }
 
     // The total less shipment and the tax of the document's mode (VAT wins over GST).
     Decimal subtotal() const;

@@ -31,8 +31,6 @@ public:
 
     qint64 payToDate() const override;
     void setPayToDate(qint64 seconds) override;
-    double leftToPay() const override { return innerLeftToPay().toDouble(); }
-    void setLeftToPay(double value) override { setInnerLeftToPay(rounded(value)); }
 
     QString journalName() const override;
     // The journal name from kind, number and the asset's name alone.
