@@ -109,6 +109,21 @@ QVariant forColumn(const QVariant &value, ColumnKind kind)
     return {};
 }
 
+bool sameValue(const QVariant &a, const QVariant &b, ColumnKind kind)
+{
+    switch (kind) {
+    case ColumnKind::Text:
+        return a.toString() == b.toString();
+    case ColumnKind::Integer:
+        return a.toLongLong() == b.toLongLong();
+    case ColumnKind::Bool:
+        return a.toBool() == b.toBool();
+    case ColumnKind::Real:
+        return a.toDouble() == b.toDouble();
+    }
+    return false;
+}
+
 bool bindValue(sqlite3_stmt *statement, int position, const QVariant &value)
 {
     const int typeId = value.metaType().id();

@@ -26,6 +26,9 @@ QString utf8Text(const char *bytes, int size);
 
 // A property value prepared for a column of the given kind.
 QVariant forColumn(const QVariant &value, ColumnKind kind);
+// Whether two values are one stored value of a column of the given kind, each taken as the
+// column reads it: a whole number equals the same real, a number kept as text its value.
+bool sameValue(const QVariant &a, const QVariant &b, ColumnKind kind);
 
 // Binds by the value's own type: texts as text, as typed, integers and flags as 64-bit
 // integers, other numbers as doubles (bindDouble), anything else as NULL.

@@ -9,11 +9,6 @@ using PostingTexts::tr;
 
 namespace {
 
-std::unique_ptr<Account> freshAccount(const PostingRun &run, qint64 id)
-{
-    return id == 0 ? nullptr : run.store().read<Account>(id);
-}
-
 void mirror(Account *held, const Account &stored)
 {
     if (held && held->id() == stored.id())
@@ -25,9 +20,10 @@ void mirror(Account *held, const Account &stored)
 bool AccountSteps::checkAccountBalance(PostingRun &run)
 {
     const MoneyDocument &document = run.money();
-    const std::unique_ptr<Account> account = freshAccount(run, document.accountFromID());
+    const std::unique_ptr<Account> account =
+        run.readTarget<Account>(document.accountFromID(), tr("Failed to check account balance.\n"));
     if (!account)
-        return run.fail(tr("Failed to check account balance.\n"));
+        return false;
     if (account->innerBalance() < document.innerDocSum()) {
         run.append(tr("Have not enough money on account '") + account->name() + tr("'. Need: ") +
                    PostingTexts::number(document.docSum()) + tr(" Have: ") +
@@ -41,9 +37,9 @@ bool AccountSteps::minusMoneyFromAccount(PostingRun &run)
 {
     MoneyDocument &document = run.money();
     const QString failure = tr("Failed to subtract doc sum from account balance.\n");
-    const std::unique_ptr<Account> account = freshAccount(run, document.accountFromID());
+    const std::unique_ptr<Account> account = run.readTarget<Account>(document.accountFromID(), failure);
     if (!account)
-        return run.fail(failure);
+        return false;
     document.setInnerAccountFromBalance(account->innerBalance().rounded(document.decimalHandler()));
     account->setInnerBalance(
         (account->innerBalance() - document.innerDocSum()).rounded(document.decimalHandler()));
@@ -57,9 +53,9 @@ bool AccountSteps::plusMoneyToAccount(PostingRun &run)
 {
     MoneyDocument &document = run.money();
     const QString failure = tr("Failed to add doc sum to account balance.\n");
-    const std::unique_ptr<Account> account = freshAccount(run, document.accountToID());
+    const std::unique_ptr<Account> account = run.readTarget<Account>(document.accountToID(), failure);
     if (!account)
-        return run.fail(failure);
+        return false;
     document.setInnerAccountToBalance(account->innerBalance().rounded(document.decimalHandler()));
     Decimal received = document.innerDocSum();
     if (run.kind() == DocType::InnerTransaction) {

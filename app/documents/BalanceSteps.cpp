@@ -73,10 +73,9 @@ bool BalanceSteps::changeContragentBalance(PostingRun &run)
     const QString failure = run.family() == PostingFamily::Money
                                 ? tr("Failed to update contragent balance.\n")
                                 : tr("Failed to change contragent's balance.\n");
-    std::unique_ptr<Contragent> contragent =
-        document.contragentID() == 0 ? nullptr : run.store().read<Contragent>(document.contragentID());
+    std::unique_ptr<Contragent> contragent = run.readTarget<Contragent>(document.contragentID(), failure);
     if (!contragent)
-        return run.fail(failure);
+        return false;
     const Decimal before = contragent->innerBalance();
     document.setInnerContragentBalance(before.rounded(document.decimalHandler()));
     if (run.family() == PostingFamily::Money)
@@ -96,10 +95,9 @@ bool BalanceSteps::changeEmployeeBalance(PostingRun &run)
     if (document.divident())
         return true;
     const QString failure = tr("Failed to update employee balance.\n");
-    std::unique_ptr<Manager> employee =
-        document.employeeID() == 0 ? nullptr : run.store().read<Manager>(document.employeeID());
+    std::unique_ptr<Manager> employee = run.readTarget<Manager>(document.employeeID(), failure);
     if (!employee)
-        return run.fail(failure);
+        return false;
     document.setInnerManagerBalance(employee->innerBalance().rounded(document.decimalHandler()));
     const Decimal sum = document.innerDocSum();
     const Decimal changed = run.kind() == DocType::MoneyFromEmployee ? employee->innerBalance() + sum

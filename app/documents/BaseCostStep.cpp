@@ -38,9 +38,10 @@ bool BaseCostStep::changeBaseCosts(PostingRun &run)
         if (row->product()->isIntangible())
             continue;
         const qint64 productID = row->product()->id();
-        std::unique_ptr<Product> product = productID == 0 ? nullptr : run.store().read<Product>(productID);
+        std::unique_ptr<Product> product =
+            run.readTarget<Product>(productID, tr("Failed to change product's base cost\n"));
         if (!product)
-            return run.fail(tr("Failed to change product's base cost\n"));
+            return false;
         const DecimalHandler &money = product->decimalHandler();
         Decimal cost = row->innerPriceCostSum();
         if (factor > Decimal() && row->includeShipment()) {

@@ -7,6 +7,7 @@
 #include "PostingTexts.h"
 #include "ProductDocument.h"
 #include "PropertyDocument.h"
+#include "StoredRecord.h"
 
 namespace {
 
@@ -142,8 +143,10 @@ bool PostingFinalWrite::storeSoldDate(PostingRun &run, Property &asset)
     // The stored asset may have been depreciated since the editor read it (by the month closing
     // of this very posting, say): only its sale date changes, the rest stays as stored.
     const std::unique_ptr<Property> stored = run.store().read<Property>(asset.id());
-    if (!stored)
+    if (!stored) {
+        run.append(StoredRecord::missingText(run.store().connector()) + QLatin1Char('\n'));
         return false;
+    }
     // Two editors may hold the same asset: the second sale or write-off must not overwrite the first.
     if (stored->soldDate() != 0) {
         run.append(PostingTexts::tr("The fixed asset has already been sold or written off.\n"));

@@ -5,6 +5,8 @@
 #include "ProductDocument.h"
 #include "PropertyDocument.h"
 
+#include <StoredRecord.h>
+
 namespace {
 
 PostingFamily familyOf(const DocumentModel &document)
@@ -43,4 +45,11 @@ bool PostingRun::fail(const QString &line)
 {
     m_alertMessage += line + PostingTexts::cantConfirm();
     return false;
+}
+
+bool PostingRun::failMissing(qint64 id, const QString &line)
+{
+    if (id == 0)
+        return fail(line);
+    return fail(line + StoredRecord::missingText(m_store.connector()) + QLatin1Char('\n'));
 }

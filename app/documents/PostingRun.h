@@ -34,6 +34,18 @@ public:
     void append(const QString &text) { m_alertMessage += text; }
     // A failed read or write: its own line, then "Can't confirm document.\n"; always false.
     bool fail(const QString &line);
+    // A record a step changes, read by id inside the transaction. Without it the run fails with
+    // the step's `line`, followed, for a stored id no longer there, by why: the record was
+    // deleted in another window or program, or the read failed.
+    template <class T> std::unique_ptr<T> readTarget(qint64 id, const QString &line)
+    {
+        std::unique_ptr<T> record = id == 0 ? nullptr : m_store.template read<T>(id);
+        if (!record)
+            failMissing(id, line);
+        return record;
+    }
+    // `fail` for a record not read: the step's line, and why when the id names one.
+    bool failMissing(qint64 id, const QString &line);
 
 private:
     RecordStore &m_store;

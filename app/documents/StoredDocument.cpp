@@ -2,6 +2,7 @@
 
 #include <Connector.h>
 #include <KeyValue.h>
+#include <StoredRecord.h>
 
 #include <QCoreApplication>
 
@@ -12,31 +13,16 @@ QString tr(const char *text)
     return QCoreApplication::translate("StoredDocument", text);
 }
 
-bool sameRow(Connector &connector, const QObject &stored, const QObject &known)
-{
-    const auto mapping = connector.mappingList(KeyValue::plainClassName(*stored.metaObject()));
-    if (!mapping)
-        return false;
-    for (const FieldEntry &field : mapping->fields) {
-        if (KeyValue::value(stored, field.name) != KeyValue::value(known, field.name))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 namespace StoredDocument {
 
 std::unique_ptr<DocumentModel> read(Connector &connector, const DocumentModel &document)
 {
-    Connector::Records rows =
-        connector.freeSQLRowsOnly(*document.metaObject(), QStringLiteral("WHERE id=?"), {document.id()});
-    if (rows.empty())
-        return nullptr;
-    auto *row = qobject_cast<DocumentModel *>(rows.front().get());
+    std::unique_ptr<QObject> read = StoredRecord::read(connector, document);
+    auto *row = qobject_cast<DocumentModel *>(read.get());
     if (row)
-        rows.front().release();
+        read.release();
     return std::unique_ptr<DocumentModel>(row);
 }
 
@@ -63,7 +49,7 @@ QString refusal(Connector &connector, const DocumentModel &document, const Docum
     return refusalUnlessKnown(
         connector, document,
         [&connector, known](const DocumentModel &row) {
-            return known->id() == row.id() && sameRow(connector, row, *known);
+            return known->id() == row.id() && StoredRecord::sameRow(connector, row, *known);
         },
         stored);
 }

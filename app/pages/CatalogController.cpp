@@ -1,10 +1,12 @@
 #include "CatalogController.h"
 
+#include "CatalogEditor.h"
 #include "PostingOwned.h"
 #include <AlertPresenter.h>
 #include <Connector.h>
 #include <NotificationCenter.h>
 #include <StoreTransaction.h>
+#include <StoredRecord.h>
 
 #include <QCoreApplication>
 
@@ -50,25 +52,50 @@ bool CatalogController::writeRecord(QObject &record, const Write &write)
     StoreTransaction transaction(connector(), write.reloadAfterRollback);
     if (!transaction.isOpen())
         return refuseWrite();
-    if (!write.postingOwned.isEmpty() &&
-        !PostingOwned::keepStored(connector(), record, write.postingOwned.constData()))
-        return false;
-    if (write.beforeWrite && !write.beforeWrite(record))
-        return false;
     const bool inserted = record.property("id").toLongLong() == 0;
-    const int result = inserted ? connector().insert(record) : connector().update(record);
-    if (result != 1)
-        return refuseWrite();
+    QString why;
+    if (!store(connector(), record, write, why))
+        return why.isEmpty() ? false : refuseWrite(why);
     if (write.stored)
         write.stored(record, inserted);
     return transaction.commit() || refuseWrite();
 }
 
-// A write that was not stored says why, in the words of its cause.
-bool CatalogController::refuseWrite()
+bool CatalogController::store(Connector &connector, QObject &record, const Write &write, QString &why)
 {
-    AlertPresenter::current().runModal(
-        AlertRequest::notice(tr("The changes were not stored."), connector().writeFailureText()));
+    const QByteArray &owned = write.postingOwned;
+    std::unique_ptr<QObject> stored;
+    why = StoredRecord::refusal(connector, record, write.known,
+                                owned.isEmpty() ? QStringList() : QStringList{PostingOwned::columnOf(owned)},
+                                &stored);
+    if (!why.isEmpty())
+        return false;
+    if (stored && !owned.isEmpty())
+        record.setProperty(owned.constData(), stored->property(owned.constData()));
+    if (write.beforeWrite && !write.beforeWrite(record))
+        return false;
+    const bool inserted = record.property("id").toLongLong() == 0;
+    if ((inserted ? connector.insert(record) : connector.update(record)) == 1)
+        return true;
+    why = connector.writeFailureText();
+    return false;
+}
+
+bool CatalogController::writeFromEditor(CatalogEditor &editor, Write write)
+{
+    if (!editor.record())
+        return false;
+    write.known = editor.readRow();
+    const bool stored = writeRecord(*editor.record(), write);
+    editor.finishWrite(stored);
+    return stored;
+}
+
+// A write that was not stored says why: the words of its cause.
+bool CatalogController::refuseWrite(const QString &why)
+{
+    AlertPresenter::current().runModal(AlertRequest::notice(
+        tr("The changes were not stored."), why.isEmpty() ? connector().writeFailureText() : why));
     return false;
 }
 

@@ -7,15 +7,16 @@
 
 #include <functional>
 
+class CatalogEditor;
 class Connector;
 class NotificationCenter;
 class QObject;
 
 // Base of the catalog controllers: the connector they read and write, and the one write
-// pattern of every catalog. A write runs in a StoreTransaction: insert (id 0) or update, then,
-// still inside the transaction, the controller's reloads and its change notification, then
-// COMMIT; any failure rolls back and reloads from storage, so the page never shows what was
-// not stored.
+// pattern of every catalog. A write runs in a StoreTransaction: the stored row checked (another
+// window or process may have changed or deleted it), insert (id 0) or update, then, still inside
+// the transaction, the controller's reloads and its change notification, then COMMIT; any failure
+// rolls back and reloads from storage, so the page never shows what was not stored.
 class CatalogController : public ModelController
 {
     Q_OBJECT
@@ -27,6 +28,10 @@ public:
         // as stored inside the transaction, before the write (see PostingOwned). Empty when
         // nothing is owned or the user unlocked its field through "Proceed".
         QByteArray postingOwned;
+        // The row as the editor read it: a stored row that differs from it (but for what
+        // posting owns) was changed elsewhere and is not written over. Null: only a record
+        // deleted elsewhere is refused.
+        const QObject *known = nullptr;
         // Inside the transaction, before the write: puts back what posting owns (a locked
         // balance re-read as stored). False refuses the write.
         std::function<bool(QObject &record)> beforeWrite;
@@ -50,6 +55,13 @@ public:
     // Stores one record by the write pattern. A record whose "name" is "" is refused before
     // anything is written; a write that is not stored says why in an alert. True when stored.
     bool writeRecord(QObject &record, const Write &write);
+    // Writes the record an editor holds, checked against the row it read, and finishes the
+    // editor's write: it closes only when stored, so a refused edit stays on screen.
+    bool writeFromEditor(CatalogEditor &editor, Write write);
+    // Inside the caller's transaction: the stored-row check, what posting owns put back,
+    // `beforeWrite`, then insert or update. False when not stored, with `why` (the words of a
+    // deletion or change elsewhere, or the connector's cause) unless `beforeWrite` refused.
+    static bool store(Connector &connector, QObject &record, const Write &write, QString &why);
     // Stores a record the page changed in place (a hidden mark, a regrouping): update in its
     // own transaction, `notification` (when given) posted before COMMIT, `reloadAfterRollback`
     // after a failure.
@@ -61,6 +73,6 @@ public:
     static QString requiredNameText();
 
 protected:
-    // Says why the last write was not stored (the connector's cause); false.
-    bool refuseWrite();
+    // Says why a write was not stored (`why`, else the connector's cause); false.
+    bool refuseWrite(const QString &why = {});
 };

@@ -3,6 +3,8 @@
 #include "CatalogController.h"
 #include "NumberField.h"
 
+#include <RecordCopy.h>
+
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,6 +55,7 @@ CatalogEditor::CatalogEditor(QWidget *popoverParent)
 void CatalogEditor::bind(std::unique_ptr<QObject> record, const QString &title)
 {
     m_record = std::move(record);
+    m_readRow = m_record->property("id").toLongLong() == 0 ? nullptr : RecordCopy::copy(*m_record, 0);
     m_title->setText(title);
     m_name->setText(m_record->property("name").toString());
     for (const auto &[field, property] : std::as_const(m_textFields))
@@ -167,6 +170,12 @@ void CatalogEditor::onCancel()
     emit cancelled();
 }
 
+void CatalogEditor::finishWrite(bool stored)
+{
+    if (stored)
+        close();
+}
+
 void CatalogEditor::close()
 {
     clearFields();
@@ -176,4 +185,5 @@ void CatalogEditor::close()
     if (m_popover->isVisible() && !m_rejecting)
         m_popover->accept();
     m_record.reset();
+    m_readRow.reset();
 }

@@ -16,7 +16,8 @@ class QPushButton;
 // field first, a message line, Cancel and OK. The editor holds its own record while open: a
 // new one, or a fresh read of a stored one. So an editor opened from inside another (a group
 // added from the counterparty editor) never touches the outer editor's record, and a reload
-// of the catalog under an open editor changes nothing in it.
+// of the catalog under an open editor changes nothing in it. A stored record's row as read is
+// kept beside it, so its write can tell a row changed elsewhere since (CatalogController).
 //
 // The editor lives in its popover (the popover's content); the popover is a child of the
 // widget given on construction, normally the catalog's page, which so owns both.
@@ -45,8 +46,13 @@ public:
                     const QRect &rowRect);
     bool isOpen() const { return m_record != nullptr; }
     QObject *record() const { return m_record.get(); }
+    // The stored record as it was read when the editor opened; null for a new one.
+    const QObject *readRow() const { return m_readRow.get(); }
     // Clears and closes; the record is dropped.
     void close();
+    // After the controller's write of the record: closes when it was stored; a refused write
+    // keeps the editor open with the user's edit.
+    virtual void finishWrite(bool stored);
 
     Popover *popover() const { return m_popover; }
     QLabel *titleLabel() const { return m_title; }
@@ -89,6 +95,7 @@ private:
     Popover *m_popover;
     bool m_rejecting = false;
     std::unique_ptr<QObject> m_record;
+    std::unique_ptr<QObject> m_readRow;
     QLabel *m_title;
     QFormLayout *m_form;
     QLineEdit *m_name;

@@ -1,5 +1,7 @@
 #include "DefaultMarks.h"
 
+#include "CatalogController.h"
+
 #include <Connector.h>
 #include <StoreTransaction.h>
 
@@ -16,7 +18,9 @@ DefaultMarks::DefaultMarks(Connector &connector, Write write)
     : m_connector(connector), m_write(std::move(write))
 {
     if (!m_write)
-        m_write = [&connector](QObject &record) { return connector.update(record) == 1; };
+        m_write = [this](QObject &record) {
+            return CatalogController::store(m_connector, record, CatalogController::Write(), m_refusal);
+        };
 }
 
 DefaultMarks::Marks DefaultMarks::marksOf(QObject &record)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 #include <functional>
 
@@ -18,8 +19,11 @@ public:
     // Stores one record inside the marks' transaction; true when stored.
     using Write = std::function<bool(QObject &record)>;
 
-    // `write` defaults to the connector's update.
+    // `write` defaults to the catalogs' own (CatalogController::store: a record deleted or
+    // changed elsewhere is refused).
     explicit DefaultMarks(Connector &connector, Write write = {});
+    DefaultMarks(const DefaultMarks &) = delete;
+    DefaultMarks &operator=(const DefaultMarks &) = delete;
 
     // True when stored. Hiding the default record also clears its default mark.
     bool setHidden(QObject &record, bool hidden);
@@ -30,6 +34,8 @@ public:
     {
         return setDefault(QList<QObject *>(records.begin(), records.end()), record, isDefault);
     }
+    // Why the default write last refused a record; "" when it did not or said nothing.
+    const QString &refusal() const { return m_refusal; }
 
 private:
     struct Marks
@@ -43,4 +49,5 @@ private:
 
     Connector &m_connector;
     Write m_write;
+    QString m_refusal;
 };

@@ -143,8 +143,7 @@ void ListCatalogController::writeEdited(QObject *record)
         announce(written, inserted);
     };
     write.reloadAfterRollback = [this] { load(); };
-    writeRecord(*record, write);
-    m_editor->close();
+    writeFromEditor(*m_editor, write);
 }
 
 void ListCatalogController::announce(QObject &written, bool inserted)

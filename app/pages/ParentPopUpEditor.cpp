@@ -51,8 +51,10 @@ void ParentPopUpEditor::openNested(std::unique_ptr<QObject> record, const QStrin
 
 void ParentPopUpEditor::finishWrite(bool stored)
 {
+    if (!stored)
+        return;
     const qint64 id = record() ? record()->property("id").toLongLong() : 0;
-    const bool choose = m_nested && stored && id != 0;
+    const bool choose = m_nested && id != 0;
     QPointer<TaggedPopUpButton> choice = m_choice;
     m_nested = false;
     m_choice.clear();

@@ -41,8 +41,9 @@ public:
     void openNested(std::unique_ptr<QObject> record, const QString &title, QWidget *anchor,
                     TaggedPopUpButton *choice);
     bool isNested() const { return m_nested; }
-    // After the controller's write of the record: closes, and a stored nested record is chosen.
-    void finishWrite(bool stored);
+    // After the controller's write of the record: a stored record closes the editor, and a
+    // nested one is chosen; a refused one stays open, still nested.
+    void finishWrite(bool stored) override;
 
 protected:
     void bindFields(const QObject &record) override;

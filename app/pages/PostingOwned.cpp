@@ -1,14 +1,11 @@
 #include "PostingOwned.h"
 
-#include <Connector.h>
-
-#include <QObject>
-
-bool PostingOwned::keepStored(Connector &connector, QObject &record, const char *property)
+QString PostingOwned::columnOf(const QByteArray &property)
 {
-    const qint64 id = record.property("id").toLongLong();
-    if (id == 0)
-        return true;
-    const std::unique_ptr<QObject> stored = connector.get(*record.metaObject(), id);
-    return stored && record.setProperty(property, stored->property(property));
+    QString column = QString::fromLatin1(property);
+    if (column.startsWith(QLatin1String("inner")))
+        column.remove(0, 5);
+    if (!column.isEmpty())
+        column[0] = column[0].toLower();
+    return column;
 }

@@ -140,7 +140,7 @@ TEST_F(ContragentProject, AStoreReloadsAndAnnouncesBeforeCommitAndARefusalRollsB
     EXPECT_EQ(m_connector.log,
               (QStringList{"BEGIN", "insert ContragentGroup", "ROLLBACK", "freeSQL ContragentGroup",
                            "freeSQL Contragent", "freeSQL Manager"}));
-    EXPECT_FALSE(groupEditor->isOpen());
+    EXPECT_TRUE(groupEditor->isOpen()) << "the refused edit stays on screen";
     EXPECT_EQ(countOf<ContragentGroup>(), 0);
     EXPECT_EQ(m_notifications.size(), 1);
     // The refusal is said, not only undone.

@@ -1,12 +1,12 @@
 #include "ProductProject.h"
 
 #include <Connector.h>
+#include <DefaultMarks.h>
 #include <Stock.h>
-#include <StockFlagEdits.h>
 
 namespace {
 
-class StockFlagEditsTest : public ProductProject
+class WarehouseMarksTest : public ProductProject
 {
 protected:
     void SetUp() override
@@ -59,35 +59,35 @@ protected:
     QList<Stock *> m_stocks;
 };
 
-TEST_F(StockFlagEditsTest, MarkingTheDefaultShowsItAndClearsEveryOther)
+TEST_F(WarehouseMarksTest, MarkingTheDefaultShowsItAndClearsEveryOther)
 {
     ASSERT_EQ(marks(true), QStringLiteral("-D--H"));
-    EXPECT_TRUE(StockFlagEdits::setDefault(connector(), m_stocks, stock(4), true));
+    EXPECT_TRUE(DefaultMarks(connector()).setDefault(m_stocks, stock(4), true));
     EXPECT_EQ(marks(false), QStringLiteral("----D"));
     EXPECT_EQ(marks(true), QStringLiteral("----D"));
     EXPECT_FALSE(stock(4).isHidden());
     // Clearing the mark leaves the project without a default.
-    EXPECT_TRUE(StockFlagEdits::setDefault(connector(), m_stocks, stock(4), false));
+    EXPECT_TRUE(DefaultMarks(connector()).setDefault(m_stocks, stock(4), false));
     EXPECT_EQ(marks(true), QStringLiteral("-----"));
 }
 
-TEST_F(StockFlagEditsTest, HidingTheDefaultClearsItsMarkOnly)
+TEST_F(WarehouseMarksTest, HidingTheDefaultClearsItsMarkOnly)
 {
-    EXPECT_TRUE(StockFlagEdits::setHidden(connector(), stock(1), true));
+    EXPECT_TRUE(DefaultMarks(connector()).setHidden(stock(1), true));
     EXPECT_EQ(marks(true), QStringLiteral("-H--H"));
-    EXPECT_TRUE(StockFlagEdits::setHidden(connector(), stock(4), false));
+    EXPECT_TRUE(DefaultMarks(connector()).setHidden(stock(4), false));
     EXPECT_EQ(marks(true), QStringLiteral("-H---"));
 }
 
-TEST_F(StockFlagEditsTest, ARefusedWriteStoresNothingAndPutsEveryMarkBack)
+TEST_F(WarehouseMarksTest, ARefusedWriteStoresNothingAndPutsEveryMarkBack)
 {
     refuseWritesOf(m_ids.at(3));
     // The new default is written first; the refusal comes with the fourth warehouse.
-    EXPECT_FALSE(StockFlagEdits::setDefault(connector(), m_stocks, stock(4), true));
+    EXPECT_FALSE(DefaultMarks(connector()).setDefault(m_stocks, stock(4), true));
     EXPECT_EQ(marks(false), QStringLiteral("-D--H"));
     EXPECT_EQ(marks(true), QStringLiteral("-D--H"));
     // Refused on the warehouse itself.
-    EXPECT_FALSE(StockFlagEdits::setHidden(connector(), stock(3), true));
+    EXPECT_FALSE(DefaultMarks(connector()).setHidden(stock(3), true));
     EXPECT_EQ(marks(false), QStringLiteral("-D--H"));
 }
 

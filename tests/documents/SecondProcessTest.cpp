@@ -1,4 +1,5 @@
 #include "Account.h"
+#include "Contragent.h"
 #include "MoneyDocument.h"
 #include "MonthClosing.h"
 #include "Params.h"
@@ -6,8 +7,12 @@
 #include "PostingEngine.h"
 #include "PostingFixture.h"
 #include "PostingTexts.h"
+#include "Product.h"
+#include "ProductDocument.h"
 #include "Property.h"
+#include "Stock.h"
 #include "StoredDocument.h"
+#include "StoredRecord.h"
 #include "TestPrinting.h"
 
 #include <sqlite3.h>
@@ -183,4 +188,58 @@ TEST_F(SecondProcess, PostingOnAReadOnlyFileSaysSo)
     execSql("PRAGMA query_only=0");
     EXPECT_EQ(accountBalance(cash), 100);
     EXPECT_FALSE(connector.get<MoneyDocument>(draft->id())->confirmed());
+}
+
+// A record the posting changes that the other process deleted is named as the cause, after the
+// step's own line, not left to read as a failure of that step.
+TEST_F(SecondProcess, ARecordDeletedElsewhereIsSaidInWords)
+{
+    const qint64 main = addStock("Main");
+    struct Parties
+    {
+        qint64 supplier;
+        qint64 nails;
+    };
+    struct Case
+    {
+        const char *name;
+        bool purchase;
+        std::function<std::unique_ptr<QObject>(const Parties &)> readElsewhere;
+        QString stepLine;
+    };
+    const Case cases[] = {
+        {"counterparty of a purchase", true,
+         [this](const Parties &p) -> std::unique_ptr<QObject> { return other.get<Contragent>(p.supplier); },
+         "Failed to change contragent's balance.\n"},
+        {"product of a purchase", true,
+         [this](const Parties &p) -> std::unique_ptr<QObject> { return other.get<Product>(p.nails); },
+         "Failed to change product's base cost\n"},
+        {"account of a money receipt", false,
+         [this](const Parties &) -> std::unique_ptr<QObject> { return other.get<Account>(cash); },
+         "Failed to add doc sum to account balance.\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Parties parties{addContragent("Supplier"), addProduct("Nails", 5)};
+        std::unique_ptr<DocumentModel> document;
+        if (c.purchase) {
+            auto purchase = productDocument(DocType::BuyProduct, at(2026, 3, 10));
+            purchase->insertContragent(connector.get<Contragent>(parties.supplier).release());
+            purchase->insertStockTo(connector.get<Stock>(main).release());
+            addRow(*purchase, parties.nails, 2, 7);
+            inputs.balanceDueValue = 14;
+            document = std::move(purchase);
+        } else {
+            document = storedDraft(5);
+        }
+        const std::unique_ptr<QObject> elsewhere = c.readElsewhere(parties);
+        ASSERT_TRUE(elsewhere);
+        ASSERT_EQ(other.deleteRecord(*elsewhere), 1);
+        inputs.alerts.clear();
+
+        EXPECT_FALSE(confirm(*document));
+        EXPECT_EQ(inputs.alerts,
+                  QStringList{c.stepLine + StoredRecord::deletedText() + "\n" + PostingTexts::cantConfirm()});
+        EXPECT_FALSE(document->confirmed());
+    }
 }

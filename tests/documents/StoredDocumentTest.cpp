@@ -62,4 +62,21 @@ TEST_F(StoredDocumentRow, RowOfAWrittenDocumentIsTheRowAReadGives)
     }
 }
 
+// A stored number compares by its column's own type: a whole sum kept in a REAL column and a
+// rate an older file kept as text are the values the editor read, not changes made elsewhere.
+TEST_F(StoredDocumentRow, NumbersStoredAsWholeOrAsTextAreNoChange)
+{
+    auto document = moneyDocument(DocType::InnerTransaction, 5, at(2026, 3, 10));
+    document->setExchangeRate(1.5);
+    ASSERT_EQ(connector.insert(*document), 1);
+    execSql(QStringLiteral("UPDATE money_doc SET doc_sum=5, exchange_rate='1.5000' WHERE id=%1")
+                .arg(document->id()));
+    const std::unique_ptr<DocumentModel> known = StoredDocument::read(connector, *document);
+    ASSERT_TRUE(known);
+    EXPECT_EQ(known->docSum(), 5.0);
+    EXPECT_EQ(StoredDocument::refusal(connector, *document, known.get()), QString());
+    const std::unique_ptr<DocumentModel> written = StoredDocument::rowOf(connector, *document);
+    EXPECT_EQ(StoredDocument::refusal(connector, *document, written.get()), QString());
+}
+
 } // namespace

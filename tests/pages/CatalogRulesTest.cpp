@@ -270,13 +270,15 @@ TEST(ParentPopUpEditor, AStoredNestedRecordIsChosenInTheOuterPopUpAndNothingElse
     outer.setEntries({{"", 0, true}, {"Food", 1, true}, {"Fruit", 2, true}, {"Nuts", 3, true}});
     outer.selectTag(1);
 
-    // Refused: the outer choice stays.
+    // Refused: the edit stays open, still nested, and the outer choice stays.
     editor.openNested(group("Nuts", 0), "Add", &page, &outer);
     EXPECT_TRUE(editor.isNested());
     editor.finishWrite(false);
-    EXPECT_FALSE(editor.isOpen());
-    EXPECT_FALSE(editor.isNested());
+    EXPECT_TRUE(editor.isOpen());
+    EXPECT_TRUE(editor.isNested());
     EXPECT_EQ(outer.selectedTag(), 1);
+    editor.cancelButton()->click();
+    EXPECT_FALSE(editor.isOpen());
 
     // Cancelled: no longer nested, so a later write from the page chooses nothing.
     editor.openNested(group("Nuts", 0), "Add", &page, &outer);

@@ -166,7 +166,7 @@ TEST_F(ListCatalog, AddWritesReloadsAnnouncesAndClosesAndEditOpensAFreshRead)
     EXPECT_EQ(recorder.details.last(), QVariantMap()) << "an update names nothing";
 }
 
-TEST_F(ListCatalog, ARefusedWriteRollsBackReloadsSaysWhyAndCloses)
+TEST_F(ListCatalog, ARefusedWriteRollsBackReloadsSaysWhyAndKeepsTheEditOpen)
 {
     const qint64 clerk = store(QStringLiteral("Clerk"), 10);
     m_catalog->load();
@@ -174,7 +174,8 @@ TEST_F(ListCatalog, ARefusedWriteRollsBackReloadsSaysWhyAndCloses)
     m_connector.refuse = [](const QObject &) { return true; };
     emit m_page->outlineView()->recordDoubleClicked(m_catalog->records().at(0), {});
     pressOk(QStringLiteral("Driver"));
-    EXPECT_FALSE(editor()->isOpen());
+    EXPECT_TRUE(editor()->isOpen());
+    EXPECT_EQ(editor()->nameField()->text(), "Driver");
     ASSERT_EQ(m_alerts.shown().size(), 1);
     EXPECT_EQ(m_alerts.shown()[0].request.messageText, "The changes were not stored.");
     EXPECT_EQ(names(), QStringList{"Clerk"});

@@ -1,9 +1,9 @@
 #include "AccountStore.h"
 
 #include "Account.h"
+#include "CatalogController.h"
 #include "Connector.h"
 #include "DefaultMarks.h"
-#include "PostingOwned.h"
 #include "StoreTransaction.h"
 
 namespace {
@@ -20,9 +20,9 @@ AccountStore::AccountStore(Connector &connector) : m_connector(connector) {}
 
 bool AccountStore::write(Account &account)
 {
-    if (account.id() == 0)
-        return m_connector.insert(account) == 1;
-    return PostingOwned::keepStored(m_connector, account, "innerBalance") && m_connector.update(account) == 1;
+    CatalogController::Write write;
+    write.postingOwned = "innerBalance";
+    return CatalogController::store(m_connector, account, write, m_refusal);
 }
 
 bool AccountStore::update(Account &account)

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 class Account;
 class Connector;
 
-// Writes of accounts from the catalog. Posting owns the balance: every write puts back the
-// balance stored now (read inside the write's transaction, see PostingOwned), so an editor
-// opened before a posting never undoes it, and the record then shows that stored balance. At
+// Writes of accounts from the catalog, through the catalogs' own write (CatalogController::store).
+// Posting owns the balance: every write puts back the balance stored now, so an editor opened
+// before a posting never undoes it, and the record then shows that stored balance. At
 // most one account is the default one; marking it and clearing the others is one transaction
 // (see DefaultMarks).
 class AccountStore
@@ -27,7 +28,10 @@ public:
     // mark of every other account of `accounts` in the same transaction. On any failure nothing
     // is stored and every flag of `accounts` (and of `account`) is as before.
     bool setDefault(const QList<Account *> &accounts, Account &account, bool isDefault);
+    // Why `write` last refused an account ("" for the connector's cause alone).
+    const QString &refusal() const { return m_refusal; }
 
 private:
     Connector &m_connector;
+    QString m_refusal;
 };

@@ -82,20 +82,23 @@ void AccountViewController::addAccountType(QWidget *anchor)
 
 bool AccountViewController::updateAccount(Account *account)
 {
-    return account && (AccountStore(connector()).update(*account) || refuseWrite());
+    AccountStore store(connector());
+    return account && (store.update(*account) || refuseWrite(store.refusal()));
 }
 
 bool AccountViewController::setAccountHidden(Account *account, bool hidden)
 {
-    const bool stored = account && (AccountStore(connector()).setHidden(*account, hidden) || refuseWrite());
+    AccountStore store(connector());
+    const bool stored = account && (store.setHidden(*account, hidden) || refuseWrite(store.refusal()));
     refreshRows();
     return stored;
 }
 
 bool AccountViewController::setAccountDefault(Account *account, bool isDefault)
 {
+    AccountStore store(connector());
     const bool stored =
-        account && (AccountStore(connector()).setDefault(accounts(), *account, isDefault) || refuseWrite());
+        account && (store.setDefault(accounts(), *account, isDefault) || refuseWrite(store.refusal()));
     refreshRows();
     return stored;
 }

@@ -220,14 +220,13 @@ void ContragentViewController::writeContragent(QObject *record)
     Write write = catalogWrite();
     if (m_contragentEditor->balanceField()->isLocked())
         write.postingOwned = "innerBalance";
-    writeRecord(*record, write);
-    m_contragentEditor->close();
+    writeFromEditor(*m_contragentEditor, write);
 }
 
 void ContragentViewController::writeGroup(QObject *record)
 {
     if (record)
-        m_groupEditor->finishWrite(writeRecord(*record, catalogWrite()));
+        writeFromEditor(*m_groupEditor, catalogWrite());
 }
 
 void ContragentViewController::updateManagers(const Notification &notification)

@@ -29,16 +29,13 @@ QList<QObject *> objects(const QList<ProductModel *> &nodes)
 } // namespace
 
 ProductViewController::ProductViewController(QObject *parent)
-    : CatalogController(parent), m_catalog(connector()), m_units(new MeasurementViewController(this))
+    : CatalogController(parent), m_catalog(connector()), m_units(new MeasurementViewController(this)),
+      m_unitAdd(notificationCenter(), MeasurementsAddCanceledNotification)
 {
+    m_unitAdd.setAdder([this](QWidget *anchor) { m_units->addMeasurement(anchor); });
     NotificationCenter &center = notificationCenter();
     m_subscriptions.push_back(center.observe(MeasurementsChangedNotification,
                                              [this](const Notification &note) { updateMeasurements(note); }));
-    m_subscriptions.push_back(
-        center.observe(MeasurementsAddCanceledNotification, [this](const Notification &) {
-            m_addNewMeasurement = false;
-            m_senderIdentifier.clear();
-        }));
     m_subscriptions.push_back(center.observe(ProductChangedNotificationForSelf,
                                              [this](const Notification &note) { updateSelf(note.object); }));
     m_subscriptions.push_back(center.observe(ProductAmountChangedNotification, [this](const Notification &) {
@@ -168,9 +165,8 @@ void ProductViewController::addProductGroupFromPopover(QWidget *sender)
 
 void ProductViewController::addMeasurement(QWidget *sender)
 {
-    m_units->addMeasurement(sender);
-    m_addNewMeasurement = true;
     m_senderIdentifier = sender ? sender->objectName() : QString();
+    m_unitAdd.open(sender);
 }
 
 void ProductViewController::editProduct(ProductModel *node, const QRect &rowRect)
@@ -206,13 +202,12 @@ void ProductViewController::writeProduct(QObject *record)
     Write write = productWrite();
     if (m_productEditor->baseCostField()->isLocked())
         write.postingOwned = "innerBaseCost";
-    writeRecord(product, write);
-    m_productEditor->close();
+    writeFromEditor(*m_productEditor, write);
 }
 
-void ProductViewController::writeProductGroup(QObject *record)
+void ProductViewController::writeProductGroup(QObject *)
 {
-    m_groupEditor->finishWrite(writeRecord(*record, productWrite()));
+    writeFromEditor(*m_groupEditor, productWrite());
 }
 
 bool ProductViewController::updateNode(ProductModel &node)
@@ -250,15 +245,11 @@ bool ProductViewController::moveNode(const QString &identifier, ProductModel *ta
 void ProductViewController::updateMeasurements(const Notification &notification)
 {
     prepareMeasurements();
-    const qint64 newUnit = notification.userInfo.value(QStringLiteral("id")).toLongLong();
-    if (!m_addNewMeasurement || newUnit == 0 || !m_productEditor)
+    if (!m_productEditor)
         return;
-    TaggedPopUpButton *popUp = m_senderIdentifier == QLatin1String("newMeasurement")
-                                   ? m_productEditor->measurementSelect()
-                                   : m_productEditor->packSelect();
-    popUp->selectTag(newUnit);
-    m_addNewMeasurement = false;
-    m_senderIdentifier.clear();
+    m_unitAdd.chooseAnnounced(notification, m_senderIdentifier == QLatin1String("newMeasurement")
+                                                ? *m_productEditor->measurementSelect()
+                                                : *m_productEditor->packSelect());
 }
 
 void ProductViewController::updateSelf(QObject *writer)

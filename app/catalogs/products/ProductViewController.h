@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CatalogController.h"
+#include "NestedAdd.h"
 #include "NotificationCenter.h"
 #include "ProductCatalog.h"
 #include "ProductEditor.h"
@@ -47,7 +48,7 @@ public:
     // The unit editor used for units added from inside the product editor.
     MeasurementViewController *measurementController() const { return m_units; }
     bool addingFromPopover() const { return m_groupEditor && m_groupEditor->isNested(); }
-    bool addNewMeasurement() const { return m_addNewMeasurement; }
+    bool addNewMeasurement() const { return m_unitAdd.isWaiting(); }
 
     // Reads the tree afresh (a document's list narrowed again at once), keeps open groups open
     // and refills the editors' pop-ups.
@@ -96,7 +97,7 @@ private:
     QPointer<ProductEditor> m_productEditor;
     QPointer<ProductGroupEditor> m_groupEditor;
     MeasurementViewController *m_units;
-    bool m_addNewMeasurement = false;
+    NestedAdd m_unitAdd;
     QString m_senderIdentifier;
     std::vector<Subscription> m_subscriptions;
 };

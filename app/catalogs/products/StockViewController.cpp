@@ -3,10 +3,10 @@
 #include "CatalogOutline.h"
 #include "Connector.h"
 #include "Constants.h"
+#include "DefaultMarks.h"
 #include "Manager.h"
 #include "NotificationCenter.h"
 #include "Stock.h"
-#include "StockFlagEdits.h"
 #include "TaggedPopUpButton.h"
 
 #include <QToolButton>
@@ -75,11 +75,12 @@ void StockViewController::updateManagers(const Notification &notification)
 
 bool StockViewController::setHidden(Stock &stock, bool hidden)
 {
-    return StockFlagEdits::setHidden(connector(), stock, hidden) || refuseWrite();
+    DefaultMarks marks(connector());
+    return marks.setHidden(stock, hidden) || refuseWrite(marks.refusal());
 }
 
 bool StockViewController::setDefault(Stock &stock, bool isDefault)
 {
-    return view() &&
-           (StockFlagEdits::setDefault(connector(), recordsAs<Stock>(), stock, isDefault) || refuseWrite());
+    DefaultMarks marks(connector());
+    return view() && (marks.setDefault(recordsAs<Stock>(), stock, isDefault) || refuseWrite(marks.refusal()));
 }

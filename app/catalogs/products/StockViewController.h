@@ -43,7 +43,7 @@ public:
     void addStock(QWidget *sender) { add(sender); }
     void addManager(QWidget *sender);
 
-    // The page's check boxes, each stored at once (see StockFlagEdits).
+    // The page's check boxes, each stored at once (see DefaultMarks).
     bool setHidden(Stock &stock, bool hidden);
     bool setDefault(Stock &stock, bool isDefault);
 

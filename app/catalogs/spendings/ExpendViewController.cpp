@@ -110,12 +110,11 @@ void ExpendViewController::writeExpend(QObject *record)
     auto *node = qobject_cast<ExpendModel *>(record);
     if (!node)
         return;
-    writeRecord(*node, catalogWrite());
-    m_expendEditor->close();
+    writeFromEditor(*m_expendEditor, catalogWrite());
 }
 
 void ExpendViewController::writeType(QObject *record)
 {
-    if (auto *node = qobject_cast<ExpendModel *>(record))
-        m_typeEditor->finishWrite(writeRecord(*node, catalogWrite()));
+    if (qobject_cast<ExpendModel *>(record))
+        writeFromEditor(*m_typeEditor, catalogWrite());
 }
