@@ -152,11 +152,12 @@ TEST_F(MeasurementPageTest, ARefusedWriteShowsWhatIsStored)
     // The hidden box goes back.
     EXPECT_FALSE(m_view->model()->setData(m_view->model()->index(1, 2), Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(m_view->model()->index(1, 2).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
-    // An edited name that is not stored does not stay on screen.
+    // An edited name that is not stored does not reach the list; the editor keeps it.
     openRow(1);
     typeName(QStringLiteral("parts"), QStringLiteral("pt"));
     QTest::mouseClick(m_controller->editor()->okButton(), Qt::LeftButton);
-    EXPECT_FALSE(m_controller->editor()->popover()->isVisible());
+    EXPECT_TRUE(m_controller->editor()->popover()->isVisible());
+    EXPECT_EQ(m_controller->editor()->nameField()->text(), QStringLiteral("parts"));
     EXPECT_EQ(column(0), (QStringList{QStringLiteral("Kilogram"), QStringLiteral("pieces")}));
     EXPECT_TRUE(m_posts.isEmpty());
 }

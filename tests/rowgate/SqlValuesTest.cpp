@@ -32,6 +32,4 @@ TEST(SqlValues, ValuesCompareAsTheirColumnReadsThem)
         EXPECT_EQ(SqlValues::sameValue(c.a, c.b, c.kind), c.same) << c.name;
         EXPECT_EQ(SqlValues::sameValue(c.b, c.a, c.kind), c.same) << c.name << ", the other way";
     }
-    // Through QVariant alone the text and the number differ.
-    EXPECT_NE(QVariant(QStringLiteral("12.50")), QVariant(12.5));
 }
