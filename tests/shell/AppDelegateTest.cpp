@@ -155,6 +155,9 @@ TEST_F(StartUp, DamagedProjectSaysSoAndIsNeverWritten)
     listProject(QStringLiteral("Damaged"), path, true);
 
     AppDelegate &delegate = startApplication();
+    // The check's verdict comes from its worker in a turn of the event loop after start-up.
+    while (Connector::sharedInstance().integrityCheckPending())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
     EXPECT_TRUE(delegate.window()->isVisible());
     ASSERT_EQ(m_alerts.shown().size(), 1);
