@@ -4,6 +4,8 @@
 #include "BenchProject.h"
 #include "Connector.h"
 #include "Contragent.h"
+#include "Expend.h"
+#include "ExpendType.h"
 #include "Manager.h"
 #include "MoneyDocument.h"
 #include "Params.h"
@@ -154,11 +156,28 @@ bool TenYearProject::addCatalogs()
              stored;
     stored =
         addNamed<Stock>(m_connector, m_settings.warehouses, QStringLiteral("Warehouse %1"), plain) && stored;
+    stored = addSpendingCatalog() && stored;
     if (!stored) {
         m_connector.execService(QStringLiteral("ROLLBACK"));
         return false;
     }
     return m_connector.execService(QStringLiteral("COMMIT"));
+}
+
+// Types (the second under the first; the fresh tables number from 1) and items spread over them,
+// every third variable.
+bool TenYearProject::addSpendingCatalog()
+{
+    const int types = m_settings.spendingTypes;
+    bool stored = addNamed<ExpendType>(m_connector, types, QStringLiteral("Spending type %1"),
+                                       [](ExpendType &type, int i) { type.setParentID(i == 1 ? 1 : 0); });
+    stored = addNamed<Expend>(m_connector, m_settings.spendingItems, QStringLiteral("Spending item %1"),
+                              [types](Expend &item, int i) {
+                                  item.setParentID(1 + i % types);
+                                  item.setIsConstant(i % 3 != 2);
+                              }) &&
+             stored;
+    return stored;
 }
 
 int TenYearProject::documentCount() const
@@ -273,7 +292,10 @@ std::unique_ptr<DocumentModel> TenYearProject::nextDocument(int index)
         document = payment(index);
         break;
     case 9:
-        document = index % 50 == 9 ? assetPurchase(index) : salary(index);
+        if (index % 50 == 9)
+            document = assetPurchase(index);
+        else
+            document = index % 50 == 19 || index % 50 == 39 ? spendingPayment(index) : salary(index);
         break;
     default:
         break;
@@ -388,6 +410,27 @@ std::unique_ptr<DocumentModel> TenYearProject::salary(int index)
     document->setEmployeeID(idAt("manager", index / 10));
     document->setAccountFromID(richest.front()->id());
     document->setDocSum(250);
+    return document;
+}
+
+// A constant item is paid the same sum every time, a variable one a sum that keeps changing.
+std::unique_ptr<DocumentModel> TenYearProject::spendingPayment(int index)
+{
+    auto items =
+        m_connector.freeSQLRowsOnly<Expend>(QStringLiteral("WHERE id=?"), {idAt("expend", index / 50)});
+    auto richest = m_connector.freeSQLRowsOnly<Account>(QStringLiteral("ORDER BY balance DESC LIMIT 1"), {});
+    if (items.empty() || richest.empty())
+        return nullptr;
+    const Expend &item = *items.front();
+    const double sum = item.isConstant() ? 150 + 25 * (item.id() % 7) : cents(20 + (index % 97) * 3.17);
+    if (richest.front()->balance() < sum)
+        return nullptr;
+    auto document = std::make_unique<MoneyDocument>();
+    document->setDocTypeAndTypeID(DocType::MoneyToExpend);
+    document->setExpendID(item.id());
+    document->setVariable(!item.isConstant());
+    document->setAccountFromID(richest.front()->id());
+    document->setDocSum(sum);
     return document;
 }
 

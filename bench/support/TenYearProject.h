@@ -20,7 +20,8 @@ class RecordStore;
 // posting engine over ten years, so month closings with their stock snapshots happen on the
 // way and every stored balance, stock level, debt and counter is what posting made of the
 // documents. Purchases of five rows, sales of what the warehouse holds, receipts and payments
-// that never exceed what is owed, salaries and fixed-asset purchases. The next document is
+// that never exceed what is owed, salaries, payments of spending items (constant and variable)
+// and fixed-asset purchases. The next document is
 // chosen from what the project holds, so a project can be continued after any interruption.
 class TenYearProject
 {
@@ -33,6 +34,8 @@ public:
         int employees = 20;
         int accounts = 10;
         int warehouses = 5;
+        int spendingTypes = 4;
+        int spendingItems = 12;
         int rowsPerDocument = 5;
         int years = 10;
         // Documents run from `years` before this instant up to it.
@@ -74,6 +77,7 @@ private:
     struct Choice;
 
     bool addCatalogs();
+    bool addSpendingCatalog();
     std::unique_ptr<DocumentModel> nextDocument(int index);
     std::unique_ptr<DocumentModel> purchase(int index);
     std::unique_ptr<DocumentModel> sale(int index, qint64 contragent = 0);
@@ -81,6 +85,7 @@ private:
     std::unique_ptr<DocumentModel> receipt(int index);
     std::unique_ptr<DocumentModel> payment(int index);
     std::unique_ptr<DocumentModel> salary(int index);
+    std::unique_ptr<DocumentModel> spendingPayment(int index);
     std::unique_ptr<DocumentModel> assetPurchase(int index);
     qint64 idAt(const char *table, int index) const;
     qint64 count(const QString &sql) const;
