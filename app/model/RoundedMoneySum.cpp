@@ -6,15 +6,26 @@
 
 void RoundedMoneySum::add(double amount)
 {
+    if (!addWholeCents(amount))
+        addDecimal(Decimal::fromDouble(amount));
+}
+
+void RoundedMoneySum::addRounded(double amount)
+{
+    if (!addWholeCents(amount))
+        addDecimal(Decimal::fromDouble(amount).rounded(DecimalHandler::money()));
+}
+
+bool RoundedMoneySum::addWholeCents(double amount)
+{
     // The test Decimal::fromDouble makes for an amount of whole cents.
     const double cents = std::nearbyint(amount * 100);
     qint64 sum = 0;
-    if (!m_decimal && std::abs(cents) < 1e13 && cents / 100 == amount &&
-        !__builtin_add_overflow(m_cents, static_cast<qint64>(cents), &sum)) {
-        m_cents = sum;
-        return;
-    }
-    addDecimal(Decimal::fromDouble(amount));
+    if (m_decimal || std::abs(cents) >= 1e13 || cents / 100 != amount ||
+        __builtin_add_overflow(m_cents, static_cast<qint64>(cents), &sum))
+        return false;
+    m_cents = sum;
+    return true;
 }
 
 Decimal RoundedMoneySum::value() const

@@ -12,9 +12,13 @@ class RoundedMoneySum
 public:
     // The amount as Decimal::fromDouble reads it.
     void add(double amount);
+    // The amount rounded half to even at two places on its own first (a document's sum, as its
+    // record reads it), then added: 0.01 + 0.005 gives 0.01, where add() gives 0.02.
+    void addRounded(double amount);
     Decimal value() const;
 
 private:
+    bool addWholeCents(double amount);
     void addDecimal(const Decimal &amount);
 
     qint64 m_cents = 0;

@@ -30,6 +30,27 @@ TEST(RoundedMoneySum, RoundsHalfToEvenAfterEveryAddition)
     }
 }
 
+// Each amount rounded on its own: halves go to the even cent whatever the sum before them.
+TEST(RoundedMoneySum, RoundsEachAmountOnItsOwnWhenAskedTo)
+{
+    struct Case
+    {
+        std::vector<double> amounts;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {{0.005}, "0"},           {{0.01, 0.005}, "0.01"}, // add() gives 0.02: 0.015 rounds to even
+        {{0.015, 0.025}, "0.04"}, {{-0.005, -0.015}, "-0.02"},
+        {{2.675, 0.1}, "2.78"},   {{10, 0.004, 0.006}, "10.01"},
+    };
+    for (const Case &c : cases) {
+        RoundedMoneySum sum;
+        for (double amount : c.amounts)
+            sum.addRounded(amount);
+        EXPECT_EQ(sum.value().toString(), QString::fromLatin1(c.expected)) << c.expected;
+    }
+}
+
 TEST(RoundedMoneySum, CarriesOnPastTheRangeOfWholeCents)
 {
     // 99,999,999,999.99 a million times passes 2^63 cents on the way.

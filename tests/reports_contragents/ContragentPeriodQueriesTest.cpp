@@ -3,6 +3,7 @@
 #include <ContragentPeriodQueries.h>
 #include <ContragentStatementQueries.h>
 #include <DocumentModel.h>
+#include <StatementPlans.h>
 
 namespace {
 
@@ -60,6 +61,40 @@ TEST_F(ContragentPeriodQueriesTest, TurnoverBooksEachKindOnItsSideOverThePeriod)
     EXPECT_EQ(text(turnover.value(bolt).debit), QStringLiteral("0"));
 }
 
+// An older file may hold sums finer than a cent: each document's sum rounds half to even on its
+// own, as the statement's lines read it (0.005 is 0.00 in both, never 0.01 in one of them).
+TEST_F(ContragentPeriodQueriesTest, EachDocumentsSumRoundsHalfToEvenAsTheStatementReadsIt)
+{
+    struct Case
+    {
+        QStringList stored;
+        const char *debit;
+    };
+    const Case cases[] = {
+        {{"0.005"}, "0"},           {{"0.015", "0.025"}, "0.04"},
+        {{"2.675"}, "2.68"},        {{"0.125", "0.01"}, "0.13"},
+        {{"-0.005", "1.005"}, "1"},
+    };
+    for (const Case &c : cases) {
+        const qint64 contragent = addContragent(QLatin1String(c.debit));
+        int day = 2;
+        for (const QString &sum : c.stored) {
+            const bool money = day % 2 == 0;
+            const qint64 id = addDocument(money ? DocType::MoneyToContragent : DocType::SellProduct,
+                                          contragent, at(2026, 3, day++), 1, 0);
+            ASSERT_TRUE(connector.execService(QStringLiteral("UPDATE %1 SET doc_sum=%2 WHERE id=%3")
+                                                  .arg(money ? "money_doc" : "product_doc", sum)
+                                                  .arg(id)));
+        }
+        const Decimal debit = ContragentPeriodQueries::turnover(connector, from, to).value(contragent).debit;
+        Decimal statement;
+        for (const auto &document : ContragentStatementQueries::documents(connector, contragent, from, to))
+            statement = statement + document->innerDocSum();
+        EXPECT_EQ(text(debit), QLatin1String(c.debit)) << c.stored.join(' ').toStdString();
+        EXPECT_EQ(text(statement), QLatin1String(c.debit)) << c.stored.join(' ').toStdString();
+    }
+}
+
 // The balance before the earliest confirmed document after a date, whichever table holds it;
 // on equal dates the product document wins over the fixed-asset and the money document.
 TEST_F(ContragentPeriodQueriesTest, BalanceBeforeTheEarliestDocumentAfterADate)
@@ -84,6 +119,34 @@ TEST_F(ContragentPeriodQueriesTest, BalanceBeforeTheEarliestDocumentAfterADate)
 
     const auto one = ContragentPeriodQueries::balancesBefore(connector, from, bolt);
     EXPECT_EQ(one.keys(), QList<qint64>{bolt});
+}
+
+// The period's documents give the turnover and the opening saldo at once; only a counterparty
+// without a document in the period takes its saldo from the first later one (else none: the
+// stored balance). No statement walks a whole document table: each searches a date index.
+TEST_F(ContragentPeriodQueriesTest, OnePassOverThePeriodThroughTheDateIndexes)
+{
+    const qint64 acme = addContragent(QStringLiteral("Acme"));
+    const qint64 idle = addContragent(QStringLiteral("Idle"));
+    const qint64 gone = addContragent(QStringLiteral("Gone"));
+    addDocument(DocType::MoneyToContragent, acme, at(2026, 3, 10), 4, 20);
+    addDocument(DocType::SellProduct, acme, at(2026, 3, 10), 6, 10);
+    addDocument(DocType::SellProduct, acme, at(2026, 5, 1), 1, 99);
+    addDocument(DocType::BuyProduct, idle, at(2026, 6, 2), 5, 7);
+    addDocument(DocType::SellProperty, idle, at(2026, 5, 2), 5, 8);
+    addDocument(DocType::SellProduct, gone, at(2026, 1, 2), 5, 3);
+
+    const StatementPlans plans(connector.getDB());
+    const auto figures = ContragentPeriodQueries::figures(connector, from, to, {acme, idle, gone});
+    EXPECT_EQ(figures.turnover.keys(), QList<qint64>{acme});
+    EXPECT_EQ(text(figures.turnover.value(acme).debit), QStringLiteral("10"));
+    EXPECT_EQ(figures.balancesBefore.size(), 2);
+    EXPECT_EQ(text(figures.balancesBefore.value(acme)), QStringLiteral("10"));
+    EXPECT_EQ(text(figures.balancesBefore.value(idle)), QStringLiteral("8"));
+    ContragentPeriodQueries::balancesBefore(connector, from);
+    ContragentPeriodQueries::balancesBefore(connector, from, acme);
+    EXPECT_GE(plans.statements().size(), 6);
+    EXPECT_EQ(plans.fullScans(), QStringList()) << plans.printed().toStdString();
 }
 
 // A statement across a past period, with later documents: the period's documents in date

@@ -136,8 +136,13 @@ std::unique_ptr<ReportTable> ContragentsReportViewController::readTable(const Re
     ContragentsReportTable::Input input;
     input.groups = chosen(groups, m_contragentTypeIDs, all);
     input.contragents = chosen(contragents, m_contragentIDs, all);
-    input.turnover = ContragentPeriodQueries::turnover(connector, from, to);
-    input.balancesBefore = ContragentPeriodQueries::balancesBefore(connector, from);
+    QList<qint64> shown;
+    shown.reserve(input.contragents.size());
+    for (const Contragent *contragent : std::as_const(input.contragents))
+        shown.append(contragent->id());
+    ContragentPeriodQueries::Figures figures = ContragentPeriodQueries::figures(connector, from, to, shown);
+    input.turnover = std::move(figures.turnover);
+    input.balancesBefore = std::move(figures.balancesBefore);
     return ContragentsReportTable::build(input);
 }
 
