@@ -1,13 +1,12 @@
-// The balance and the payment calendar over the ten-year project of 100,000 documents, each
-// beside the best hand-written SQL that gives the same figures, in turns in the same run
-// (BesideFloor); the counter ending in "_ratio" is the report's time over the SQL's. The project is generated
-// once into the folder given (default /tmp/tarvik-bench) and copied before measuring.
-//   balance_bench [folder] [--benchmark_... options]
+// The balance and the payment calendar over the ten-year project (and the million-document one
+// when asked), each beside the best hand-written SQL that gives the same figures, in turns in
+// the same run (BesideFloor); the counter ending in "_ratio" is the report's time over the SQL's.
+//   balance_bench [folder] [--million] [--benchmark_... options]
 #include "BalanceComputation.h"
-#include "BenchProject.h"
 #include "BesideFloor.h"
 #include "Connector.h"
 #include "PaymentCalendarReport.h"
+#include "ReportBench.h"
 
 #include <QCoreApplication>
 
@@ -15,11 +14,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
-
-QString g_folder = QStringLiteral("/tmp/tarvik-bench");
-Connector *g_connector = nullptr;
 
 // The balance's figures as SQL sums them: each section's lines, the totals of both sides.
 struct HandBalance
@@ -99,33 +96,6 @@ std::vector<HandDocument> handCalendar(Connector &connector, double &in, double 
     return documents;
 }
 
-// The balance's lines against the SQL's sums of its sections: rows of another shape.
-void balance(benchmark::State &state)
-{
-    BesideFloor::runUnmatched(
-        state, "balance_ratio", [] { return BalanceComputation::compute(*g_connector).table->rows().size(); },
-        [] { return static_cast<size_t>(handBalance(*g_connector).lines); });
-}
-
-// The calendar's document lines (all but the opening and total lines) against the SQL's documents.
-void paymentCalendar(benchmark::State &state)
-{
-    BesideFloor::run(
-        state, "calendar_ratio",
-        [] {
-            const std::unique_ptr<ReportTable> table = PaymentCalendarReport::build(*g_connector);
-            return static_cast<size_t>(PaymentCalendarReport::rowsOf(*table).size() - 2);
-        },
-        [] {
-            double in = 0;
-            double out = 0;
-            return handCalendar(*g_connector, in, out).size();
-        });
-}
-
-BENCHMARK(balance)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(paymentCalendar)->UseManualTime()->Unit(benchmark::kMillisecond);
-
 // The report and the SQL must give the same figures, or the ratio compares nothing.
 bool sameFigures(Connector &connector)
 {
@@ -151,27 +121,48 @@ bool sameFigures(Connector &connector)
            std::abs(calendarTotal.leftToPayIn() - in) < 1 && std::abs(calendarTotal.leftToPayOut() - out) < 1;
 }
 
+void checkFigures(Connector &connector)
+{
+    if (!sameFigures(connector)) {
+        std::fprintf(stderr, "the report and the SQL disagree\n");
+        std::exit(1);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (argc > 1)
-        g_folder = QString::fromLocal8Bit(argv[1]);
-    Connector connector;
-    const QString work =
-        BenchProject::openTenYearCopy(connector, g_folder, QStringLiteral("balance-work.pdb"));
-    if (work.isEmpty())
-        return 1;
-    g_connector = &connector;
-    if (!sameFigures(connector)) {
-        std::fprintf(stderr, "the report and the SQL disagree\n");
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    connector.close();
-    Connector::removeProjectFile(work);
-    return 0;
+    // The balance's lines against the SQL's sums of its sections: rows of another shape.
+    ReportBench::add(
+        QStringLiteral("balance"), ReportBench::Reach::OnePeriod,
+        [](Connector &connector) {
+            checkFigures(connector);
+            BalanceComputation::compute(connector);
+        },
+        [](benchmark::State &state, Connector &connector) {
+            BesideFloor::runUnmatched(
+                state, "balance_ratio",
+                [&] { return BalanceComputation::compute(connector).table->rows().size(); },
+                [&] { return static_cast<size_t>(handBalance(connector).lines); });
+        });
+    // The calendar's document lines (all but the opening and total lines) against the SQL's documents.
+    ReportBench::add(
+        QStringLiteral("paymentCalendar"), ReportBench::Reach::OnePeriod,
+        [](Connector &connector) { PaymentCalendarReport::build(connector); },
+        [](benchmark::State &state, Connector &connector) {
+            BesideFloor::run(
+                state, "calendar_ratio",
+                [&] {
+                    const std::unique_ptr<ReportTable> table = PaymentCalendarReport::build(connector);
+                    return static_cast<size_t>(PaymentCalendarReport::rowsOf(*table).size() - 2);
+                },
+                [&] {
+                    double in = 0;
+                    double out = 0;
+                    return handCalendar(connector, in, out).size();
+                });
+        });
+    return ReportBench::main(argc, argv, QStringLiteral("/tmp/tarvik-bench"), QStringLiteral("balance.pdb"));
 }

@@ -1,13 +1,13 @@
-// The dynamics report by month over the ten years of the ten-year project (100,000 documents):
-// the report's own figures (periods, three ordered statements bucketed in memory) beside
-// hand-written SQL that sums the same series per month in the database, in turns in the same
-// run (BesideFloor); the ratio is a counter, rows are the report's periods. The project is generated once
-// into the folder given (default /tmp/tarvik-bench) and copied before measuring.
-//   dynamics_bench [folder] [--benchmark_... options]
-#include "BenchProject.h"
+// The dynamics report by month over the ten years of the project: the report's own figures
+// (periods, three ordered statements bucketed in memory) beside hand-written SQL that sums the
+// same series per month in the database, in turns in the same run (BesideFloor); the ratio is a
+// counter, rows are the report's periods. The floor: for each series one statement over the
+// months, each month's sum searched on the date index (no sorter, no date formatting per row).
+//   dynamics_bench [folder] [--million] [--benchmark_... options]
 #include "BesideFloor.h"
 #include "Connector.h"
 #include "DynamicsReportData.h"
+#include "ReportBench.h"
 #include "TenYearProject.h"
 
 #include <QCoreApplication>
@@ -18,58 +18,69 @@
 
 namespace {
 
-Connector *g_connector = nullptr;
-
-// Selling and margin, income and spendings per calendar month, summed by SQLite.
-size_t handWritten(sqlite3 *db, qint64 from, qint64 to)
+struct Months
 {
-    static const char *const statements[] = {
-        "SELECT strftime('%Y-%m', d.date, 'unixepoch', 'localtime') AS month, SUM(r.price_cost_sum), "
-        "SUM(r.price_cost_sum - r.base_cost_sum) FROM product_doc_row r JOIN product_doc d ON d.id=r.doc_id "
-        "WHERE d.doc_type_id IN (12, 13) AND d.is_confirmed=1 AND d.date>=?1 AND d.date<?2 GROUP BY month",
-        "SELECT strftime('%Y-%m', date, 'unixepoch', 'localtime') AS month, SUM(doc_sum) FROM money_doc "
-        "WHERE doc_type_id=2 AND is_loans=0 AND is_confirmed=1 AND date>=?1 AND date<?2 GROUP BY month",
-        "SELECT strftime('%Y-%m', date, 'unixepoch', 'localtime') AS month, SUM(doc_sum) FROM money_doc "
-        "WHERE doc_type_id=4 AND is_loans=0 AND is_confirmed=1 AND date>=?1 AND date<?2 GROUP BY month",
+    QDate start;
+    QDateTime end;
+    QTimeZone zone = QTimeZone::systemTimeZone();
+    // "(start, end), ..." of every month, as the statements' list of periods.
+    QByteArray values;
+};
+
+Months tenYears()
+{
+    Months months;
+    months.end = TenYearProject::Settings().end;
+    months.start = months.end.addYears(-10).date();
+    QStringList pairs;
+    for (const DynamicsPeriod &period : DynamicsReportData::periods(months.start, 1, months.end, months.zone))
+        pairs.append(QStringLiteral("(%1,%2)")
+                         .arg(period.start.toSecsSinceEpoch())
+                         .arg(period.end.toSecsSinceEpoch()));
+    months.values = pairs.join(QLatin1Char(',')).toLatin1();
+    return months;
+}
+
+// Selling and margin, income and spendings per month, summed by SQLite.
+size_t handWritten(sqlite3 *db, const QByteArray &months)
+{
+    const QByteArray sales =
+        "WITH p(s, e) AS (VALUES " + months +
+        ") SELECT s, (SELECT TOTAL(r.price_cost_sum) || ' ' || TOTAL(r.price_cost_sum - r.base_cost_sum) "
+        "FROM product_doc d JOIN product_doc_row r ON r.doc_id=d.id WHERE d.date>=s AND d.date<e AND "
+        "d.doc_type_id IN (12, 13) AND d.is_confirmed=1) FROM p";
+    const auto money = [&months](int kind) {
+        return "WITH p(s, e) AS (VALUES " + months +
+               ") SELECT s, (SELECT TOTAL(doc_sum) FROM money_doc WHERE date>=s AND date<e AND doc_type_id=" +
+               QByteArray::number(kind) + " AND is_loans=0 AND is_confirmed=1) FROM p";
     };
     size_t rows = 0;
-    for (const char *text : statements) {
-        sqlite3_stmt *statement = nullptr;
-        sqlite3_prepare_v2(db, text, -1, &statement, nullptr);
-        sqlite3_bind_int64(statement, 1, from);
-        sqlite3_bind_int64(statement, 2, to);
-        while (sqlite3_step(statement) == SQLITE_ROW)
-            ++rows;
-        sqlite3_finalize(statement);
-    }
-    return rows;
+    for (const QByteArray &text : {sales, money(2), money(4)})
+        BesideFloor::eachRow(db, text.constData(), [&rows](sqlite3_stmt *) { ++rows; });
+    return rows / 3;
 }
 
-void dynamicsByMonthTenYears(benchmark::State &state)
+size_t reportPeriods(Connector &connector, const Months &months)
 {
-    const QTimeZone zone = QTimeZone::systemTimeZone();
-    const QDateTime end = TenYearProject::Settings().end;
-    const QDate start = end.addYears(-10).date();
-    const qint64 from = QDateTime(start.startOfDay()).toSecsSinceEpoch();
-    const qint64 to = end.toSecsSinceEpoch() + 31 * 86400;
-    BesideFloor::runUnmatched(
-        state, "report_to_sql_ratio",
-        [&] {
-            QList<DynamicsPeriod> dates = DynamicsReportData::periods(start, 1, end, zone);
-            const DynamicsRows rows = DynamicsReportData::prepareReportData(*g_connector, dates);
-            DynamicsReportData::clearEmptyPeriods(dates, rows);
-            return static_cast<size_t>(dates.size());
-        },
-        [&] { return handWritten(g_connector->getDB(), from, to); });
+    QList<DynamicsPeriod> dates = DynamicsReportData::periods(months.start, 1, months.end, months.zone);
+    const DynamicsRows rows = DynamicsReportData::prepareReportData(connector, dates);
+    DynamicsReportData::clearEmptyPeriods(dates, rows);
+    return static_cast<size_t>(dates.size());
 }
-
-BENCHMARK(dynamicsByMonthTenYears)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    return BenchProject::runOnTenYearCopy(argc, argv, QStringLiteral("/tmp/tarvik-bench"),
-                                          QStringLiteral("dynamics-work.pdb"), g_connector);
+    ReportBench::add(
+        QStringLiteral("dynamicsByMonthTenYears"), ReportBench::Reach::WholeFile,
+        [](Connector &connector) { reportPeriods(connector, tenYears()); },
+        [](benchmark::State &state, Connector &connector) {
+            const Months months = tenYears();
+            BesideFloor::run(
+                state, "report_to_sql_ratio", [&] { return reportPeriods(connector, months); },
+                [&] { return handWritten(connector.getDB(), months.values); });
+        });
+    return ReportBench::main(argc, argv, QStringLiteral("/tmp/tarvik-bench"), QStringLiteral("dynamics.pdb"));
 }

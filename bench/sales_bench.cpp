@@ -1,57 +1,49 @@
-// The sales-by-period report by customers over the last year of the ten-year project of
-// 100,000 documents, beside the same figures read by hand-written SQL in the same run: the
-// report's rows (one grouped statement, the counterparty catalog, the tree, its sums and the
-// shown rows), and the floor: the grouped statement and the counterparty lists stepped straight
-// into plain structs, in turns in the same run (BesideFloor). The counter sql_ratio is the
-// report's time over the floor's; rows are the shown rows, floor_rows the rows stepped.
-//   sales_bench [folder] [--benchmark_... options]
-#include "BenchProject.h"
+// The sales-by-period report by customers over the last year and by products over the ten
+// years, beside the same figures read by hand-written SQL in the same run: the report's rows
+// (one grouped statement, the catalogs, the tree, its sums and the shown rows), and the floor:
+// the catalogs' names read once and the sales grouped on the date index, stepped straight into
+// plain structs, in turns in the same run (BesideFloor). The counter sql_ratio is the report's
+// time over the floor's; rows are the shown rows, floor_rows the rows stepped.
+//   sales_bench [folder] [--million] [--benchmark_... options]
 #include "BesideFloor.h"
 #include "Connector.h"
-#include "ProjectIndexes.h"
+#include "ReportBench.h"
 #include "ReportTable.h"
 #include "SalesReportRequest.h"
 #include "SalesReportTable.h"
 #include "TenYearProject.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
 
-const QString g_folder = QStringLiteral("/tmp/tarvik-bench");
-Connector *g_connector = nullptr;
-
-SalesReportRequest lastYearByCustomers()
+SalesReportRequest request(int years, int layout)
 {
     const QDateTime end = TenYearProject::Settings().end;
-    SalesReportRequest request;
-    request.from = end.addYears(-1).toSecsSinceEpoch() - 1;
-    request.to = end.toSecsSinceEpoch();
-    request.layout = SalesReportRequest::ByCustomers;
-    return request;
+    SalesReportRequest asked;
+    asked.from = end.addYears(-years).toSecsSinceEpoch() - 1;
+    asked.to = end.toSecsSinceEpoch();
+    asked.layout = layout;
+    return asked;
 }
 
 // What the report shows, read by hand.
 struct SaleLine
 {
     sqlite3_int64 product;
-    std::string name;
-    std::string unit;
-    sqlite3_int64 contragent;
-    double packAmount, amount, baseSum, priceSum;
+    sqlite3_int64 key;
+    double amount, baseSum, priceSum;
 };
-struct Party
+struct Named
 {
-    sqlite3_int64 id;
     std::string name;
     sqlite3_int64 group;
     sqlite3_int64 parent;
@@ -63,66 +55,79 @@ std::string text(sqlite3_stmt *statement, int column)
     return value ? std::string(value) : std::string();
 }
 
+void readNamed(sqlite3 *db, const char *sql, std::unordered_map<sqlite3_int64, Named> &named)
+{
+    BesideFloor::eachRow(db, sql, [&named](sqlite3_stmt *s) {
+        named[sqlite3_column_int64(s, 0)] = {text(s, 1), sqlite3_column_int64(s, 2),
+                                             sqlite3_column_int64(s, 3)};
+    });
+}
+
+// The catalogs' names read once; the sales grouped by the layout's key and product on the
+// documents' date index and the rows' document index.
 size_t handWritten(sqlite3 *db, const SalesReportRequest &request)
 {
-    std::vector<Party> groups;
-    std::vector<Party> parties;
+    std::unordered_map<sqlite3_int64, Named> groups;
+    std::unordered_map<sqlite3_int64, Named> parties;
+    std::unordered_map<sqlite3_int64, Named> products;
+    std::unordered_map<sqlite3_int64, Named> units;
+    const bool byProducts = request.layout == SalesReportRequest::ByProducts;
+    readNamed(db,
+              byProducts ? "SELECT id, name, parent_id, 0 FROM product_group"
+                         : "SELECT id, name, parent_id, 0 FROM contragent_group",
+              groups);
+    if (!byProducts)
+        readNamed(db, "SELECT id, name, parent_id, parent_contragent_id FROM contragent", parties);
+    readNamed(db, "SELECT id, name, group_id, measurement_id FROM product", products);
+    readNamed(db, "SELECT id, shorthand, 0, 0 FROM measurement", units);
+    const std::string sql =
+        std::string("SELECT r.product_id, ") + (byProducts ? "0" : "d.contragent_id") +
+        ", sum(r.amount), sum(r.base_cost_sum), sum(r.price_cost_sum) FROM product_doc d "
+        "JOIN product_doc_row r ON r.doc_id=d.id WHERE d.doc_type_id IN (12, 13) AND d.date>?1 AND d.date<?2 "
+        "AND d.is_confirmed=1 GROUP BY " +
+        (byProducts ? "r.product_id" : "d.contragent_id, r.product_id");
     std::vector<SaleLine> lines;
     sqlite3_stmt *statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT id, name, parent_id FROM contragent_group", -1, &statement, nullptr);
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        groups.push_back(
-            {sqlite3_column_int64(statement, 0), text(statement, 1), sqlite3_column_int64(statement, 2), 0});
-    sqlite3_finalize(statement);
-    sqlite3_prepare_v2(db, "SELECT id, name, parent_id, parent_contragent_id FROM contragent", -1, &statement,
-                       nullptr);
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        parties.push_back({sqlite3_column_int64(statement, 0), text(statement, 1),
-                           sqlite3_column_int64(statement, 2), sqlite3_column_int64(statement, 3)});
-    sqlite3_finalize(statement);
-    sqlite3_prepare_v2(
-        db,
-        "SELECT r.product_id, p.name, m.shorthand, d.contragent_id, p.pack_amount, sum(r.amount), "
-        "sum(r.base_cost_sum), sum(r.price_cost_sum) FROM product_doc_row r "
-        "JOIN product_doc d ON r.doc_id=d.id LEFT JOIN product p ON r.product_id=p.id "
-        "LEFT JOIN measurement m ON p.measurement_id=m.id "
-        "WHERE d.doc_type_id IN (12, 13) AND d.date>?1 AND d.date<?2 AND d.is_confirmed=1 "
-        "GROUP BY d.contragent_id, r.product_id",
-        -1, &statement, nullptr);
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
     sqlite3_bind_int64(statement, 1, request.from);
     sqlite3_bind_int64(statement, 2, request.to);
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        lines.push_back({sqlite3_column_int64(statement, 0), text(statement, 1), text(statement, 2),
-                         sqlite3_column_int64(statement, 3), sqlite3_column_double(statement, 4),
-                         sqlite3_column_double(statement, 5), sqlite3_column_double(statement, 6),
-                         sqlite3_column_double(statement, 7)});
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        lines.push_back({sqlite3_column_int64(statement, 0), sqlite3_column_int64(statement, 1),
+                         sqlite3_column_double(statement, 2), sqlite3_column_double(statement, 3),
+                         sqlite3_column_double(statement, 4)});
+        const Named &product = products[lines.back().product];
+        benchmark::DoNotOptimize(units[product.parent].name.size());
+    }
     sqlite3_finalize(statement);
     return groups.size() + parties.size() + lines.size();
 }
 
 // The report's build: its rows read, hung by kind and id, named in order, summed up, the
 // total added, and the shown rows listed.
-size_t reportRows(const SalesReportRequest &request)
+size_t reportRows(Connector &connector, const SalesReportRequest &request)
 {
-    return static_cast<size_t>(
-        SalesReportTable::build(*g_connector, request)->rows().shownDepthFirst().size());
+    return static_cast<size_t>(SalesReportTable::build(connector, request)->rows().shownDepthFirst().size());
 }
 
-void salesByCustomersOneYear(benchmark::State &state)
+void addSales(const QString &name, int years, int layout)
 {
-    const SalesReportRequest request = lastYearByCustomers();
-    BesideFloor::runUnmatched(
-        state, "sql_ratio", [&] { return reportRows(request); },
-        [&] { return handWritten(g_connector->getDB(), request); });
+    const auto reach = years == 10 ? ReportBench::Reach::WholeFile : ReportBench::Reach::OnePeriod;
+    ReportBench::add(
+        name, reach, [=](Connector &connector) { reportRows(connector, request(years, layout)); },
+        [=](benchmark::State &state, Connector &connector) {
+            const SalesReportRequest asked = request(years, layout);
+            BesideFloor::runUnmatched(
+                state, "sql_ratio", [&] { return reportRows(connector, asked); },
+                [&] { return handWritten(connector.getDB(), asked); });
+        });
 }
-
-BENCHMARK(salesByCustomersOneYear)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    return BenchProject::runOnTenYearCopy(argc, argv, g_folder, QStringLiteral("sales-work.pdb"),
-                                          g_connector);
+    addSales(QStringLiteral("salesByCustomersOneYear"), 1, SalesReportRequest::ByCustomers);
+    addSales(QStringLiteral("salesByProductsTenYears"), 10, SalesReportRequest::ByProducts);
+    return ReportBench::main(argc, argv, QStringLiteral("/tmp/tarvik-bench"), QStringLiteral("sales.pdb"));
 }

@@ -1,10 +1,26 @@
-// The spending catalog's tree: building it from a flat load, a wide catalog and a deep chain
-// of types (the cycle guard walks every chain once per type).
+// The spending report over the last year of the project, and an employee's and an account's
+// statement over it, each beside hand-written SQL that reads the same lines, in turns in the
+// same run (BesideFloor): the floors read the catalogs' names once and the period's payments or
+// money documents on the index SQLite picks. And the spending catalog's tree: building it from a
+// flat load, a wide catalog and a deep chain of types (the cycle guard walks every chain once
+// per type).
+//   spending_bench [folder] [--million] [--benchmark_... options]
+#include "BesideFloor.h"
+#include "Connector.h"
+#include "EmployeeAccountStatement.h"
+#include "ExpendReportData.h"
 #include "ExpendTree.h"
+#include "PeriodClock.h"
+#include "ReportBench.h"
+#include "ReportPeriod.h"
+#include "ReportTable.h"
+#include "TenYearProject.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QHash>
 
 namespace {
 
@@ -60,12 +76,130 @@ void BM_ExpendTreeChain(benchmark::State &state)
 }
 BENCHMARK(BM_ExpendTreeChain)->Args({200, 5000})->Args({2000, 5000})->Unit(benchmark::kMillisecond);
 
+struct Span
+{
+    QDateTime from;
+    QDateTime to;
+};
+
+Span lastYear()
+{
+    const QDateTime end = TenYearProject::Settings().end;
+    return {end.addYears(-1), end};
+}
+
+struct Line
+{
+    qint64 id;
+    qint64 parent;
+    qint64 date;
+    double sum;
+    bool variable;
+    QString comment;
+};
+
+// The types and items with their names, then the period's payments under their items.
+size_t handSpending(sqlite3 *db, qint64 from, qint64 to)
+{
+    QHash<qint64, QString> types;
+    QHash<qint64, QString> items;
+    BesideFloor::eachRow(db, "SELECT id, name FROM expend_type", [&](sqlite3_stmt *s) {
+        types.insert(BesideFloor::column(s, 0), BesideFloor::text(s, 1));
+    });
+    BesideFloor::eachRow(db, "SELECT id, name FROM expend", [&](sqlite3_stmt *s) {
+        items.insert(BesideFloor::column(s, 0), BesideFloor::text(s, 1));
+    });
+    std::vector<Line> lines;
+    BesideFloor::eachRowOf(
+        db,
+        QStringLiteral("SELECT id, expend_id, date, doc_sum, is_variable, comment FROM money_doc WHERE "
+                       "doc_type_id=4 AND is_confirmed=1 AND date>=?1 AND date<?2 ORDER BY date, id"),
+        from, to, [&](sqlite3_stmt *s) {
+            lines.push_back({BesideFloor::column(s, 0), BesideFloor::column(s, 1), BesideFloor::column(s, 2),
+                             sqlite3_column_double(s, 3), BesideFloor::column(s, 4) != 0,
+                             BesideFloor::text(s, 5)});
+            benchmark::DoNotOptimize(items.value(lines.back().parent).size());
+        });
+    return static_cast<size_t>(types.size() + items.size()) + lines.size();
+}
+
+// The statement's money documents of the period (the employee's or the account's), the items
+// they pay named once.
+size_t handStatement(sqlite3 *db, EmployeeAccountStatement::Kind kind, qint64 id, qint64 from, qint64 to)
+{
+    QHash<qint64, QString> items;
+    BesideFloor::eachRow(db, "SELECT id, name FROM expend", [&](sqlite3_stmt *s) {
+        items.insert(BesideFloor::column(s, 0), BesideFloor::text(s, 1));
+    });
+    const QString whose = kind == EmployeeAccountStatement::Kind::Employee
+                              ? QStringLiteral("employee_id=%1 AND is_divident=0").arg(id)
+                              : QStringLiteral("(account_from_id=%1 OR account_to_id=%1)").arg(id);
+    std::vector<Line> lines;
+    BesideFloor::eachRowOf(
+        db,
+        QStringLiteral("SELECT id, expend_id, date, doc_sum, doc_type_id, comment FROM money_doc WHERE "
+                       "date>=?1 AND date<=?2 AND is_confirmed=1 AND %1 ORDER BY date, id")
+            .arg(whose),
+        from, to, [&](sqlite3_stmt *s) {
+            lines.push_back({BesideFloor::column(s, 0), BesideFloor::column(s, 1), BesideFloor::column(s, 2),
+                             sqlite3_column_double(s, 3), false, BesideFloor::text(s, 5)});
+            benchmark::DoNotOptimize(items.value(lines.back().parent).size());
+        });
+    return lines.size();
+}
+
+size_t spendingRows(Connector &connector, const Span &span)
+{
+    static const FixedPeriodClock clock(TenYearProject::Settings().end, QTimeZone::utc());
+    const auto table = ExpendReportData::build(connector, ReportPeriod(span.from, span.to, clock), {}, true);
+    return static_cast<size_t>(table->rows().rows().size());
+}
+
+size_t statementLines(Connector &connector, EmployeeAccountStatement::Kind kind, qint64 id, const Span &span)
+{
+    return EmployeeAccountStatement::compute(connector, kind, id, span.from.toSecsSinceEpoch(),
+                                             span.to.toSecsSinceEpoch())
+               .size() -
+           2;
+}
+
+void addStatement(const QString &name, EmployeeAccountStatement::Kind kind)
+{
+    // The first employee and account: both used all through the ten years.
+    ReportBench::add(
+        name, ReportBench::Reach::OnePeriod,
+        [kind](Connector &connector) { statementLines(connector, kind, 1, lastYear()); },
+        [kind](benchmark::State &state, Connector &connector) {
+            const Span span = lastYear();
+            BesideFloor::run(
+                state, "statement_ratio", [&] { return statementLines(connector, kind, 1, span); },
+                [&] {
+                    return handStatement(connector.getDB(), kind, 1, span.from.toSecsSinceEpoch(),
+                                         span.to.toSecsSinceEpoch());
+                });
+        });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The report's rows (types, items, payments, total) against the floor's types, items and payments.
+    ReportBench::add(
+        QStringLiteral("spendingReportOneYear"), ReportBench::Reach::OnePeriod,
+        [](Connector &connector) { spendingRows(connector, lastYear()); },
+        [](benchmark::State &state, Connector &connector) {
+            const Span span = lastYear();
+            BesideFloor::runUnmatched(
+                state, "report_to_sql_ratio", [&] { return spendingRows(connector, span); },
+                [&] {
+                    return handSpending(connector.getDB(), span.from.toSecsSinceEpoch(),
+                                        span.to.toSecsSinceEpoch());
+                });
+        });
+    addStatement(QStringLiteral("employeeStatementOneYear"), EmployeeAccountStatement::Kind::Employee);
+    addStatement(QStringLiteral("accountStatementOneYear"), EmployeeAccountStatement::Kind::Account);
+    return ReportBench::main(argc, argv, QStringLiteral("/tmp/tarvik-bench"), QStringLiteral("spending.pdb"));
 }

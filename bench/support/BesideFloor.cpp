@@ -78,6 +78,18 @@ void eachRow(sqlite3 *db, const char *sql, const std::function<void(sqlite3_stmt
     sqlite3_finalize(statement);
 }
 
+void eachRowOf(sqlite3 *db, const QString &sql, qint64 from, qint64 to,
+               const std::function<void(sqlite3_stmt *)> &onRow)
+{
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr);
+    sqlite3_bind_int64(statement, 1, from);
+    sqlite3_bind_int64(statement, 2, to);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        onRow(statement);
+    sqlite3_finalize(statement);
+}
+
 QString text(sqlite3_stmt *statement, int column)
 {
     return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),

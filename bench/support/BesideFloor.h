@@ -27,6 +27,9 @@ void runUnmatched(benchmark::State &state, const char *ratioCounter, const std::
 
 // Steps the statement, handing every row to onRow.
 void eachRow(sqlite3 *db, const char *sql, const std::function<void(sqlite3_stmt *)> &onRow);
+// The same with a period bound: ?1 is `from`, ?2 is `to`.
+void eachRowOf(sqlite3 *db, const QString &sql, qint64 from, qint64 to,
+               const std::function<void(sqlite3_stmt *)> &onRow);
 
 // A text column as the program reads it (UTF-8).
 QString text(sqlite3_stmt *statement, int column);
