@@ -2,9 +2,11 @@
 // shown), each beside hand-written SQL that reads the same figures, in turns in the same run
 // (BesideFloor): the report over all counterparties for the last year and for the ten years
 // (`report_to_sql_ratio`), and one counterparty's statement for the last year
-// (`statement_ratio`). The floors: one grouped statement per document table on its date index
-// (sums on either side, the earliest document's balance) and the counterparties read once; the
-// statement's documents of each table on the index SQLite picks for the report's own condition.
+// (`statement_ratio`). The floors: one statement per document table on its date index, its rows
+// summed per counterparty in a hash map (SQLite's GROUP BY sorts every row of the period, which
+// takes longer than the whole report), the earliest document's balance kept, and the
+// counterparties read once; the statement's documents of each table on the index SQLite picks
+// for the report's own condition.
 //   contragents_report_bench [folder] [--million] [--benchmark_... options]
 #include "BesideFloor.h"
 #include "Connector.h"
@@ -50,11 +52,9 @@ struct Figures
 };
 
 // Purchases from the counterparty, its payments and its returns are credit.
-const char *const grouped =
-    "SELECT contragent_id, SUM(CASE WHEN doc_type_id IN (2,11,17,20) THEN 0 ELSE doc_sum END), "
-    "SUM(CASE WHEN doc_type_id IN (2,11,17,20) THEN doc_sum ELSE 0 END), MIN(date), "
-    "contragent_balance FROM %1 WHERE date>?1 AND date<=?2 AND is_confirmed=1 AND contragent_id<>0 "
-    "GROUP BY +contragent_id";
+const char *const inPeriod =
+    "SELECT contragent_id, doc_type_id IN (2,11,17,20), doc_sum, date, contragent_balance FROM %1 "
+    "WHERE date>?1 AND date<=?2 AND is_confirmed=1 AND contragent_id<>0";
 // For the counterparties without a document in the period: the first later one.
 const char *const later = "SELECT contragent_id, MIN(date), contragent_balance FROM %1 WHERE date>?2 AND "
                           "is_confirmed=1 AND contragent_id<>0 GROUP BY +contragent_id";
@@ -69,17 +69,16 @@ size_t handWritten(sqlite3 *db, qint64 from, qint64 to)
     });
     bool idle = false;
     for (const char *table : {"product_doc", "property_doc", "money_doc"}) {
-        BesideFloor::eachRowOf(db, QString::fromLatin1(grouped).arg(QLatin1String(table)), from, to,
-                               [&](sqlite3_stmt *s) {
-                                   Figures &f = figures[BesideFloor::column(s, 0)];
-                                   f.debit += sqlite3_column_double(s, 1);
-                                   f.credit += sqlite3_column_double(s, 2);
-                                   const qint64 date = BesideFloor::column(s, 3);
-                                   if (f.firstDate == 0 || date < f.firstDate) {
-                                       f.firstDate = date;
-                                       f.start = sqlite3_column_double(s, 4);
-                                   }
-                               });
+        BesideFloor::eachRowOf(
+            db, QString::fromLatin1(inPeriod).arg(QLatin1String(table)), from, to, [&](sqlite3_stmt *s) {
+                Figures &f = figures[BesideFloor::column(s, 0)];
+                (BesideFloor::column(s, 1) ? f.credit : f.debit) += sqlite3_column_double(s, 2);
+                const qint64 date = BesideFloor::column(s, 3);
+                if (f.firstDate == 0 || date < f.firstDate) {
+                    f.firstDate = date;
+                    f.start = sqlite3_column_double(s, 4);
+                }
+            });
     }
     for (const Figures &f : std::as_const(figures))
         idle = idle || f.firstDate == 0;

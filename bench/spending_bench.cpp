@@ -165,16 +165,18 @@ size_t statementLines(Connector &connector, EmployeeAccountStatement::Kind kind,
 
 void addStatement(const QString &name, EmployeeAccountStatement::Kind kind)
 {
-    // The first employee and account: both used all through the ten years.
+    // The generator pays salaries to employee 3 and takes receipts on account 7 all through the
+    // ten years.
+    const qint64 id = kind == EmployeeAccountStatement::Kind::Employee ? 3 : 7;
     ReportBench::add(
         name, ReportBench::Reach::OnePeriod,
-        [kind](Connector &connector) { statementLines(connector, kind, 1, lastYear()); },
-        [kind](benchmark::State &state, Connector &connector) {
+        [kind, id](Connector &connector) { statementLines(connector, kind, id, lastYear()); },
+        [kind, id](benchmark::State &state, Connector &connector) {
             const Span span = lastYear();
             BesideFloor::run(
-                state, "statement_ratio", [&] { return statementLines(connector, kind, 1, span); },
+                state, "statement_ratio", [&] { return statementLines(connector, kind, id, span); },
                 [&] {
-                    return handStatement(connector.getDB(), kind, 1, span.from.toSecsSinceEpoch(),
+                    return handStatement(connector.getDB(), kind, id, span.from.toSecsSinceEpoch(),
                                          span.to.toSecsSinceEpoch());
                 });
         });

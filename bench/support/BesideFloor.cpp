@@ -4,25 +4,50 @@
 
 #include <sqlite3.h>
 
+#include <ctime>
+#include <string>
+
 namespace BesideFloor {
 
 namespace {
 
-double timed(const std::function<size_t()> &work, size_t *rows)
+// Wall and processor time of one run: on a machine other processes crowd, the processor time of
+// the thread is what the work itself took.
+struct Times
+{
+    double wall = 0;
+    double processor = 0;
+};
+
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+Times timed(const std::function<size_t()> &work, size_t *rows)
 {
     QElapsedTimer timer;
+    const double processor = threadSeconds();
     timer.start();
     *rows = work();
-    return timer.nsecsElapsed() / 1e9;
+    return {static_cast<double>(timer.nsecsElapsed()) / 1e9, threadSeconds() - processor};
 }
 
 struct Alternated
 {
-    double measuredSeconds = 0;
-    double floorSeconds = 0;
+    Times measured;
+    Times floor;
     size_t rows = 0;
     size_t floorRows = 0;
 };
+
+void add(Times &total, const Times &one)
+{
+    total.wall += one.wall;
+    total.processor += one.processor;
+}
 
 Alternated alternate(benchmark::State &state, const std::function<size_t()> &measured,
                      const std::function<size_t()> &floor)
@@ -30,24 +55,33 @@ Alternated alternate(benchmark::State &state, const std::function<size_t()> &mea
     Alternated total;
     bool floorFirst = false;
     for (auto _ : state) {
-        double floorTime = floorFirst ? timed(floor, &total.floorRows) : 0;
-        const double measuredTime = timed(measured, &total.rows);
+        Times floorTime = floorFirst ? timed(floor, &total.floorRows) : Times();
+        const Times measuredTime = timed(measured, &total.rows);
         if (!floorFirst)
             floorTime = timed(floor, &total.floorRows);
         floorFirst = !floorFirst;
-        total.measuredSeconds += measuredTime;
-        total.floorSeconds += floorTime;
-        state.SetIterationTime(measuredTime);
+        add(total.measured, measuredTime);
+        add(total.floor, floorTime);
+        state.SetIterationTime(measuredTime.wall);
     }
     return total;
+}
+
+double ratio(double measured, double floor)
+{
+    return floor > 0 ? measured / floor : 0;
 }
 
 void count(benchmark::State &state, const char *ratioCounter, const Alternated &total)
 {
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["rows"] = static_cast<double>(total.rows);
-    state.counters["floor_ms"] = 1000 * total.floorSeconds / iterations;
-    state.counters[ratioCounter] = total.floorSeconds > 0 ? total.measuredSeconds / total.floorSeconds : 0;
+    state.counters["floor_ms"] = 1000 * total.floor.wall / iterations;
+    state.counters[ratioCounter] = ratio(total.measured.wall, total.floor.wall);
+    state.counters["cpu_ms"] = 1000 * total.measured.processor / iterations;
+    state.counters["floor_cpu_ms"] = 1000 * total.floor.processor / iterations;
+    state.counters[std::string("cpu_") + ratioCounter] =
+        ratio(total.measured.processor, total.floor.processor);
 }
 
 } // namespace

@@ -17,7 +17,9 @@ namespace BesideFloor {
 // Runs `measured` and `floor` once per iteration, each going first every other time (what one
 // leaves in the heap changes what the other's allocations cost). The iteration's time is
 // `measured`'s (use UseManualTime); counters: floor_ms, `ratioCounter` (measured over floor)
-// and rows. A floor that gives other rows than the measured side is an error.
+// and rows; the same in the thread's processor time (cpu_ms, floor_cpu_ms, "cpu_" +
+// `ratioCounter`), which other processes on a crowded machine do not stretch. A floor that gives
+// other rows than the measured side is an error.
 void run(benchmark::State &state, const char *ratioCounter, const std::function<size_t()> &measured,
          const std::function<size_t()> &floor);
 // As run, for a floor whose rows have another shape than the measured side's (grouped sums
