@@ -133,7 +133,7 @@ size_t handStatement(sqlite3 *db, EmployeeAccountStatement::Kind kind, qint64 id
     });
     const QString whose = kind == EmployeeAccountStatement::Kind::Employee
                               ? QStringLiteral("employee_id=%1 AND is_divident=0").arg(id)
-                              : QStringLiteral("(account_from_id=%1 OR account_to_id=%1)").arg(id);
+                              : QStringLiteral("(+account_from_id=%1 OR +account_to_id=%1)").arg(id);
     std::vector<Line> lines;
     BesideFloor::eachRowOf(
         db,

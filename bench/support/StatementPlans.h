@@ -25,10 +25,11 @@ public:
     QStringList fullScans(const QStringList &tables = documentTables()) const;
     // Every statement followed by its plan lines.
     QString printed() const;
+    // SQLite's plan of the statement, one line per step.
+    QStringList planOf(const QString &sql) const;
 
 private:
     static int record(unsigned kind, void *context, void *statement, void *text);
-    QStringList planOf(const QString &sql) const;
 
     sqlite3 *m_db;
     QStringList m_statements;

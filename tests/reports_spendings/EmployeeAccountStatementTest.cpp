@@ -8,6 +8,7 @@
 #include <Formatting.h>
 #include <Manager.h>
 #include <MoneyDocument.h>
+#include <StatementPlans.h>
 #include <WithLocale.h>
 
 namespace {
@@ -122,6 +123,27 @@ TEST_F(Statements, AccountStatementFollowsTransfersInTwoCurrencies)
                            "END PERIOD: |  | 1 000.00 | 10.00 | 21.40 | 1 011.40"}));
     EXPECT_EQ(accountBalance(euros), 109.5);
     EXPECT_EQ(accountBalance(cash), 1011.4);
+}
+
+// An account's documents of a period are read in date order on the date index: through the
+// account indexes SQLite would read the account's documents of every year and sort them.
+TEST_F(Statements, AccountStatementReadsThePeriodInDateOrder)
+{
+    pay(cash, rent, 30, at(2026, 3, 4));
+    payEmployee(bob, 40, at(2026, 3, 10));
+    const StatementPlans plans(connector.getDB());
+    EXPECT_EQ(statement(Kind::Account, cash, at(2026, 3, 1, 0), at(2026, 3, 5, 0)).size(), 3u);
+    EXPECT_EQ(statement(Kind::Account, cash, at(2026, 2, 1, 0), at(2026, 2, 5, 0)).size(), 2u);
+    int read = 0;
+    for (const QString &sql : plans.statements()) {
+        if (!sql.contains(QLatin1String("account_from_id")))
+            continue;
+        ++read;
+        const QString plan = plans.planOf(sql).join(QLatin1Char('\n'));
+        EXPECT_TRUE(plan.contains(QLatin1String("money_doc_date"))) << plan.toStdString();
+        EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE"))) << plan.toStdString();
+    }
+    EXPECT_EQ(read, 2); // the period's documents and the first one after an empty period
 }
 
 TEST_F(Statements, APeriodWithoutDocumentsOpensWithTheBalanceOfItsTime)

@@ -22,7 +22,9 @@ EmployeeAccountStatement::documents(Connector &connector, Kind kind, qint64 id, 
         condition += QStringLiteral(" AND employee_id=? AND is_divident=0 AND is_confirmed=1 ");
         params << id;
     } else {
-        condition += QStringLiteral(" AND is_confirmed=1 AND (account_from_id=? OR account_to_id=?) ");
+        // "+" keeps SQLite on the date index: through the account indexes it would read the
+        // account's documents of every year and sort them.
+        condition += QStringLiteral(" AND is_confirmed=1 AND (+account_from_id=? OR +account_to_id=?) ");
         params << id << id;
     }
     std::vector<std::unique_ptr<MoneyDocument>> found =
