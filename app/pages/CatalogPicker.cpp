@@ -9,6 +9,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -50,6 +51,8 @@ CatalogPicker::CatalogPicker(Family family, QList<RecordColumn> columns, QWidget
             [this](QObject *record, const QRect &) { onDoubleClick(record); });
     KeyActivation::install(m_outline,
                            [this](const QModelIndex &index) { onDoubleClick(m_model->recordAt(index)); });
+    // Installed after the single pick's keys, so a multiple pick sees them first.
+    m_outline->installEventFilter(this);
 
     auto *cancel = new QPushButton(tr("Cancel"), this);
     connect(cancel, &QPushButton::clicked, this, &CatalogPicker::cancelPopover);
@@ -128,9 +131,46 @@ void CatalogPicker::hideColumn(bool hide)
 
 void CatalogPicker::showUnder(QWidget *anchor, bool multiple)
 {
+    m_multiple = multiple;
     hideColumn(!multiple);
     m_ok->setVisible(multiple);
+    m_ok->setDefault(multiple);
     m_popover->showUnder(anchor);
+    // The keys go to the list at once, on a row of it.
+    m_outline->setFocus();
+    if (!m_outline->currentIndex().isValid() && m_model->rowCount() > 0)
+        m_outline->setCurrentIndex(m_model->index(0, 1));
+}
+
+// In a multiple pick Space ticks the current row's box and Return presses OK.
+bool CatalogPicker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_outline || event->type() != QEvent::KeyPress || !m_multiple)
+        return BaseView::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Space:
+        toggleCurrent();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_ok->click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CatalogPicker::toggleCurrent()
+{
+    const QModelIndex current = m_outline->currentIndex();
+    if (!current.isValid())
+        return;
+    const QModelIndex box = current.siblingAtColumn(0);
+    const bool ticked = box.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    m_model->setData(box, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
 }
 
 void CatalogPicker::cancelPopover()

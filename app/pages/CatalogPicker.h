@@ -15,7 +15,8 @@ class RecordTreeItemModel;
 // Base of the catalog pickers shown in a popover: an outline of a catalog tree that the
 // opener fills (the picker never reads storage). Single pick: a double click on a member (not
 // a group) hands it to pickRecord and closes. Multiple pick: a check-box column "selected" and
-// OK, which hands the ticked ids to sendIDs. Marks and id lists stay between showings.
+// OK, which hands the ticked ids to sendIDs; Space ticks the current row, Return presses OK.
+// Marks and id lists stay between showings. The list takes the keys when the popover shows.
 class CatalogPicker : public BaseView
 {
     Q_OBJECT
@@ -69,6 +70,7 @@ public:
     static QString countCaption(qsizetype count);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // A double click on a member; the popover closes when this answers true.
     virtual bool pickRecord(QObject *record) = 0;
     // OK of the multiple pick; true closes the popover.
@@ -76,6 +78,7 @@ protected:
 
 private:
     void onDoubleClick(QObject *record);
+    void toggleCurrent();
 
     Family m_family;
     Popover *m_popover;
@@ -85,4 +88,5 @@ private:
     QList<QObject *> m_all;
     QList<qint64> m_memberIDs;
     QList<qint64> m_groupIDs;
+    bool m_multiple = false;
 };

@@ -42,6 +42,8 @@ Popover::Popover(QWidget *parent)
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setBackgroundRole(QPalette::Window);
+    // The frame around the content is no stop of the keyboard.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(m_scroll);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -72,6 +74,21 @@ void Popover::showUnder(QWidget *anchor, const QRect &anchorRect)
     show();
     raise();
     activateWindow();
+    takeFocus();
+}
+
+// The keys go to the popover, never to the button behind that opened it, and each showing starts
+// at the content's first field (not at a button pressed the last time).
+void Popover::takeFocus()
+{
+    for (QWidget *next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain()) {
+        if (m_content && m_content->isAncestorOf(next) && next->isVisibleTo(this) && next->isEnabled() &&
+            (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::PopupFocusReason);
+            return;
+        }
+    }
+    setFocus(Qt::PopupFocusReason);
 }
 
 void Popover::placeBelow(const QRect &globalAnchor)

@@ -9,7 +9,8 @@ class QScrollArea;
 // closes only through OK (accept), Cancel (reject) or Esc: a click elsewhere, a nested
 // popover or a sheet shown from it leave it open. Owned by the controller that shows it.
 // It always lies inside the available screen area: below its anchor when it fits, else above,
-// shifted along the edge; one taller than the screen scrolls rather than lose its buttons. Return
+// shifted along the edge; one taller than the screen scrolls rather than lose its buttons. It takes
+// the keyboard when shown (its first field; an opener may focus another after showing it), Return
 // presses its default button, and it can be dragged by its background.
 class Popover : public QWidget
 {
@@ -45,6 +46,7 @@ protected:
 
 private:
     void finish();
+    void takeFocus();
     void placeBelow(const QRect &globalAnchor);
     bool pressDefaultButton();
 

@@ -9,6 +9,7 @@
 #include <RecordTreeItemModel.h>
 #include <ScriptedAlertPresenter.h>
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -177,6 +178,28 @@ TEST(CatalogEditor, OkNeedsANameAndHandsBackTheEditorsOwnRecord)
     EXPECT_FALSE(editor.isOpen());
     EXPECT_FALSE(editor.popover()->isVisible());
     EXPECT_EQ(editor.cleared, 1);
+}
+
+// A record comes with a name ("New Item" of a new product): typing replaces it, from either opening.
+TEST(CatalogEditor, TypingReplacesTheNameTheRecordCameWith)
+{
+    QWidget anchor;
+    anchor.show();
+    NoteEditor editor;
+    const auto named = [] {
+        auto record = std::make_unique<Expend>();
+        record->setName(QStringLiteral("New Item"));
+        return record;
+    };
+    editor.openFor(named(), QStringLiteral("Add"), &anchor);
+    QTest::keyClicks(editor.nameField(), QStringLiteral("Drinks"));
+    EXPECT_EQ(editor.nameField()->text(), QStringLiteral("Drinks"));
+    editor.close();
+
+    editor.openForRow(named(), QStringLiteral("Edit"), &anchor, QRect(0, 0, 100, 20));
+    QTest::keyClicks(editor.nameField(), QStringLiteral("Tea"));
+    EXPECT_EQ(editor.nameField()->text(), QStringLiteral("Tea"));
+    editor.close();
 }
 
 TEST(CatalogEditor, EscCancelsAndDropsTheRecord)
@@ -375,6 +398,48 @@ TEST(CatalogPicker, ReturnAndSpacePickTheCurrentMemberAsADoubleClickDoes)
         EXPECT_EQ(picker.picked, QList<QObject *>{top});
         EXPECT_FALSE(picker.selectPopover()->isVisible());
     }
+}
+
+// The list takes the keys when the popover shows: Space ticks the current row (a group with
+// what lies below it), Return presses OK and Esc cancels; nothing is picked as a single pick.
+TEST(CatalogPicker, AMultiplePickIsDoneWithTheKeyboard)
+{
+    SpendingRecords records;
+    records.make<ExpendType>("office", 1);
+    records.make<Expend>("paper", 10, 1);
+    records.make<Expend>("top", 12);
+    const QList<ExpendModel *> roots = records.build();
+    QPushButton anchor(QStringLiteral("Spendings"));
+    int anchorPresses = 0;
+    QObject::connect(&anchor, &QPushButton::clicked, [&] { ++anchorPresses; });
+    anchor.show();
+    SpendingPicker picker;
+    picker.setRecords(objects(roots), objects(records.all));
+    picker.selectAll();
+    picker.showUnder(&anchor, true);
+    QApplication::setActiveWindow(picker.selectPopover());
+    CatalogOutline *outline = picker.outlineView();
+    ASSERT_EQ(QApplication::focusWidget(), outline);
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+
+    press(Qt::Key_Space);
+    EXPECT_EQ(picker.memberIDs(), QList<qint64>{12});
+    press(Qt::Key_Down);
+    press(Qt::Key_Space);
+    EXPECT_EQ(picker.memberIDs(), QList<qint64>{});
+    press(Qt::Key_Space);
+    EXPECT_EQ(picker.memberIDs(), QList<qint64>{12});
+    press(Qt::Key_Return);
+    EXPECT_EQ(picker.sent, 1);
+    EXPECT_FALSE(picker.selectPopover()->isVisible());
+
+    picker.showUnder(&anchor, true);
+    QApplication::setActiveWindow(picker.selectPopover());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(picker.selectPopover()->isVisible());
+    EXPECT_EQ(picker.sent, 1);
+    EXPECT_TRUE(picker.picked.isEmpty());
+    EXPECT_EQ(anchorPresses, 0);
 }
 
 TEST(CatalogPicker, DoubleClickPicksMembersOnlyAndOkClosesWhenTheOpenerTookTheIds)

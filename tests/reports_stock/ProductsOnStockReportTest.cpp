@@ -94,6 +94,8 @@ TEST_F(ProductsOnStockReportTest, OpensEmptyAndBuildsOnApplyForTheChosenMoment)
     EXPECT_EQ(page.outlineView()->header()->sectionSize(3), 300);
     EXPECT_EQ(page.outlineView()->sizeHintForRow(0), 40);
     EXPECT_EQ(page.outlineView()->sizeHintForRow(1), 20);
+    // The heading line carries the captions; no empty header bar stands over it.
+    EXPECT_TRUE(page.outlineView()->isHeaderHidden());
 
     // A new date alone changes nothing until the next build.
     report->date()->setDateTime(at(2026, 2, 20));
@@ -140,6 +142,33 @@ TEST_F(ProductsOnStockReportTest, FiltersAreHandedOverByThePickersAndClearedByTh
     EXPECT_EQ(filters.selectedProductsDisplay()->text(), QStringLiteral("all"));
     ASSERT_TRUE(report->updateReport());
     EXPECT_EQ(report->view()->stockTable()->warehouseNames(), (QStringList{"Annex", "Main"}));
+}
+
+// A new count in a caption moves nothing beside it: the clear button stays under the pointer.
+TEST_F(ProductsOnStockReportTest, AChoiceMovesNoButtonOfTheBar)
+{
+    auto report = open();
+    ProductsOnStockReportView &page = *report->view();
+    StockReportFilters &filters = *report->filters();
+    page.resize(1100, 500);
+    page.show();
+    const auto placeOf = [&page](QWidget *widget) {
+        page.periodBar()->layout()->activate();
+        for (QWidget *filter : page.periodBar()->findChildren<QWidget *>())
+            if (filter->layout())
+                filter->layout()->activate();
+        return QRect(widget->mapTo(&page, QPoint(0, 0)), widget->size());
+    };
+    const QRect clear = placeOf(filters.clearStocksButton());
+    const QRect apply = placeOf(page.periodBar()->applyButton());
+    for (const QList<qint64> &chosen : {QList<qint64>{annex}, QList<qint64>{annex, yard}}) {
+        filters.stocksButton()->click();
+        filters.stockSelectView()->setMemberIDs(chosen);
+        filters.stockSelectView()->okButton()->click();
+        EXPECT_EQ(placeOf(filters.clearStocksButton()), clear) << chosen.size();
+        EXPECT_EQ(placeOf(page.periodBar()->applyButton()), apply) << chosen.size();
+    }
+    EXPECT_EQ(filters.selectedStocksDisplay()->text(), QStringLiteral("2 selected"));
 }
 
 TEST_F(ProductsOnStockReportTest, ExportWritesTheTwoRowHeadingAndEveryShownLine)

@@ -139,3 +139,31 @@ TEST_F(Popovers, ReturnPressesTheDefaultButton)
     EXPECT_EQ(pressed, 1);
     popover.reject();
 }
+
+// Space after opening goes into the popover, never to the button that opened it; a showing
+// starts at the first field even when a button of the content was pressed the time before.
+TEST_F(Popovers, TakesTheKeyboardWhenShown)
+{
+    int anchorPresses = 0;
+    QObject::connect(anchor, &QPushButton::clicked, [&] { ++anchorPresses; });
+    Popover popover;
+    auto *content = new QWidget;
+    auto *field = new QLineEdit(content);
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), content);
+    cancel->move(0, 30);
+    QObject::connect(cancel, &QPushButton::clicked, &popover, &Popover::reject);
+    popover.setContent(content);
+    for (int showing = 0; showing < 2; ++showing) {
+        anchor->setFocus();
+        popover.showUnder(anchor);
+        QApplication::setActiveWindow(&popover);
+        EXPECT_EQ(QApplication::focusWidget(), field) << showing;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(anchorPresses, 0);
+        EXPECT_TRUE(popover.isVisible());
+        cancel->setFocus();
+        QTest::keyClick(cancel, Qt::Key_Space);
+        EXPECT_FALSE(popover.isVisible());
+    }
+    EXPECT_EQ(field->text(), QStringLiteral("  "));
+}

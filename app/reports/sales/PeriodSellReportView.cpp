@@ -2,12 +2,11 @@
 
 #include "PeriodSellReportRow.h"
 
-#include <CatalogPicker.h>
 #include <Formatting.h>
+#include <PickFilter.h>
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -35,18 +34,10 @@ PeriodSellReportView::PeriodSellReportView(QWidget *parent) : ReportPage(PeriodB
 QWidget *PeriodSellReportView::makeFilter(const QString &title, QPushButton *&select, QLabel *&caption,
                                           QPushButton *&clear)
 {
-    auto *filter = new QWidget(this);
-    auto *row = new QHBoxLayout(filter);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
-    select = new QPushButton(title, filter);
-    caption = new QLabel(CatalogPicker::countCaption(0), filter);
-    clear = new QPushButton(QStringLiteral("\u00d7"), filter);
-    clear->setToolTip(tr("Clear"));
-    clear->setFixedWidth(24);
-    row->addWidget(select);
-    row->addWidget(caption);
-    row->addWidget(clear);
+    auto *filter = new PickFilter(title, this);
+    select = filter->openButton();
+    caption = filter->caption();
+    clear = filter->clearButton();
     return filter;
 }
 

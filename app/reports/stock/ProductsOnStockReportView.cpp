@@ -24,6 +24,8 @@ ProductsOnStockReportView::ProductsOnStockReportView(QWidget *parent)
     table->setIndentation(0);
     table->setUniformRowHeights(false);
     table->header()->setSectionsMovable(false);
+    // The heading line carries the captions: a header bar over it would stand empty.
+    table->setHeaderHidden(true);
     QPalette palette = table->palette();
     palette.setColor(QPalette::Base, tableBackground());
     table->setPalette(palette);

@@ -6,7 +6,8 @@
 #include <ProductSelectView.h>
 #include <StockSelectView.h>
 
-#include <QHBoxLayout>
+#include <PickFilter.h>
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -33,17 +34,10 @@ StockReportFilters::~StockReportFilters() = default;
 QWidget *StockReportFilters::makeFilter(const QString &title, QPushButton *&open, QLabel *&caption,
                                         QPushButton *&clear)
 {
-    auto *filter = new QWidget;
-    auto *layout = new QHBoxLayout(filter);
-    layout->setContentsMargins(0, 0, 0, 0);
-    open = new QPushButton(title, filter);
-    caption = new QLabel(CatalogPicker::countCaption(0), filter);
-    clear = new QPushButton(QStringLiteral("x"), filter);
-    clear->setToolTip(tr("Clear"));
-    clear->setFixedWidth(24);
-    layout->addWidget(open);
-    layout->addWidget(caption);
-    layout->addWidget(clear);
+    auto *filter = new PickFilter(title);
+    open = filter->openButton();
+    caption = filter->caption();
+    clear = filter->clearButton();
     return filter;
 }
 
