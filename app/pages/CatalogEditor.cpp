@@ -92,7 +92,7 @@ void CatalogEditor::openFor(std::unique_ptr<QObject> record, const QString &titl
 {
     bind(std::move(record), title);
     m_popover->showUnder(anchor);
-    m_name->setFocus();
+    focusName();
 }
 
 void CatalogEditor::openForRow(std::unique_ptr<QObject> record, const QString &title, QWidget *viewport,
@@ -101,7 +101,14 @@ void CatalogEditor::openForRow(std::unique_ptr<QObject> record, const QString &t
     bind(std::move(record), title);
     m_popover->showUnder(viewport,
                          QRect(rowRect.left() + 40, rowRect.top(), rowRect.width(), rowRect.height()));
+    focusName();
+}
+
+// The name is selected, so typing replaces a new record's "New Item" rather than adding to it.
+void CatalogEditor::focusName()
+{
     m_name->setFocus();
+    m_name->selectAll();
 }
 
 void CatalogEditor::checkName()

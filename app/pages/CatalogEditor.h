@@ -87,6 +87,7 @@ protected:
 private:
     void bind(std::unique_ptr<QObject> record, const QString &title);
     void orderTabs();
+    void focusName();
     void onOk();
     bool checkNumber(QLineEdit &field);
     bool numbersRead();

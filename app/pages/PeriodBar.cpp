@@ -1,5 +1,7 @@
 #include "PeriodBar.h"
 
+#include "DateField.h"
+
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLocale>
@@ -21,10 +23,10 @@ PeriodBar::PeriodBar(Mode mode, QWidget *parent) : QWidget(parent), m_mode(mode)
     m_layout = new WrappingRowLayout(this);
     m_layout->setContentsMargins(8, 6, 8, 2);
     m_dateFromLabel = new QLabel(tr("From:"), this);
-    m_dateFrom = new QDateTimeEdit(this);
+    m_dateFrom = new DateField(this);
     m_dateFrom->setObjectName(QStringLiteral("dateFrom"));
     m_dateToLabel = new QLabel(mode == Mode::SingleDate ? tr("Date:") : tr("To:"), this);
-    m_dateTo = new QDateTimeEdit(this);
+    m_dateTo = new DateField(this);
     m_dateTo->setObjectName(QStringLiteral("dateTo"));
     for (QDateTimeEdit *picker : {m_dateFrom, m_dateTo}) {
         picker->setCalendarPopup(true);

@@ -14,10 +14,10 @@ class QProgressBar;
 class QPushButton;
 
 // The bar over a report's table: "From:" and "To:" captions with their date pickers (one
-// picker for a report on a single date), "Current Period", room for filter buttons, Apply and
-// a busy indicator, going on in a further line where the page is too narrow for all of them
-// at their full width. The captions turn red while the period is reversed. The bar keeps no
-// figures: its controller reads `period()` when it builds.
+// picker for a report on a single date; `DateField`s, typed as one field each), "Current Period", room for
+// filter buttons, Apply and a busy indicator, going on in a further line where the page is too narrow for all
+// of them at their full width. The captions turn red while the period is reversed. The bar keeps no figures:
+// its controller reads `period()` when it builds.
 //
 //     auto *bar = page->periodBar();
 //     bar->addFilter(productButton);

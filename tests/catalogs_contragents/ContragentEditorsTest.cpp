@@ -132,6 +132,37 @@ TEST_F(ContragentProject, ANewCounterpartyNeedsANameAndTakesItsFieldsAndTheSlide
     EXPECT_EQ(m_notifications.size(), 1);
 }
 
+// Typed days move the slider (the stored value), held at the project's maximum of 45; the
+// slider moves the field back.
+TEST_F(ContragentProject, TypedDefermentDaysAreKeptAndFollowTheSlider)
+{
+    const qint64 acme = addContragent(QStringLiteral("Acme"));
+    m_controller->prepareContragents();
+    m_view->show();
+    doubleClickRow(QStringLiteral("Acme"));
+    ContragentEditor *editor = m_controller->contragentEditor();
+    ASSERT_TRUE(editor->isOpen());
+    QLineEdit *days = editor->defermentField();
+    struct Case
+    {
+        QString typed;
+        int slider;
+        QString shown;
+    };
+    for (const Case &c : {Case{"12", 12, "12"}, Case{"7a", 7, "7"}, Case{"60", 45, "45"}, Case{"", 0, ""}}) {
+        days->selectAll();
+        QTest::keyClick(days, Qt::Key_Backspace);
+        QTest::keyClicks(days, c.typed);
+        EXPECT_EQ(editor->defermentSlider()->value(), c.slider) << qPrintable(c.typed);
+        EXPECT_EQ(days->text(), c.shown) << qPrintable(c.typed);
+    }
+    QTest::keyClicks(days, QStringLiteral("21"));
+    QTest::keyClick(editor->defermentSlider(), Qt::Key_Right);
+    EXPECT_EQ(days->text(), QStringLiteral("22"));
+    editor->okButton()->click();
+    EXPECT_EQ(stored<Contragent>(acme)->deferment(), 22);
+}
+
 TEST_F(ContragentProject, AGroupAddedFromTheCounterpartyEditorLeavesItItsRecordAndChoices)
 {
     const qint64 acme = addContragent(QStringLiteral("Acme"));

@@ -9,6 +9,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -50,7 +51,7 @@ ContragentEditor::ContragentEditor(QWidget *popoverParent)
     m_discount->setAlignment(Qt::AlignRight);
     addNumberField(m_discount);
     addNumberField(m_balance->field());
-    m_deferment->setReadOnly(true);
+    m_deferment->setValidator(new QIntValidator(0, 9999, m_deferment));
     m_deferment->setFixedWidth(48);
     m_deferment->setAlignment(Qt::AlignRight);
     auto *deferment = new QWidget(this);
@@ -59,8 +60,14 @@ ContragentEditor::ContragentEditor(QWidget *popoverParent)
     defermentRow->addWidget(m_deferment);
     defermentRow->addWidget(m_defermentSlider, 1);
     form()->addRow(tr("Deferment:"), deferment);
-    connect(m_defermentSlider, &QSlider::valueChanged, this,
-            [this](int days) { m_deferment->setText(QString::number(days)); });
+    connect(m_defermentSlider, &QSlider::valueChanged, this, [this](int days) {
+        if (m_deferment->text().toInt() != days)
+            m_deferment->setText(QString::number(days));
+    });
+    // Typed days move the slider, which keeps the stored value: above its maximum it holds the
+    // maximum, and the field shows it.
+    connect(m_deferment, &QLineEdit::textEdited, this,
+            [this](const QString &text) { m_defermentSlider->setValue(text.toInt()); });
     addTextRow(tr("Address:"), QStringLiteral("address"));
     addTextRow(tr("City:"), QStringLiteral("city"));
     addTextRow(tr("Contact Person:"), QStringLiteral("contactPerson"));

@@ -1,0 +1,119 @@
+#include <DateField.h>
+#include <PeriodBar.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A click on the middle of the n-th character of a date field's shown text.
+void clickAt(QDateTimeEdit &field, int character)
+{
+    auto *text = field.findChild<QLineEdit *>();
+    const QString shown = text->text();
+    const QFontMetrics metrics(text->font());
+    const int x = metrics.horizontalAdvance(shown.left(character)) +
+                  metrics.horizontalAdvance(shown.at(character)) / 2 + text->textMargins().left() + 2;
+    QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(x, text->height() / 2));
+}
+
+// A field between two others in a shown window, holding 15.03.2026 10:30.
+class DateFieldTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        before = new QLineEdit(&window);
+        field = new DateField(&window);
+        after = new QLineEdit(&window);
+        field->setDisplayFormat(QStringLiteral("dd.MM.yyyy HH:mm"));
+        field->setDateTime(QDateTime(QDate(2026, 3, 15), QTime(10, 30)));
+        field->setGeometry(0, 30, 220, 26);
+        after->move(0, 60);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    QLineEdit *text() const { return field->findChild<QLineEdit *>(); }
+
+    QWidget window;
+    QLineEdit *before = nullptr;
+    DateField *field = nullptr;
+    QLineEdit *after = nullptr;
+};
+
+} // namespace
+
+// A click into a section and digits typed replace it, as the user means them.
+TEST_F(DateFieldTest, DigitsTypedAfterAClickReplaceTheSection)
+{
+    struct Case
+    {
+        int character; // where the click falls
+        QString typed;
+        QDateTime result;
+    };
+    const Case cases[] = {
+        {1, "01", QDateTime(QDate(2026, 3, 1), QTime(10, 30))},   // the day
+        {4, "12", QDateTime(QDate(2026, 12, 15), QTime(10, 30))}, // the month
+        {8, "2025", QDateTime(QDate(2025, 3, 15), QTime(10, 30))},
+        {12, "08", QDateTime(QDate(2026, 3, 15), QTime(8, 30))},
+    };
+    for (const Case &c : cases) {
+        field->setDateTime(QDateTime(QDate(2026, 3, 15), QTime(10, 30)));
+        after->setFocus();
+        clickAt(*field, c.character);
+        QTest::keyClicks(field, c.typed);
+        EXPECT_EQ(field->dateTime(), c.result) << c.character;
+    }
+}
+
+// One Tab stop for the whole field; the arrows go from section to section.
+TEST_F(DateFieldTest, TabPassesTheFieldAtOnceAndArrowsMoveBetweenSections)
+{
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus());
+    QTest::keyClick(after, Qt::Key_Backtab);
+    ASSERT_TRUE(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_Backtab);
+    EXPECT_TRUE(before->hasFocus());
+
+    field->setFocus();
+    field->setCurrentSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(field, Qt::Key_Right);
+    EXPECT_EQ(text()->selectedText(), QStringLiteral("03"));
+    QTest::keyClick(field, Qt::Key_Right);
+    QTest::keyClick(field, Qt::Key_Right);
+    QTest::keyClick(field, Qt::Key_Right);
+    QTest::keyClick(field, Qt::Key_Right); // past the last section it stays
+    EXPECT_EQ(text()->selectedText(), QStringLiteral("30"));
+    QTest::keyClick(field, Qt::Key_Left);
+    QTest::keyClicks(field, QStringLiteral("09"));
+    EXPECT_EQ(field->time(), QTime(9, 30));
+}
+
+// The report's period is typed as the user reads it: a day after a click, the end after one Tab.
+TEST(PeriodBar, TakesTypedDates)
+{
+    PeriodBar bar;
+    bar.resize(700, 60);
+    bar.setPeriod({QDateTime(QDate(2026, 3, 15), QTime(0, 0)), QDateTime(QDate(2026, 3, 20), QTime(0, 0)),
+                   bar.clock()});
+    for (QDateTimeEdit *field : {bar.dateFrom(), bar.dateTo()})
+        field->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    bar.show();
+    QApplication::setActiveWindow(&bar);
+    clickAt(*bar.dateFrom(), 1);
+    QTest::keyClicks(bar.dateFrom(), QStringLiteral("01"));
+    QTest::keyClick(bar.dateFrom(), Qt::Key_Tab);
+    ASSERT_TRUE(bar.dateTo()->hasFocus());
+    QTest::keyClicks(bar.dateTo(), QStringLiteral("31"));
+    EXPECT_EQ(bar.dateFrom()->date(), QDate(2026, 3, 1));
+    EXPECT_EQ(bar.dateTo()->date(), QDate(2026, 3, 31));
+}
