@@ -7,6 +7,8 @@
 #include <RecordTreeItemModel.h>
 #include <ReportTable.h>
 
+#include <QEvent>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QProgressBar>
 #include <QSet>
@@ -74,6 +76,7 @@ ReportPage::ReportPage(PeriodBar::Mode mode, QWidget *parent)
 {
     static_cast<QVBoxLayout *>(layout())->insertWidget(0, m_periodBar);
     outlineView()->setSortingEnabled(false);
+    outlineView()->viewport()->installEventFilter(this);
     connect(outlineView(), &CatalogOutline::recordDoubleClicked, this, [this](QObject *record) {
         if (auto *row = qobject_cast<ReportRow *>(record); row && m_open)
             m_open(*row);
@@ -144,6 +147,39 @@ void ReportPage::showTable(const ReportTable *table)
     const QList<QObject *> records = m_model->recordsDepthFirst();
     fitDateColumns(records);
     fitFigureColumns(records);
+    giveRoom();
+}
+
+void ReportPage::setColumnWidths(const QList<int> &widths, int giver, int giverMinimum)
+{
+    for (int column = 0; column < widths.size(); ++column)
+        outlineView()->setColumnWidth(column, widths.at(column));
+    m_giver = giver;
+    m_giverMinimum = giverMinimum;
+    // The giving column takes the rest, not the last one.
+    outlineView()->header()->setStretchLastSection(giver < 0);
+    giveRoom();
+}
+
+void ReportPage::giveRoom()
+{
+    const QHeaderView *header = outlineView()->header();
+    if (m_giver < 0 || m_giver >= header->count())
+        return;
+    int others = 0;
+    for (int column = 0; column < header->count(); ++column) {
+        if (column != m_giver && !header->isSectionHidden(column))
+            others += header->sectionSize(column);
+    }
+    const int room = outlineView()->viewport()->width() - others;
+    outlineView()->setColumnWidth(m_giver, std::max(m_giverMinimum, room));
+}
+
+bool ReportPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == outlineView()->viewport() && event->type() == QEvent::Resize)
+        giveRoom();
+    return CatalogPage::eventFilter(watched, event);
 }
 
 // Dates share the locale's one format, so the widest is known without reading every row; item

@@ -36,6 +36,10 @@ public:
 
     // The columns of the table (they may change between builds).
     void setColumns(const QList<ReportColumn> &columns);
+    // The columns' starting widths on screen. The giving column (long texts, a document's name)
+    // takes the width the others leave in the page, never less than `giverMinimum`, so that
+    // every figure shows without scrolling sideways in the default window; -1: none gives.
+    void setColumnWidths(const QList<int> &widths, int giver = -1, int giverMinimum = 140);
     // The shown rows one under another in display order, no tree to open (a report whose
     // cells indent their names themselves); a tree unless set.
     void setFlat(bool flat);
@@ -60,9 +64,12 @@ public:
 
 protected:
     QStringList exportCells(const QObject &record) const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void rebuildModel();
+    // The giving column's width from the room the other columns leave.
+    void giveRoom();
     // Widens the date columns to the widest date of the locale's format, never narrower.
     void fitDateColumns(const QList<QObject *> &records);
     // Widens the figure columns to their widest shown text, never narrower.
@@ -78,4 +85,6 @@ private:
     std::function<void(ReportRow &)> m_open;
     std::function<void(QObject *)> m_print;
     bool m_flat = false;
+    int m_giver = -1;
+    int m_giverMinimum = 0;
 };

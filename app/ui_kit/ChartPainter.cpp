@@ -14,8 +14,14 @@ namespace {
 constexpr qreal maxPieDiameter = 200;
 constexpr qreal legendGap = 20;
 constexpr qreal swatchSize = 10;
-// A legend wider than this leaves names far from their percents.
+// A legend wider than this leaves names far from their percents, unless its names need it.
 constexpr qreal maxLegendWidth = 240;
+// A pie narrower than this is no picture; below it the legend's names are cut instead.
+constexpr qreal minPieDiameter = 90;
+constexpr qreal nameGap = 6;
+constexpr qreal percentGap = 8;
+// Room between two titles of the period axis.
+constexpr qreal titleGap = 6;
 constexpr qreal twelveOClock = 90; // degrees, counter-clockwise from three o'clock
 
 // The text cut to the width, ending in an ellipsis when it had to be cut.
@@ -93,11 +99,23 @@ qreal ChartPainter::pieHeight(int shareCount, qreal width) const
     return std::max(pieDiameter(width), shareCount * legendRowHeight());
 }
 
+qreal ChartPainter::legendWidth(const QList<Share> &shares) const
+{
+    qreal widest = 0;
+    for (const Share &share : shares)
+        widest = std::max(widest, m_measurer.width(share.name, m_font) + percentGap +
+                                      m_measurer.width(Formatting::percentText(share.fraction), m_font));
+    return swatchSize + nameGap + widest;
+}
+
+// The pie gives way to the legend, down to a size still worth drawing, so names show whole.
 void ChartPainter::drawPie(const QList<Share> &shares, const QRectF &area)
 {
     if (shares.isEmpty())
         return;
-    const qreal diameter = std::min(pieDiameter(area.width()), area.height());
+    const qreal legend = legendWidth(shares);
+    const qreal diameter = std::min({pieDiameter(area.width()), area.height(),
+                                     std::max(minPieDiameter, area.width() - legendGap - legend)});
     const QRectF circle(area.left(), area.top() + (area.height() - diameter) / 2, diameter, diameter);
     const QPointF centre = circle.center();
     qreal start = twelveOClock;
@@ -117,7 +135,8 @@ void ChartPainter::drawPie(const QList<Share> &shares, const QRectF &area)
     }
     const qreal legendTop = std::max(area.top(), centre.y() - shares.size() * legendRowHeight() / 2);
     const qreal legendLeft = circle.right() + legendGap;
-    drawLegend(shares, legendLeft, legendTop, std::min(area.right(), legendLeft + maxLegendWidth));
+    drawLegend(shares, legendLeft, legendTop,
+               std::min(area.right(), legendLeft + std::max(maxLegendWidth, legend)));
 }
 
 void ChartPainter::drawLegend(const QList<Share> &shares, qreal left, qreal top, qreal right)
@@ -133,8 +152,8 @@ void ChartPainter::drawLegend(const QList<Share> &shares, qreal left, qreal top,
         const qreal textTop = y + (rowHeight - textHeight) / 2;
         m_recording.addText(QRectF(right - percentWidth, textTop, percentWidth, textHeight),
                             Qt::AlignRight | Qt::AlignVCenter, percent, m_font, Qt::black);
-        const qreal nameLeft = left + swatchSize + 6;
-        const qreal nameWidth = std::max<qreal>(0, right - percentWidth - 8 - nameLeft);
+        const qreal nameLeft = left + swatchSize + nameGap;
+        const qreal nameWidth = std::max<qreal>(0, right - percentWidth - percentGap - nameLeft);
         const QString name = fitted(share.name, nameWidth, m_font, m_measurer);
         m_recording.addText(QRectF(nameLeft, textTop, m_measurer.width(name, m_font), textHeight),
                             Qt::AlignLeft | Qt::AlignVCenter, name, m_font, Qt::black);
@@ -203,9 +222,13 @@ void ChartPainter::drawLines(const QList<Line> &lines, const QStringList &period
     QPainterPath ticks;
     for (qsizetype k = 0; k < periodTitles.size(); ++k) {
         const qreal centre = 120 + 100.0 * k;
-        const qreal width = m_measurer.width(periodTitles.at(k), m_font);
-        m_recording.addText(QRectF(x(centre - width / 2), up(48), width, textHeight), Qt::AlignCenter,
-                            periodTitles.at(k), m_font, Qt::black);
+        qreal top = up(48);
+        for (const QString &part : titleLines(periodTitles.at(k), 100 - titleGap)) {
+            const qreal width = m_measurer.width(part, m_font);
+            m_recording.addText(QRectF(x(centre - width / 2), top, width, textHeight), Qt::AlignCenter, part,
+                                m_font, Qt::black);
+            top += textHeight;
+        }
         ticks.moveTo(x(centre), up(52));
         ticks.lineTo(x(centre), up(48));
     }
@@ -222,5 +245,40 @@ void ChartPainter::drawLines(const QList<Line> &lines, const QStringList &period
                 path.lineTo(point);
         }
         m_recording.addPath(path, line.color, 3.0);
+    }
+    drawLinesLegend(lines, QPointF(x(70), area.top()), area.right());
+}
+
+// A title wider than its room goes on in further lines, broken at its blanks (a period's
+// "1.3.15 - 31.3.15" as "1.3.15 -" over "31.3.15"), so neighbouring titles never overlap.
+QStringList ChartPainter::titleLines(const QString &title, qreal room) const
+{
+    QStringList lines;
+    for (const QString &word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString joined = lines.isEmpty() ? word : lines.last() + QLatin1Char(' ') + word;
+        if (!lines.isEmpty() && (m_measurer.width(joined, m_font) <= room || word.size() == 1))
+            lines.last() = joined;
+        else
+            lines.append(word);
+    }
+    return lines;
+}
+
+// One row over the chart: a swatch and the name of each series, in their order.
+void ChartPainter::drawLinesLegend(const QList<Line> &lines, const QPointF &topLeft, qreal right)
+{
+    const qreal rowHeight = legendRowHeight();
+    const qreal textHeight = m_measurer.lineHeight(m_font);
+    qreal left = topLeft.x();
+    for (const Line &line : lines) {
+        const qreal width = m_measurer.width(line.name, m_font);
+        if (left + swatchSize + nameGap + width > right && left > topLeft.x())
+            break;
+        m_recording.addFill(QRectF(left, topLeft.y() + (rowHeight - swatchSize) / 2, swatchSize, swatchSize),
+                            line.color);
+        m_recording.addText(QRectF(left + swatchSize + nameGap, topLeft.y() + (rowHeight - textHeight) / 2,
+                                   width, textHeight),
+                            Qt::AlignLeft | Qt::AlignVCenter, line.name, m_font, Qt::black);
+        left += swatchSize + nameGap + width + legendGap;
     }
 }

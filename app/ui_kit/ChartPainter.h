@@ -54,8 +54,8 @@ public:
     static QList<Share> pieShares(const QList<Part> &parts);
 
     // The pie in the area: slices clockwise from twelve o'clock in the order given, parted by
-    // white rules, and beside it a legend of colour, name and percent per slice. Draws nothing
-    // for no shares.
+    // white rules, and beside it a legend of colour, name and percent per slice; the pie shrinks
+    // (not below a size worth drawing) so that the names show whole. Draws nothing for no shares.
     void drawPie(const QList<Share> &shares, const QRectF &area);
     // The height a pie of that many shares needs at the width: the pie or the legend, whichever
     // is taller.
@@ -66,8 +66,9 @@ public:
     static qint64 scaleTop(const QList<Line> &lines);
     // The line chart in the area, from its top left: a value axis 70 points in with a dashed grid
     // every 50 points and value labels, a period axis 50 points above the bottom with a tick and a
-    // title per period every 100 points from 120, and a line 3 points wide per series, later ones
-    // over earlier ones. Draws nothing for no lines.
+    // title per period every 100 points from 120 (in further lines where it is wider than that),
+    // a line 3 points wide per series, later ones over earlier ones, and over the chart a legend
+    // of each series' colour and name. Draws nothing for no lines.
     void drawLines(const QList<Line> &lines, const QStringList &periodTitles, const QRectF &area);
     // The width a line chart of that many periods needs.
     static qreal linesWidth(qsizetype periods) { return 100.0 * (periods + 1) + 20; }
@@ -77,6 +78,9 @@ public:
 
 private:
     qreal legendRowHeight() const;
+    qreal legendWidth(const QList<Share> &shares) const;
+    QStringList titleLines(const QString &title, qreal room) const;
+    void drawLinesLegend(const QList<Line> &lines, const QPointF &topLeft, qreal right);
     qreal pieDiameter(qreal width) const;
     void drawLegend(const QList<Share> &shares, qreal left, qreal top, qreal right);
     void drawDashed(QPainterPath &path, const QPointF &from, qreal length) const;

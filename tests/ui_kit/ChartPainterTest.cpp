@@ -153,6 +153,50 @@ TEST(ChartPainter, LongNamesAreCutBeforeThePercent)
     EXPECT_LE(texts[1].box.right(), texts[0].box.left());
 }
 
+// A pane of the page's narrowest width: the pie gives way so that the name shows whole.
+TEST(ChartPainter, ThePieGivesWayToWholeNames)
+{
+    WithLocale locale{QLocale(QLocale::English, QLocale::UnitedStates)};
+    FixedWidthMeasurer measurer;
+    PrintRecording recording;
+    ChartPainter(recording, measurer)
+        .drawPie(ChartPainter::pieShares({{"Premises and rent", 3}, {"Fuel", 1}}), QRectF(0, 0, 276, 400));
+    EXPECT_EQ(recording.texts(), (QStringList{"75.00%", "Premises and rent", "25.00%", "Fuel"}));
+    const QList<PrintItem> texts = itemsOf(recording, PrintItem::Kind::Text);
+    EXPECT_LE(texts[1].box.right(), texts[0].box.left());
+    EXPECT_GE(itemsOf(recording, PrintItem::Kind::Shape).value(0).box.width(), 90);
+}
+
+// Titles wider than a period's 100 points go on in further lines; the series are named over
+// the chart in their colours.
+TEST(ChartPainter, LineTitlesNeverOverlapAndTheSeriesHaveALegend)
+{
+    PrintRecording recording;
+    FixedWidthMeasurer measurer(7);
+    const QList<ChartPainter::Line> lines = {{QStringLiteral("Selling"), {20, 5}, Qt::blue},
+                                             {QStringLiteral("Margin"), {10, 0}, Qt::green}};
+    ChartPainter(recording, measurer)
+        .drawLines(lines, {QStringLiteral("1.11.15 - 30.11.15"), QStringLiteral("1.12.15 - 31.12.15")},
+                   QRectF(0, 0, 400, 300));
+    const QStringList texts = recording.texts();
+    EXPECT_EQ(texts.mid(texts.size() - 6),
+              (QStringList{"1.11.15 -", "30.11.15", "1.12.15 -", "31.12.15", "Selling", "Margin"}));
+    QList<QRectF> titleBoxes;
+    for (const PrintItem &item : itemsOf(recording, PrintItem::Kind::Text)) {
+        if (item.text.contains(QLatin1Char('.')))
+            titleBoxes.append(item.box);
+    }
+    ASSERT_EQ(titleBoxes.size(), 4);
+    for (int k = 0; k < 2; ++k)
+        EXPECT_FALSE(titleBoxes[k].intersects(titleBoxes[k + 2])) << k;
+    EXPECT_LE(titleBoxes[3].bottom(), 300);
+    const QList<PrintItem> swatches = itemsOf(recording, PrintItem::Kind::Fill);
+    ASSERT_EQ(swatches.size(), 2);
+    EXPECT_EQ(swatches[0].color, QColor(Qt::blue));
+    EXPECT_EQ(swatches[1].color, QColor(Qt::green));
+    EXPECT_LT(swatches[0].box.bottom(), 20) << "over the value axis, which starts 20 points down";
+}
+
 TEST(ChartPainter, HeightFitsTheLegendOfManyShares)
 {
     FixedWidthMeasurer measurer;
@@ -213,7 +257,7 @@ TEST(ChartPainter, LinesDrawAxesGridLabelsTicksAndOneLinePerSeries)
     const QStringList expected = {QStringLiteral("5 000"),  QStringLiteral("10 000"),
                                   QStringLiteral("15 000"), QStringLiteral("20 000"),
                                   QStringLiteral("25 000"), QStringLiteral("30 000")};
-    EXPECT_EQ(recording.texts(), expected + titles);
+    EXPECT_EQ(recording.texts(), expected + titles + QStringList({"Selling", "Margin"}));
     // Ticks under each period every 100 points from 120; the period axis ends at 400.
     QList<qreal> ticks;
     bool axisEndsAt400 = false;
@@ -240,7 +284,7 @@ TEST(ChartPainter, LinesDrawAxesGridLabelsTicksAndOneLinePerSeries)
     PrintRecording sixths;
     ChartPainter(sixths, measurer)
         .drawLines({{QStringLiteral("s"), {12345}, Qt::red}}, {}, QRectF(0, 0, 600, 400));
-    EXPECT_EQ(sixths.texts(), (QStringList{"3 333", "6 666", "9 999", "13 332", "16 665", "19 998"}));
+    EXPECT_EQ(sixths.texts(), (QStringList{"3 333", "6 666", "9 999", "13 332", "16 665", "19 998", "s"}));
 
     PrintRecording nothing;
     ChartPainter(nothing, measurer).drawLines({}, titles, QRectF(0, 0, 600, 400));

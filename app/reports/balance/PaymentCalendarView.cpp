@@ -19,9 +19,7 @@ PaymentCalendarView::PaymentCalendarView(QWidget *parent) : ReportPage(PeriodBar
     setTitleColor(QColor::fromRgbF(0.835f, 0.243f, 0.016f, 1.0f));
     setColumns(calendarColumns());
     outlineView()->header()->setSectionsMovable(false);
-    int column = 0;
-    for (const int width : {100, 440, 110, 100, 110, 110})
-        outlineView()->setColumnWidth(column++, width);
+    setColumnWidths({100, 300, 110, 100, 110, 110}, 1);
 }
 
 PaymentCalendarView::~PaymentCalendarView() = default;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -51,6 +52,9 @@ DynamicsReportView::DynamicsReportView(QWidget *parent) : ReportPage(PeriodBar::
     scroll->setWidget(m_chart);
     scroll->setWidgetResizable(true);
     scroll->setBackgroundRole(QPalette::Base);
+    // The pane opens with the whole chart's height in it, its sideways scroll bar below.
+    scroll->setMinimumHeight(m_chart->minimumHeight() + 2 * scroll->frameWidth() +
+                             scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll));
     auto *splitter = new QSplitter(Qt::Vertical, this);
     auto *box = static_cast<QVBoxLayout *>(layout());
     const int at = box->indexOf(outlineView());
@@ -59,6 +63,7 @@ DynamicsReportView::DynamicsReportView(QWidget *parent) : ReportPage(PeriodBar::
     splitter->addWidget(scroll);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
+    splitter->setCollapsible(1, false);
     box->insertWidget(at, splitter, 1);
 }
 

@@ -21,9 +21,7 @@ ExpendReportView::ExpendReportView(QWidget *parent)
     periodBar()->addFilter(m_selectedExpends);
     periodBar()->addFilter(m_groupCheck);
     setColumns(ExpendReportData::columns());
-    int column = 0;
-    for (int width : {300, 85, 85, 85, 85, 160})
-        outlineView()->setColumnWidth(column++, width);
+    setColumnWidths({300, 85, 85, 85, 85, 160}, 0);
 
     // The table and the pie side by side; the table takes what the pie leaves.
     auto *splitter = new QSplitter(Qt::Horizontal, this);
