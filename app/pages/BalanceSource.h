@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Decimal.h>
+
 // What the balance page's controller offers the main window: the figure its header shows when
 // `BalanceCalculatedNotification` is posted. The controller registered for DocType::Balance
 // implements it.
@@ -8,5 +10,5 @@ class BalanceSource
 public:
     virtual ~BalanceSource() = default;
 
-    virtual double balance() const = 0;
+    virtual Decimal balance() const = 0;
 };

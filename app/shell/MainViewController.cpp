@@ -1,6 +1,7 @@
 #include "MainViewController.h"
 
 #include "MainWindowGeometry.h"
+#include "ProjectFileWatch.h"
 #include "WebSite.h"
 
 #include <AboutPanelController.h>
@@ -29,6 +30,10 @@ MainViewController::MainViewController(QObject *parent) : QObject(parent)
     m_notices = new UpdateNotices(statusLine, this, this);
     m_monthClosing = new MonthClosingPrompt(
         statusLine, [this](const Params &params) { updateCurrencies(params); }, this, this);
+    // Another process posted to the file: the balance is computed anew and the header follows.
+    m_fileWatch = new ProjectFileWatch(Connector::sharedInstance(), this);
+    connect(m_fileWatch, &ProjectFileWatch::changed, this,
+            [this] { NotificationCenter::defaultCenter().post(BalanceChangedNotification, this); });
 }
 
 MainViewController::~MainViewController() = default;
@@ -140,6 +145,8 @@ void MainViewController::showLeftView()
 void MainViewController::awakeFromNib()
 {
     m_tabView->setDelegate(this);
+    if (m_headerPanel)
+        m_fileWatch->watchActivation(m_headerPanel->window());
     NotificationCenter &center = NotificationCenter::defaultCenter();
     m_balanceCalculated =
         center.observe(BalanceCalculatedNotification, [this](const Notification &) { updateBalance(); });
@@ -172,11 +179,11 @@ void MainViewController::showParams(const Params &params)
 void MainViewController::updateBalance()
 {
     const auto *source = dynamic_cast<const BalanceSource *>(singleController(DocType::Balance));
-    const double value = source ? source->balance() : 0.0;
+    const Decimal value = source ? source->balance() : Decimal::zero();
     m_balance->setText(Formatting::amountText(value));
     QPalette palette = m_balance->palette();
     palette.setColor(QPalette::WindowText,
-                     value < 0 ? QColor(Qt::red) : QColor::fromRgbF(0.121f, 0.212f, 0.607f, 1.0f));
+                     value.isNegative() ? QColor(Qt::red) : QColor::fromRgbF(0.121f, 0.212f, 0.607f, 1.0f));
     m_balance->setPalette(palette);
     redisplay(m_headerPanel);
 }

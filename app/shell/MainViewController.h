@@ -21,11 +21,13 @@
 #include <memory>
 
 class AboutPanelController;
+class ProjectFileWatch;
 class BaseView;
 class Params;
 
 // The controller of the main window's content: its outlets, the window's actions, the status
-// line and the balance figure. Opening pages is the `PageDispatcher`'s, the month closing at
+// line and the balance figure (which follows postings of other processes on the file, see
+// `ProjectFileWatch`). Opening pages is the `PageDispatcher`'s, the month closing at
 // start-up the `MonthClosingPrompt`'s, rate and version notices the `UpdateNotices`'; their
 // operations are also offered here under their usual names.
 class MainViewController : public QObject, public CustomTabViewDelegateProtocol
@@ -41,6 +43,7 @@ public:
 
     AboutPanelController *aboutWindowController();
     PageDispatcher &pages() { return *m_pages; }
+    ProjectFileWatch &fileWatch() { return *m_fileWatch; }
     const std::vector<OpenedEntry> &openedView() const { return m_pages->openedView(); }
 
     // Outlets, set by the main window as it builds itself.
@@ -157,6 +160,7 @@ private:
     PageDispatcher *m_pages;
     UpdateNotices *m_notices;
     MonthClosingPrompt *m_monthClosing;
+    ProjectFileWatch *m_fileWatch;
 
     QPointer<QSplitter> m_splitView;
     QPointer<QAbstractButton> m_toggleLeftViewButton;

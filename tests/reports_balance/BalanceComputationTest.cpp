@@ -65,7 +65,7 @@ TEST_F(BalanceComputationTest, SectionsInOrderWithTheirLinesByName)
                                        "#=TOTAL:|2170.12|300",
                                        "#=BALANCE:|1870.12|0",
                                    }));
-    EXPECT_DOUBLE_EQ(sheet.balance, 1870.12);
+    EXPECT_EQ(sheet.balance, Decimal::fromString("1870.12"));
 }
 
 TEST_F(BalanceComputationTest, NothingToShowLeavesTheTwoClosingLines)
@@ -75,14 +75,14 @@ TEST_F(BalanceComputationTest, NothingToShowLeavesTheTwoClosingLines)
     addAsset("Sold", 10, 99);
     const BalanceSheet sheet = BalanceComputation::compute(connector);
     EXPECT_EQ(lines(sheet.rows()), (QStringList{"#=TOTAL:|0|0", "#=BALANCE:|0|0"}));
-    EXPECT_EQ(sheet.balance, 0);
+    EXPECT_EQ(sheet.balance, Decimal::zero());
 
     // More credit than debet: the difference stands on the credit side, the figure negative.
     addContragent("Supplier", 1200);
     addAccountIn("Bank", 1000, euro);
     const BalanceSheet owing = BalanceComputation::compute(connector);
     EXPECT_EQ(lines(owing.rows()).mid(4), (QStringList{"#=TOTAL:|1000|1200", "#=BALANCE:|0|200"}));
-    EXPECT_DOUBLE_EQ(owing.balance, -200);
+    EXPECT_EQ(owing.balance, Decimal(-200));
 }
 
 // A heading and the total add each account's converted amount and round after every

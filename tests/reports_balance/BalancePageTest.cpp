@@ -93,7 +93,7 @@ TEST_F(BalancePageTest, ShowsTheLinesAndHandsTheFigureToTheHeader)
     addContragent("Supplier", 300);
     BalanceViewController &balance = open();
     EXPECT_EQ(calculated, 1);
-    EXPECT_DOUBLE_EQ(balance.balance(), 550);
+    EXPECT_EQ(balance.balance(), Decimal(550));
     EXPECT_EQ(shown(),
               (QStringList{"Cash|850|", "  Bank ($ 1500.0)|750|", "  Till|100|", "Customers / Suppliers||300",
                            "  Supplier||300", "TOTAL:|850|300", "BALANCE:|550|"}));
@@ -116,16 +116,16 @@ TEST_F(BalancePageTest, ChangesAreComputedOncePerTurn)
     execSql(QStringLiteral("UPDATE account SET balance=3000 WHERE id=%1").arg(bank));
     NotificationCenter::defaultCenter().post(BalanceChangedNotification);
     NotificationCenter::defaultCenter().post(BalanceChangedNotification);
-    EXPECT_DOUBLE_EQ(balance.balance(), 750);
+    EXPECT_EQ(balance.balance(), Decimal(750));
     QCoreApplication::processEvents();
     EXPECT_EQ(calculated, 2);
-    EXPECT_DOUBLE_EQ(balance.balance(), 1000);
+    EXPECT_EQ(balance.balance(), Decimal(1000));
     EXPECT_EQ(shown().value(1), "  Bank ($ 3000.0)|1000|");
 
     setRate(dollar, -3); // a rate below zero counts as missing
     NotificationCenter::defaultCenter().post(BalanceChangedNotification);
     QCoreApplication::processEvents();
-    EXPECT_DOUBLE_EQ(balance.balance(), 3000);
+    EXPECT_EQ(balance.balance(), Decimal(3000));
 }
 
 // The main window's header redraws once for each opening of all rows (at the first showing,

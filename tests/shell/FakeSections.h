@@ -34,7 +34,7 @@ class FakeSingleController : public QObject, public BalanceSource
 
 public:
     using QObject::QObject;
-    double balance() const override { return -0.01; }
+    Decimal balance() const override { return Decimal::fromParts(-1, -2); }
 };
 
 class FakePageController : public ModelViewController

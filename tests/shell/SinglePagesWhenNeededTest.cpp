@@ -1,9 +1,12 @@
 #include "FakeSections.h"
 #include "ShellFixture.h"
 
+#include <Connector.h>
+#include <Constants.h>
 #include <CustomTabView.h>
 #include <MainViewController.h>
 #include <MainWindow.h>
+#include <NotificationCenter.h>
 #include <SectionRegistry.h>
 #include <ShellActions.h>
 #include <TabViewBody.h>
@@ -24,7 +27,8 @@ public:
         ShellFixture::SetUp();
         SectionRegistry::instance().setSinglePageLoading(SectionRegistry::Loading::WhenFirstNeeded);
         registerFakeSections(m_log);
-        listProject(QStringLiteral("Shop"), makeProject(QStringLiteral("shop.pdb"), 2), true);
+        m_path = makeProject(QStringLiteral("shop.pdb"), 2);
+        listProject(QStringLiteral("Shop"), m_path, true);
     }
     void TearDown() override
     {
@@ -38,6 +42,7 @@ public:
     static QString raw(DocType kind) { return QString::number(kind.rawValue()); }
 
     FakeSectionLog m_log;
+    QString m_path;
 };
 
 } // namespace
@@ -101,4 +106,27 @@ TEST_F(WhenNeeded, TheBalanceLoadsAfterTheFirstPaintAndShowsInTheHeader)
     EXPECT_EQ(m_log.prepared, QStringList{raw(DocType::Balance)});
     EXPECT_EQ(controller.balance()->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_FALSE(controller.balance()->text().isEmpty());
+}
+
+// Another process posts to the file: when the window becomes active the balance is computed
+// anew (and the header follows it); an activation with the file unchanged computes nothing.
+TEST_F(WhenNeeded, TheBalanceFollowsPostingsOfAnotherProcess)
+{
+    MainViewController &controller = start();
+    QWidget *window = controller.headerPanel()->window();
+    int recomputed = 0;
+    Subscription counting = NotificationCenter::defaultCenter().observe(
+        BalanceChangedNotification, [&recomputed](const Notification &) { ++recomputed; });
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(window, &activate);
+    EXPECT_EQ(recomputed, 0);
+
+    Connector otherProcess;
+    ASSERT_TRUE(otherProcess.checkDB(m_path));
+    ASSERT_TRUE(otherProcess.selectRows(QStringLiteral("UPDATE params SET max_deferment=max_deferment+1"), {},
+                                        [](const SqlRow &) {}));
+    QCoreApplication::sendEvent(window, &activate);
+    EXPECT_EQ(recomputed, 1);
+    QCoreApplication::sendEvent(window, &activate);
+    EXPECT_EQ(recomputed, 1);
 }

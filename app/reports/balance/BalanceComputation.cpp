@@ -221,7 +221,7 @@ BalanceSheet BalanceComputation::compute(Connector &connector)
     else if (credit > debet)
         balance.addCredit(credit - debet);
     tree.link();
-    result.balance = debet.toDouble() - credit.toDouble();
+    result.balance = debet - credit;
     return result;
 }
 

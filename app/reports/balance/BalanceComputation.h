@@ -19,7 +19,7 @@ struct BalanceSheet
     // Every line in display order; each detail line hangs under its heading.
     std::unique_ptr<ReportTable> table;
     // Total debet minus total credit.
-    double balance = 0.0;
+    Decimal balance;
 
     QList<const BalanceRow *> rows() const;
 };

@@ -15,7 +15,7 @@ BalanceViewController::BalanceViewController(BalanceView *view, QObject *parent)
     m_run.rebuildOn({BalanceChangedNotification});
     view->follow(m_run);
     connect(&m_run, &ReportRun::finished, this, &BalanceViewController::openRows);
-    connect(&m_run, &ReportRun::cleared, this, [this] { m_balance = 0.0; });
+    connect(&m_run, &ReportRun::cleared, this, [this] { m_balance = Decimal::zero(); });
     connect(view->groupCheckBox(), &QCheckBox::toggled, this, &BalanceViewController::groupButtonClicked);
 }
 

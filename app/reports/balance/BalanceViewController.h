@@ -25,7 +25,7 @@ public:
     QCheckBox *groupCheckBox() const;
     ReportRun &run() { return m_run; }
     // Total debet minus total credit of the last computation.
-    double balance() const override { return m_balance; }
+    Decimal balance() const override { return m_balance; }
     // Every line of the last computation, in display order.
     QList<const BalanceRow *> rows() const;
 
@@ -40,6 +40,6 @@ private:
     std::unique_ptr<ReportTable> computeTable();
 
     QPointer<BalanceView> m_view;
-    double m_balance = 0.0;
+    Decimal m_balance;
     ReportRun m_run;
 };
