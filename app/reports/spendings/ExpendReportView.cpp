@@ -26,7 +26,8 @@ ExpendReportView::ExpendReportView(QWidget *parent)
     // The table and the pie side by side; the table takes what the pie leaves.
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     auto *pageLayout = static_cast<QVBoxLayout *>(layout());
-    pageLayout->replaceWidget(outlineView(), splitter);
+    // The layout hands back the outline's old item; the splitter now holds the outline.
+    delete pageLayout->replaceWidget(outlineView(), splitter);
     splitter->addWidget(outlineView());
     splitter->addWidget(m_chart);
     splitter->setStretchFactor(0, 1);
