@@ -104,8 +104,8 @@ void NumberField::markRefused(QLineEdit &field, const QString &reason)
     if (!field.property(unmarkedPalette).isValid())
         field.setProperty(unmarkedPalette, field.palette());
     QPalette marked = field.property(unmarkedPalette).value<QPalette>();
-    marked.setColor(QPalette::Text, RecordColors::alertRed());
-    marked.setColor(QPalette::Base, QColor(255, 228, 228));
+    marked.setColor(QPalette::Text, refusedTextColor());
+    marked.setColor(QPalette::Base, refusedBaseColor());
     field.setPalette(marked);
     field.setToolTip(reason);
 }
@@ -123,6 +123,16 @@ void NumberField::clearRefusal(QLineEdit &field)
 QString NumberField::notANumberText(const QString &text)
 {
     return tr("\"%1\" is not a number that can be stored.").arg(text);
+}
+
+QColor NumberField::refusedTextColor()
+{
+    return RecordColors::alertRed();
+}
+
+QColor NumberField::refusedBaseColor()
+{
+    return QColor(255, 228, 228);
 }
 
 QString NumberField::shownText(double value, Style style)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLineEdit>
 
 #include <optional>
@@ -43,6 +44,9 @@ public:
     static void markRefused(QLineEdit &field, const QString &reason);
     static void clearRefusal(QLineEdit &field);
     static QString notANumberText(const QString &text);
+    // The colours of a refused text and of what it is typed on (a field or a table cell).
+    static QColor refusedTextColor();
+    static QColor refusedBaseColor();
 
 signals:
     // The user ended an edit that changed the text; value() holds the new number.

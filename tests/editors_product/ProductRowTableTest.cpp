@@ -4,6 +4,8 @@
 #include "ProductDocumentViewController.h"
 #include "ProductRowsModel.h"
 
+#include <CellTyping.h>
+
 #include <Formatting.h>
 #include <NumberField.h>
 #include <ProductDocument.h>
@@ -265,4 +267,33 @@ TEST_F(ProductEditorFixture, RowKeepsItsSelectionThroughEditsAndDeleteRowTakesIt
     EXPECT_DOUBLE_EQ(sale->productDocument()->rows().at(1)->priceCost(), 18);
     EXPECT_EQ(selectedRows(sale->view()->table()), QList<int>{1});
     EXPECT_TRUE(sale->view()->deleteRowButton()->isEnabled());
+}
+
+// Typed with the keys into a purchase's cells, a quantity or price the row cannot keep leaves the
+// row and its totals as they were, and the cell shows the old value marked, the text in its tip.
+TEST_F(ProductEditorFixture, RefusedTypedNumbersAreMarkedInTheirCell)
+{
+    ProductDocumentViewController *purchase = openNew(DocType::BuyProduct);
+    ASSERT_TRUE(dropProduct(purchase, products[0]));
+    edit(purchase, 0, QStringLiteral("amount"), QStringLiteral("3"));
+    edit(purchase, 0, QStringLiteral("price"), QStringLiteral("10"));
+    ProductDocumentView *page = purchase->view();
+    page->window()->show();
+    QTableView *table = page->table();
+    const ProductDocumentRow *row = purchase->productDocument()->rows().at(0);
+    for (const char *column : {"amount", "price"}) {
+        for (const QString &typed : {QStringLiteral("1e30"), QStringLiteral("nan"), QStringLiteral("abc")}) {
+            const std::string where = std::string(column) + " " + typed.toStdString();
+            const QModelIndex at = table->model()->index(0, ProductRowsModel::column(QLatin1String(column)));
+            typeInCell(*table, at, typed);
+            EXPECT_DOUBLE_EQ(row->amount(), 3) << where;
+            EXPECT_DOUBLE_EQ(row->priceCost(), 10) << where;
+            EXPECT_EQ(at.data().toString(),
+                      QLatin1String(column) == QLatin1String("amount") ? "3.00" : "10.00")
+                << where;
+            EXPECT_EQ(at.data(Qt::ToolTipRole).toString(), NumberField::notANumberText(typed)) << where;
+            EXPECT_EQ(at.data(Qt::ForegroundRole).value<QColor>(), NumberField::refusedTextColor()) << where;
+        }
+    }
+    EXPECT_EQ(page->balanceDue()->text(), QStringLiteral("30.00"));
 }

@@ -1,12 +1,14 @@
 #include "ProductRowsModel.h"
 
 #include <DocType.h>
+#include <NumberField.h>
 #include <Product.h>
 #include <ProductDocument.h>
 #include <TestPrinting.h>
 #include <WithLocale.h>
 
 #include <QAbstractItemModelTester>
+#include <QColor>
 #include <QLoggingCategory>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -139,7 +141,7 @@ TEST_F(ProductRowsModelTest, RowsComeGrowAndGoAsTheViewsAreTold)
 }
 
 // Quantities and prices typed into cells are read as a number field reads them; what is no
-// number leaves the row as it was and tells no view.
+// number leaves the row as it was and only marks the cell (a view redraws its look, no value).
 TEST_F(ProductRowsModelTest, TypedQuantitiesAndPricesAreReadAsNumberFieldsReadThem)
 {
     open(DocType::BuyProduct);
@@ -178,7 +180,9 @@ TEST_F(ProductRowsModelTest, TypedQuantitiesAndPricesAreReadAsNumberFieldsReadTh
             QLatin1String(c.column) == QLatin1String("amount") ? row->amount() : row->priceCost();
         const double before = QLatin1String(c.column) == QLatin1String("amount") ? amountBefore : priceBefore;
         EXPECT_EQ(now, c.taken.value_or(before)) << where;
-        EXPECT_EQ(changed.count(), c.taken ? 1 : 0) << where;
+        ASSERT_EQ(changed.count(), 1) << where;
+        // A refusal redraws the mark's roles only; an accepted edit the whole row.
+        EXPECT_EQ(changed.front().at(2).value<QList<int>>().isEmpty(), c.taken.has_value()) << where;
         // What a cell gives its editor reads back as the same number.
         EXPECT_TRUE(model.setData(cell(0, c.column), cell(0, c.column).data(Qt::EditRole))) << where;
         EXPECT_EQ(QLatin1String(c.column) == QLatin1String("amount") ? row->amount() : row->priceCost(),
@@ -186,6 +190,48 @@ TEST_F(ProductRowsModelTest, TypedQuantitiesAndPricesAreReadAsNumberFieldsReadTh
             << where << ": read back";
     }
     EXPECT_EQ(document.rows().front()->baseCost(), 12.25) << "in a purchase the base cost follows the price";
+    EXPECT_EQ(tester.findings(), QStringList());
+}
+
+// A refused quantity or price marks its cell as a number field is marked: the old value shown,
+// red on the refused colour, the refused text in the tip; the next accepted edit of that cell
+// takes the mark away, and other cells and rows never carry it.
+TEST_F(ProductRowsModelTest, RefusedNumbersMarkTheirCellUntilTheNextAcceptedEdit)
+{
+    open(DocType::SellProduct);
+    ASSERT_TRUE(model.addProduct(*apple));
+    ASSERT_TRUE(model.addProduct(*pear));
+    const auto marked = [this](int row, const char *column) {
+        const QModelIndex at = cell(row, column);
+        return at.data(Qt::ForegroundRole).value<QColor>() == NumberField::refusedTextColor() &&
+               at.data(Qt::BackgroundRole).value<QColor>() == NumberField::refusedBaseColor();
+    };
+    for (const char *column : {"amount", "price"}) {
+        for (const QString &typed : {QStringLiteral("1e30"), QStringLiteral("nan"), QStringLiteral("abc")}) {
+            const std::string where = std::string(column) + " " + typed.toStdString();
+            const QString before = shown(0, column);
+            EXPECT_FALSE(model.setData(cell(0, column), typed)) << where;
+            EXPECT_EQ(shown(0, column), before) << where;
+            EXPECT_TRUE(marked(0, column)) << where;
+            EXPECT_EQ(cell(0, column).data(Qt::ToolTipRole).toString(), NumberField::notANumberText(typed))
+                << where;
+            EXPECT_FALSE(marked(1, column)) << where << ": another row";
+        }
+        EXPECT_TRUE(model.setData(cell(0, column), QStringLiteral("3"))) << column;
+        EXPECT_FALSE(marked(0, column)) << column;
+        EXPECT_FALSE(cell(0, column).data(Qt::ToolTipRole).isValid()) << column;
+    }
+    EXPECT_EQ(document.rows().front()->amount(), 3.0);
+    EXPECT_EQ(document.rows().front()->priceCost(), 3.0);
+
+    // A mark belongs to its row: it goes with the row, and a row taking its place carries none.
+    EXPECT_FALSE(model.setData(cell(1, "price"), QStringLiteral("abc")));
+    model.removeRowAt(1);
+    ASSERT_TRUE(model.addProduct(*pear));
+    EXPECT_FALSE(marked(1, "price"));
+    EXPECT_FALSE(model.setData(cell(0, "amount"), QStringLiteral("abc")));
+    model.setDocument(&document);
+    EXPECT_FALSE(marked(0, "amount")) << "a document set afresh starts unmarked";
     EXPECT_EQ(tester.findings(), QStringList());
 }
 

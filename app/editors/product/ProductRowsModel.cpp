@@ -4,6 +4,7 @@
 
 #include <DocType.h>
 #include <Formatting.h>
+#include <NumberField.h>
 #include <ProductDocument.h>
 #include <RecordCopy.h>
 #include <RecordItemRole.h>
@@ -50,6 +51,7 @@ void ProductRowsModel::setDocument(ProductDocument *document)
 {
     beginResetModel();
     m_document = document;
+    m_refusedTexts.clear();
     endResetModel();
 }
 
@@ -159,6 +161,9 @@ void ProductRowsModel::removeRowAt(int row)
         return;
     QObjectList rows = m_document->documentRows();
     // The document deletes the row it no longer lists (it must still be alive for that).
+    const ProductDocumentRow *removed = rowAt(row);
+    for (const QString &identifier : identifiers())
+        m_refusedTexts.remove({removed, identifier});
     rows.removeAt(row);
     beginRemoveRows(QModelIndex(), row, row);
     m_document->setDocumentRows(rows);
@@ -207,8 +212,33 @@ QVariant ProductRowsModel::data(const QModelIndex &index, int role) const
         return isTextColumn(id) ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                 : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     default:
+        return refusalMark(index, role);
+    }
+}
+
+QVariant ProductRowsModel::refusalMark(const QModelIndex &index, int role) const
+{
+    const auto refused = m_refusedTexts.constFind(cellKey(index));
+    if (refused == m_refusedTexts.constEnd())
+        return {};
+    switch (role) {
+    case Qt::ToolTipRole:
+        return NumberField::notANumberText(*refused);
+    case Qt::ForegroundRole:
+        return NumberField::refusedTextColor();
+    case Qt::BackgroundRole:
+        return NumberField::refusedBaseColor();
+    default:
         return {};
     }
+}
+
+// The mark goes with the cell's next accepted edit; the row keeps its value, so only the mark
+// is news to the views.
+void ProductRowsModel::markRefusal(const QModelIndex &index, const QVariant &typed)
+{
+    m_refusedTexts.insert(cellKey(index), typed.toString());
+    emit dataChanged(index, index, {Qt::ToolTipRole, Qt::ForegroundRole, Qt::BackgroundRole});
 }
 
 QVariant ProductRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -270,8 +300,13 @@ bool ProductRowsModel::setData(const QModelIndex &index, const QVariant &value, 
         emit dataChanged(index, index, {Qt::CheckStateRole});
         return true;
     }
-    if (role != Qt::EditRole || !editRow(*row, id, value))
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
+    if (!editRow(*row, id, value)) {
+        markRefusal(index, value);
+        return false;
+    }
+    m_refusedTexts.remove(cellKey(index));
     // Not a reset: the row stays selected and the view keeps the editor that sent the value.
     refreshRow(index.row());
     emit rowsEdited();

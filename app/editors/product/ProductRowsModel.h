@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class Product;
 class ProductDocument;
@@ -17,6 +18,9 @@ class ProductDocumentRow;
 // "vatPercent", "vat", "totalNet", "total", "includeShipment"). An edit of the quantity, the
 // price or the shipment flag goes straight into the row. A product dropped on the table (drag
 // text "Product_<id>") adds one to the row that carries it, or a new row priced by the kind.
+// A typed quantity or price that is no number the row can keep is refused as a number field
+// refuses it: the row keeps its value and the cell is marked (red, the refused text in its tool
+// tip) until the next accepted edit of that cell.
 class ProductRowsModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -77,10 +81,18 @@ private:
     QString displayText(const QString &identifier, const QVariant &value) const;
     std::optional<Decimal> figure(const ProductDocumentRow &row, const QString &identifier) const;
     bool editRow(ProductDocumentRow &row, const QString &identifier, const QVariant &value);
+    QVariant refusalMark(const QModelIndex &index, int role) const;
+    void markRefusal(const QModelIndex &index, const QVariant &typed);
+    using CellKey = std::pair<const ProductDocumentRow *, QString>;
+    CellKey cellKey(const QModelIndex &index) const
+    {
+        return {rowAt(index.row()), identifier(index.column())};
+    }
 
     ProductDocument *m_document = nullptr;
     ProductResolver m_resolver;
     ProductDocumentTotals::TaxMode m_taxMode = ProductDocumentTotals::TaxMode::None;
     QHash<QString, QString> m_titles;
     bool m_readOnly = false;
+    QHash<CellKey, QString> m_refusedTexts;
 };
