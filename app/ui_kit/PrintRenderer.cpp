@@ -2,8 +2,8 @@
 
 #include "PrintRecording.h"
 
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 namespace {
 void drawItem(QPainter &painter, const PrintItem &item)
@@ -49,14 +49,14 @@ void renderPage(QPainter &painter, const PrintRecording &recording, const PageSl
     painter.restore();
 }
 
-bool renderToPrinter(QPrinter &printer, const PrintRecording &recording, const QList<PageSlice> &pages,
-                     qreal width, qreal scale)
+bool renderToPrinter(QPagedPaintDevice &printer, const PrintRecording &recording,
+                     const QList<PageSlice> &pages, qreal width, qreal scale)
 {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     // Layout points onto device pixels; the painter's origin is the printable area's corner.
-    const qreal devicePerPoint = printer.resolution() / 72.0;
+    const qreal devicePerPoint = printer.logicalDpiX() / 72.0;
     painter.scale(devicePerPoint * scale, devicePerPoint * scale);
     for (qsizetype i = 0; i < pages.size(); ++i) {
         if (i > 0 && !printer.newPage())

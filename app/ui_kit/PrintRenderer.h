@@ -4,7 +4,7 @@
 
 class PrintRecording;
 class QPainter;
-class QPrinter;
+class QPagedPaintDevice;
 
 // Draws a recording onto paper, page by page.
 namespace PrintRenderer {
@@ -13,9 +13,9 @@ namespace PrintRenderer {
 // the printable area); the page's band is clipped to the given width.
 void renderPage(QPainter &painter, const PrintRecording &recording, const PageSlice &page, qreal width);
 
-// Prints every page onto the printer, the layout scaled by scale; false when the printer
-// could not be opened.
-bool renderToPrinter(QPrinter &printer, const PrintRecording &recording, const QList<PageSlice> &pages,
-                     qreal width, qreal scale);
+// Prints every page onto the printer (or a PDF writer), the layout scaled by scale; false when
+// it could not be opened.
+bool renderToPrinter(QPagedPaintDevice &printer, const PrintRecording &recording,
+                     const QList<PageSlice> &pages, qreal width, qreal scale);
 
 } // namespace PrintRenderer

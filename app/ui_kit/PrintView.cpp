@@ -2,12 +2,11 @@
 
 #include "FontTextMeasurer.h"
 #include "Params.h"
+#include "PrintJob.h"
 #include "PrintRenderer.h"
-#include "PrintRunner.h"
 
 #include <QPainterPath>
 #include <QPrinter>
-#include <QTextStream>
 
 #include <cmath>
 
@@ -183,13 +182,10 @@ bool PrintView::print(QObject *)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(defaultPageLayout());
-    bool printed = PrintRunner::current().preparePrinter(printer);
-    if (printed) {
-        m_pageLayout = printer.pageLayout();
+    return PrintJob::run(printer, [this](QPagedPaintDevice &prepared) {
+        m_pageLayout = prepared.pageLayout();
         const PrintRecording recording = record();
         const QList<PageSlice> slices = PrintPager::paginate(recording, calculatePrintHeight());
-        printed = PrintRenderer::renderToPrinter(printer, recording, slices, m_size.width(), fitScale());
-    }
-    QTextStream(stdout) << (printed ? "true" : "false") << Qt::endl;
-    return printed;
+        return PrintRenderer::renderToPrinter(prepared, recording, slices, m_size.width(), fitScale());
+    });
 }

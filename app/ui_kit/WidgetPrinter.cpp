@@ -1,10 +1,9 @@
 #include "WidgetPrinter.h"
 
-#include "PrintRunner.h"
+#include "PrintJob.h"
 
 #include <QPainter>
 #include <QPrinter>
-#include <QTextStream>
 #include <QWidget>
 
 #include <algorithm>
@@ -16,21 +15,18 @@ bool print(QWidget &widget)
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(36, 45, 36, 45), QPageLayout::Point));
-    bool printed = PrintRunner::current().preparePrinter(printer);
-    if (printed) {
+    return PrintJob::run(printer, [&widget](QPagedPaintDevice &prepared) {
         const QPixmap look = widget.grab();
         QPainter painter;
-        printed = painter.begin(&printer);
-        if (printed) {
-            const QRectF area = printer.pageRect(QPrinter::DevicePixel);
-            const qreal scale = std::min(
-                {area.width() / look.width(), area.height() / look.height(), printer.resolution() / 96.0});
-            painter.drawPixmap(QRectF(0, 0, look.width() * scale, look.height() * scale), look, look.rect());
-            printed = painter.end();
-        }
-    }
-    QTextStream(stdout) << (printed ? "true" : "false") << Qt::endl;
-    return printed;
+        if (!painter.begin(&prepared))
+            return false;
+        const int resolution = prepared.logicalDpiX();
+        const QRectF area = prepared.pageLayout().paintRectPixels(resolution);
+        const qreal scale =
+            std::min({area.width() / look.width(), area.height() / look.height(), resolution / 96.0});
+        painter.drawPixmap(QRectF(0, 0, look.width() * scale, look.height() * scale), look, look.rect());
+        return painter.end();
+    });
 }
 
 } // namespace WidgetPrinter
