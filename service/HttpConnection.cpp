@@ -186,6 +186,18 @@ void HttpConnection::answer(int status, const QByteArray &json)
     closeAfterAnswer();
 }
 
+void HttpConnection::giveWay()
+{
+    if (m_state == State::Answered)
+        return;
+    m_state = State::Answered;
+    m_deadline->stop();
+    m_socket->write(response(408, {}));
+    m_socket->flush();
+    m_socket->abort();
+    deleteLater();
+}
+
 // Closing at once with unread input would reset the connection, and the client might lose the
 // answer; so the sending side is shut and the rest is read and dropped for a while.
 void HttpConnection::closeAfterAnswer()

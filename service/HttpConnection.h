@@ -52,6 +52,12 @@ public:
     // Sends the status (and a JSON body, if any) and closes; nothing more of the request is read.
     void answer(int status, const QByteArray &json = {});
 
+    // True until the whole head has come.
+    bool isWaitingForHead() const { return m_state == State::Head; }
+    // Leaves its place to another client: answers 408 and closes at once, with no wait for the
+    // rest of the request (the connection is gone when the event loop next runs).
+    void giveWay();
+
 private:
     enum class State { Head, Body, Answered };
 

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace {
 
 enum Status {
@@ -101,27 +103,54 @@ void TarvikService::takeConnections()
 void TarvikService::takeConnection(QTcpSocket *socket)
 {
     const QHostAddress peer = socket->peerAddress();
-    const bool overCap =
-        m_open >= m_config.maxConnections || m_openPerPeer.value(peer) >= m_config.maxConnectionsPerPeer;
-    ++m_open;
-    ++m_openPerPeer[peer];
+    const bool overPeerCap = m_openPerPeer.value(peer) >= m_config.maxConnectionsPerPeer;
+    if (!overPeerCap && openCount() >= m_config.maxConnections)
+        makeRoomFor(peer);
+    const bool overCap = overPeerCap || openCount() >= m_config.maxConnections;
     const HttpConnection::Deadlines deadlines{m_config.headTimeoutMilliseconds,
                                               m_config.bodyMinBytesPerSecond};
     auto *connection = new HttpConnection(
         socket, [this](HttpConnection &c, const HttpRequestHead &head) { route(c, head); }, deadlines, this);
-    connect(connection, &QObject::destroyed, this, [this, peer] { connectionEnded(peer); });
+    m_connections.push_back({connection, peer});
+    ++m_openPerPeer[peer];
+    connect(connection, &QObject::destroyed, this, [this, connection] { connectionEnded(connection); });
     if (overCap)
         connection->answer(ServiceUnavailable);
-    if (m_open >= m_config.maxConnections + refusalsBeyondCap)
+    if (openCount() >= m_config.maxConnections + refusalsBeyondCap)
         m_server.pauseAccepting();
 }
 
-void TarvikService::connectionEnded(const QHostAddress &peer)
+// The oldest connection still waiting for its head, of an address that holds more connections
+// than the newcomer's, gives way: a newcomer never pushes out one of its own address's, nor one
+// of an address as modest as its own.
+void TarvikService::makeRoomFor(const QHostAddress &peer)
 {
-    --m_open;
-    if (--m_openPerPeer[peer] <= 0)
-        m_openPerPeer.remove(peer);
-    if (m_open < m_config.maxConnections + refusalsBeyondCap)
+    const int newcomersOpen = m_openPerPeer.value(peer);
+    for (auto open = m_connections.begin(); open != m_connections.end(); ++open) {
+        if (open->connection->isWaitingForHead() && m_openPerPeer.value(open->peer) > newcomersOpen) {
+            HttpConnection *leaving = open->connection;
+            forget(open);
+            leaving->giveWay();
+            return;
+        }
+    }
+}
+
+void TarvikService::connectionEnded(const HttpConnection *connection)
+{
+    const auto open =
+        std::find_if(m_connections.begin(), m_connections.end(),
+                     [connection](const OpenConnection &o) { return o.connection == connection; });
+    if (open != m_connections.end())
+        forget(open);
+}
+
+void TarvikService::forget(std::list<OpenConnection>::iterator open)
+{
+    if (--m_openPerPeer[open->peer] <= 0)
+        m_openPerPeer.remove(open->peer);
+    m_connections.erase(open);
+    if (openCount() < m_config.maxConnections + refusalsBeyondCap)
         m_server.resumeAccepting();
 }
 
@@ -130,7 +159,7 @@ void TarvikService::pauseAfterAcceptError()
 {
     m_server.pauseAccepting();
     QTimer::singleShot(acceptPauseMilliseconds, this, [this] {
-        if (m_open < m_config.maxConnections + refusalsBeyondCap)
+        if (openCount() < m_config.maxConnections + refusalsBeyondCap)
             m_server.resumeAccepting();
     });
 }

@@ -12,6 +12,7 @@
 #include <QTcpServer>
 
 #include <functional>
+#include <list>
 
 class HttpConnection;
 
@@ -22,7 +23,10 @@ class HttpConnection;
 // costs the service no memory, and a signed crash log goes to a file as it arrives.
 // Connections are capped in all and per client address: one past a cap is answered 503 at once,
 // and while even those answers would pile up the service stops accepting (without spinning) until
-// connections end; a failing accept (no descriptors left) pauses accepting for a moment.
+// connections end; a failing accept (no descriptors left) pauses accepting for a moment. When all
+// places are taken, a client's connection takes the place of the one that has waited longest for
+// its head among those of an address holding more connections than the client's, so a few
+// addresses holding heads open cannot lock out everyone else.
 class TarvikService : public QObject
 {
     Q_OBJECT
@@ -38,9 +42,18 @@ public:
     void setClock(Clock clock) { m_clock = std::move(clock); }
 
 private:
+    struct OpenConnection
+    {
+        HttpConnection *connection;
+        QHostAddress peer;
+    };
+
     void takeConnections();
     void takeConnection(QTcpSocket *socket);
-    void connectionEnded(const QHostAddress &peer);
+    void connectionEnded(const HttpConnection *connection);
+    void makeRoomFor(const QHostAddress &peer);
+    void forget(std::list<OpenConnection>::iterator open);
+    int openCount() const { return int(m_connections.size()); }
     void pauseAfterAcceptError();
     void route(HttpConnection &connection, const HttpRequestHead &head) const;
     void answerRates(HttpConnection &connection, const HttpRequestHead &head) const;
@@ -55,6 +68,6 @@ private:
     CrashLogStore m_crashLogs;
     Clock m_clock;
     QTcpServer m_server;
-    int m_open = 0;
+    std::list<OpenConnection> m_connections; // in the order they were taken
     QHash<QHostAddress, int> m_openPerPeer;
 };

@@ -203,3 +203,43 @@ TEST_F(HostileClients, UnfinishedSignedUploadsHoldNoMemoryAndLeaveNoFiles)
     clients.clear();
     EXPECT_TRUE(waitUntil([this] { return bytesInOpenUploads() == 0 && filesInCrashFolder().isEmpty(); }));
 }
+
+// Ten addresses each hold heads open and open another as soon as one is closed, more than the
+// service has places for; a client on another address is still answered, every time.
+TEST_F(HostileClients, AddressesHoldingHalfOpenHeadsLockNoOtherClientOut)
+{
+    constexpr int addresses = 10;
+    constexpr int headsEach = 6;
+    start(50, 64, 60000); // 60 heads for 50 places, none timed out while the test runs
+    const QByteArray halfHead = "GET /rates/?currency=3 HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    std::vector<std::pair<QString, std::unique_ptr<QTcpSocket>>> holders;
+    for (int address = 0; address < addresses; ++address) {
+        for (int head = 0; head < headsEach; ++head)
+            holders.emplace_back(QStringLiteral("127.0.0.%1").arg(address + 2), nullptr);
+    }
+    // Any 127.x.y.z address is this machine; a holder opens from its own. A connection refused at
+    // once (503) may be closed before it is seen open: the holder tries again next round.
+    const auto reopenClosed = [&] {
+        for (auto &[from, socket] : holders) {
+            if (socket && socket->state() == QAbstractSocket::ConnectedState)
+                continue;
+            socket = std::make_unique<QTcpSocket>();
+            ASSERT_TRUE(socket->bind(QHostAddress(from)));
+            socket->connectToHost(QStringLiteral("127.0.0.1"), m_port);
+            waitUntil([&] {
+                return socket->state() == QAbstractSocket::ConnectedState ||
+                       socket->state() == QAbstractSocket::UnconnectedState;
+            });
+            socket->write(halfHead);
+            socket->flush();
+        }
+        QCoreApplication::processEvents(); // the service takes them
+    };
+    int answered = 0;
+    for (int probe = 0; probe < 8; ++probe) {
+        reopenClosed();
+        if (askRates().status == 200)
+            ++answered;
+    }
+    EXPECT_EQ(answered, 8);
+}
