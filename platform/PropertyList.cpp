@@ -1,5 +1,6 @@
 #include "PropertyList.h"
 #include "PropertyListDepth.h"
+#include "PropertyListRepeats.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -142,8 +143,9 @@ QVariant fromData(const QByteArray &data)
     if (data.isEmpty() || data.size() > std::numeric_limits<uint32_t>::max() ||
         !PropertyListDepth::isWithin(data))
         return {};
+    const QByteArray list = PropertyListRepeats::withoutEarlierEntries(data);
     plist_t root = nullptr;
-    plist_from_memory(data.constData(), static_cast<uint32_t>(data.size()), &root);
+    plist_from_memory(list.constData(), static_cast<uint32_t>(list.size()), &root);
     const PlistHandle owner(root);
     return root ? toVariant(root) : QVariant();
 }
