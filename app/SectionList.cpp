@@ -84,6 +84,4 @@ void registerAllSections(SectionRegistry &registry)
     registerReportSpendingsSections(registry);
     registerDynamicsSections(registry);
     linkEmployeeAdders(registry);
-    // The window shows at once; each page loads when it is first needed.
-    registry.setSinglePageLoading(SectionRegistry::Loading::WhenFirstNeeded);
 }

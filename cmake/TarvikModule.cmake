@@ -82,6 +82,14 @@ function(tarvik_add_layer target)
   endif()
 endfunction()
 
+# tarvik_add_page_layer(<target> DIR <dir> LIBS <libs...>)
+# A layer of pages (catalogs, editors, journal, reports): a layer as above, appended to the
+# caller's TARVIK_PAGE_LAYERS, the list the executable and its section list's test link.
+function(tarvik_add_page_layer target)
+  tarvik_add_layer(${target} ${ARGN})
+  set(TARVIK_PAGE_LAYERS ${TARVIK_PAGE_LAYERS} ${target} PARENT_SCOPE)
+endfunction()
+
 # tarvik_add_shared(<target> DIR <dir> PUBLIC_LIBS <...> PRIVATE_LIBS <...>)
 # One of the shared libraries (Rowgate, TarvikHelpers, TarvikPlatform) from every source in <dir>.
 function(tarvik_add_shared target)

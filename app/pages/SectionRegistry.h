@@ -35,10 +35,10 @@ public:
         std::function<void()> prepare;
     };
 
-    // When the main window makes and loads the pages that exist once: all with the window,
-    // loaded in the fixed start-up order before it shows (the default), or each the first
-    // time it is shown or its controller is asked for, and again on its next need after
-    // another project was opened.
+    // When the main window makes and loads the pages that exist once: each the first time it
+    // is shown or its controller is asked for, and again on its next need after another project
+    // was opened (the default, so the window shows at once), or all with the window, loaded in
+    // the fixed start-up order before it shows.
     enum class Loading { AtStartUp, WhenFirstNeeded };
     using SinglePageFactory = std::function<SinglePage(QObject *controllerParent)>;
 
@@ -70,5 +70,5 @@ private:
     QHash<DocType, SinglePageFactory> m_singlePages;
     QHash<DocType, PageFactory> m_pages;
     QHash<DocType, EditorFactory> m_editors;
-    Loading m_singlePageLoading = Loading::AtStartUp;
+    Loading m_singlePageLoading = Loading::WhenFirstNeeded;
 };

@@ -8,6 +8,8 @@
 #include <Product.h>
 #include <ProductEditor.h>
 
+#include <TypedNumbers.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -75,25 +77,9 @@ TEST(CatalogNumberFields, ReadTheWholeTextAndRefuseWhatIsNoNumber)
     CatalogEditors editors;
     QWidget &page = editors.page;
     const auto &fields = editors.fields;
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const QLocale german(QLocale::German, QLocale::Germany);
-    const struct
-    {
-        QLocale locale;
-        const char *typed;
-        std::optional<double> expected;
-    } cases[] = {
-        {english, "1,500.50", 1500.5},
-        {english, "1.500,50", std::nullopt},
-        {english, "12abc", std::nullopt},
-        {english, "", 0.0},
-        {english, "-3", -3.0},
-        {german, "1.500,50", 1500.5},
-        {german, "1,500.50", std::nullopt},
-        {german, "12abc", std::nullopt},
-        {german, "", 0.0},
-        {german, "-3", -3.0},
-    };
+    QList<TypedNumber> cases = typedInEnglishAndGerman();
+    cases += {{QLocale(QLocale::English, QLocale::UnitedStates), "-3", -3.0},
+              {QLocale(QLocale::German, QLocale::Germany), "-3", -3.0}};
     const QLocale before;
     for (const NumberFieldUnderTest &f : fields) {
         QSignalSpy ok(f.editor, &CatalogEditor::okPressed);

@@ -2,6 +2,7 @@
 #include <LockedAmountField.h>
 #include <NumberField.h>
 #include <TestPrinting.h>
+#include <TypedNumbers.h>
 #include <WithLocale.h>
 
 #include <QLocale>
@@ -46,31 +47,21 @@ TEST(NumberField, ReadsTheWholeTextInTheUsersLocale)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     const QLocale german(QLocale::German, QLocale::Germany);
-    const struct
-    {
-        QLocale locale;
-        const char *typed;
-        std::optional<double> expected;
-    } cases[] = {
-        {english, "1,500.50", 1500.5},
+    QList<TypedNumber> cases = typedInEnglishAndGerman();
+    cases += {
         {english, "1 234.5", 1234.5},
         {english, " -7.25 ", -7.25},
-        {english, "", 0.0},
         {english, "1e3", 1000.0},
         {english, "10000000000000", 1e13},
-        {english, "12abc", std::nullopt},
-        {english, "1.500,50", std::nullopt},
         {english, "12,5", std::nullopt},
         {english, "1e400", std::nullopt},
         {english, "10000000000000.01", std::nullopt},
         {english, "-1e200", std::nullopt},
         {english, "nan", std::nullopt},
         {english, "inf", std::nullopt},
-        {german, "1.500,50", 1500.5},
         {german, "1 234,5", 1234.5},
         {german, "-7,25", -7.25},
         {german, "-7,25 EUR", std::nullopt},
-        {german, "1,500.50", std::nullopt},
     };
     const QLocale before;
     for (const auto &c : cases) {

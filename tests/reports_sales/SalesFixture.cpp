@@ -8,7 +8,7 @@
 #include <ProductDocument.h>
 #include <ProductDocumentRow.h>
 #include <ProductGroup.h>
-#include <SeededProject.h>
+#include <StoredRecords.h>
 #include <TestProject.h>
 
 #include <QTimeZone>
@@ -19,39 +19,33 @@ namespace {
 
 template <class Record> qint64 named(Connector &connector, const QString &name, qint64 parent = 0)
 {
-    Record record;
-    record.setName(name);
-    if constexpr (!std::is_same_v<Record, Manager>)
-        record.setParentID(parent);
-    return stored(connector, record);
+    return storedNamed<Record>(connector, name, [parent](Record &record) {
+        if constexpr (!std::is_same_v<Record, Manager>)
+            record.setParentID(parent);
+    });
 }
 
 qint64 unit(Connector &connector, const QString &shorthand)
 {
-    Measurement record;
-    record.setName(shorthand);
-    record.setShorthand(shorthand);
-    return stored(connector, record);
+    return storedNamed<Measurement>(connector, shorthand, [&](Measurement &m) { m.setShorthand(shorthand); });
 }
 
 qint64 product(Connector &connector, const QString &name, qint64 group, qint64 measurement, double pack)
 {
-    Product record;
-    record.setName(name);
-    record.setParentID(group);
-    record.setMeasurementID(measurement);
-    record.setPackAmount(pack);
-    return stored(connector, record);
+    return storedNamed<Product>(connector, name, [=](Product &p) {
+        p.setParentID(group);
+        p.setMeasurementID(measurement);
+        p.setPackAmount(pack);
+    });
 }
 
 qint64 contragent(Connector &connector, const QString &name, qint64 group, qint64 parent, qint64 manager)
 {
-    Contragent record;
-    record.setName(name);
-    record.setParentID(group);
-    record.setParentContragentID(parent);
-    record.setManagerID(manager);
-    return stored(connector, record);
+    return storedNamed<Contragent>(connector, name, [=](Contragent &c) {
+        c.setParentID(group);
+        c.setParentContragentID(parent);
+        c.setManagerID(manager);
+    });
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include <Manager.h>
 #include <MoneyDocument.h>
 #include <PostingEngine.h>
-#include <SeededProject.h>
+#include <StoredRecords.h>
 
 #include <QAbstractItemModel>
 
@@ -23,43 +23,33 @@ QDateTime ReportsFixture::at(int year, int month, int day, int hour)
 
 qint64 ReportsFixture::addEmployee(const QString &name, double balance, bool hidden)
 {
-    Manager employee;
-    employee.setName(name);
-    employee.setBalance(balance);
-    employee.setIsHidden(hidden);
-    return stored(connector, employee);
+    return storedNamed<Manager>(connector, name, [=](Manager &m) {
+        m.setBalance(balance);
+        m.setIsHidden(hidden);
+    });
 }
 
 qint64 ReportsFixture::addAccount(const QString &name, qint64 currencyID, double balance)
 {
-    Account account;
-    account.setName(name);
-    account.setCurrencyID(currencyID);
-    account.setBalance(balance);
-    return stored(connector, account);
+    return storedNamed<Account>(connector, name, [=](Account &a) {
+        a.setCurrencyID(currencyID);
+        a.setBalance(balance);
+    });
 }
 
 qint64 ReportsFixture::addContragent(const QString &name)
 {
-    Contragent contragent;
-    contragent.setName(name);
-    return stored(connector, contragent);
+    return storedNamed<Contragent>(connector, name);
 }
 
 qint64 ReportsFixture::addSpendingType(const QString &name, qint64 parentID)
 {
-    ExpendType type;
-    type.setName(name);
-    type.setParentID(parentID);
-    return stored(connector, type);
+    return storedNamed<ExpendType>(connector, name, [parentID](ExpendType &t) { t.setParentID(parentID); });
 }
 
 qint64 ReportsFixture::addSpending(const QString &name, qint64 typeID)
 {
-    Expend item;
-    item.setName(name);
-    item.setParentID(typeID);
-    return stored(connector, item);
+    return storedNamed<Expend>(connector, name, [typeID](Expend &e) { e.setParentID(typeID); });
 }
 
 namespace {

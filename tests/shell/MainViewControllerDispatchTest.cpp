@@ -27,6 +27,7 @@ public:
     {
         ShellFixture::TearDown();
         unregisterFakeSections();
+        SectionRegistry::instance().setSinglePageLoading(SectionRegistry::Loading::WhenFirstNeeded);
     }
 
     MainViewController &open(const QList<DocType> &registered, bool registerAll = true)
@@ -161,8 +162,10 @@ TEST_F(Dispatch, SinglePagesAreSelectedAgainAndOthersOpenNewTabs)
     EXPECT_EQ(controller.singleView(DocType::Balance)->index(), 0);
 }
 
+// A registry set to load at start-up makes every page with the window, in the fixed order.
 TEST_F(Dispatch, StartUpPreparesTheSinglePagesInOrderAndShowsTheBalance)
 {
+    SectionRegistry::instance().setSinglePageLoading(SectionRegistry::Loading::AtStartUp);
     MainViewController &controller = open({});
     EXPECT_EQ(m_log.prepared, (QStringList{QStringLiteral("45"), QStringLiteral("46"), QStringLiteral("47"),
                                            QStringLiteral("43"), QStringLiteral("42"), QStringLiteral("41"),

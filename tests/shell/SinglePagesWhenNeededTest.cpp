@@ -17,15 +17,15 @@
 
 namespace {
 
-// The program's way: the window shows at once and each page that exists once loads when it
-// is first needed.
+// The program's way, the registry's default: the window shows at once and each page that
+// exists once loads when it is first needed.
 class WhenNeeded : public ShellFixture
 {
 public:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        SectionRegistry::instance().setSinglePageLoading(SectionRegistry::Loading::WhenFirstNeeded);
+        ASSERT_EQ(SectionRegistry::instance().singlePageLoading(), SectionRegistry::Loading::WhenFirstNeeded);
         registerFakeSections(m_log);
         m_path = makeProject(QStringLiteral("shop.pdb"), 2);
         listProject(QStringLiteral("Shop"), m_path, true);
@@ -34,7 +34,6 @@ public:
     {
         ShellFixture::TearDown();
         unregisterFakeSections();
-        SectionRegistry::instance().setSinglePageLoading(SectionRegistry::Loading::AtStartUp);
     }
 
     MainViewController &start() { return *startApplication().mainWindowController(); }

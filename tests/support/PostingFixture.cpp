@@ -22,6 +22,7 @@
 #include "Stock.h"
 #include "StockHistory.h"
 #include "StockRow.h"
+#include "StoredRecords.h"
 #include "TestProject.h"
 
 #include <sqlite3.h>
@@ -84,47 +85,30 @@ void PostingFixture::SetUp()
 
 qint64 PostingFixture::addContragent(const QString &name, double balance)
 {
-    Contragent contragent;
-    contragent.setName(name);
-    contragent.setBalance(balance);
-    connector.insert(contragent);
-    return contragent.id();
+    return storedNamed<Contragent>(connector, name, [balance](Contragent &c) { c.setBalance(balance); });
 }
 
 qint64 PostingFixture::addEmployee(const QString &name, double balance)
 {
-    Manager employee;
-    employee.setName(name);
-    employee.setBalance(balance);
-    connector.insert(employee);
-    return employee.id();
+    return storedNamed<Manager>(connector, name, [balance](Manager &m) { m.setBalance(balance); });
 }
 
 qint64 PostingFixture::addAccount(const QString &name, double balance)
 {
-    Account account;
-    account.setName(name);
-    account.setBalance(balance);
-    connector.insert(account);
-    return account.id();
+    return storedNamed<Account>(connector, name, [balance](Account &a) { a.setBalance(balance); });
 }
 
 qint64 PostingFixture::addStock(const QString &name)
 {
-    Stock stock;
-    stock.setName(name);
-    connector.insert(stock);
-    return stock.id();
+    return storedNamed<Stock>(connector, name);
 }
 
 qint64 PostingFixture::addProduct(const QString &name, double baseCost, bool intangible)
 {
-    Product product;
-    product.setName(name);
-    product.setBaseCost(baseCost);
-    product.setIsIntangible(intangible);
-    connector.insert(product);
-    return product.id();
+    return storedNamed<Product>(connector, name, [=](Product &p) {
+        p.setBaseCost(baseCost);
+        p.setIsIntangible(intangible);
+    });
 }
 
 qint64 PostingFixture::setStockLevel(qint64 stockID, qint64 productID, double amount, double reserved)
