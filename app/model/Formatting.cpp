@@ -84,9 +84,15 @@ QString rateText(double value)
 
 QString percentText(double value)
 {
+    const QString figure = percentFigureText(value);
+    return figure.isEmpty() ? figure : figure + QLatin1Char('%');
+}
+
+QString percentFigureText(double value)
+{
     if (!std::isfinite(value))
         return {};
-    return decimalText(Decimal::fromDouble(value) * Decimal(100), 2, 2) + QLatin1Char('%');
+    return decimalText(Decimal::fromDouble(value) * Decimal(100), 2, 2);
 }
 
 QString typingText(double value)

@@ -27,6 +27,8 @@ QString wholeNumberText(qint64 value);
 QString rateText(double value);
 // Percentages of the sales report: the value times 100 as an amount, then "%".
 QString percentText(double value);
+// The same without the "%" (a column titled "%" holds it).
+QString percentFigureText(double value);
 // A number as a user types it: up to 15 significant digits, the locale's decimal point, no
 // groups ("1234.5", "1234,5" in German); what typedNumber reads back unchanged.
 QString typingText(double value);

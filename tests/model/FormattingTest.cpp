@@ -64,6 +64,8 @@ TEST(Formatting, RatesKeepUpToFiveDecimalsAndPercentsTwo)
     EXPECT_EQ(Formatting::rateText(1), QStringLiteral("1.00"));
     EXPECT_EQ(Formatting::rateText(0.5), QStringLiteral("0.50"));
     EXPECT_EQ(Formatting::percentText(0.12345), QStringLiteral("12.34%"));
+    EXPECT_EQ(Formatting::percentFigureText(-12.5), QStringLiteral("-1 250.00"));
+    EXPECT_EQ(Formatting::percentText(std::nan("")), QString());
 }
 
 TEST(Formatting, WholeNumbersGroupThreeDigits)

@@ -91,10 +91,14 @@ TEST(DynamicsReportData, PeriodsRunFromTheStartsPeriodToTheOneHoldingNow)
          {"1.1.13 - 31.12.13", "1.1.14 - 31.12.14", "1.1.15 - 31.12.15"}},
         {QDate(2014, 11, 15), 2, day(2014, 12, 1), {"1.10.14 - 31.12.14"}},
         {QDate(2014, 12, 5), 1, day(2015, 1, 2), {"1.12.14 - 31.12.14", "1.1.15 - 31.1.15"}},
-        // A start in the future gives the one period holding it; an unknown kind gives none.
+        // A start in the future gives the one period holding it; any other kind counts months.
         {QDate(2016, 2, 3), 1, day(2015, 6, 10), {"1.2.16 - 29.2.16"}},
-        {QDate(2015, 3, 15), 0, day(2015, 6, 10), {}},
-        {QDate(2015, 3, 15), 4, day(2015, 6, 10), {}},
+        {QDate(2015, 4, 15),
+         0,
+         day(2015, 6, 10),
+         {"1.4.15 - 30.4.15", "1.5.15 - 31.5.15", "1.6.15 - 30.6.15"}},
+        {QDate(2015, 5, 15), 4, day(2015, 6, 10), {"1.5.15 - 31.5.15", "1.6.15 - 30.6.15"}},
+        {QDate(2014, 12, 15), -1, day(2015, 1, 10), {"1.12.14 - 31.12.14", "1.1.15 - 31.1.15"}},
     };
     for (const Case &c : cases) {
         QStringList titles;

@@ -19,6 +19,7 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTimeZone>
 
@@ -197,6 +198,62 @@ TEST_F(DynamicsReport, ThePageRunsFiltersByItsBoxesAndIsClearedWithTheProject)
     EXPECT_TRUE(controller->allRows().empty());
     EXPECT_TRUE(view->chart()->isEmpty());
     EXPECT_EQ(view->tableModel()->rowCount(), 0);
+}
+
+// A report period stored outside 1-3 (an older file's 0, or any other) reads as months, as
+// every report period does.
+TEST_F(DynamicsReport, AStoredPeriodOfAnotherKindRunsByMonths)
+{
+    openPage();
+    view->periodBar()->dateFrom()->setDateTime(at(2026, 3, 15));
+    for (const qint64 kind : {0, 4}) {
+        SCOPED_TRACE(kind);
+        std::unique_ptr<Params> params = connector.get<Params>(1);
+        params->setReportPeriod(kind);
+        ASSERT_EQ(connector.update(*params), 1);
+        view->periodBar()->applyButton()->click();
+        ASSERT_NE(controller->run().table(), nullptr);
+        EXPECT_EQ(controller->run().table()->titles(),
+                  (QStringList{"", "1.3.26 - 31.3.26", "%", "1.4.26 - 30.4.26", "%"}));
+        EXPECT_EQ(view->tableModel()->rowCount(), 4);
+    }
+}
+
+// Names 170 wide and never narrower, period values 100 and percents 70, neither resizable; a
+// percent is exported as a plain figure under its "%" title; a box in the mixed state hides its
+// series as an unticked one does.
+TEST_F(DynamicsReport, PeriodColumnsKeepTheirWidthsAndPercentsExportAsFigures)
+{
+    openPage();
+    view->periodBar()->dateFrom()->setDateTime(at(2026, 1, 15));
+    view->periodBar()->applyButton()->click();
+    const QHeaderView *header = view->outlineView()->header();
+    ASSERT_EQ(header->count(), 5);
+    EXPECT_EQ(header->sectionSize(0), 170);
+    EXPECT_EQ(header->sectionResizeMode(0), QHeaderView::Interactive);
+    for (int column = 1; column < 5; ++column) {
+        EXPECT_EQ(header->sectionResizeMode(column), QHeaderView::Fixed) << column;
+        EXPECT_EQ(header->sectionSize(column), column % 2 == 1 ? 100 : 70) << column;
+    }
+    view->outlineView()->header()->resizeSection(0, 90);
+    EXPECT_EQ(header->sectionSize(0), 170);
+    view->outlineView()->header()->resizeSection(0, 240);
+    EXPECT_EQ(header->sectionSize(0), 240);
+
+    const QList<QStringList> cells = controller->run().table()->exportRows();
+    ASSERT_EQ(cells.size(), 4);
+    EXPECT_EQ(cells.at(0), (QStringList{"Selling", "150.00", "0.00", "30.00", "-80.00"}));
+    EXPECT_EQ(cells.at(1).at(4), QStringLiteral("-114.29"));
+    const QModelIndex fall = view->tableModel()->index(0, 4);
+    EXPECT_EQ(fall.data().toString(), QStringLiteral("-80.00"));
+    EXPECT_EQ(fall.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+
+    view->check(DynamicsReportView::Income)->setCheckState(Qt::PartiallyChecked);
+    QStringList shown;
+    for (const auto &row : controller->reportRows())
+        shown.append(row->name());
+    EXPECT_EQ(shown, (QStringList{"Selling", "Margin", "Spendings"}));
+    EXPECT_EQ(view->tableModel()->rowCount(), 3);
 }
 
 TEST_F(DynamicsReport, FinerAmountsRoundAfterEveryAdditionInDateThenRowOrder)

@@ -16,7 +16,7 @@ QString tr(const char *text)
     return QCoreApplication::translate("DynamicsReportData", text);
 }
 
-// The first month of the period that holds `month`.
+// The first month of the period that holds `month`; a kind other than quarter or year is a month.
 int alignedMonth(int month, qint64 kind)
 {
     if (kind == 2)
@@ -26,7 +26,7 @@ int alignedMonth(int month, qint64 kind)
 
 QDate nextStart(const QDate &start, qint64 kind)
 {
-    return start.addMonths(kind == 1 ? 1 : kind == 2 ? 3 : 12);
+    return start.addMonths(kind == 2 ? 3 : kind == 3 ? 12 : 1);
 }
 
 std::shared_ptr<DynamicsReportRow> series(const char *name)
@@ -42,7 +42,7 @@ QList<DynamicsPeriod> periods(const QDate &startDate, qint64 kind, const QDateTi
                               const QTimeZone &zone)
 {
     QList<DynamicsPeriod> list;
-    if (kind < 1 || kind > 3 || !startDate.isValid())
+    if (!startDate.isValid())
         return list;
     QDate start(startDate.year(), alignedMonth(startDate.month(), kind), 1);
     const auto at = [&zone](const QDate &day) { return QDateTime(day, QTime(0, 0), zone); };

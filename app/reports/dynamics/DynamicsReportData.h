@@ -27,8 +27,8 @@ using DynamicsRows = std::vector<std::shared_ptr<DynamicsReportRow>>;
 // range and summed into its period in memory (half to even at two places after every addition).
 namespace DynamicsReportData {
 
-// Kind 1 month, 2 quarter, 3 year (the parameters' report period): from the period holding
-// `startDate` to the one holding `now`, at least one; none for any other kind.
+// Kind 2 quarter, 3 year, any other a month (the parameters' report period, as every report
+// period reads it): from the period holding `startDate` to the one holding `now`, at least one.
 QList<DynamicsPeriod> periods(const QDate &startDate, qint64 kind, const QDateTime &now,
                               const QTimeZone &zone);
 

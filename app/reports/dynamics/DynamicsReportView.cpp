@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
@@ -33,7 +34,7 @@ DynamicsReportView::DynamicsReportView(QWidget *parent) : ReportPage(PeriodBar::
     for (int series = Selling; series <= Spendings; ++series) {
         auto *check = new QCheckBox(titles.at(series), this);
         check->setChecked(true);
-        connect(check, &QCheckBox::toggled, this, &DynamicsReportView::seriesChanged);
+        connect(check, &QCheckBox::stateChanged, this, &DynamicsReportView::seriesChanged);
         auto *colorButton = new QPushButton(this);
         colorButton->setToolTip(tr("Colour of %1").arg(titles.at(series)));
         connect(colorButton, &QPushButton::clicked, this, [this, series] { chooseColor(Series(series)); });
@@ -65,6 +66,25 @@ DynamicsReportView::DynamicsReportView(QWidget *parent) : ReportPage(PeriodBar::
     splitter->setStretchFactor(1, 1);
     splitter->setCollapsible(1, false);
     box->insertWidget(at, splitter, 1);
+    connect(outlineView()->header(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (column == 0 && width < nameWidth)
+            outlineView()->header()->resizeSection(0, nameWidth);
+    });
+}
+
+void DynamicsReportView::setTableColumns(const QList<ReportColumn> &columns)
+{
+    setColumns(columns);
+    QHeaderView *header = outlineView()->header();
+    for (int column = 0; column < columns.size(); ++column) {
+        header->setSectionResizeMode(column, column == 0 ? QHeaderView::Interactive : QHeaderView::Fixed);
+        header->resizeSection(column, int(columns.at(column).printWidth));
+    }
+}
+
+bool DynamicsReportView::isShown(Series series) const
+{
+    return m_checks.at(series)->checkState() == Qt::Checked;
 }
 
 void DynamicsReportView::setColor(Series series, const QColor &color)

@@ -19,9 +19,20 @@ class DynamicsReportView : public ReportPage
 public:
     enum Series { Selling, Margin, Income, Spendings };
 
+    // The table's columns in points: the names can be widened but not narrowed below theirs,
+    // the period columns keep theirs.
+    static constexpr int nameWidth = 170;
+    static constexpr int valueWidth = 100;
+    static constexpr int percentWidth = 70;
+
     explicit DynamicsReportView(QWidget *parent = nullptr);
 
+    // The name column, then a value and a percent column per period, at their widths.
+    void setTableColumns(const QList<ReportColumn> &columns);
+
     QCheckBox *check(Series series) const { return m_checks.at(series); }
+    // Only a ticked box shows its series (a mixed state does not).
+    bool isShown(Series series) const;
     QPushButton *colorButton(Series series) const { return m_colorButtons.at(series); }
     QColor color(Series series) const { return m_colors.at(series); }
     void setColor(Series series, const QColor &color);

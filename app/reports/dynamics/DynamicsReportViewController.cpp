@@ -6,6 +6,7 @@
 #include <ChartView.h>
 #include <Connector.h>
 #include <DocType.h>
+#include <Formatting.h>
 #include <Params.h>
 #include <ReportTable.h>
 #include <ShellActions.h>
@@ -38,10 +39,29 @@ std::optional<DynamicsReportView::Series> seriesOf(const DynamicsReportRow &row)
     return std::nullopt;
 }
 
-QColor percentColor(const ModelsProtocol &row, const QString &identifier)
+// A fall against the period before in red, anything else in blue.
+QVariant percentStyle(const ModelsProtocol &row, const QString &identifier, int role)
 {
+    if (role != Qt::ForegroundRole)
+        return {};
     return row.valueForIdentifier(identifier).toDouble() < 0 ? QColor(Qt::red)
                                                              : QColor::fromRgbF(0.121f, 0.212f, 0.607f, 1.0f);
+}
+
+// The change in percent as a plain figure (the column's title says "%"), as the export writes it.
+ReportColumn percentColumn(const QString &identifier)
+{
+    ReportColumn column =
+        ReportColumn::plain(identifier, QStringLiteral("%"), DynamicsReportView::percentWidth)
+            .as(ReportColumn::Format::Percent);
+    column.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    column.text = [identifier](const ModelsProtocol &row) {
+        return Formatting::percentFigureText(row.valueForIdentifier(identifier).toDouble());
+    };
+    column.style = [identifier](const ModelsProtocol &row, int role) {
+        return percentStyle(row, identifier, role);
+    };
+    return column;
 }
 
 } // namespace
@@ -74,7 +94,7 @@ void DynamicsReportViewController::setView(DynamicsReportView *view)
     // The columns follow the periods: they are set before the page shows the new table.
     connect(&m_run, &ReportRun::finished, view, [this] {
         if (m_view && m_run.table())
-            m_view->setColumns(m_run.table()->columns());
+            m_view->setTableColumns(m_run.table()->columns());
     });
     view->follow(m_run);
     connect(bar, &PeriodBar::applyRequested, this, &DynamicsReportViewController::prepareReport);
@@ -124,7 +144,7 @@ void DynamicsReportViewController::checkRows()
     m_reportRows.clear();
     for (const auto &row : m_allRows) {
         const std::optional<DynamicsReportView::Series> series = seriesOf(*row);
-        if (series && m_view && m_view->check(*series)->isChecked())
+        if (series && m_view && m_view->isShown(*series))
             m_reportRows.push_back(row);
     }
 }
@@ -158,16 +178,12 @@ std::unique_ptr<ReportTable> DynamicsReportViewController::buildTable(const Repo
 
 std::unique_ptr<ReportTable> DynamicsReportViewController::tableOfShownRows() const
 {
-    QList<ReportColumn> columns = {ReportColumn::plain(QStringLiteral("name"), QString(), 120)};
+    QList<ReportColumn> columns = {
+        ReportColumn::plain(QStringLiteral("name"), QString(), DynamicsReportView::nameWidth)};
     for (qsizetype n = 0; n < m_dates.size(); ++n) {
-        const QString value = QStringLiteral("col_%1").arg(n);
-        const QString percent = QStringLiteral("percent_%1").arg(n);
-        columns.append(ReportColumn::amount(value, m_periodTitles.at(n), 100));
-        ReportColumn change =
-            ReportColumn::plain(percent, QStringLiteral("%"), 70).as(ReportColumn::Format::Percent);
-        change.alignment = Qt::AlignRight | Qt::AlignVCenter;
-        change.color = [percent](const ModelsProtocol &row) { return percentColor(row, percent); };
-        columns.append(std::move(change));
+        columns.append(ReportColumn::amount(QStringLiteral("col_%1").arg(n), m_periodTitles.at(n),
+                                            DynamicsReportView::valueWidth));
+        columns.append(percentColumn(QStringLiteral("percent_%1").arg(n)));
     }
     auto table = std::make_unique<ReportTable>(columns);
     table->rows().setHidesZeroRows(false);
@@ -216,6 +232,6 @@ void DynamicsReportViewController::clear()
     m_reportRows.clear();
     if (m_view) {
         m_view->chart()->clear();
-        m_view->setColumns({});
+        m_view->setTableColumns({});
     }
 }
