@@ -41,6 +41,16 @@ ReportColumn ReportColumn::date(const QString &identifier, const QString &title,
     return column;
 }
 
+ReportColumn &&ReportColumn::redWhenNegative() &&
+{
+    style = [copy = *this, own = style](const ModelsProtocol &row, int role) -> QVariant {
+        if (role == Qt::ForegroundRole && copy.isNegative(row))
+            return QColor(Qt::red);
+        return own ? own(row, role) : QVariant();
+    };
+    return std::move(*this);
+}
+
 QString ReportColumn::formatted(const QVariant &value, Format format)
 {
     if (isBlank(value))
@@ -82,6 +92,11 @@ bool ReportColumn::isNegative(const ModelsProtocol &row) const
     return value.metaType() == QMetaType::fromType<double>() && value.toDouble() < 0;
 }
 
+QColor ReportColumn::foreground(const ModelsProtocol &row) const
+{
+    return style ? style(row, Qt::ForegroundRole).value<QColor>() : QColor();
+}
+
 RecordColumn ReportColumn::recordColumn() const
 {
     RecordColumn column = RecordColumn::plain(identifier, title);
@@ -94,18 +109,6 @@ RecordColumn ReportColumn::recordColumn() const
         column.style = [style = style](const QObject &record, int role) {
             const auto *row = dynamic_cast<const ModelsProtocol *>(&record);
             return row ? style(*row, role) : QVariant();
-        };
-    }
-    if (color) {
-        column.foreground = [paint = color](const QObject &record) {
-            const auto *row = dynamic_cast<const ModelsProtocol *>(&record);
-            const QColor colour = row ? paint(*row) : QColor();
-            return colour.isValid() ? QVariant(colour) : QVariant();
-        };
-    } else if (redBelowZero) {
-        column.foreground = [copy = *this](const QObject &record) -> QVariant {
-            const auto *row = dynamic_cast<const ModelsProtocol *>(&record);
-            return row && copy.isNegative(*row) ? QVariant(QColor(Qt::red)) : QVariant();
         };
     }
     return column;

@@ -26,14 +26,12 @@ struct ReportColumn
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     qreal printWidth = 60;
     bool wrap = false;
-    // A figure below zero shows in red on screen (saldo columns).
-    bool redBelowZero = false;
     // The cell's text when the format alone does not say it; unset: the value in its format.
     std::function<QString(const ModelsProtocol &row)> text;
-    // A row's font, colour or alignment on screen where it differs (RecordColumn::style).
+    // The cell's Qt::FontRole, Qt::ForegroundRole or Qt::TextAlignmentRole where it differs from
+    // the row's (a loss in red, a closing line's name to the right); an invalid answer or unset:
+    // the row's. Printouts take its colour too (`foreground`).
     std::function<QVariant(const ModelsProtocol &row, int role)> style;
-    // The cell's colour where it differs from the row's (a loss in red); invalid or unset: the row's.
-    std::function<QColor(const ModelsProtocol &row)> color;
 
     static ReportColumn plain(const QString &identifier, const QString &title, qreal printWidth = 60);
     // Money and amounts: "1 234.50", right-aligned.
@@ -45,11 +43,8 @@ struct ReportColumn
         wrap = true;
         return std::move(*this);
     }
-    ReportColumn &&redWhenNegative() &&
-    {
-        redBelowZero = true;
-        return std::move(*this);
-    }
+    // A figure below zero in red, over whatever else the style says.
+    ReportColumn &&redWhenNegative() &&;
     ReportColumn &&as(Format f) &&
     {
         format = f;
@@ -62,6 +57,8 @@ struct ReportColumn
     QString cellText(const ModelsProtocol &row) const;
     // True when the row's value of this column is a figure below zero.
     bool isNegative(const ModelsProtocol &row) const;
+    // The style's colour of the cell; invalid where the row's holds.
+    QColor foreground(const ModelsProtocol &row) const;
     // The same column for a record item model.
     RecordColumn recordColumn() const;
 };

@@ -28,7 +28,7 @@ QList<PrintTableCell> figureCells(const ReportTable &table, const PeriodSellRepo
     const QList<ReportColumn> &columns = table.columns();
     for (qsizetype i = firstFigureColumn; i < columns.size(); ++i) {
         const ReportColumn &column = columns.at(i);
-        cells.append({column.cellText(row), column.color ? column.color(row) : QColor(), {}});
+        cells.append({column.cellText(row), column.foreground(row), {}});
     }
     return cells;
 }

@@ -22,12 +22,13 @@ const PeriodSellReportRow &sales(const ModelsProtocol &row)
     return static_cast<const PeriodSellReportRow &>(row);
 }
 
-} // namespace
-
-QColor lossColor(double value)
+// A loss in red; other cells keep the row's colour.
+QVariant lossStyle(const Decimal &value, int role)
 {
-    return value < 0 ? QColor(Qt::red) : QColor();
+    return role == Qt::ForegroundRole && value.isNegative() ? QVariant(QColor(Qt::red)) : QVariant();
 }
+
+} // namespace
 
 QList<ReportColumn> columns()
 {
@@ -35,10 +36,12 @@ QList<ReportColumn> columns()
     ReportColumn unit = ReportColumn::plain(QStringLiteral("unit"), tr("Unit"), 50);
     unit.alignment = Qt::AlignCenter;
     ReportColumn profit = ReportColumn::amount(QStringLiteral("profit"), tr("Profit"), 80);
-    profit.color = [](const ModelsProtocol &row) { return lossColor(sales(row).profit().toDouble()); };
+    profit.style = [](const ModelsProtocol &row, int role) { return lossStyle(sales(row).profit(), role); };
     ReportColumn percent = ReportColumn::amount(QStringLiteral("percent"), QStringLiteral("%"), 60)
                                .as(ReportColumn::Format::Percent);
-    percent.color = [](const ModelsProtocol &row) { return lossColor(sales(row).percent()); };
+    percent.style = [](const ModelsProtocol &row, int role) {
+        return lossStyle(sales(row).percentFraction(), role);
+    };
     return {name,
             unit,
             ReportColumn::amount(QStringLiteral("amount"), tr("Pcs"), 70),

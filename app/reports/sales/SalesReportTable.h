@@ -4,7 +4,6 @@
 
 #include <ReportColumn.h>
 
-#include <QColor>
 #include <QList>
 
 #include <memory>
@@ -18,8 +17,6 @@ class ReportTable;
 // order read), each group summing the product lines below it, and the TOTAL line last.
 namespace SalesReportTable {
 
-// Red for a value below zero (a loss), else none (the row's colour).
-QColor lossColor(double value);
 // Name, unit, quantity, packs, base and price sums, profit, percent; a loss in red.
 QList<ReportColumn> columns();
 std::unique_ptr<ReportTable> build(Connector &connector, const SalesReportRequest &request);
