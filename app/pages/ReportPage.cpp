@@ -1,6 +1,7 @@
 #include "ReportPage.h"
 
 #include "ColumnFit.h"
+#include "ReportRowStyle.h"
 #include "ReportRun.h"
 
 #include <Formatting.h>
@@ -62,13 +63,28 @@ QString shapeOf(QString text)
     return text;
 }
 
-// The shapes of one column's texts on rows of one kind (the kind sets the font), and a row
+// The shapes of one column's texts on rows of one kind and look (they set the font), and a row
 // drawn with that font.
 struct KindShapes
 {
     const QObject *record = nullptr;
     QSet<QString> shapes;
 };
+
+// The column for the outline: its own style first, then the summary rows' look.
+RecordColumn summaryStyled(const ReportColumn &column)
+{
+    RecordColumn styled = column.recordColumn();
+    styled.style = [own = std::move(styled.style), identifier = column.identifier](const QObject &record,
+                                                                                   int role) {
+        const QVariant cell = own ? own(record, role) : QVariant();
+        if (cell.isValid())
+            return cell;
+        const auto *row = qobject_cast<const ReportRow *>(&record);
+        return row ? ReportRowStyle::of(*row, identifier, role) : QVariant();
+    };
+    return styled;
+}
 } // namespace
 
 ReportPage::ReportPage(PeriodBar::Mode mode, QWidget *parent)
@@ -94,7 +110,7 @@ void ReportPage::rebuildModel()
 {
     QList<RecordColumn> columns;
     for (const ReportColumn &column : m_columns)
-        columns.append(column.recordColumn());
+        columns.append(summaryStyled(column));
     auto *model = new RecordTreeItemModel(
         columns,
         [this](const QObject &record) {
@@ -109,7 +125,7 @@ void ReportPage::rebuildModel()
         this);
     model->setGroupRowTest([](const QObject &record) {
         const auto *row = qobject_cast<const ReportRow *>(&record);
-        return row && row->kind() != ReportRow::Kind::Item;
+        return row && ReportRowStyle::isSummary(*row);
     });
     outlineView()->setTreeModel(model);
     if (m_model) {
@@ -205,10 +221,12 @@ void ReportPage::fitFigureColumns(const QList<QObject *> &records)
         const ReportColumn &format = m_columns.at(column);
         if (!isFigure(format, records))
             continue;
-        std::array<KindShapes, 4> byKind;
+        // By kind and look: an item row with rows below it is drawn as a summary.
+        std::array<KindShapes, 8> byKind;
         for (const QObject *record : records) {
             const auto *row = static_cast<const ReportRow *>(record);
-            KindShapes &kind = byKind.at(static_cast<size_t>(row->kind()));
+            KindShapes &kind =
+                byKind.at(static_cast<size_t>(row->kind()) * 2 + (ReportRowStyle::isSummary(*row) ? 1 : 0));
             const QString text = format.cellText(*row);
             if (text.isEmpty())
                 continue;

@@ -15,6 +15,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFont>
 #include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QLabel>
@@ -65,6 +66,47 @@ TEST_F(SalesPageFixture, OpensOnTodayAndBuildsWhatTheControlsSay)
     setPeriod(QDate(2026, 6, 1), QDate(2026, 6, 30));
     EXPECT_EQ(tabTitle(), QStringLiteral("Report by Selling For Period. From: 5/1/26 To: 6/1/26"));
     EXPECT_EQ(report->getNameForTabView(), tabTitle());
+}
+
+// Group, customer, employee and total rows wear the reports' summary look (bold oblique 12 in
+// the title blue), the TOTAL's name to the right; product rows keep the table's font, a loss
+// stays red on any row. "Current Period" moves only the start: the end, rows and title stay.
+TEST_F(SalesPageFixture, SummaryRowsWearTheReportLookAndCurrentPeriodSetsOnlyTheStart)
+{
+    open();
+    build(SalesReportRequest::ByManagers);
+    RecordTreeItemModel *model = page()->tableModel();
+    const QColor blue = QColor::fromRgbF(0.121f, 0.212f, 0.607f, 1.0f);
+    const auto isSummaryLook = [&](const QModelIndex &index) {
+        const QFont font = index.data(Qt::FontRole).value<QFont>();
+        return index.data(Qt::FontRole).isValid() && font.bold() && font.italic() && font.pointSize() == 12 &&
+               index.data(Qt::ForegroundRole).value<QColor>() == blue;
+    };
+    const int rows = model->rowCount();
+    ASSERT_GE(rows, 2);
+    const QModelIndex manager = model->index(0, 0);
+    const QModelIndex customer = model->index(0, 0, manager);
+    const QModelIndex product = model->index(0, 0, customer);
+    const QModelIndex total = model->index(rows - 1, 0);
+    ASSERT_EQ(total.data().toString(), QStringLiteral("TOTAL"));
+    ASSERT_TRUE(product.isValid());
+    for (const QModelIndex &summary : {manager, customer, total})
+        EXPECT_TRUE(isSummaryLook(summary)) << summary.data().toString().toStdString();
+    EXPECT_TRUE(isSummaryLook(total.siblingAtColumn(5)));
+    EXPECT_FALSE(product.data(Qt::FontRole).isValid());
+    EXPECT_EQ(total.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
+              Qt::AlignRight);
+    EXPECT_EQ(manager.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
+              Qt::AlignLeft);
+
+    const QString title = tabTitle();
+    const QString before = shown();
+    setPeriod(QDate(2026, 4, 10), QDate(2026, 6, 30));
+    page()->periodBar()->currentPeriodButton()->click();
+    EXPECT_EQ(page()->periodBar()->dateFrom()->dateTime(), at(2026, 5, 1, 0));
+    EXPECT_EQ(page()->periodBar()->dateTo()->dateTime(), at(2026, 7, 1, 0));
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(tabTitle(), title);
 }
 
 // Choosing a layout turns every check box off and enables those that apply to it; on, they

@@ -2,11 +2,11 @@
 
 #include "BalanceRow.h"
 #include "PrintBalance.h"
-#include "ReportLineStyle.h"
 
 #include <Formatting.h>
 #include <Letterhead.h>
 #include <OutlineNotifier.h>
+#include <ReportRowStyle.h>
 #include <ReportTable.h>
 #include <ShellActions.h>
 #include <TableExport.h>
@@ -31,13 +31,13 @@ QVariant styleOf(const ModelsProtocol &row, const QString &identifier, int role)
         return {};
     switch (role) {
     case Qt::FontRole:
-        return line->groupRow() ? QVariant(ReportLineStyle::emphasis(14)) : QVariant();
+        return line->groupRow() ? QVariant(ReportRowStyle::emphasis(14)) : QVariant();
     case Qt::ForegroundRole:
         if (!line->groupRow())
             return QColor(Qt::black);
-        return identifier == QLatin1String("credit") ? QColor(Qt::red) : ReportLineStyle::blue();
+        return identifier == QLatin1String("credit") ? QColor(Qt::red) : ReportRowStyle::blue();
     case Qt::TextAlignmentRole:
-        return ReportLineStyle::nameAlignment(identifier, line->total());
+        return ReportRowStyle::nameAlignment(identifier, line->total());
     default:
         return {};
     }

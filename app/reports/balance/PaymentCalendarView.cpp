@@ -2,7 +2,6 @@
 
 #include "PaymentCalendarRow.h"
 #include "PrintPaymentCalendar.h"
-#include "ReportLineStyle.h"
 
 #include <Formatting.h>
 #include <Letterhead.h>
@@ -47,27 +46,17 @@ QList<ReportColumn> PaymentCalendarView::calendarColumns() const
     return columns;
 }
 
-// Closing lines: blue bold oblique, names to the right; overdue amounts red.
+// Overdue amounts red; the closing lines wear the report page's summary look.
 QVariant PaymentCalendarView::styleOf(const ModelsProtocol &row, const QString &identifier, int role) const
 {
     const auto *line = dynamic_cast<const PaymentCalendarRow *>(&row);
-    if (!line)
+    if (!line || line->total() || role != Qt::ForegroundRole)
         return {};
     const bool amount =
         identifier == QLatin1String("leftToPayIn") || identifier == QLatin1String("leftToPayOut");
-    switch (role) {
-    case Qt::FontRole:
-        return line->total() ? QVariant(ReportLineStyle::emphasis(12)) : QVariant();
-    case Qt::ForegroundRole:
-        if (line->total())
-            return ReportLineStyle::blue();
-        return amount && line->isOverdue(periodBar()->clock().now().toSecsSinceEpoch()) ? QColor(Qt::red)
-                                                                                        : QColor(Qt::black);
-    case Qt::TextAlignmentRole:
-        return ReportLineStyle::nameAlignment(identifier, line->total());
-    default:
-        return {};
-    }
+    return amount && line->isOverdue(periodBar()->clock().now().toSecsSinceEpoch())
+               ? QVariant(QColor(Qt::red))
+               : QVariant();
 }
 
 QList<const PaymentCalendarRow *> PaymentCalendarView::rows() const

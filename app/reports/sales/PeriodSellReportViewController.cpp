@@ -40,7 +40,11 @@ void PeriodSellReportViewController::instantiateMainView()
     setMainView(page);
     PeriodBar *bar = page->periodBar();
     bar->setClock(&clock());
-    bar->setCurrentPeriodSource([this] { return ReportPeriod::current(shell().connector(), clock()); });
+    // "Current Period" moves only the start; the end, the rows and the title stay.
+    bar->setCurrentPeriodSource([this, bar] {
+        return ReportPeriod(ReportPeriod::current(shell().connector(), clock()).from(), bar->period().to(),
+                            clock());
+    });
     setPeriodControls(bar->dateFrom(), bar->dateTo(), bar->dateFromLabel(), bar->dateToLabel());
     page->setColumns(SalesReportTable::columns());
     // Names need the room; the figures keep the header's width.
