@@ -8,10 +8,12 @@
 #include <PeriodClock.h>
 #include <PrintRecording.h>
 #include <PrintStatement.h>
+#include <Property.h>
 #include <RecordTreeItemModel.h>
 #include <ReportTable.h>
 #include <ScriptedPrintRunner.h>
 #include <ScriptedShell.h>
+#include <SeededProject.h>
 #include <TestProject.h>
 
 #include <QAbstractItemModelTester>
@@ -31,7 +33,8 @@ protected:
         ContragentReportsFixture::SetUp();
         acme = addContragent(QStringLiteral("Acme & Sons"), 55);
         sale = addDocument(DocType::SellProduct, acme, at(2026, 3, 10), 50, 120, true, 1);
-        addDocument(DocType::SellProperty, acme, at(2026, 3, 15), 20, 70, true, 2);
+        const qint64 sold = addDocument(DocType::SellProperty, acme, at(2026, 3, 15), 20, 70, true, 2);
+        nameAsset(sold, QStringLiteral("Coffee Machine"));
         payment = addDocument(DocType::MoneyFromContragent, acme, at(2026, 3, 20), 30, 50, true, 3);
         addDocument(DocType::MoveProduct, acme, at(2026, 3, 25), 5, 80, true, 4);
         addDocument(DocType::SellProduct, acme, at(2026, 3, 28), 1, 0, false, 9);
@@ -46,6 +49,16 @@ protected:
         statement->instantiateMainView();
         statement->prepareData();
         return statement;
+    }
+    // The fixed-asset document's asset, as posting leaves it.
+    void nameAsset(qint64 documentId, const QString &name)
+    {
+        Property asset;
+        asset.setName(name);
+        const qint64 assetId = stored(connector, asset);
+        ASSERT_TRUE(connector.execService(QStringLiteral("UPDATE property_doc SET property_id=%1 WHERE id=%2")
+                                              .arg(assetId)
+                                              .arg(documentId)));
     }
     // As the report over counterparties opens one (through the shell).
     std::unique_ptr<ContragentReportViewController> openFor(const QDateTime &from, const QDateTime &to)
@@ -91,12 +104,14 @@ TEST_F(ContragentStatementPageTest, StatementOfAPastPeriodWithLaterDocuments)
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(statement->run().table()->dump(),
               header +
-                  QStringLiteral("#  |  | START PERIOD: | 120.00 | 0.00 | 0.00 | 0.00\n"
-                                 "1 | 3/10/26 | Product Document 'Sell Products' #1 |  | 50.00 |  | \n"
-                                 "2 | 3/15/26 | Property Document 'Sell Property' #2 () |  | 20.00 |  | \n"
-                                 "3 | 3/20/26 | Money Document 'From Counterparty' #3 |  |  | 30.00 | \n"
-                                 "4 | 3/25/26 | Product Document 'Move Products' #4 |  |  |  | \n"
-                                 "#  |  | END PERIOD: | 120.00 | 75.00 | 30.00 | 75.00\n"));
+                  QStringLiteral(
+                      "#  |  | START PERIOD: | 120.00 | 0.00 | 0.00 | 0.00\n"
+                      "1 | 3/10/26 12:00 PM | Product Document 'Sell Products' #1 |  | 50.00 |  | \n"
+                      "2 | 3/15/26 12:00 PM | Property Document 'Sell Property' #2 (Coffee Machine) |  | "
+                      "20.00 |  | \n"
+                      "3 | 3/20/26 12:00 PM | Money Document 'From Counterparty' #3 |  |  | 30.00 | \n"
+                      "4 | 3/25/26 12:00 PM | Product Document 'Move Products' #4 |  |  |  | \n"
+                      "#  |  | END PERIOD: | 120.00 | 75.00 | 30.00 | 75.00\n"));
     EXPECT_EQ(statement->getNameForTabView(),
               QStringLiteral("Report By Counterparty 'Acme & Sons' From: 3/1/26 To: 4/1/26"));
 
@@ -171,9 +186,9 @@ TEST_F(ContragentStatementPageTest, PrintoutOfTheLastBuild)
     EXPECT_EQ(table.mid(0, 7),
               (QStringList{"#", "Date", "Document", "Start Saldo", "-", "+", "Finish Saldo"}));
     EXPECT_EQ(table.mid(7, 5), (QStringList{"START PERIOD:", "120.00", "0.00", "0.00", "0.00"}));
-    // A long name wraps in its column; its last line is printed too.
-    EXPECT_EQ(table.mid(12, 5),
-              (QStringList{"1", "3/10/26", "Product Document 'Sell ", "50.00", "Products' #1 "}));
+    // A long name wraps in its column, its last line printed too; date and time break between them.
+    EXPECT_EQ(table.mid(12, 6), (QStringList{"1", "3/10/26 ", "Product Document 'Sell ", "50.00", "12:00 PM ",
+                                             "Products' #1 "}));
     EXPECT_EQ(table.mid(table.size() - 5), (QStringList{"END PERIOD:", "120.00", "75.00", "30.00", "75.00"}));
 
     const QString pdf = TestProject::freshPath(QStringLiteral("statement.pdf"));
@@ -181,4 +196,36 @@ TEST_F(ContragentStatementPageTest, PrintoutOfTheLastBuild)
     statement->view()->print(nullptr);
     EXPECT_EQ(runner.runs(), 1);
     EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+
+// The export writes each document's date with its time and its journal name as the journal
+// writes it, the asset of a fixed-asset document named.
+TEST_F(ContragentStatementPageTest, ExportWritesDatesWithTheirTimeAndNamesTheAsset)
+{
+    const auto statement = openFor(at(2026, 3, 1, 0), at(2026, 4, 1, 0));
+    const QList<QStringList> cells = statement->view()->exportRows();
+    ASSERT_EQ(cells.size(), 6);
+    EXPECT_EQ(cells.at(0).mid(0, 3), (QStringList{"", "", "START PERIOD:"}));
+    EXPECT_EQ(cells.at(1).mid(0, 3),
+              (QStringList{"1", "3/10/26 12:00 PM", "Product Document 'Sell Products' #1"}));
+    EXPECT_EQ(cells.at(2).mid(1, 2),
+              (QStringList{"3/15/26 12:00 PM", "Property Document 'Sell Property' #2 (Coffee Machine)"}));
+}
+
+// Ends fractions of a second apart: the end lies after the start, so the statement is built,
+// over whole seconds (the start excluded, the end included: nothing between them here).
+TEST_F(ContragentStatementPageTest, APeriodWithinOneSecondIsJudgedByItsFractions)
+{
+    const auto statement = open();
+    auto contragent = connector.get<Contragent>(acme);
+    statement->setNewContragent(contragent.get());
+    const QDateTime second = at(2026, 3, 10);
+    setPeriod(*statement, second.addMSecs(250), second.addMSecs(750));
+    apply(*statement);
+    ASSERT_NE(statement->run().table(), nullptr);
+    EXPECT_EQ(statement->view()->shownRows().size(), 2);
+
+    setPeriod(*statement, second.addMSecs(750), second.addMSecs(250));
+    apply(*statement);
+    EXPECT_EQ(statement->run().period().from(), second.addMSecs(250));
 }

@@ -9,6 +9,7 @@
 #include <CurrencyStruct.h>
 #include <ExpendSelectView.h>
 #include <FixedWidthMeasurer.h>
+#include <Formatting.h>
 #include <RecordTreeItemModel.h>
 #include <ReportTable.h>
 #include <ScriptedFilePanel.h>
@@ -21,6 +22,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
+#include <QFont>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -128,6 +130,38 @@ TEST_F(SpendingPage, PrintoutHoldsTheRowsOnDisplayAndThePie)
     report->print(nullptr);
     EXPECT_EQ(printer.runs(), 1);
     EXPECT_TRUE(TestFiles::read(pdf).startsWith("%PDF"));
+}
+
+// Types, items and the total wear the reports' summary look, "TOTAL FOR PERIOD:" to the right;
+// a payment keeps the table's font, its date centred. The export writes the date with its time.
+TEST_F(SpendingPage, SummaryRowsWearTheReportLookAndPaymentsExportTheirTime)
+{
+    ExpendReportViewController *report = openReport();
+    report->view()->periodBar()->applyButton()->click();
+    RecordTreeItemModel *model = report->view()->tableModel();
+    const QModelIndex office = model->index(0, 0);
+    const QModelIndex payment = model->index(0, 0, model->index(0, 0, office));
+    const QModelIndex total = model->index(model->rowCount() - 1, 0);
+    ASSERT_EQ(total.data().toString(), QStringLiteral("TOTAL FOR PERIOD:"));
+    const QColor blue = QColor::fromRgbF(0.121f, 0.212f, 0.607f, 1.0f);
+    for (const QModelIndex &summary : {office, total}) {
+        const QFont font = summary.data(Qt::FontRole).value<QFont>();
+        EXPECT_TRUE(font.bold() && font.italic() && font.pointSize() == 12);
+        EXPECT_EQ(summary.data(Qt::ForegroundRole).value<QColor>(), blue);
+    }
+    const auto horizontal = [](const QModelIndex &index) {
+        return index.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask;
+    };
+    EXPECT_EQ(horizontal(total), Qt::AlignRight);
+    EXPECT_EQ(horizontal(office), Qt::AlignLeft);
+    EXPECT_FALSE(payment.data(Qt::FontRole).isValid());
+    EXPECT_EQ(horizontal(payment.siblingAtColumn(1)), Qt::AlignHCenter);
+
+    const QList<QStringList> cells = report->view()->exportRows();
+    ASSERT_EQ(cells.size(), 7);
+    EXPECT_EQ(cells.at(2).mid(0, 3), (QStringList{"         Money Document 'Expend' (Rent) #1",
+                                                  Formatting::shortDateTimeText(at(2026, 3, 3)), "300.00"}));
+    EXPECT_TRUE(cells.at(2).at(1).contains(QLatin1Char(':')));
 }
 
 } // namespace

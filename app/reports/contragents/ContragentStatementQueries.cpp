@@ -5,8 +5,39 @@
 #include <Connector.h>
 #include <Contragent.h>
 #include <DocumentModel.h>
+#include <MoneyDocument.h>
+#include <PropertyDocument.h>
+#include <RecordNames.h>
 
 #include <algorithm>
+
+namespace {
+
+// The assets and spending items the journal names of the documents show, read once for all.
+void nameRelated(Connector &connector, const std::vector<std::unique_ptr<DocumentModel>> &documents)
+{
+    QSet<qint64> assets;
+    QSet<qint64> items;
+    for (const auto &document : documents) {
+        if (const auto *property = qobject_cast<const PropertyDocument *>(document.get()))
+            assets.insert(property->propertyID());
+        else if (const auto *money = qobject_cast<const MoneyDocument *>(document.get());
+                 money && money->docType() == DocType::MoneyToExpend)
+            items.insert(money->expendID());
+    }
+    const QHash<qint64, QString> assetNames =
+        RecordNames::read(connector, QStringLiteral("property"), assets);
+    const QHash<qint64, QString> itemNames = RecordNames::read(connector, QStringLiteral("expend"), items);
+    for (const auto &document : documents) {
+        if (auto *property = qobject_cast<PropertyDocument *>(document.get());
+            property && property->property())
+            property->property()->setName(assetNames.value(property->propertyID()));
+        else if (auto *money = qobject_cast<MoneyDocument *>(document.get()); money && money->expend())
+            money->expend()->setName(itemNames.value(money->expendID()));
+    }
+}
+
+} // namespace
 
 std::vector<std::unique_ptr<DocumentModel>>
 ContragentStatementQueries::documents(Connector &connector, qint64 contragentId, qint64 from, qint64 to)
@@ -26,6 +57,7 @@ ContragentStatementQueries::documents(Connector &connector, qint64 contragentId,
     }
     std::stable_sort(documents.begin(), documents.end(),
                      [](const auto &a, const auto &b) { return a->date() < b->date(); });
+    nameRelated(connector, documents);
     return documents;
 }
 

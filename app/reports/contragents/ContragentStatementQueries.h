@@ -14,7 +14,8 @@ class ContragentStatementQueries
 {
 public:
     // Product, then fixed-asset, then money documents, merged by date (a stable sort, so equal
-    // dates keep that order and, within a table, the order of ids); kinds set from their numbers.
+    // dates keep that order and, within a table, the order of ids); kinds set from their numbers,
+    // assets and spending items named for the journal names.
     static std::vector<std::unique_ptr<DocumentModel>> documents(Connector &connector, qint64 contragentId,
                                                                  qint64 from, qint64 to);
 

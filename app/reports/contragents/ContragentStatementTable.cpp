@@ -42,7 +42,10 @@ QList<ReportColumn> ContragentStatementTable::columns()
 {
     return {
         indexColumn(),
-        ReportColumn::date(QStringLiteral("date"), tr("Date"), 65),
+        // Date and time, on screen, in print and in the export; they break between them in print.
+        ReportColumn::date(QStringLiteral("date"), tr("Date"), 65)
+            .as(ReportColumn::Format::DateTime)
+            .wrapped(),
         ReportColumn::plain(QStringLiteral("name"), tr("Document"), 155).wrapped(),
         ReportColumn::amount(startSaldo, tr("Start Saldo"), 70).redWhenNegative(),
         ReportColumn::amount(debit, QStringLiteral("-"), 70),

@@ -3,6 +3,7 @@
 #include <Connector.h>
 #include <Expend.h>
 #include <PrintStatement.h>
+#include <RecordNames.h>
 
 #include <QHash>
 #include <QSet>
@@ -67,18 +68,7 @@ void EmployeeAccountStatement::nameSpendings(Connector &connector,
         if (document->docType() == DocType::MoneyToExpend)
             ids.insert(document->expendID());
     }
-    if (ids.isEmpty())
-        return;
-    QVariantList params;
-    QStringList marks;
-    for (qint64 id : ids) {
-        params << id;
-        marks << QStringLiteral("?");
-    }
-    QHash<qint64, QString> names;
-    for (const std::unique_ptr<Expend> &item : connector.freeSQLRowsOnly<Expend>(
-             QStringLiteral("WHERE id IN (%1)").arg(marks.join(QLatin1Char(','))), params))
-        names.insert(item->id(), item->name());
+    const QHash<qint64, QString> names = RecordNames::read(connector, QStringLiteral("expend"), ids);
     for (const std::unique_ptr<MoneyDocument> &document : documents) {
         if (document->docType() == DocType::MoneyToExpend && document->expend())
             document->expend()->setName(names.value(document->expendID()));

@@ -42,7 +42,10 @@ QList<ReportColumn> ExpendReportData::columns()
 {
     return {
         ReportColumn::plain(QStringLiteral("name"), tr("Name"), 190).wrapped(),
-        ReportColumn::date(QStringLiteral("date"), tr("Date"), 55),
+        // A payment's date and time; they break between them in print.
+        ReportColumn::date(QStringLiteral("date"), tr("Date"), 55)
+            .as(ReportColumn::Format::DateTime)
+            .wrapped(),
         ReportColumn::amount(ExpendReportRow::constantIdentifier(), tr("Constant"), 62),
         ReportColumn::amount(ExpendReportRow::variableIdentifier(), tr("Variable"), 62),
         ReportColumn::amount(QStringLiteral("total"), tr("Total"), 62),
