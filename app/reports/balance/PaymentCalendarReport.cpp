@@ -3,6 +3,7 @@
 #include <Connector.h>
 #include <DocumentModel.h>
 #include <PropertyDocument.h>
+#include <SqlInList.h>
 
 #include <QCoreApplication>
 
@@ -17,23 +18,18 @@ QString tr(const char *text)
     return QCoreApplication::translate("PaymentCalendarViewController", text);
 }
 
-QVariantList openParameters(std::initializer_list<DocType> kinds)
-{
-    return QVariantList{0} + DocType::rawValues(kinds);
-}
-
-// The open documents of one table: its extra column (the asset's name) last.
-void readTable(Connector &connector, const QString &from, const QVariantList &parameters,
+// The open documents of the kinds in one table: its extra column (the asset's name) last.
+void readTable(Connector &connector, const QString &from, std::initializer_list<DocType> kinds,
                const std::function<QString(const CalendarDocument &, const SqlRow &)> &journalName,
                std::vector<CalendarDocument> &documents)
 {
-    QString marks = QStringLiteral("?");
-    marks += QStringLiteral(",?").repeated(parameters.size() - 2);
+    QVariantList parameters{0};
     const QString sql =
         QStringLiteral("SELECT d.id, d.doc_type_id, d.date, d.pay_to_date, d.doc_sum, d.left_to_pay, "
                        "c.name, d.doc_number%1 LEFT JOIN contragent c ON c.id=d.contragent_id "
-                       "WHERE d.left_to_pay>? AND d.is_confirmed=1 AND d.doc_type_id IN (%2)")
-            .arg(from, marks);
+                       "WHERE d.left_to_pay>? AND d.is_confirmed=1 AND d.doc_type_id")
+            .arg(from) +
+        SqlInList::bind(DocType::rawValues(kinds), parameters);
     connector.selectRows(sql, parameters, [&](const SqlRow &row) {
         CalendarDocument document;
         document.id = row.integer(0);
@@ -62,15 +58,14 @@ std::vector<CalendarDocument> PaymentCalendarReport::readDocuments(Connector &co
     std::vector<CalendarDocument> documents;
     readTable(
         connector, QStringLiteral(" FROM product_doc d"),
-        openParameters(
-            {DocType::BuyProduct, DocType::SellProduct, DocType::Return, DocType::SellIntangibles}),
+        {DocType::BuyProduct, DocType::SellProduct, DocType::Return, DocType::SellIntangibles},
         [](const CalendarDocument &document, const SqlRow &row) {
             return DocumentModel::journalNameOf(document.kind, row.integer(7));
         },
         documents);
     readTable(
         connector, QStringLiteral(", p.name FROM property_doc d LEFT JOIN property p ON p.id=d.property_id"),
-        openParameters({DocType::BuyProperty, DocType::SellProperty}),
+        {DocType::BuyProperty, DocType::SellProperty},
         [](const CalendarDocument &document, const SqlRow &row) {
             return PropertyDocument::journalNameOf(document.kind, row.integer(7), row.text(8));
         },

@@ -2,6 +2,7 @@
 
 #include <Connector.h>
 #include <DocType.h>
+#include <SqlInList.h>
 
 namespace SalesFigures {
 
@@ -17,17 +18,6 @@ QString groupingKey(const SalesReportRequest &request)
 }
 
 } // namespace
-
-QString inList(const QList<qint64> &ids, QVariantList &params)
-{
-    QStringList marks;
-    marks.reserve(ids.size());
-    for (qint64 id : ids) {
-        marks.append(QStringLiteral("?"));
-        params.append(id);
-    }
-    return QStringLiteral(" IN (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
-}
 
 Statement statement(const SalesReportRequest &request)
 {
@@ -50,10 +40,11 @@ Statement statement(const SalesReportRequest &request)
         "WHERE product_doc.doc_type_id IN (?, ?) AND product_doc.date>? AND product_doc.date<? "
         "AND product_doc.is_confirmed=1");
     if (!request.productIDs.isEmpty())
-        text += QStringLiteral(" AND product_doc_row.product_id") + inList(request.productIDs, result.params);
+        text += QStringLiteral(" AND product_doc_row.product_id") +
+                SqlInList::bind(request.productIDs, result.params);
     if (request.layout == SalesReportRequest::ByCustomers && !request.contragentIDs.isEmpty())
-        text +=
-            QStringLiteral(" AND product_doc.contragent_id") + inList(request.contragentIDs, result.params);
+        text += QStringLiteral(" AND product_doc.contragent_id") +
+                SqlInList::bind(request.contragentIDs, result.params);
     text += QStringLiteral(" GROUP BY %1, product_doc_row.product_id").arg(key);
     result.text = text;
     return result;

@@ -28,7 +28,5 @@ Statement statement(const SalesReportRequest &request);
 // The product lines of the request, in the order the database gives them.
 std::vector<std::unique_ptr<PeriodSellReportRow>> productRows(Connector &connector,
                                                               const SalesReportRequest &request);
-// " IN (?, ?, …)" with one parameter per id appended to `params`.
-QString inList(const QList<qint64> &ids, QVariantList &params);
 
 } // namespace SalesFigures

@@ -8,6 +8,7 @@
 #include <ContragentGroup.h>
 #include <Manager.h>
 #include <ProductGroup.h>
+#include <SqlInList.h>
 
 #include <QSet>
 
@@ -24,7 +25,7 @@ std::vector<std::unique_ptr<Record>> load(Connector &connector, const QList<qint
     if (ids.isEmpty())
         return connector.freeSQLRowsOnly<Record>(std::nullopt);
     QVariantList params;
-    const QString where = QStringLiteral("WHERE id") + SalesFigures::inList(ids, params);
+    const QString where = QStringLiteral("WHERE id") + SqlInList::bind(ids, params);
     return connector.freeSQLRowsOnly<Record>(where, params);
 }
 

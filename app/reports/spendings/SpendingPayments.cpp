@@ -1,6 +1,7 @@
 #include "SpendingPayments.h"
 
 #include <Connector.h>
+#include <SqlInList.h>
 
 namespace SpendingPayments {
 
@@ -9,14 +10,8 @@ std::vector<std::unique_ptr<MoneyDocument>> read(Connector &connector, qint64 fr
 {
     QString condition = QStringLiteral("WHERE doc_type_id=? AND is_confirmed=1 AND date>=? AND date<?");
     QVariantList params{qint64(DocType::MoneyToExpend), from, to};
-    if (!expendIDs.isEmpty()) {
-        QStringList marks;
-        for (qint64 id : expendIDs) {
-            marks << QStringLiteral("?");
-            params << id;
-        }
-        condition += QStringLiteral(" AND expend_id IN (%1)").arg(marks.join(QLatin1Char(',')));
-    }
+    if (!expendIDs.isEmpty())
+        condition += QStringLiteral(" AND expend_id") + SqlInList::bind(expendIDs, params);
     std::vector<std::unique_ptr<MoneyDocument>> payments = connector.freeSQLRowsOnly<MoneyDocument>(
         condition + QStringLiteral(" ORDER BY date ASC, id ASC"), params);
     for (const std::unique_ptr<MoneyDocument> &payment : payments)

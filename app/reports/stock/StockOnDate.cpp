@@ -5,6 +5,7 @@
 #include <DocType.h>
 #include <NameOrder.h>
 #include <Period.h>
+#include <SqlInList.h>
 
 #include <QSet>
 
@@ -88,14 +89,13 @@ QHash<StockOnDate::Key, Decimal> StockOnDate::quantities(qint64 instant) const
 void StockOnDate::addMovements(QHash<Key, Decimal> &quantities, const QString &warehouseColumn,
                                const QVariantList &kinds, qint64 from, qint64 to, bool issued) const
 {
+    QVariantList params{from, to};
     const QString text =
         QStringLiteral("SELECT d.%1, r.product_id, SUM(r.amount) FROM product_doc d "
                        "JOIN product_doc_row r ON r.doc_id=d.id "
-                       "WHERE d.date>=? AND d.date<? AND d.is_confirmed=1 AND d.doc_type_id IN (%2) "
+                       "WHERE d.date>=? AND d.date<? AND d.is_confirmed=1 AND d.doc_type_id%2 "
                        "GROUP BY d.%1, r.product_id")
-            .arg(warehouseColumn, QStringList(kinds.size(), QStringLiteral("?")).join(QLatin1Char(',')));
-    QVariantList params{from, to};
-    params.append(kinds);
+            .arg(warehouseColumn, SqlInList::bind(kinds, params));
     m_connector.selectRows(text, params, [&quantities, issued](const SqlRow &row) {
         const Decimal moved = quantity(row.real(2));
         quantities[{row.integer(0), row.integer(1)}] += issued ? -moved : moved;
