@@ -144,7 +144,7 @@ void PrintView::addColumnLines(QPainterPath &path, const QList<qreal> &widths, q
         path.lineTo(x, bottom);
     };
     rule(leftX);
-    qreal offset = 1;
+    qreal offset = m_columnRuleShift;
     for (qsizetype i = 0; i + 1 < widths.size(); ++i) {
         offset += widths.at(i);
         rule(leftX + offset);

@@ -84,10 +84,12 @@ public:
     // its words' trailing blank, a word wider than width stands alone on its line.
     QStringList splitRow(const QString &text, qreal width) const;
     // The vertical rules of one table band, from top down to bottom (both from the layout's
-    // top): at leftX, after every column but the last at leftX + 1 + the widths so far, and at
-    // leftX + totalWidth.
+    // top): at leftX, after every column but the last at leftX + the shift + the widths so far,
+    // and at leftX + totalWidth.
     virtual void addColumnLines(QPainterPath &path, const QList<qreal> &widths, qreal leftX, qreal top,
                                 qreal bottom, qreal totalWidth) const;
+    // How far right of a column's edge its rule stands: 1 point unless a layout says otherwise.
+    void setColumnRuleShift(qreal shift) { m_columnRuleShift = shift; }
 
     // The content height of one printed page in layout points (A4, the run's orientation and
     // the fit-to-width scale).
@@ -119,6 +121,7 @@ private:
     QImage m_logo;
     QSizeF m_logoSize;
     double m_delta = 0.0;
+    qreal m_columnRuleShift = 1;
     std::unique_ptr<Params> m_params;
     bool m_logoHanded = false;
     std::shared_ptr<const TextMeasurer> m_measurer;

@@ -10,6 +10,7 @@
 #include "TestFiles.h"
 
 #include <Constants.h>
+#include <Formatting.h>
 #include <HeaderPanel.h>
 #include <NotificationCenter.h>
 #include <PrintPager.h>
@@ -21,6 +22,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
+#include <QMap>
+#include <QSet>
 #include <QTest>
 #include <QTreeView>
 
@@ -209,6 +212,36 @@ TEST_F(BalancePageTest, FiftyLinesPrintWithNothingLostAtTheBreak)
     view()->print(nullptr);
     EXPECT_EQ(runner.runs(), 1);
     EXPECT_TRUE(TestFiles::read(pdf).startsWith("%PDF"));
+}
+
+// The printed table in a 523-point view: heading and detail names from x 10, closing names
+// ending at 317, amounts at 417 and 517, the column rules on the edges 1, 322, 422 and 522.
+TEST_F(BalancePageTest, PrintedColumnsStandWhereTheBalanceDrawsThem)
+{
+    addAccountIn("Bank", 1500, dollar);
+    open();
+    std::unique_ptr<PrintBalance> layout = view()->printout();
+    layout->setTextMeasurer(std::make_shared<FixedWidthMeasurer>());
+    const PrintRecording recording = layout->record();
+    QMap<QString, QRectF> boxes;
+    QSet<qreal> rules;
+    for (const PrintItem &item : recording.items()) {
+        if (item.kind == PrintItem::Kind::Text)
+            boxes.insert(item.text, item.box);
+        else if (item.kind == PrintItem::Kind::Line && item.line.x1() == item.line.x2())
+            rules.insert(item.line.x1());
+    }
+    EXPECT_EQ(boxes.value("Cash").left(), 10);
+    EXPECT_EQ(boxes.value("  Bank ($ 1500.0)").left(), 10);
+    EXPECT_EQ(boxes.value("TOTAL:").right(), 317);
+    EXPECT_EQ(boxes.value("BALANCE:").right(), 317);
+    EXPECT_EQ(boxes.value("Debet").center().x(), 372);
+    EXPECT_EQ(boxes.value("Credit").center().x(), 472);
+    for (const PrintItem &item : recording.items()) {
+        if (item.kind == PrintItem::Kind::Text && item.text == Formatting::amountText(750.0))
+            EXPECT_EQ(item.box.right(), 417);
+    }
+    EXPECT_EQ(rules, (QSet<qreal>{1, 322, 422, 522}));
 }
 
 // The export writes the lines the page shows: plain names, zeros with their decimals.

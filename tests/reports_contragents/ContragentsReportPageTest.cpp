@@ -16,7 +16,9 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QFont>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 
 namespace {
@@ -108,6 +110,18 @@ TEST_F(ContragentsReportPageTest, VisibleRowsWithAZeroNetGroup)
     const ReportRow *cidRow = shown(*report, QStringLiteral("Cid"));
     EXPECT_EQ(model->indexOf(cidRow, 4).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
     EXPECT_FALSE(model->indexOf(cidRow, 3).data(Qt::ForegroundRole).isValid());
+    // Groups, a counterparty with sub-counterparties and the period lines wear the summary look;
+    // only the period lines' names stand right.
+    const QColor blue = QColor::fromRgbF(0.121f, 0.212f, 0.607f, 1.0f);
+    for (const char *name : {"START PERIOD:", "Retail", "Head", "END PERIOD:"}) {
+        const QModelIndex index = model->indexOf(shown(*report, QString::fromUtf8(name)), 0);
+        const QFont font = index.data(Qt::FontRole).value<QFont>();
+        EXPECT_TRUE(font.bold() && font.italic() && font.pointSize() == 12) << name;
+        EXPECT_EQ(index.data(Qt::ForegroundRole).value<QColor>(), blue) << name;
+        const bool right = (index.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight) != 0;
+        EXPECT_EQ(right, QByteArray(name).endsWith("PERIOD:")) << name;
+    }
+    EXPECT_FALSE(model->indexOf(cidRow, 0).data(Qt::FontRole).isValid());
 
     report->view()->groupCheck()->click();
     EXPECT_EQ(shownNames(report->view()),
@@ -180,6 +194,16 @@ TEST_F(ContragentsReportPageTest, PrintoutAndExportOfTheLastBuild)
             EXPECT_NE(item.color, QColor(Qt::red));
         }
     }
+    // In the 523-point view: names from x 3, the period lines' names ending at 198 and every
+    // figure 3 points left of its column's edge (281, 361, 441, 521).
+    QMap<QString, QRectF> boxes;
+    for (const PrintItem &item : recording.items())
+        boxes.insert(item.text.trimmed(), item.box);
+    EXPECT_EQ(boxes.value(QStringLiteral("END PERIOD:")).right(), 198);
+    EXPECT_EQ(boxes.value(QStringLiteral("START PERIOD:")).right(), 198);
+    EXPECT_EQ(boxes.value(QStringLiteral("Bob & Co <Ltd>")).left(), 3);
+    EXPECT_EQ(boxes.value(QStringLiteral("-25.00")).right(), 518);
+    EXPECT_EQ(boxes.value(QStringLiteral("120.00")).right(), 438);
 
     ScriptedFilePanel panel;
     const QString path = TestEnvironment::freshFolder() + QStringLiteral("/counterparties");

@@ -30,7 +30,10 @@ PrintBalance::PrintBalance(QObject *parent) : PrintReport(QSizeF(portraitWidth, 
     options.groupFont = printFont(11, true, true);
     options.lineHeight = rowHeight + 1;
     options.breakAdvance = rowHeight + 11;
+    options.textInset = 9; // names from x 10
     options.rightInset = 5;
+    // The rules stand on the columns' edges: 1, 322, 422, 522.
+    setColumnRuleShift(0);
 }
 
 void PrintBalance::setLines(const QList<const BalanceRow *> &lines, const QDateTime &printedAt)

@@ -54,9 +54,7 @@ PrintTableRow printRow(const QList<ReportColumn> &columns, const ReportRow &row)
         PrintTableCell cell;
         const QVariant value = row.valueForIdentifier(column.identifier);
         cell.text = ReportColumn::formatted(value, column.format);
-        if (column.format == ReportColumn::Format::Amount &&
-            column.identifier.endsWith(QLatin1String("Saldo")) && value.value<Decimal>().isNegative())
-            cell.color = Qt::red;
+        cell.color = column.foreground(row);
         if (column.wrap && row.isTitleRow())
             cell.alignment = Qt::AlignRight;
         printed.cells.append(cell);
@@ -171,6 +169,9 @@ std::unique_ptr<PrintReport> ContragentsReportViewController::printout()
     layout->setTarget(tr("Counterparties: ") + QLatin1Char('\'') + m_built.caption + QStringLiteral("' "));
     layout->setLetterhead(Letterhead::read(shell().connector()));
     layout->setPeriod(m_run.period());
+    // Names from x 3; figures, and the period lines' names, end 3 points left of their column's edge.
+    layout->table().options().textInset = 2;
+    layout->table().options().rightInset = 3;
     QList<PrintTableRow> rows;
     if (const ReportTable *table = m_run.table(); table && view()) {
         layout->setColumns(PrintReport::printColumns(*table));
