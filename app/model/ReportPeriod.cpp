@@ -52,7 +52,7 @@ ReportPeriod ReportPeriod::onDate(const QDateTime &date, const PeriodClock &cloc
 
 bool ReportPeriod::isReversed() const
 {
-    return m_to.toSecsSinceEpoch() <= m_from.toSecsSinceEpoch();
+    return m_to <= m_from;
 }
 
 ReportPeriod ReportPeriod::dayBounds() const

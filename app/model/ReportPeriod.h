@@ -35,7 +35,8 @@ public:
     QDateTime to() const { return m_to; }
     const PeriodClock &clock() const { return *m_clock; }
     bool isValid() const { return m_from.isValid() && m_to.isValid(); }
-    // True when the end does not lie after the start (whole seconds): nothing to report.
+    // True when the end does not lie after the start, fractions of a second counted (the reads
+    // cut both ends to whole seconds later): nothing to report.
     bool isReversed() const;
 
     // The calendar-day bounds in the clock's zone: 00:00 of from's day and 00:00 of the day after

@@ -190,6 +190,9 @@ TEST(ReportPeriod, DayBoundsReversalAndCurrentPeriod)
     EXPECT_TRUE(ReportPeriod(at(5, 15), at(5, 15), clock).isReversed());
     EXPECT_TRUE(ReportPeriod(at(5, 16), at(5, 15), clock).isReversed());
     EXPECT_FALSE(ReportPeriod(at(5, 15), at(5, 15).addSecs(1), clock).isReversed());
+    // Ends within one second are judged by their fractions.
+    EXPECT_FALSE(ReportPeriod(at(5, 15).addMSecs(250), at(5, 15).addMSecs(750), clock).isReversed());
+    EXPECT_TRUE(ReportPeriod(at(5, 15).addMSecs(750), at(5, 15).addMSecs(250), clock).isReversed());
 
     EXPECT_EQ(ReportPeriod::today(clock), ReportPeriod(at(5, 15), at(5, 16)));
     EXPECT_EQ(ReportPeriod::currentMonth(clock), ReportPeriod(at(5, 1), at(5, 16)));

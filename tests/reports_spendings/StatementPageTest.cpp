@@ -119,4 +119,20 @@ TEST_F(StatementPage, ShowsTheStatementAndRebuildsAfterAPosting)
     EXPECT_EQ(statement->view()->select()->selectedTag(), bob);
 }
 
+// Ends fractions of a second apart are a period (its end lies after its start); the reads take
+// whole seconds, both included, so a payment dated at that second is listed.
+TEST_F(StatementPage, APeriodWithinOneSecondIsBuiltOverItsWholeSecond)
+{
+    payBob(40, at(2026, 3, 5));
+    EmployeeAccountReportViewController *statement = openStatement("employee");
+    EditorTestSupport::choose(statement->view()->select(), bob);
+    const QDateTime second = at(2026, 3, 5);
+    apply(statement, second.addMSecs(250), second.addMSecs(750));
+    ASSERT_NE(statement->run().table(), nullptr);
+    EXPECT_EQ(shownLines(*statement->view()->tableModel()),
+              (QStringList{" |  | START PERIOD: | 200.00 | 0.00 | 0.00 | 0.00",
+                           "1 | 3/5/26 11:00 AM | Money Document 'To Employee' #1 |  | 40.00 |  | ",
+                           " |  | END PERIOD: | 200.00 | 40.00 | 0.00 | 160.00"}));
+}
+
 } // namespace
