@@ -15,8 +15,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFont>
 #include <QDateTimeEdit>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -86,7 +86,9 @@ TEST_F(SalesPageFixture, SummaryRowsWearTheReportLookAndCurrentPeriodSetsOnlyThe
     ASSERT_GE(rows, 2);
     const QModelIndex manager = model->index(0, 0);
     const QModelIndex customer = model->index(0, 0, manager);
-    const QModelIndex product = model->index(0, 0, customer);
+    QModelIndex product = customer;
+    while (model->rowCount(product) > 0)
+        product = model->index(0, 0, product);
     const QModelIndex total = model->index(rows - 1, 0);
     ASSERT_EQ(total.data().toString(), QStringLiteral("TOTAL"));
     ASSERT_TRUE(product.isValid());
