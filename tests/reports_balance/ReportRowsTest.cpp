@@ -11,6 +11,8 @@ namespace {
 
 QString answer(const QVariant &value)
 {
+    if (value.metaType() == QMetaType::fromType<Decimal>())
+        return "n:" + value.value<Decimal>().toString();
     return value.typeId() == QMetaType::Double ? "n:" + QString::number(value.toDouble()) : value.toString();
 }
 
@@ -115,6 +117,11 @@ TEST(PaymentCalendarRow, AnswersByIdentifier)
     EXPECT_EQ(line.valueForIdentifier("date").toDateTime().toSecsSinceEpoch(), 1000);
     EXPECT_EQ(line.valueForIdentifier("payToDate").toDateTime().toSecsSinceEpoch(), 2000);
     EXPECT_EQ(answer(line.valueForIdentifier("sum")), "n:0"); // a zero sum is still a number
+    // The document's sum reaches the screen as the decimal it was read into, never a double.
+    document.sum = Decimal::fromString("1234.5");
+    line.setDocument(document);
+    EXPECT_EQ(line.valueForIdentifier("sum").metaType(), QMetaType::fromType<Decimal>());
+    EXPECT_EQ(answer(line.valueForIdentifier("sum")), "n:1234.5");
     for (const char *other : {"Date", "docSum", "document"})
         EXPECT_EQ(answer(line.valueForIdentifier(other)), "") << other;
 

@@ -1,6 +1,7 @@
 #include "PaymentCalendarReport.h"
 
 #include <Connector.h>
+#include <DecimalHandler.h>
 #include <DocumentModel.h>
 #include <PropertyDocument.h>
 #include <SqlInList.h>
@@ -36,7 +37,7 @@ void readTable(Connector &connector, const QString &from, std::initializer_list<
         document.kind = DocType::typeFromInt(row.integer(1));
         document.date = row.integer(2);
         document.payToDate = row.integer(3);
-        document.sum = row.real(4);
+        document.sum = Decimal::fromDouble(row.real(4)).rounded(DecimalHandler::money());
         document.leftToPay = row.real(5);
         document.contragentName = row.text(6);
         document.journalName = journalName(document, row);

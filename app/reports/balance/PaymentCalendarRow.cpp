@@ -43,6 +43,6 @@ QVariant PaymentCalendarRow::valueForIdentifier(const QString &identifier) const
     if (identifier == QLatin1String("payToDate"))
         return TableModel::dateFromSeconds(m_document->payToDate);
     if (identifier == QLatin1String("sum"))
-        return m_document->sum;
+        return QVariant::fromValue(m_document->sum);
     return QString();
 }

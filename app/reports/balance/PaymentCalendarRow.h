@@ -18,7 +18,7 @@ struct CalendarDocument
     DocType kind = DocType::NilType;
     qint64 date = 0;      // seconds since 1970
     qint64 payToDate = 0; // seconds since 1970
-    double sum = 0.0;
+    Decimal sum;          // as stored, to the cent
     double leftToPay = 0.0;
     QString journalName;
     QString contragentName;
