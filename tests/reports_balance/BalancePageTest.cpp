@@ -238,8 +238,9 @@ TEST_F(BalancePageTest, PrintedColumnsStandWhereTheBalanceDrawsThem)
     EXPECT_EQ(boxes.value("Debet").center().x(), 372);
     EXPECT_EQ(boxes.value("Credit").center().x(), 472);
     for (const PrintItem &item : recording.items()) {
-        if (item.kind == PrintItem::Kind::Text && item.text == Formatting::amountText(750.0))
+        if (item.kind == PrintItem::Kind::Text && item.text == Formatting::amountText(750.0)) {
             EXPECT_EQ(item.box.right(), 417);
+        }
     }
     EXPECT_EQ(rules, (QSet<qreal>{1, 322, 422, 522}));
 }
