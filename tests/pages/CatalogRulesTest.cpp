@@ -12,6 +12,7 @@
 #include <ScriptedShell.h>
 #include <SeededProject.h>
 #include <Stock.h>
+#include <StoredRecord.h>
 #include <TaggedPopUpButton.h>
 
 #include <QMenu>
@@ -230,6 +231,22 @@ TEST_F(DefaultMarksTest, AnyRefusedWriteStoresNothingAndPutsEveryMarkBack)
         EXPECT_EQ(flags(false), asSeeded) << refusal.refused;
         EXPECT_EQ(flags(true), asSeeded) << refusal.refused;
     }
+}
+
+// A mark on a record deleted elsewhere is refused in those words, not as a file that cannot be
+// written, and every mark goes back.
+TEST_F(DefaultMarksTest, AMarkOnARecordDeletedElsewhereSaysSo)
+{
+    Stock gone;
+    gone.setId(stock(1).id());
+    ASSERT_EQ(m_connector.deleteRecord(gone), 1);
+    DefaultMarks marks(m_connector);
+    EXPECT_FALSE(marks.setDefault(m_list, stock(1), true));
+    EXPECT_EQ(marks.refusal(), StoredRecord::deletedText());
+    EXPECT_EQ(flags(false), asSeeded);
+    EXPECT_FALSE(marks.setHidden(stock(1), true));
+    EXPECT_EQ(marks.refusal(), StoredRecord::deletedText());
+    EXPECT_EQ(flags(false), asSeeded);
 }
 
 TEST_F(DefaultMarksTest, TheCatalogsOwnWriteStoresEachRecord)
