@@ -15,6 +15,8 @@
 
 namespace {
 const QString selectedColumn = QStringLiteral("selected");
+// The check boxes stand in column 0, the names (and the tree) in column 1.
+constexpr int nameColumn = 1;
 
 qint64 idOf(const QObject &record)
 {
@@ -43,9 +45,9 @@ CatalogPicker::CatalogPicker(Family family, QList<RecordColumn> columns, QWidget
     });
     m_outline->setTreeModel(m_model);
     // The tree hangs in the name column; the check boxes stand in a narrow column before it.
-    m_outline->setTreePosition(1);
+    m_outline->setTreePosition(nameColumn);
     m_outline->header()->setSectionResizeMode(0, QHeaderView::Fixed);
-    m_outline->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_outline->header()->setSectionResizeMode(nameColumn, QHeaderView::Stretch);
     m_outline->setColumnWidth(0, 26);
     connect(m_outline, &CatalogOutline::recordDoubleClicked, this,
             [this](QObject *record, const QRect &) { onDoubleClick(record); });
@@ -136,10 +138,24 @@ void CatalogPicker::showUnder(QWidget *anchor, bool multiple)
     m_ok->setVisible(multiple);
     m_ok->setDefault(multiple);
     m_popover->showUnder(anchor);
-    // The keys go to the list at once, on a row of it.
-    m_outline->setFocus();
-    if (!m_outline->currentIndex().isValid() && m_model->rowCount() > 0)
-        m_outline->setCurrentIndex(m_model->index(0, 1));
+    showCurrentRow(!multiple);
+}
+
+// The keys go to the list at once, on a row of it: the row last left current, else the first. A
+// single pick draws it selected, as the row Return picks.
+void CatalogPicker::showCurrentRow(bool selected)
+{
+    QModelIndex current = m_outline->currentIndex();
+    if (!current.isValid())
+        current = m_model->index(0, nameColumn);
+    if (current.isValid()) {
+        current = current.siblingAtColumn(nameColumn);
+        m_outline->selectionModel()->setCurrentIndex(current, selected ? QItemSelectionModel::ClearAndSelect |
+                                                                             QItemSelectionModel::Rows
+                                                                       : QItemSelectionModel::NoUpdate);
+        m_outline->scrollTo(current);
+    }
+    m_outline->setFocus(Qt::PopupFocusReason);
 }
 
 // In a multiple pick Space ticks the current row's box and Return presses OK.

@@ -57,7 +57,8 @@ public:
 
     // Hides (true) or shows the check-box column.
     void hideColumn(bool hide);
-    // Shows the popover under the anchor; `multiple` shows the check boxes and OK.
+    // Shows the popover under the anchor; `multiple` shows the check boxes and OK. A single pick
+    // opens with the focus on a current row, drawn selected, which Return picks.
     void showUnder(QWidget *anchor, bool multiple);
     void cancelPopover();
 
@@ -79,6 +80,7 @@ protected:
 private:
     void onDoubleClick(QObject *record);
     void toggleCurrent();
+    void showCurrentRow(bool selected);
 
     Family m_family;
     Popover *m_popover;

@@ -11,12 +11,15 @@ class QGridLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 // Base of the document editor pages: the title line on top, the form of the subclass below
 // it and the bar of Delete, Close, Save and Confirm with the busy indicator at the bottom. The
 // page names its document family and the edited document's id, so the tab control finds an
 // open editor again. The editor's controller wires the buttons; the page never writes.
+// Title and form scroll when the tab is smaller than they need; the button bar stays in view
+// and comes last in the Tab order. Going read-only closes the pickers open over the page.
 class DocumentEditorView : public BaseView
 {
     Q_OBJECT
@@ -42,6 +45,7 @@ public:
     QPushButton *closeButton() const { return m_closeButton; }
     QPushButton *confirmButton() const { return m_confirmButton; }
     QProgressBar *progress() const { return m_progress; }
+    QScrollArea *formArea() const { return m_formArea; }
 
     // A confirmed document is shown read-only: Save, Delete and Confirm are off; Close (and
     // Print where a page has it) stay on. Subclasses also lock their inputs.
@@ -50,6 +54,8 @@ public:
 
     // Shows or hides the busy indicator.
     void setBusy(bool busy);
+    // The form's first field, not a button of the bar.
+    void focusFirstField() override;
 
     // The hook a page may be sent when it leaves its tab; the controller clears itself then.
     void didRemoveFromSuperView() override { emit removedFromSuperView(); }
@@ -65,18 +71,26 @@ signals:
 protected:
     // Where the subclass puts its form, between the title line and the button bar.
     QVBoxLayout *formLayout() const { return m_formLayout; }
+    // The form grows with the page's height (a table of rows) instead of sitting on top.
+    void letFormTakeHeight();
+    void showEvent(QShowEvent *event) override;
     // One row of a form's grid: the caption, the widgets side by side, then a trailing figure
     // (a balance) in the last column.
     static void addFormRow(QGridLayout *grid, QWidget *caption, const QList<QWidget *> &widgets,
                            QWidget *trailing = nullptr);
 
 private:
+    QScrollArea *buildFormArea();
     void buildButtonBar(QVBoxLayout *pageLayout);
+    void putButtonsLastInTabOrder();
+    QList<QWidget *> buttons() const;
 
     QPointer<DocumentModel> m_document;
     QString m_family;
     bool m_readOnly = false;
     QLabel *m_documentTitle = nullptr;
+    QScrollArea *m_formArea = nullptr;
+    QVBoxLayout *m_contentLayout = nullptr;
     QVBoxLayout *m_formLayout = nullptr;
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_deleteButton = nullptr;

@@ -45,6 +45,16 @@ std::optional<double> NumberField::parse(const QString &text)
     return Formatting::typedValue(text);
 }
 
+std::optional<double> NumberField::currentNumber() const
+{
+    if (!isModified())
+        return m_value;
+    const std::optional<double> number = parse(text());
+    if (!number || !accepts(*number))
+        return std::nullopt;
+    return number;
+}
+
 void NumberField::focusInEvent(QFocusEvent *event)
 {
     if (!m_blank && !isReadOnly())

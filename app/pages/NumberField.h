@@ -33,6 +33,10 @@ public:
     bool takePendingEdit();
     // True while the field is marked for a refused text.
     bool isRefused() const { return m_refused; }
+    // The number the field stands for as it stands, a text still being typed included (an empty
+    // text is 0); nothing while that text is no number the field would take. Checks that follow
+    // each keystroke read this, the value changes only when the edit ends.
+    std::optional<double> currentNumber() const;
 
     // The number a user's text stands for (an empty text is 0); nothing when it is no number.
     static std::optional<double> parse(const QString &text);

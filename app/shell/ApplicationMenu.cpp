@@ -4,6 +4,7 @@
 #include "MainViewController.h"
 #include <ShellActions.h>
 
+#include <CustomTabView.h>
 #include <DocType.h>
 
 #include <QAction>
@@ -44,8 +45,13 @@ void ApplicationMenu::buildFileMenu(QMenu *menu)
     print->setShortcut(QKeySequence::Print);
     QAction *exportTable =
         menu->addAction(tr("Export to Excel…"), this, [this] { m_controller->exportToExcel(); });
-    m_pageActions = {print, exportTable};
+    QAction *closeTab = menu->addAction(tr("Close Tab"), this, [this] { m_controller->closeActiveTab(); });
+    closeTab->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)});
+    m_pageActions = {print, exportTable, closeTab};
     connect(menu, &QMenu::aboutToShow, this, &ApplicationMenu::updatePageActions);
+    // Their keys work only while enabled: they follow the tabs, not only the menu's opening.
+    if (CustomTabView *tabs = m_controller->tabView())
+        connect(tabs, &CustomTabView::pagesChanged, this, &ApplicationMenu::updatePageActions);
     updatePageActions();
     menu->addSeparator();
     menu->addAction(tr("Project Parameters…"), this, [] { ShellActions::current().showDefaults(); });

@@ -9,7 +9,8 @@ class QAction;
 class QMainWindow;
 class QMenu;
 
-// The application menu of the main window: printing, export, the parameters window and Quit;
+// The application menu of the main window: printing, export, closing the tab (Ctrl+W, Ctrl+F4),
+// the parameters window and Quit;
 // one entry per section, each tagged with its DocType raw value; help, about and the
 // check for a newer version.
 class ApplicationMenu : public QObject
@@ -20,7 +21,7 @@ public:
     ApplicationMenu(QMainWindow *window, MainViewController *controller, MainMenuController *outline);
 
     QAction *updateMenuItem() const { return m_updateMenuItem; }
-    // Print and Export are offered only while a page is open.
+    // Print, Export and Close Tab are offered only while a page is open.
     void updatePageActions();
     QList<QAction *> pageActions() const { return m_pageActions; }
     // The entry that sends the section of the tag, or nullptr.
@@ -35,5 +36,5 @@ private:
     QPointer<MainMenuController> m_outline;
     QPointer<QAction> m_updateMenuItem;
     QList<QAction *> m_sectionActions;
-    QList<QAction *> m_pageActions; // Print, Export
+    QList<QAction *> m_pageActions; // Print, Export, Close Tab
 };

@@ -90,6 +90,12 @@ void MainViewController::print(QObject *)
         m_tabView->printActiveView();
 }
 
+void MainViewController::closeActiveTab()
+{
+    if (hasActivePage())
+        m_tabView->closeActiveTab();
+}
+
 void MainViewController::exportToExcel(QObject *)
 {
     if (hasActivePage())

@@ -70,6 +70,8 @@ public:
     // True while a page is open in the tab area (something to print or export).
     bool hasActivePage() const;
     void print(QObject *sender = nullptr);
+    // Closes the active tab as its close button does (unsaved edits are asked about).
+    void closeActiveTab();
     void exportToExcel(QObject *sender = nullptr);
     void topMenuAction(qint64 tag);
     void checkUpdateManually(QObject *sender = nullptr);
@@ -120,10 +122,6 @@ public:
     void addProductDocumentViewWithDocID(qint64 id) { m_pages->addProductDocumentViewWithDocID(id); }
     void addMoneyDocumentViewWithDocID(qint64 id) { m_pages->addMoneyDocumentViewWithDocID(id); }
     void addPropertyDocumentViewWithDocID(qint64 id) { m_pages->addPropertyDocumentViewWithDocID(id); }
-    void adjustWindowWidthForProductDocument(int width)
-    {
-        m_pages->adjustWindowWidthForProductDocument(width);
-    }
 
     // Forwards to the month-closing prompt, and the month marks of the clock.
     void checkPeriod() { m_monthClosing->checkPeriod(); }

@@ -38,7 +38,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     layout->addWidget(buildBody(), 1);
     layout->addWidget(buildFooter());
     setCentralWidget(content);
-    resize(1100, 720);
+    resize(MainWindowGeometry::defaultWidth, MainWindowGeometry::defaultHeight);
 
     m_applicationMenu = new ApplicationMenu(this, m_mainViewController, m_mainMenuController);
     m_mainViewController->setUpdateMenuItem(m_applicationMenu->updateMenuItem());
@@ -47,6 +47,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     m_afterFirstPaint = new AfterFirstPaint(
         *this,
         [this] {
+            fitOnScreen();
             emit onScreen();
             m_mainViewController->windowPainted();
         },
@@ -59,12 +60,34 @@ MainWindow::~MainWindow() = default;
 void MainWindow::placeCentred()
 {
     m_placed = true;
+    m_fitPending = true;
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect available = screen->availableGeometry();
-    const QPoint centred = available.center() - QPoint(width() / 2, height() / 2);
-    move(qMax(available.left(), centred.x()), qMax(available.top(), centred.y()));
+    QRect centred(QPoint(), size());
+    centred.moveCenter(screen->availableGeometry().center());
+    setGeometry(centred);
+    fitOnScreen();
+}
+
+// Frame included, the window lies inside the screen it opens on, status line and all. Its frame
+// is known only once the window is on screen, so this runs again after the first paint.
+void MainWindow::fitOnScreen()
+{
+    const QScreen *placedOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    // A size set since the window was placed (by the user, or a program) is not undone.
+    if (!m_fitPending || !placedOn || (!isHidden() && size() != m_placedSize))
+        return;
+    const QRect content = geometry();
+    const QRect frame = frameGeometry();
+    const QMargins margins(content.left() - frame.left(), content.top() - frame.top(),
+                           frame.right() - content.right(), frame.bottom() - content.bottom());
+    const QRect fitted = MainWindowGeometry::fittedInto(content, margins, placedOn->availableGeometry(),
+                                                        minimumSizeHint().expandedTo(minimumSize()));
+    if (fitted != content)
+        setGeometry(fitted);
+    m_placedSize = fitted.size();
+    m_fitPending = isHidden();
 }
 
 QWidget *MainWindow::buildHeader()

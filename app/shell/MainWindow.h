@@ -42,8 +42,11 @@ private:
     QWidget *buildFooter();
 
     void placeCentred();
+    void fitOnScreen();
 
     bool m_placed = false;
+    bool m_fitPending = false;
+    QSize m_placedSize;
     AfterFirstPaint *m_afterFirstPaint = nullptr;
     MainViewController *m_mainViewController = nullptr;
     MainMenuController *m_mainMenuController = nullptr;

@@ -12,19 +12,33 @@ bool shouldAdjustSizeOfSubview(bool isLeftPane, bool leftPaneCollapsed, int left
     return leftPaneWidth >= resizableLeftPaneMin && leftPaneWidth <= resizableLeftPaneMax;
 }
 
-std::optional<int> widenedWindowWidth(int rightPaneWidth, int wanted, int divider, bool leftPaneHidden,
-                                      int leftPaneWidth)
+namespace {
+
+// Along one axis: the length that fits in `room` (not below `least`), and a start moved into
+// [low, low + room) as far as needed, never before `low`.
+int fittedLength(int length, int room, int least)
 {
-    if (rightPaneWidth > wanted)
-        return std::nullopt;
-    const int left = leftPaneHidden ? 0 : leftPaneWidth + divider;
-    return left + divider + wanted;
+    return std::max(least, std::min(length, room));
 }
 
-int leftEdgeInView(int left, int width, int availableLeft, int availableRight)
+int shiftedInside(int start, int length, int low, int room)
 {
-    const int overhang = left + width - availableRight;
-    return overhang > 0 ? std::max(availableLeft, left - overhang) : left;
+    return std::max(low, std::min(start, low + room - length));
+}
+
+} // namespace
+
+QRect fittedInto(const QRect &content, const QMargins &frame, const QRect &available, const QSize &minimum)
+{
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
+    const int width = fittedLength(content.width(), available.width() - frameWidth, minimum.width());
+    const int height = fittedLength(content.height(), available.height() - frameHeight, minimum.height());
+    const int left =
+        shiftedInside(content.x() - frame.left(), width + frameWidth, available.x(), available.width());
+    const int top =
+        shiftedInside(content.y() - frame.top(), height + frameHeight, available.y(), available.height());
+    return {left + frame.left(), top + frame.top(), width, height};
 }
 
 PaneWidths resizedPanes(PaneWidths old, int newTotal, bool leftPaneCollapsed)

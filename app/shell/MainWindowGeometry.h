@@ -1,6 +1,7 @@
 #pragma once
 
-#include <optional>
+#include <QMargins>
+#include <QRect>
 
 // The sizing rules of the main window's two panes, kept free of widgets so they can be
 // checked with plain numbers.
@@ -16,15 +17,14 @@ constexpr int resizableLeftPaneMax = 300;
 // narrower than 250 or wider than 300 points.
 bool shouldAdjustSizeOfSubview(bool isLeftPane, bool leftPaneCollapsed, int leftPaneWidth);
 
-// The new window width that lets a right pane at least `wanted` wide fit, or nothing when the
-// right pane is already wider. A hidden left pane counts the divider once, a shown one twice.
-std::optional<int> widenedWindowWidth(int rightPaneWidth, int wanted, int divider, bool leftPaneHidden,
-                                      int leftPaneWidth);
+// The window's size when it first opens, without its frame; smaller on a smaller screen.
+constexpr int defaultWidth = 1100;
+constexpr int defaultHeight = 720;
 
-// The left edge that keeps a window `width` wide (frame included) inside the screen's
-// available span [availableLeft, availableRight): moved left only as far as needed, never
-// past the span's left edge.
-int leftEdgeInView(int left, int width, int availableLeft, int availableRight);
+// Where a window whose content lies at `content` and whose frame adds `frame` around it goes
+// so that, frame included, it lies inside the screen's available area: no larger than that area
+// (never below `minimum`), and moved in along each axis only as far as needed.
+QRect fittedInto(const QRect &content, const QMargins &frame, const QRect &available, const QSize &minimum);
 
 // Pane widths after the split view went from oldTotal to newTotal (divider excluded).
 struct PaneWidths

@@ -17,14 +17,11 @@
 #include <PropertyDocument.h>
 #include <ShellActions.h>
 
-#include <QScreen>
 #include <QSplitter>
 
 #include <algorithm>
 
 namespace {
-const int productEditorWidth = 1200;
-const int confirmedProductEditorWidth = 745;
 
 // The kinds first..last open through `open`; every other kind has no page.
 struct Route
@@ -253,11 +250,6 @@ void PageDispatcher::addContragentReportWithContragent(QObject *contragent, cons
 
 void PageDispatcher::addProductDocumentOfType(DocType kind)
 {
-    if (!SectionRegistry::instance().editor(kind)) {
-        showStatusNotReleased();
-        return;
-    }
-    adjustWindowWidthForProductDocument(productEditorWidth);
     addNewDocument(kind, ProductDocument::staticMetaObject);
 }
 
@@ -332,29 +324,7 @@ void PageDispatcher::addStoredDocument(qint64 documentId, const QMetaObject &rec
     const SectionRegistry::EditorFactory *factory = SectionRegistry::instance().editor(document->docType());
     if (!factory)
         return;
-    if (&recordClass == &ProductDocument::staticMetaObject)
-        adjustWindowWidthForProductDocument(document->confirmed() ? confirmedProductEditorWidth
-                                                                  : productEditorWidth);
+    // Every editor lays out in the window it is given (the product editor's form scrolls, its
+    // list gives way): the window never grows for one.
     openPage((*factory)(std::move(document)));
-}
-
-void PageDispatcher::adjustWindowWidthForProductDocument(int width)
-{
-    QWidget *left = m_splitView->widget(0);
-    QWidget *right = m_splitView->widget(1);
-    const std::optional<int> windowWidth = MainWindowGeometry::widenedWindowWidth(
-        right->width(), width, m_splitView->handleWidth(), left->isHidden(), left->width());
-    QWidget *window = m_splitView->window();
-    if (!windowWidth || !window)
-        return;
-    window->resize(*windowWidth, window->height());
-    // A window widened past the screen's edge moves back into view.
-    if (const QScreen *screen = window->screen()) {
-        const QRect available = screen->availableGeometry();
-        const QRect frame = window->frameGeometry();
-        const int inView = MainWindowGeometry::leftEdgeInView(frame.x(), frame.width(), available.x(),
-                                                              available.x() + available.width());
-        if (inView != frame.x())
-            window->move(inView, frame.y());
-    }
 }

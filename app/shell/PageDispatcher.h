@@ -68,7 +68,6 @@ public:
     void addProductDocumentViewWithDocID(qint64 documentId);
     void addMoneyDocumentViewWithDocID(qint64 documentId);
     void addPropertyDocumentViewWithDocID(qint64 documentId);
-    void adjustWindowWidthForProductDocument(int width);
 
 private:
     void showStatusNotReleased();

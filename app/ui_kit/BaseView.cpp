@@ -26,6 +26,22 @@ void BaseView::print(QObject *)
     WidgetPrinter::print(*this);
 }
 
+bool BaseView::takesTabFocus(const QWidget &widget)
+{
+    return (widget.focusPolicy() & Qt::TabFocus) && widget.isVisibleTo(widget.window()) && widget.isEnabled();
+}
+
+void BaseView::focusFirstField()
+{
+    for (QWidget *widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        if (isAncestorOf(widget) && takesTabFocus(*widget)) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    setFocus(Qt::OtherFocusReason);
+}
+
 void BaseView::viewDidMoveToSuperview()
 {
     if (m_watchedParent)

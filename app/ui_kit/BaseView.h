@@ -35,6 +35,11 @@ public:
         setTip(text);
     }
 
+    // Gives the keyboard focus to the page's first field in Tab order (shown and enabled).
+    virtual void focusFirstField();
+    // Whether Tab stops at the widget: it takes Tab, is shown (once its window is) and enabled.
+    static bool takesTabFocus(const QWidget &widget);
+
     virtual bool canExportToExcel() const { return false; }
     virtual void exportToExcel() {}
     // The print action the tab control sends to its active page. Pages with a printed

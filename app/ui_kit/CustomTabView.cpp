@@ -38,6 +38,7 @@ void CustomTabView::addPageWithView(BaseView *page, const std::optional<QString>
 {
     m_header->addPageWithTitle(title, toolTip, page->titleColor());
     m_body->addPage(page);
+    emit pagesChanged();
 }
 
 void CustomTabView::changeActiveTab(int position)
@@ -51,12 +52,14 @@ void CustomTabView::closeTabAtPosition(int position)
     if (m_delegate)
         m_delegate->removedPageAtIndex(position);
     updateIndexies();
+    emit pagesChanged();
 }
 
 void CustomTabView::removeAll()
 {
     m_header->removeAll();
     m_body->removeAll();
+    emit pagesChanged();
 }
 
 void CustomTabView::updateIndexies()
@@ -79,6 +82,13 @@ void CustomTabView::sendCloseToHeaderTab(int position)
             return;
         }
     }
+}
+
+void CustomTabView::closeActiveTab()
+{
+    const std::optional<int> active = m_body->activTab();
+    if (active && *active < m_body->pages().size() && confirmClose(*active))
+        sendCloseToHeaderTab(*active);
 }
 
 bool CustomTabView::confirmClose(int position)

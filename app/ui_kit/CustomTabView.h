@@ -41,6 +41,8 @@ public:
     void updateIndexies();
     void openExistingTab(int position);
     void sendCloseToHeaderTab(int position);
+    // Closes the active page as its tab's close button does, asking about unsaved edits first.
+    void closeActiveTab();
     // Asks the page at position, shown first when it holds unsaved edits, whether it may close.
     bool confirmClose(int position);
     // Asks every page in turn; false at the first that stays open.
@@ -50,6 +52,10 @@ public:
     int hasViewOfType(const BaseView &probe, qint64 docId) const;
     void printActiveView();
     void exportToExcel();
+
+signals:
+    // A page was added or closed, or all were taken away.
+    void pagesChanged();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

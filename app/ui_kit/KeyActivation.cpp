@@ -18,8 +18,9 @@ struct EditingState : QAbstractItemView
 class KeyActivationFilter : public QObject
 {
 public:
-    KeyActivationFilter(QAbstractItemView *view, std::function<void(const QModelIndex &)> activate)
-        : QObject(view), m_view(view), m_activate(std::move(activate))
+    KeyActivationFilter(QAbstractItemView *view, QList<Qt::Key> keys,
+                        std::function<void(const QModelIndex &)> activate)
+        : QObject(view), m_view(view), m_keys(std::move(keys)), m_activate(std::move(activate))
     {}
 
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -27,8 +28,7 @@ public:
         if (event->type() != QEvent::KeyPress || EditingState::of(*m_view))
             return QObject::eventFilter(watched, event);
         const auto *key = static_cast<QKeyEvent *>(event);
-        const bool activates =
-            key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+        const bool activates = m_keys.contains(Qt::Key(key->key()));
         const QModelIndex current = m_view->currentIndex();
         if (!activates || key->modifiers() != Qt::NoModifier || !current.isValid())
             return QObject::eventFilter(watched, event);
@@ -38,6 +38,7 @@ public:
 
 private:
     QAbstractItemView *m_view;
+    QList<Qt::Key> m_keys;
     std::function<void(const QModelIndex &)> m_activate;
 };
 
@@ -47,7 +48,13 @@ namespace KeyActivation {
 
 void install(QAbstractItemView *view, std::function<void(const QModelIndex &)> activate)
 {
-    view->installEventFilter(new KeyActivationFilter(view, std::move(activate)));
+    install(view, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}, std::move(activate));
+}
+
+void install(QAbstractItemView *view, const QList<Qt::Key> &keys,
+             std::function<void(const QModelIndex &)> activate)
+{
+    view->installEventFilter(new KeyActivationFilter(view, keys, std::move(activate)));
 }
 
 } // namespace KeyActivation

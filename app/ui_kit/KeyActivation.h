@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QModelIndex>
 
 #include <functional>
@@ -12,5 +13,8 @@ namespace KeyActivation {
 
 // `activate` runs with the current index; the key goes no further. Keys with modifiers pass.
 void install(QAbstractItemView *view, std::function<void(const QModelIndex &)> activate);
+// The same for other keys than Return, Enter and Space.
+void install(QAbstractItemView *view, const QList<Qt::Key> &keys,
+             std::function<void(const QModelIndex &)> activate);
 
 } // namespace KeyActivation

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -50,11 +51,32 @@ Popover::Popover(QWidget *parent)
 
 void Popover::setContent(QWidget *content)
 {
-    if (m_content)
+    if (m_content) {
+        m_content->removeEventFilter(this);
         m_scroll->takeWidget();
+    }
     m_content = content;
-    if (content)
+    if (content) {
         m_scroll->setWidget(content);
+        content->installEventFilter(this);
+    }
+}
+
+// Shown, the content may ask for more room than it did when it was measured (polished by the
+// style, a longer text, a row shown): the popover grows to it rather than cut it off.
+bool Popover::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_content && event->type() == QEvent::LayoutRequest && isVisible() && m_anchor &&
+        !m_placing && !contentFits())
+        placeBelow(m_anchorRect);
+    return QWidget::eventFilter(watched, event);
+}
+
+bool Popover::contentFits() const
+{
+    const QSize viewport = m_scroll->viewport()->size();
+    const QSize needed = m_content->sizeHint().expandedTo(m_content->minimumSizeHint());
+    return needed.width() <= viewport.width() && needed.height() <= viewport.height();
 }
 
 void Popover::showUnder(QWidget *anchor)
@@ -69,7 +91,8 @@ void Popover::showUnder(QWidget *anchor, const QRect &anchorRect)
         // A popover shown from another one stays above it: the anchor's window is its parent.
         if (!parentWidget())
             setParent(anchor->window(), windowFlags());
-        placeBelow(QRect(anchor->mapToGlobal(anchorRect.topLeft()), anchorRect.size()));
+        m_anchorRect = QRect(anchor->mapToGlobal(anchorRect.topLeft()), anchorRect.size());
+        placeBelow(m_anchorRect);
     }
     show();
     raise();
@@ -93,6 +116,10 @@ void Popover::takeFocus()
 
 void Popover::placeBelow(const QRect &globalAnchor)
 {
+    const QScopedValueRollback placing(m_placing, true);
+    // Measured as the style will draw it, not as it stood before its first showing.
+    if (m_content)
+        m_content->ensurePolished();
     const QSize content = m_content ? m_content->sizeHint()
                                           .expandedTo(m_content->minimumSizeHint())
                                           .expandedTo(m_content->minimumSize())
@@ -132,9 +159,13 @@ void Popover::reject()
 
 void Popover::finish()
 {
+    const bool wasActive = isActiveWindow();
     m_closing = true;
     close();
     m_closing = false;
+    // The keys go back to the window the popover was opened from.
+    if (wasActive && m_anchor && m_anchor->isVisible())
+        m_anchor->window()->activateWindow();
     emit closed();
 }
 

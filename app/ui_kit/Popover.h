@@ -9,8 +9,9 @@ class QScrollArea;
 // closes only through OK (accept), Cancel (reject) or Esc: a click elsewhere, a nested
 // popover or a sheet shown from it leave it open. Owned by the controller that shows it.
 // It always lies inside the available screen area: below its anchor when it fits, else above,
-// shifted along the edge; one taller than the screen scrolls rather than lose its buttons. It takes
-// the keyboard when shown (its first field; an opener may focus another after showing it), Return
+// shifted along the edge; one taller than the screen scrolls rather than lose its buttons. It is
+// as large as its content asks, also when the content grows while shown. It takes the keyboard
+// when shown (its first field; an opener may focus another after showing it), Return
 // presses its default button, and it can be dragged by its background.
 class Popover : public QWidget
 {
@@ -38,6 +39,7 @@ signals:
     void closed();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -49,10 +51,14 @@ private:
     void takeFocus();
     void placeBelow(const QRect &globalAnchor);
     bool pressDefaultButton();
+    bool contentFits() const;
 
     QScrollArea *m_scroll;
     QPointer<QWidget> m_content;
     QPointer<QWidget> m_anchor;
+    // The anchor's rectangle on screen at the last showing.
+    QRect m_anchorRect;
+    bool m_placing = false;
     QPoint m_dragOffset;
     bool m_closing = false;
 };

@@ -53,6 +53,9 @@ void TabViewBody::showActivePage()
     const QList<BaseView *> all = pages();
     for (qsizetype i = 0; i < all.size(); ++i)
         all.at(i)->setVisible(m_activTab && i == *m_activTab);
+    // The keys (Tab, Ctrl+P) go to the page just shown, not to one hidden or to nothing.
+    if (m_activTab && *m_activTab >= 0 && *m_activTab < all.size())
+        all.at(*m_activTab)->focusFirstField();
 }
 
 int TabViewBody::hasViewOfType(const BaseView &probe, qint64 docId) const

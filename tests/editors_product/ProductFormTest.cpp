@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
@@ -133,11 +135,10 @@ TEST_F(ProductEditorFixture, SplitViewGivesTheFormItsWidthAndNeverANegativePane)
         bool confirmed;
         int form, list;
     };
-    const Case cases[] = {{1200, 5, false, 740, 455},
-                          {600, 5, false, 595, 0},
-                          {3, 5, false, 0, 0},
-                          {1200, 5, true, 1195, 0},
-                          {0, 5, true, 0, 0}};
+    // Narrower, the form gives way before the product list does.
+    const Case cases[] = {{1200, 5, false, 740, 455}, {1025, 5, false, 740, 280}, {900, 5, false, 615, 280},
+                          {600, 5, false, 315, 280},  {200, 5, false, 0, 195},    {3, 5, false, 0, 0},
+                          {1200, 5, true, 1195, 0},   {0, 5, true, 0, 0}};
     for (const Case &c : cases) {
         const QPair<int, int> widths = ProductDocumentView::splitWidths(c.width, c.divider, c.confirmed);
         EXPECT_EQ(widths.first, c.form) << c.width;
@@ -158,5 +159,28 @@ TEST_F(ProductEditorFixture, ProductListShowsStockColumnsWhereGoodsLeaveAWarehou
         EXPECT_EQ(!outline->isColumnHidden(cells.indexOf(QStringLiteral("reserve"))), stock);
         EXPECT_TRUE(outline->isColumnHidden(cells.indexOf(QStringLiteral("hidden"))));
         EXPECT_TRUE(outline->isColumnHidden(cells.indexOf(QStringLiteral("description"))));
+    }
+}
+
+// In the tab a window of 1100 x 720 gives with its sections shown, the form, the product list
+// and the buttons are all in view, with nothing to scroll sideways.
+TEST_F(ProductEditorFixture, TheEditorFitsTheTabOfALaptopWindow)
+{
+    tabs->tabView.resize(844, 580);
+    tabs->tabView.show();
+    for (const DocType kind :
+         {DocType::BuyProduct, DocType::SellProduct, DocType::MoveProduct, DocType::Return}) {
+        SCOPED_TRACE(kind.name().toStdString());
+        ProductDocumentView *page = openNew(kind)->view();
+        QApplication::processEvents();
+        EXPECT_EQ(page->width(), 844);
+        EXPECT_FALSE(page->formArea()->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(page->formArea()->verticalScrollBar()->isVisible());
+        for (const QWidget *part : {page->catalogPane(), static_cast<QWidget *>(page->confirmButton()),
+                                    static_cast<QWidget *>(page->stockTo())}) {
+            const QRect inPage(part->mapTo(page, QPoint()), part->size());
+            EXPECT_TRUE(page->rect().contains(inPage)) << part->objectName().toStdString();
+        }
+        EXPECT_GE(page->catalogPane()->width(), 150);
     }
 }

@@ -442,6 +442,45 @@ TEST(CatalogPicker, AMultiplePickIsDoneWithTheKeyboard)
     EXPECT_EQ(anchorPresses, 0);
 }
 
+// A single pick opens with the keys in its list and a current row drawn selected, so what
+// Return picks is what the user sees: the first row at first, then the row last left current,
+// and the first again once the list was filled anew.
+TEST(CatalogPicker, OpensOnACurrentRowThatReturnPicks)
+{
+    SpendingRecords records;
+    auto *rent = records.make<Expend>("rent", 10);
+    auto *taxes = records.make<Expend>("taxes", 11);
+    records.make<Expend>("water", 12);
+    const QList<ExpendModel *> roots = records.build();
+    QWidget anchor;
+    SpendingPicker picker;
+    picker.setRecords(objects(roots), objects(records.all));
+    CatalogOutline *outline = picker.outlineView();
+    auto openOn = [&](int row) {
+        picker.showUnder(&anchor, false);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(picker.selectPopover()));
+        EXPECT_EQ(QApplication::focusWidget(), outline);
+        EXPECT_EQ(outline->currentIndex().row(), row);
+        EXPECT_TRUE(outline->selectionModel()->isRowSelected(row, {}));
+    };
+    auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+
+    openOn(0);
+    press(Qt::Key_Return);
+    EXPECT_EQ(picker.picked, QList<QObject *>{rent});
+    EXPECT_FALSE(picker.selectPopover()->isVisible());
+    openOn(0);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(picker.picked, (QList<QObject *>{rent, taxes}));
+    openOn(1);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(picker.selectPopover()->isVisible());
+    picker.setRecords(objects(roots), objects(records.all));
+    openOn(0);
+    picker.cancelPopover();
+}
+
 TEST(CatalogPicker, DoubleClickPicksMembersOnlyAndOkClosesWhenTheOpenerTookTheIds)
 {
     SpendingRecords records;

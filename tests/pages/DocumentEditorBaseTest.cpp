@@ -9,9 +9,15 @@
 
 #include <TestPrinting.h>
 
+#include <Popover.h>
+
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimeZone>
 #include <QVBoxLayout>
@@ -31,6 +37,7 @@ class CommentPage : public DocumentEditorView
 public:
     CommentPage()
     {
+        comment->setObjectName(QStringLiteral("comment"));
         formLayout()->addWidget(comment);
         connect(comment, &QLineEdit::textEdited, saveButton(), [this] { saveButton()->setEnabled(true); });
     }
@@ -331,4 +338,52 @@ TEST_F(DocumentEditorBase, AConfirmThatFailsShowsWhyAndLeavesTheDraftEditable)
     EXPECT_TRUE(page->confirmButton()->isEnabled());
     EXPECT_FALSE(page->progress()->isVisible());
     EXPECT_TRUE(isOpen(editor));
+}
+
+// The tab opens with the keys at the first field; Tab goes through the form before the buttons,
+// which come last in the order of the bar (Delete stays off for a new draft).
+TEST_F(DocumentEditorBase, TabStartsAtTheFormAndTheButtonsComeLast)
+{
+    ASSERT_TRUE(EditorTestSupport::activate(&tabs->tabView));
+    CommentEditor *editor = openNew();
+    CommentPage *page = editor->page;
+    EXPECT_EQ(QApplication::focusWidget(), page->comment);
+    QStringList order;
+    for (int pressed = 0; pressed < 4; ++pressed) {
+        EditorTestSupport::press(Qt::Key_Tab);
+        order.append(QApplication::focusWidget()->objectName());
+    }
+    EXPECT_EQ(order, (QStringList{"closeButton", "saveButton", "confirmButton", "comment"}));
+}
+
+// A picker left open over the form closes when the document is confirmed: it would pick into a
+// document that takes nothing more.
+TEST_F(DocumentEditorBase, APickerOpenOverTheFormClosesWhenTheDocumentIsConfirmed)
+{
+    CommentEditor *editor = openNew();
+    CommentPage *page = editor->page;
+    auto *picker = new Popover(page);
+    picker->setContent(new QLabel(QStringLiteral("Counterparties")));
+    picker->showUnder(page->comment);
+    ASSERT_TRUE(picker->isVisible());
+    QTest::mouseClick(page->confirmButton(), Qt::LeftButton);
+    EXPECT_TRUE(editor->document()->confirmed());
+    EXPECT_FALSE(picker->isVisible());
+}
+
+// The page keeps to its tab however wide its form is: the form scrolls, the buttons stay whole
+// in view.
+TEST_F(DocumentEditorBase, AFormWiderThanItsTabScrollsAndTheButtonsStayInView)
+{
+    CommentEditor *editor = openNew();
+    CommentPage *page = editor->page;
+    page->comment->setMinimumWidth(1500);
+    tabs->tabView.resize(600, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(page->width(), 600);
+    EXPECT_TRUE(page->formArea()->horizontalScrollBar()->isVisible());
+    for (QPushButton *button : {page->closeButton(), page->saveButton(), page->confirmButton()}) {
+        const QRect inPage(button->mapTo(page, QPoint()), button->size());
+        EXPECT_TRUE(page->rect().contains(inPage)) << button->objectName().toStdString();
+    }
 }

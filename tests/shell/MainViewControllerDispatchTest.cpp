@@ -9,6 +9,7 @@
 #include <MainViewController.h>
 #include <MainWindow.h>
 #include <MoneyDocument.h>
+#include <ProductDocument.h>
 #include <SectionRegistry.h>
 #include <TabViewBody.h>
 
@@ -196,7 +197,9 @@ TEST_F(Dispatch, StoredDocumentsOpenOnceAndUnknownKindsAreFixedAssets)
     EXPECT_TRUE(m_alerts.shown().isEmpty());
 }
 
-TEST_F(Dispatch, ProductEditorsWidenTheWindow)
+// Every page lays out in the window it is given: a product editor, draft or confirmed, leaves
+// the window's width as the user set it, whichever way the left pane stands.
+TEST_F(Dispatch, ProductEditorsKeepTheWindowWidth)
 {
     MainViewController &controller = open({});
     MainWindow *window = delegate().window();
@@ -204,18 +207,21 @@ TEST_F(Dispatch, ProductEditorsWidenTheWindow)
     QSplitter *split = controller.splitView();
     split->setSizes({250, 700});
     QWidget *left = split->widget(0);
-    const int divider = split->handleWidth();
     controller.addMoneyDocumentOfType(DocType::MoneyAdd);
     EXPECT_EQ(window->width(), 1000);
-    const int leftBefore = left->width();
     controller.addProductDocumentOfType(DocType::SellProduct);
-    EXPECT_EQ(window->width(), leftBefore + divider + divider + 1200);
+    EXPECT_EQ(window->width(), 1000);
+    ProductDocument stored;
+    stored.setDocTypeAndTypeID(DocType::BuyProduct);
+    ASSERT_EQ(Connector::sharedInstance().insert(stored), 1);
+    controller.addDocumentWithID(stored.id(), QStringLiteral("Product"));
+    EXPECT_EQ(window->width(), 1000);
     controller.toggleLeftView();
     EXPECT_TRUE(left->isHidden());
     EXPECT_TRUE(controller.toggleLeftViewButton()->isChecked());
     window->resize(900, 700);
     controller.addProductDocumentOfType(DocType::BuyProduct);
-    EXPECT_EQ(window->width(), divider + 1200);
+    EXPECT_EQ(window->width(), 900);
     controller.toggleLeftView();
     EXPECT_FALSE(left->isHidden());
     EXPECT_FALSE(controller.toggleLeftViewButton()->isChecked());

@@ -20,17 +20,6 @@ TEST(MainWindowGeometry, LeftPaneResizesOnlyBetween250And300)
     }
 }
 
-TEST(MainWindowGeometry, WideningCountsTheDividerOnceOrTwice)
-{
-    EXPECT_EQ(widenedWindowWidth(900, 1200, 1, true, 0), 1201);
-    EXPECT_EQ(widenedWindowWidth(900, 1200, 1, false, 250), 1452);
-    // Exactly as wide as wanted is not wide enough; wider leaves the window alone.
-    EXPECT_EQ(widenedWindowWidth(1200, 1200, 1, true, 0), 1201);
-    EXPECT_FALSE(widenedWindowWidth(1300, 1200, 1, true, 0).has_value());
-    EXPECT_EQ(widenedWindowWidth(700, 745, 1, false, 250), 997);
-    EXPECT_FALSE(widenedWindowWidth(800, 745, 1, false, 250).has_value());
-}
-
 TEST(MainWindowGeometry, ResizeKeepsANarrowOrWideLeftPane)
 {
     const PaneWidths kept = resizedPanes({240, 760}, 1200, false);
@@ -43,15 +32,30 @@ TEST(MainWindowGeometry, ResizeKeepsANarrowOrWideLeftPane)
     EXPECT_EQ(collapsed.right, 1200);
 }
 
-TEST(MainWindowGeometry, WidenedWindowMovesBackIntoTheScreen)
+// Frame included, the window lies in the screen's available area: shrunk to it when larger (never
+// below its minimum) and moved in only as far as needed.
+TEST(MainWindowGeometry, AWindowFitsTheScreenWithItsFrame)
 {
+    const QMargins frame(1, 24, 1, 1);
+    const QSize minimum(640, 400);
     struct Case
     {
-        int left, width, expected;
+        QRect content;
+        QRect available;
+        QRect expected;
     };
-    // A screen spanning 0 to 1600.
-    for (const Case &c : {Case{249, 1458, 142}, Case{0, 1458, 0}, Case{100, 1500, 100}, Case{300, 1800, 0},
-                          Case{-50, 900, -50}}) {
-        EXPECT_EQ(leftEdgeInView(c.left, c.width, 0, 1600), c.expected) << c.left << " " << c.width;
-    }
+    const Case cases[] = {
+        // 1100 x 720 on a screen of that size: the title bar and edges come off the content.
+        {QRect(0, 0, 1100, 720), QRect(0, 0, 1100, 720), QRect(1, 24, 1098, 695)},
+        // On 1366 x 768 it fits as it is, centred, and stays where it is.
+        {QRect(133, 24, 1100, 720), QRect(0, 0, 1366, 768), QRect(133, 24, 1100, 720)},
+        // Below a panel of 30 at the top; a window past the right edge moves left only.
+        {QRect(400, 10, 1100, 600), QRect(0, 30, 1366, 738), QRect(265, 54, 1100, 600)},
+        // A screen smaller than the minimum: the minimum, from the screen's corner.
+        {QRect(0, 0, 1100, 720), QRect(0, 0, 600, 380), QRect(1, 24, 640, 400)},
+        // A second screen to the right.
+        {QRect(1000, 0, 1100, 720), QRect(1366, 0, 1100, 720), QRect(1367, 24, 1098, 695)},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(fittedInto(c.content, frame, c.available, minimum), c.expected) << c.content.x();
 }

@@ -62,7 +62,7 @@ TEST_F(ShellNotices, PrintAndExportOnlyWithAPageOpen)
     open();
     ApplicationMenu *menu = delegate().window()->applicationMenu();
     menu->updatePageActions();
-    ASSERT_EQ(menu->pageActions().size(), 2);
+    ASSERT_EQ(menu->pageActions().size(), 3); // Print, Export, Close Tab
     for (QAction *action : menu->pageActions())
         EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
 }

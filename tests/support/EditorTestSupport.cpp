@@ -6,6 +6,7 @@
 #include <NumberField.h>
 #include <Params.h>
 #include <Popover.h>
+#include <RecordTreeItemModel.h>
 #include <TaggedPopUpButton.h>
 #include <TestProject.h>
 
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimeZone>
 
 bool TestConnector::execService(const QString &text)
@@ -145,6 +147,75 @@ QStringList namesOf(const QList<QObject *> &records)
     for (const QObject *record : records)
         names.append(record->property("name").toString());
     return names;
+}
+
+bool activate(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "no widget has the keyboard's focus";
+    QTest::keyClick(focus, key, modifiers);
+}
+
+void typeKeys(const QString &text)
+{
+    // Key by key: the first may open an editor that takes the rest.
+    for (const QChar character : text) {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "no widget has the keyboard's focus";
+        QTest::keyClicks(focus, QString(character));
+    }
+}
+
+bool tabTo(const QWidget *target, int limit)
+{
+    for (int pressed = 0; pressed <= limit; ++pressed) {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus == target)
+            return true;
+        if (!focus)
+            return false;
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return false;
+}
+
+namespace {
+QString currentName(const CatalogOutline *list)
+{
+    const QObject *record = list->treeModel()->recordAt(list->currentIndex());
+    return record ? record->property("name").toString() : QString();
+}
+} // namespace
+
+void moveTo(const CatalogOutline *list, const QString &name)
+{
+    press(Qt::Key_Home);
+    for (int pressed = 0; pressed < 30 && currentName(list) != name; ++pressed)
+        press(Qt::Key_Down);
+    ASSERT_EQ(currentName(list), name);
+}
+
+void pickByKeyboard(CatalogPicker *picker, QPushButton *opener, const QString &name)
+{
+    ASSERT_TRUE(tabTo(opener));
+    press(Qt::Key_Space);
+    Popover *popover = picker->selectPopover();
+    ASSERT_TRUE(popover->isVisible());
+    // A tool window shares its parent's activation: wait for the popover itself.
+    ASSERT_TRUE(QTest::qWaitFor([popover] { return QApplication::activeWindow() == popover; }));
+    ASSERT_EQ(QApplication::focusWidget(), picker->outlineView());
+    moveTo(picker->outlineView(), name);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(popover->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([opener] { return QApplication::activeWindow() == opener->window(); }));
 }
 
 } // namespace EditorTestSupport

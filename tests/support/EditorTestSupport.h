@@ -9,11 +9,13 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <Qt>
 
 #include <memory>
 #include <vector>
 
 class CatalogPicker;
+class CatalogOutline;
 class ModelViewController;
 class NumberField;
 class PeriodClock;
@@ -95,5 +97,18 @@ QStringList fieldsNotGreyed(const QWidget *form);
 void pick(CatalogPicker *picker, QPushButton *opener, const QString &name);
 // The "name" of each record, in order.
 QStringList namesOf(const QList<QObject *> &records);
+
+// The keyboard alone, as a user has it: keys go where the focus of the active window is.
+// Shows the widget's window and makes it the active one; false when it does not become so.
+bool activate(QWidget *widget);
+// Presses the key (or types the text) on the widget that has the focus; fails the test when none has.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void typeKeys(const QString &text);
+// Presses Tab until the focus is on `target`; false when it is not there within `limit` presses.
+bool tabTo(const QWidget *target, int limit = 40);
+// Home, then Down until the current row of the list (which has the focus) is the one named.
+void moveTo(const CatalogOutline *list, const QString &name);
+// Tab to the picker's button, Space, Down to the record named in the picker, Return.
+void pickByKeyboard(CatalogPicker *picker, QPushButton *opener, const QString &name);
 
 } // namespace EditorTestSupport

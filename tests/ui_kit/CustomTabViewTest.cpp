@@ -6,8 +6,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -242,6 +245,79 @@ TEST_F(TabControl, ResizingFollowsTheWidth)
     EXPECT_EQ(control.body()->geometry(), QRect(0, 32, 1000, 468));
     EXPECT_EQ(control.header()->tabs().at(3)->geometry(), QRect(750, 5, 250, 24));
     EXPECT_EQ(pages[3]->geometry(), QRect(0, 1, 1000, 467));
+}
+
+// A page with a field or two, whose close question the test answers.
+class FormPage : public CountingPage
+{
+public:
+    FormPage()
+    {
+        greyed->setEnabled(false);
+        greyed->move(0, 0);
+        first->move(0, 30);
+        second->move(0, 60);
+    }
+    bool hasUnsavedEdits() override { return unsaved; }
+    bool confirmClose() override
+    {
+        ++asked;
+        return !unsaved || mayClose;
+    }
+    QLineEdit *greyed = new QLineEdit(this);
+    QLineEdit *first = new QLineEdit(this);
+    QLineEdit *second = new QLineEdit(this);
+    bool unsaved = false;
+    bool mayClose = false;
+    int asked = 0;
+};
+
+// The shown page takes the keys at its first field that takes them: when its tab opens, when
+// it is brought to the front and when the tab in front of it closes.
+TEST_F(TabControl, TheShownPageTakesTheFocusAtItsFirstField)
+{
+    control.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&control));
+    FormPage one;
+    FormPage two;
+    control.addPageWithView(&one, QStringLiteral("One"));
+    EXPECT_EQ(QApplication::focusWidget(), one.first);
+    control.addPageWithView(&two, QStringLiteral("Two"));
+    EXPECT_EQ(QApplication::focusWidget(), two.first);
+    control.openExistingTab(0);
+    EXPECT_EQ(QApplication::focusWidget(), one.first);
+    control.openExistingTab(1);
+    control.sendCloseToHeaderTab(1);
+    EXPECT_EQ(QApplication::focusWidget(), one.first);
+    control.removeAll();
+}
+
+// Closing the active tab from outside (Ctrl+W) asks as its close button does: a page that
+// stays open keeps its tab.
+TEST_F(TabControl, ClosingTheActiveTabAsksItsPageFirst)
+{
+    QSignalSpy changes(&control, &CustomTabView::pagesChanged);
+    control.closeActiveTab(); // nothing open: nothing happens
+    FormPage kept;
+    FormPage closed;
+    control.addPageWithView(&kept, QStringLiteral("Kept"));
+    control.addPageWithView(&closed, QStringLiteral("Closed"));
+    EXPECT_EQ(changes.count(), 2);
+    closed.unsaved = true;
+    control.closeActiveTab();
+    EXPECT_EQ(closed.asked, 1);
+    EXPECT_EQ(control.body()->pages().size(), 2);
+    closed.mayClose = true;
+    control.closeActiveTab();
+    EXPECT_EQ(closed.index(), -1);
+    EXPECT_EQ(kept.asked, 0);
+    EXPECT_EQ(changes.count(), 3);
+    control.closeActiveTab();
+    EXPECT_EQ(kept.asked, 1);
+    EXPECT_TRUE(control.body()->pages().isEmpty());
+    control.addPageWithView(&kept, QStringLiteral("Kept"));
+    control.removeAll();
+    EXPECT_EQ(changes.count(), 6);
 }
 
 } // namespace

@@ -67,6 +67,8 @@ void MoneyDocumentView::connectActions()
         docSumChanged(m_docSum);
         controlTextDidEndEditing(m_docSum);
     });
+    // Confirm and the marks follow the typing, so the first click on Confirm after a sum counts.
+    connect(m_docSum, &QLineEdit::textEdited, this, [this] { checkControlls(m_docSum); });
     for (NumberField *field : {m_docSumTo, m_currencyRate}) {
         connect(field, &NumberField::editEnded, this, [this, field] {
             controlTextDidEndEditing(field);
@@ -193,7 +195,7 @@ bool MoneyDocumentView::checkPopUp(TaggedPopUpButton *popUp, QLabel *label)
 bool MoneyDocumentView::checkTextField(QLineEdit *field, QLabel *label)
 {
     bool filled = !field->text().isEmpty();
-    if (field == m_docSum && m_docSum->value() == 0)
+    if (field == m_docSum && m_docSum->currentNumber().value_or(0) == 0)
         filled = false;
     return markRequired(label, filled);
 }

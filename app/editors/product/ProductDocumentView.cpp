@@ -23,6 +23,8 @@
 
 namespace {
 const int formPaneWidth = 740;
+// What a draft's product list keeps beside the form while the form can give way.
+const int listLeastWidth = 280;
 
 QString withSuffix(const QString &caption, const QString &sign)
 {
@@ -55,16 +57,17 @@ ProductDocumentView::ProductDocumentView(QWidget *parent) : DocumentEditorView(p
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] { m_userMovedSplit = true; });
     formLayout()->addWidget(m_splitter, 1);
     // The rows table takes the page's height rather than the space under the form.
-    if (auto *page = qobject_cast<QBoxLayout *>(layout()))
-        page->setStretchFactor(formLayout(), 100);
+    letFormTakeHeight();
 }
 
+// The form takes its width where there is room; on a narrower page it gives way first (down to
+// what its fields need, which the split view keeps), so the product list stays in view.
 QPair<int, int> ProductDocumentView::splitWidths(int width, int divider, bool confirmed)
 {
     const int available = qMax(0, width - divider);
     if (confirmed)
         return {available, 0};
-    const int form = qMin(formPaneWidth, available);
+    const int form = qBound(0, available - listLeastWidth, formPaneWidth);
     return {form, available - form};
 }
 
@@ -148,6 +151,14 @@ void ProductDocumentView::showHideColumns(const QString &sign, qint64 kind)
     const bool shipmentColumn = kind == DocType::BuyProduct || kind == DocType::Return;
     m_table->setColumnHidden(ProductRowsModel::column(QStringLiteral("includeShipment")), !shipmentColumn);
     m_rowsModel->reload();
+}
+
+void ProductDocumentView::focusQuantity(int row)
+{
+    const QModelIndex quantity = m_rowsModel->index(row, ProductRowsModel::column(QStringLiteral("amount")));
+    m_table->setCurrentIndex(quantity);
+    m_table->scrollTo(quantity);
+    m_table->setFocus(Qt::OtherFocusReason);
 }
 
 void ProductDocumentView::updateDeleteRowButton(bool confirmed)

@@ -81,6 +81,9 @@ public:
     // computed total quantity. Nothing changes once the document is confirmed.
     void checkControlls(const ProductDocument &document, double quantity);
     bool checkPopUp(TaggedPopUpButton *popUp, QLabel *label);
+    // The row's quantity cell current, its row selected and the focus in the table, so the
+    // quantity is typed next.
+    void focusQuantity(int row);
     // On exactly while a row of a draft is selected.
     void updateDeleteRowButton(bool confirmed);
     bool checkTextField(QLineEdit *field, QLabel *label);

@@ -14,9 +14,11 @@
 #include <CurrencyStruct.h>
 #include <DueDate.h>
 #include <Formatting.h>
+#include <KeyActivation.h>
 #include <Letterhead.h>
 #include <NumberField.h>
 #include <Params.h>
+#include <Product.h>
 #include <ProductDocument.h>
 #include <ProductView.h>
 #include <ProductViewController.h>
@@ -83,6 +85,19 @@ void ProductDocumentViewController::makeProductList()
     auto *pane = qobject_cast<QVBoxLayout *>(view()->catalogPane()->layout());
     pane->addWidget(m_productCaption);
     pane->addWidget(m_productView, 1);
+    // The keyboard's drop: the product under the cursor comes in as a dragged one does.
+    KeyActivation::install(m_productView->outlineView(), {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Insert},
+                           [this](const QModelIndex &index) { addProductAt(index); });
+}
+
+void ProductDocumentViewController::addProductAt(const QModelIndex &index)
+{
+    const auto *product = qobject_cast<const Product *>(m_productView->model()->recordAt(index));
+    if (!product || productDocument()->confirmed())
+        return;
+    const int row = view()->rowsModel()->addDragged(product->getIdentifierForDragging());
+    if (row >= 0)
+        view()->focusQuantity(row);
 }
 
 void ProductDocumentViewController::observeCatalogs()
@@ -246,6 +261,8 @@ void ProductDocumentViewController::initialColumnHide()
         if (column >= 0)
             outline->setColumnHidden(column, true);
     }
+    // Beside a form the list is narrow: names take less than on the catalog page.
+    outline->setColumnWidth(cells.indexOf(QStringLiteral("name")), 170);
     // Nothing is taken from stock in a purchase or an addition.
     const bool stockShown = kind() != DocType::BuyProduct && kind() != DocType::AddProduct;
     int visual = 1;

@@ -4,6 +4,8 @@
 
 #include <DocumentEditorController.h>
 
+#include <QModelIndex>
+
 #include <memory>
 #include <vector>
 
@@ -82,6 +84,7 @@ private:
     void wireForm();
     void wireFields();
     void makeProductList();
+    void addProductAt(const QModelIndex &index);
     void observeCatalogs();
     void updateStocks();
     void chooseStock(bool outgoing);

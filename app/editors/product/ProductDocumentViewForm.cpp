@@ -72,14 +72,18 @@ QWidget *ProductDocumentView::buildHeader()
     m_stockToLabel = caption(tr("To warehouse"), QStringLiteral("stockToLabel"));
     m_stockTo = new TaggedPopUpButton;
     m_stockTo->setObjectName(QStringLiteral("stockToSelect"));
-    for (TaggedPopUpButton *popUp : {m_stockFrom, m_stockTo})
-        popUp->setMinimumWidth(180);
+    // Fields wide enough for their texts, narrow enough that the form gives way on a laptop.
+    for (TaggedPopUpButton *popUp : {m_stockFrom, m_stockTo}) {
+        popUp->setMinimumWidth(140);
+        popUp->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        popUp->setMinimumContentsLength(16);
+    }
 
     m_contragentLabel = caption(tr("Counterparty"), QStringLiteral("contragentLabel"));
     m_contragentField = new QLineEdit;
     m_contragentField->setObjectName(QStringLiteral("contragentField"));
     m_contragentField->setReadOnly(true);
-    m_contragentField->setMinimumWidth(150);
+    m_contragentField->setMinimumWidth(110);
     m_selectContragent = new QPushButton(tr("Select"));
     m_clearContragent = new QPushButton(tr("Clear"));
     m_saldoLabel = caption(tr("Saldo"), QStringLiteral("saldoLabel"));
@@ -92,7 +96,8 @@ QWidget *ProductDocumentView::buildHeader()
     m_discountSlider = new QSlider(Qt::Horizontal);
     m_discountSlider->setObjectName(QStringLiteral("contragentDiscountSlider"));
     m_discountSlider->setRange(0, 100);
-    m_discountSlider->setFixedWidth(140);
+    m_discountSlider->setMinimumWidth(80);
+    m_discountSlider->setMaximumWidth(140);
     m_vatCheck = new QCheckBox(tr("VAT"));
     m_vatCheck->setObjectName(QStringLiteral("vatCheck"));
     m_gstCheck = new QCheckBox(tr("GST"));

@@ -155,6 +155,15 @@ bool ProductRowsModel::addProduct(const Product &product)
     return true;
 }
 
+int ProductRowsModel::addDragged(const QString &identifier)
+{
+    const Product *product = resolve(identifier);
+    if (!product || !addProduct(*product))
+        return -1;
+    const QList<ProductDocumentRow *> rows = m_document->rows();
+    return int(rows.indexOf(ProductDocumentTotals::rowWithProduct(rows, product->id())));
+}
+
 void ProductRowsModel::removeRowAt(int row)
 {
     if (!accepts() || row < 0 || row >= rowCount())
@@ -325,9 +334,12 @@ Qt::DropActions ProductRowsModel::supportedDropActions() const
 
 const Product *ProductRowsModel::productOf(const QMimeData *data) const
 {
-    if (!data || !m_resolver || !accepts() || !data->hasText())
-        return nullptr;
-    return m_resolver(data->text());
+    return data && data->hasText() ? resolve(data->text()) : nullptr;
+}
+
+const Product *ProductRowsModel::resolve(const QString &identifier) const
+{
+    return m_resolver && accepts() ? m_resolver(identifier) : nullptr;
 }
 
 bool ProductRowsModel::canDropMimeData(const QMimeData *data, Qt::DropAction, int, int,

@@ -53,6 +53,9 @@ public:
 
     // Adds one of the product: to the row that carries it or as a new row.
     bool addProduct(const Product &product);
+    // What a drop of the drag text does: the row that carries the product afterwards, or -1
+    // when the table takes no such product.
+    int addDragged(const QString &identifier);
     // Takes the row out of the document (storage is the controller's).
     void removeRowAt(int row);
 
@@ -75,6 +78,7 @@ signals:
 
 private:
     const Product *productOf(const QMimeData *data) const;
+    const Product *resolve(const QString &identifier) const;
     bool accepts() const;
     ProductDocumentRow *rowAt(int row) const;
     void refreshRow(int row);

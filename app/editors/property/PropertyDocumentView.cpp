@@ -55,6 +55,7 @@ void PropertyDocumentView::connectActions()
     connect(m_deleteBasisSelect, &QComboBox::activated, this,
             [this] { checkControlls(m_deleteBasisSelect); });
     connect(m_docSum, &NumberField::editEnded, this, [this] { docSumChanged(m_docSum); });
+    connect(m_docSum, &QLineEdit::textEdited, this, [this] { checkControlls(m_docSum); });
     connect(m_property, &QLineEdit::textEdited, this, [this](const QString &text) {
         if (PropertyDocument *doc = document(); doc && describesNewAsset())
             doc->property()->setName(text);
@@ -139,7 +140,7 @@ bool PropertyDocumentView::checkTextField(QLineEdit *field, QLabel *label)
 {
     bool filled = !field->text().isEmpty();
     // The sum as the field shows it, even while it is still being typed; no number is none.
-    if (field == m_docSum && NumberField::parse(m_docSum->text()).value_or(0) == 0)
+    if (field == m_docSum && m_docSum->currentNumber().value_or(0) == 0)
         filled = false;
     return markRequired(label, filled);
 }
