@@ -240,3 +240,34 @@ TEST(PeriodBar, NarrowBarsGoOnInFurtherLinesWithEveryTextWhole)
             EXPECT_GT(bar.height(), oneLine);
     }
 }
+
+// The giving column takes what the others leave in the page, never less than its minimum, so the
+// figures show without scrolling sideways; a wider page gives it the rest, not the last column.
+TEST(ReportPage, AGivingColumnMakesRoomForTheFigures)
+{
+    ReportPage page(PeriodBar::Mode::None);
+    page.setColumns({ReportColumn::date(QStringLiteral("date"), QStringLiteral("Doc Date")),
+                     ReportColumn::plain(QStringLiteral("name"), QStringLiteral("Document")).wrapped(),
+                     ReportColumn::amount(QStringLiteral("in"), QStringLiteral("We Wait")),
+                     ReportColumn::amount(QStringLiteral("out"), QStringLiteral("Wait For Us"))});
+    page.setColumnWidths({100, 440, 110, 110}, 1, 140);
+    QTreeView &table = *page.outlineView();
+    page.show();
+    struct Case
+    {
+        int pageWidth;
+        int documentWidth; // 0: whatever the page leaves
+    };
+    for (const Case &c : {Case{600, 0}, Case{900, 0}, Case{400, 140}}) {
+        page.resize(c.pageWidth, 400);
+        page.layout()->activate();
+        const int viewport = table.viewport()->width();
+        const int expected = c.documentWidth ? c.documentWidth : viewport - 320;
+        EXPECT_EQ(table.columnWidth(1), expected) << c.pageWidth;
+        if (!c.documentWidth) {
+            EXPECT_EQ(table.header()->sectionViewportPosition(3) + table.columnWidth(3), viewport)
+                << c.pageWidth;
+        }
+        EXPECT_EQ(table.columnWidth(3), 110) << c.pageWidth;
+    }
+}

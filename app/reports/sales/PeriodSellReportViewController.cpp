@@ -47,8 +47,8 @@ void PeriodSellReportViewController::instantiateMainView()
     });
     setPeriodControls(bar->dateFrom(), bar->dateTo(), bar->dateFromLabel(), bar->dateToLabel());
     page->setColumns(SalesReportTable::columns());
-    // Names need the room; the figures keep the header's width.
-    page->outlineView()->setColumnWidth(0, 320);
+    // Names take the room the figures leave.
+    page->setColumnWidths({320}, 0);
     page->follow(m_run);
     connect(&m_run, &ReportRun::finished, page, [page] { OutlineNotifier::expandAll(*page->outlineView()); });
     page->setPrinter([this](QObject *sender) { print(sender); });
