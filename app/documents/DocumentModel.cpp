@@ -4,8 +4,6 @@
 
 DocumentModel::DocumentModel()
 {
-    setManager(new Manager);
-    setContragent(new Contragent);
     // "Now" as a UTC instant: the zone is looked up where a date is shown or cut into periods,
     // not once per record read.
     m_innerDate = QDateTime::currentDateTimeUtc();

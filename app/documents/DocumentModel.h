@@ -71,9 +71,9 @@ public:
     double leftToPay() const { return m_innerLeftToPay.toDouble(); }
     void setLeftToPay(double value) { m_innerLeftToPay = rounded(value); }
 
-    Manager *manager() const { return m_manager; }
+    Manager *manager() const { return relatedOrPlaceholder(m_manager); }
     void setManager(Manager *manager);
-    Contragent *contragent() const { return m_contragent; }
+    Contragent *contragent() const { return relatedOrPlaceholder(m_contragent); }
     void setContragent(Contragent *contragent);
     QString managerName() const;
     QString contragentName() const;
@@ -123,8 +123,9 @@ private:
     qint64 m_parentDocID = 0;
     qint64 m_parentDocTypeID = 0;
     qint64 m_payToDate = 0;
-    Manager *m_manager = nullptr;
-    Contragent *m_contragent = nullptr;
+    // Made when first asked for (a report reads documents by the thousand and asks for none).
+    mutable Manager *m_manager = nullptr;
+    mutable Contragent *m_contragent = nullptr;
     QDateTime m_innerDate;
     Decimal m_innerDocSum;
     Decimal m_innerLeftToPay;

@@ -1,12 +1,6 @@
 #include "MoneyDocument.h"
 
-MoneyDocument::MoneyDocument()
-{
-    setAccountFrom(new Account);
-    setAccountTo(new Account);
-    setEmployee(new Manager);
-    setExpend(new Expend);
-}
+MoneyDocument::MoneyDocument() = default;
 
 void MoneyDocument::setExchangeRate(double value)
 {

@@ -52,13 +52,13 @@ public:
 
     double exchangeRate() const { return m_innerExchangeRate.toDouble(); }
     void setExchangeRate(double value);
-    Account *accountFrom() const { return m_accountFrom; }
+    Account *accountFrom() const { return relatedOrPlaceholder(m_accountFrom); }
     void setAccountFrom(Account *account) { replaceRelated(m_accountFrom, account); }
-    Account *accountTo() const { return m_accountTo; }
+    Account *accountTo() const { return relatedOrPlaceholder(m_accountTo); }
     void setAccountTo(Account *account) { replaceRelated(m_accountTo, account); }
-    Manager *employee() const { return m_employee; }
+    Manager *employee() const { return relatedOrPlaceholder(m_employee); }
     void setEmployee(Manager *employee) { replaceRelated(m_employee, employee); }
-    Expend *expend() const { return m_expend; }
+    Expend *expend() const { return relatedOrPlaceholder(m_expend); }
     void setExpend(Expend *expend) { replaceRelated(m_expend, expend); }
 
     void settAccountFrom(Account *account);
@@ -102,10 +102,11 @@ private:
     qint64 m_expendID = 0;
     bool m_variable = false;
     bool m_divident = false;
-    Account *m_accountFrom = nullptr;
-    Account *m_accountTo = nullptr;
-    Manager *m_employee = nullptr;
-    Expend *m_expend = nullptr;
+    // Made when first asked for.
+    mutable Account *m_accountFrom = nullptr;
+    mutable Account *m_accountTo = nullptr;
+    mutable Manager *m_employee = nullptr;
+    mutable Expend *m_expend = nullptr;
     Decimal m_innerExchangeRate = Decimal(1);
     DecimalHandler m_exchangeHandler = DecimalHandler(DecimalHandler::Mode::Bankers, 4);
     Decimal m_innerConvertedSum;

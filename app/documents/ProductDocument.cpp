@@ -2,8 +2,6 @@
 
 ProductDocument::ProductDocument()
 {
-    setStockFrom(new Stock);
-    setStockTo(new Stock);
     setArrayType(new ProductDocumentRow);
     m_innerPayToDate = QDateTime::currentDateTimeUtc();
 }

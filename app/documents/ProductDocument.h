@@ -41,9 +41,9 @@ public:
     void setWithVAT(bool value) { m_withVAT = value; }
     bool withGST() const { return m_withGST; }
     void setWithGST(bool value) { m_withGST = value; }
-    Stock *stockFrom() const { return m_stockFrom; }
+    Stock *stockFrom() const { return relatedOrPlaceholder(m_stockFrom); }
     void setStockFrom(Stock *stock) { replaceRelated(m_stockFrom, stock); }
-    Stock *stockTo() const { return m_stockTo; }
+    Stock *stockTo() const { return relatedOrPlaceholder(m_stockTo); }
     void setStockTo(Stock *stock) { replaceRelated(m_stockTo, stock); }
     QObjectList documentRows() const { return m_documentRows; }
     void setDocumentRows(const QObjectList &rows);
@@ -90,8 +90,9 @@ private:
     qint64 m_stockToID = 0;
     bool m_withVAT = false;
     bool m_withGST = false;
-    Stock *m_stockFrom = nullptr;
-    Stock *m_stockTo = nullptr;
+    // Made when first asked for.
+    mutable Stock *m_stockFrom = nullptr;
+    mutable Stock *m_stockTo = nullptr;
     QObjectList m_documentRows;
     ProductDocumentRow *m_arrayType = nullptr;
     QDateTime m_innerPayToDate;

@@ -6,6 +6,7 @@
 #include <Connector.h>
 #include <Expend.h>
 #include <ExpendType.h>
+#include <MoneyDocument.h>
 #include <NameOrder.h>
 #include <ReportTable.h>
 
@@ -32,9 +33,9 @@ ExpendReportRow &addRow(ReportRowTree &tree, ReportRow::Kind kind, qint64 id, co
     return static_cast<ExpendReportRow &>(tree.append(std::make_unique<ExpendReportRow>(kind, id, table)));
 }
 
-QString sumIdentifier(const MoneyDocument &payment)
+QString sumIdentifier(const SpendingPayment &payment)
 {
-    return payment.variable() ? ExpendReportRow::variableIdentifier() : ExpendReportRow::constantIdentifier();
+    return payment.variable ? ExpendReportRow::variableIdentifier() : ExpendReportRow::constantIdentifier();
 }
 } // namespace
 
@@ -77,20 +78,21 @@ std::unique_ptr<ReportTable> ExpendReportData::build(Connector &connector, const
     }
 
     const ReportPeriod days = period.dayBounds();
-    for (const auto &payment : SpendingPayments::read(connector, qint64(days.fromSeconds()),
-                                                      qint64(days.toSeconds()), filter.expendIDs)) {
-        ExpendReportRow *item = items.value(payment->expendID());
+    for (const SpendingPayment &payment : SpendingPayments::read(
+             connector, qint64(days.fromSeconds()), qint64(days.toSeconds()), filter.expendIDs)) {
+        ExpendReportRow *item = items.value(payment.expendID);
         if (!payments && item) {
-            item->addFigure(sumIdentifier(*payment), payment->innerDocSum());
+            item->addFigure(sumIdentifier(payment), payment.sum);
             continue;
         }
-        payment->expend()->setName(itemNames.value(payment->expendID()));
-        ExpendReportRow &row = addRow(tree, ReportRow::Kind::Item, payment->id(), paymentTable);
-        row.setParentGroup(payment->expendID(), itemTable);
-        row.setValue(QStringLiteral("name"), payment->journalName());
-        row.setValue(QStringLiteral("date"), payment->innerDate());
-        row.setValue(QStringLiteral("comment"), payment->comment());
-        row.setFigure(sumIdentifier(*payment), payment->innerDocSum());
+        ExpendReportRow &row = addRow(tree, ReportRow::Kind::Item, payment.id, paymentTable);
+        row.setParentGroup(payment.expendID, itemTable);
+        row.setValue(QStringLiteral("name"),
+                     MoneyDocument::journalNameOf(DocType::MoneyToExpend, payment.number,
+                                                  itemNames.value(payment.expendID)));
+        row.setValue(QStringLiteral("date"), payment.date);
+        row.setValue(QStringLiteral("comment"), payment.comment);
+        row.setFigure(sumIdentifier(payment), payment.sum);
     }
 
     ExpendReportRow &total = addRow(tree, ReportRow::Kind::Total, 0, {});

@@ -1,21 +1,32 @@
 #include "SpendingPayments.h"
 
 #include <Connector.h>
+#include <DecimalHandler.h>
+#include <DocType.h>
 #include <SqlInList.h>
+#include <SqlRow.h>
+#include <TableModel.h>
 
 namespace SpendingPayments {
 
-std::vector<std::unique_ptr<MoneyDocument>> read(Connector &connector, qint64 from, qint64 to,
-                                                 const QList<qint64> &expendIDs)
+std::vector<SpendingPayment> read(Connector &connector, qint64 from, qint64 to,
+                                  const QList<qint64> &expendIDs)
 {
-    QString condition = QStringLiteral("WHERE doc_type_id=? AND is_confirmed=1 AND date>=? AND date<?");
+    QString sql = QStringLiteral("SELECT id, expend_id, doc_number, date, doc_sum, is_variable, comment FROM "
+                                 "money_doc WHERE doc_type_id=? AND is_confirmed=1 AND date>=? AND date<?");
     QVariantList params{qint64(DocType::MoneyToExpend), from, to};
     if (!expendIDs.isEmpty())
-        condition += QStringLiteral(" AND expend_id") + SqlInList::bind(expendIDs, params);
-    std::vector<std::unique_ptr<MoneyDocument>> payments = connector.freeSQLRowsOnly<MoneyDocument>(
-        condition + QStringLiteral(" ORDER BY date ASC, id ASC"), params);
-    for (const std::unique_ptr<MoneyDocument> &payment : payments)
-        payment->setDocTypeFromTypeID();
+        sql += QStringLiteral(" AND expend_id") + SqlInList::bind(expendIDs, params);
+    std::vector<SpendingPayment> payments;
+    const bool complete = connector.selectRows(
+        sql + QStringLiteral(" ORDER BY date ASC, id ASC"), params, [&](const SqlRow &row) {
+            payments.push_back({row.integer(0), row.integer(1), row.integer(2),
+                                TableModel::dateFromSeconds(row.integer(3)),
+                                Decimal::fromDouble(row.real(4)).rounded(DecimalHandler::money()),
+                                row.integer(5) != 0, row.text(6)});
+        });
+    if (!complete)
+        payments.clear();
     return payments;
 }
 

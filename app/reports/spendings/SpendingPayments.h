@@ -1,20 +1,35 @@
 #pragma once
 
-#include <MoneyDocument.h>
+#include <Decimal.h>
 
+#include <QDateTime>
 #include <QList>
+#include <QString>
 
-#include <memory>
 #include <vector>
 
 class Connector;
 
+// One payment of the spending report: what its line shows, read by position (no document
+// record: a report of years of payments makes none).
+struct SpendingPayment
+{
+    qint64 id = 0;
+    qint64 expendID = 0;
+    qint64 number = 0;
+    QDateTime date;
+    // The stored sum rounded half to even to the cent, as the document's record reads it.
+    Decimal sum;
+    bool variable = false;
+    QString comment;
+};
+
 // The payments of the spending report: confirmed payments to spending items dated from `from`
-// (included) to `to` (excluded), in date order, read in one statement; only those paying one
-// of `expendIDs` when that list is not empty. The documents' own rows, kinds set.
+// (included) to `to` (excluded), in date order, read in one statement on the date index; only
+// those paying one of `expendIDs` when that list is not empty.
 namespace SpendingPayments {
 
-std::vector<std::unique_ptr<MoneyDocument>> read(Connector &connector, qint64 from, qint64 to,
-                                                 const QList<qint64> &expendIDs);
+std::vector<SpendingPayment> read(Connector &connector, qint64 from, qint64 to,
+                                  const QList<qint64> &expendIDs);
 
 } // namespace SpendingPayments
