@@ -14,8 +14,8 @@ EmployeeAccountReportRow::EmployeeAccountReportRow(const QString &name) : Report
     setValue(QStringLiteral("name"), name);
 }
 
-EmployeeAccountReportRow::EmployeeAccountReportRow(std::unique_ptr<MoneyDocument> document, qint64 accountID)
-    : ReportRow(Kind::Item, document->id(), QStringLiteral("MoneyDocument")), m_document(std::move(document)),
+EmployeeAccountReportRow::EmployeeAccountReportRow(StatementDocument document, qint64 accountID)
+    : ReportRow(Kind::Item, document.id, QStringLiteral("MoneyDocument")), m_document(std::move(document)),
       m_accountID(accountID)
 {}
 
@@ -39,10 +39,10 @@ QVariant EmployeeAccountReportRow::debit() const
         return amount(m_debitSum);
     if (!m_document)
         return ModelsProtocol::emptyText();
-    const DocType kind = m_document->docType();
+    const DocType kind = m_document->kind;
     if (kind.isOneOf({DocType::MoneyToContragent, DocType::MoneyToEmployee, DocType::MoneyToExpend}) ||
-        (kind == DocType::InnerTransaction && m_document->accountFromID() == m_accountID))
-        return amount(m_document->innerDocSum());
+        (kind == DocType::InnerTransaction && m_document->accountFromID == m_accountID))
+        return amount(m_document->sum);
     return ModelsProtocol::emptyText();
 }
 
@@ -52,18 +52,18 @@ QVariant EmployeeAccountReportRow::credit() const
         return amount(m_creditSum);
     if (!m_document)
         return ModelsProtocol::emptyText();
-    const DocType kind = m_document->docType();
+    const DocType kind = m_document->kind;
     if (kind.isOneOf({DocType::MoneyFromContragent, DocType::MoneyFromEmployee, DocType::MoneyAdd}))
-        return amount(m_document->innerDocSum());
-    if (kind == DocType::InnerTransaction && m_document->accountToID() == m_accountID)
-        return amount(m_document->innerConvertedSum());
+        return amount(m_document->sum);
+    if (kind == DocType::InnerTransaction && m_document->accountToID == m_accountID)
+        return amount(m_document->convertedSum);
     return ModelsProtocol::emptyText();
 }
 
 QVariant EmployeeAccountReportRow::valueForIdentifier(const QString &identifier) const
 {
     if (identifier == QLatin1String("date"))
-        return m_document ? QVariant(m_document->innerDate()) : ModelsProtocol::emptyText();
+        return m_document ? QVariant(m_document->date) : ModelsProtocol::emptyText();
     if (identifier == QLatin1String("name") && m_document)
         return m_document->journalName();
     if (identifier == QLatin1String("startSaldo"))

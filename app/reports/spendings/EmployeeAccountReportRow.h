@@ -1,13 +1,14 @@
 #pragma once
 
+#include "StatementDocument.h"
 #include <Decimal.h>
 #include <DecimalHandler.h>
-#include <MoneyDocument.h>
+
 #include <ReportRow.h>
 
 #include <QVariant>
 
-#include <memory>
+#include <optional>
 
 // One line of the statement of an employee or an account: the opening or the closing line
 // (a title row with saldos and, on the closing line, the period's outgoing and incoming
@@ -21,11 +22,11 @@ public:
     // An opening or closing line.
     explicit EmployeeAccountReportRow(const QString &name);
     // A document's line; `accountID` is the account of an account statement, else 0.
-    EmployeeAccountReportRow(std::unique_ptr<MoneyDocument> document, qint64 accountID);
+    EmployeeAccountReportRow(StatementDocument document, qint64 accountID);
     ~EmployeeAccountReportRow() override;
 
     bool titleRow() const { return isTitleRow(); }
-    const MoneyDocument *document() const { return m_document.get(); }
+    const StatementDocument *document() const { return m_document ? &*m_document : nullptr; }
     qint64 accountID() const { return m_accountID; }
 
     Decimal innerStartSaldo() const { return m_startSaldo; }
@@ -48,7 +49,7 @@ private:
     QVariant debit() const;
     QVariant credit() const;
 
-    std::unique_ptr<MoneyDocument> m_document;
+    std::optional<StatementDocument> m_document;
     qint64 m_accountID = 0;
     Decimal m_startSaldo;
     Decimal m_finishSaldo;

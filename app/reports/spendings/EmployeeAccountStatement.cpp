@@ -1,57 +1,88 @@
 #include "EmployeeAccountStatement.h"
 
+#include <Account.h>
 #include <Connector.h>
+#include <DecimalHandler.h>
 #include <Expend.h>
+#include <Manager.h>
 #include <PrintStatement.h>
-#include <RecordNames.h>
+#include <SqlRow.h>
+#include <TableModel.h>
 
 #include <QHash>
-#include <QSet>
+
+#include <optional>
 
 EmployeeAccountStatement::Kind EmployeeAccountStatement::kindOf(const QString &reportType)
 {
     return reportType == QLatin1String("employee") ? Kind::Employee : Kind::Account;
 }
 
-std::vector<std::unique_ptr<MoneyDocument>>
-EmployeeAccountStatement::documents(Connector &connector, Kind kind, qint64 id, const QString &dateCondition,
-                                    const QVariantList &dates, const QString &tail)
+namespace {
+
+Decimal money(double value)
+{
+    return Decimal::fromDouble(value).rounded(DecimalHandler::money());
+}
+
+} // namespace
+
+bool EmployeeAccountStatement::documents(Connector &connector, Kind kind, qint64 id,
+                                         const QString &dateCondition, const QVariantList &dates,
+                                         const QString &tail,
+                                         const std::function<void(StatementDocument &&)> &onDocument)
 {
     QVariantList params = dates;
-    QString condition = QStringLiteral("WHERE ") + dateCondition;
+    QString sql =
+        QStringLiteral("SELECT id, doc_type_id, doc_number, date, doc_sum, converted_sum, account_from_id, "
+                       "account_to_id, expend_id, account_from_balance, account_to_balance, "
+                       "manager_balance FROM money_doc WHERE ") +
+        dateCondition;
     if (kind == Kind::Employee) {
-        condition += QStringLiteral(" AND employee_id=? AND is_divident=0 AND is_confirmed=1 ");
+        sql += QStringLiteral(" AND employee_id=? AND is_divident=0 AND is_confirmed=1 ");
         params << id;
     } else {
         // "+" keeps SQLite on the date index: through the account indexes it would read the
         // account's documents of every year and sort them.
-        condition += QStringLiteral(" AND is_confirmed=1 AND (+account_from_id=? OR +account_to_id=?) ");
+        sql += QStringLiteral(" AND is_confirmed=1 AND (+account_from_id=? OR +account_to_id=?) ");
         params << id << id;
     }
-    std::vector<std::unique_ptr<MoneyDocument>> found =
-        connector.freeSQLRowsOnly<MoneyDocument>(condition + tail, params);
-    for (const std::unique_ptr<MoneyDocument> &document : found)
-        document->setDocTypeFromTypeID();
-    return found;
+    return connector.selectRows(sql + tail, params, [&onDocument](const SqlRow &row) {
+        StatementDocument document;
+        document.id = row.integer(0);
+        document.kind = DocType::typeFromInt(row.integer(1));
+        document.number = row.integer(2);
+        document.date = TableModel::dateFromSeconds(row.integer(3));
+        document.sum = money(row.real(4));
+        document.convertedSum = money(row.real(5));
+        document.accountFromID = row.integer(6);
+        document.accountToID = row.integer(7);
+        document.expendID = row.integer(8);
+        document.accountFromBalance = money(row.real(9));
+        document.accountToBalance = money(row.real(10));
+        document.managerBalance = money(row.real(11));
+        onDocument(std::move(document));
+    });
 }
 
-Decimal EmployeeAccountStatement::balanceBefore(Kind kind, qint64 id, const MoneyDocument &document)
+Decimal EmployeeAccountStatement::balanceBefore(Kind kind, qint64 id, const StatementDocument &document)
 {
     if (kind == Kind::Employee)
-        return document.innerManagerBalance();
-    return document.accountFromID() == id ? document.innerAccountFromBalance()
-                                          : document.innerAccountToBalance();
+        return document.managerBalance;
+    return document.accountFromID == id ? document.accountFromBalance : document.accountToBalance;
 }
 
 Decimal EmployeeAccountStatement::startSaldo(Connector &connector, Kind kind, qint64 id, qint64 to,
-                                             const MoneyDocument *firstOfPeriod)
+                                             const StatementDocument *firstOfPeriod)
 {
     if (firstOfPeriod)
         return balanceBefore(kind, id, *firstOfPeriod);
-    const auto next = documents(connector, kind, id, QStringLiteral("date>?"), {to},
-                                QStringLiteral("ORDER BY date ASC, id ASC LIMIT 1"));
-    if (!next.empty())
-        return balanceBefore(kind, id, *next.front());
+    std::optional<Decimal> next;
+    documents(connector, kind, id, QStringLiteral("date>?"), {to},
+              QStringLiteral("ORDER BY date ASC, id ASC LIMIT 1"),
+              [&](StatementDocument &&document) { next = balanceBefore(kind, id, document); });
+    if (next)
+        return *next;
     if (kind == Kind::Employee) {
         const std::unique_ptr<Manager> employee = connector.get<Manager>(id);
         return employee ? employee->innerBalance() : Decimal();
@@ -60,66 +91,67 @@ Decimal EmployeeAccountStatement::startSaldo(Connector &connector, Kind kind, qi
     return account ? account->innerBalance() : Decimal();
 }
 
-void EmployeeAccountStatement::nameSpendings(Connector &connector,
-                                             const std::vector<std::unique_ptr<MoneyDocument>> &documents)
+QHash<qint64, QString> EmployeeAccountStatement::spendingNames(Connector &connector)
 {
-    QSet<qint64> ids;
-    for (const std::unique_ptr<MoneyDocument> &document : documents) {
-        if (document->docType() == DocType::MoneyToExpend)
-            ids.insert(document->expendID());
-    }
-    const QHash<qint64, QString> names = RecordNames::read(connector, QStringLiteral("expend"), ids);
-    for (const std::unique_ptr<MoneyDocument> &document : documents) {
-        if (document->docType() == DocType::MoneyToExpend && document->expend())
-            document->expend()->setName(names.value(document->expendID()));
-    }
+    QHash<qint64, QString> names;
+    connector.selectRows(QStringLiteral("SELECT id, name FROM expend"), {},
+                         [&names](const SqlRow &row) { names.insert(row.integer(0), row.text(1)); });
+    return names;
 }
 
 void EmployeeAccountStatement::book(EmployeeAccountReportRow &closing, Kind kind, qint64 id,
-                                    const MoneyDocument &document)
+                                    const StatementDocument &document)
 {
-    const DocType type = document.docType();
+    const DocType type = document.kind;
     if (kind == Kind::Employee) {
         if (type == DocType::MoneyFromEmployee)
-            closing.addToCredit(document.innerDocSum());
+            closing.addToCredit(document.sum);
         else
-            closing.addToDebit(document.innerDocSum());
+            closing.addToDebit(document.sum);
         return;
     }
     if (type == DocType::MoneyFromContragent || type == DocType::MoneyFromEmployee ||
         type == DocType::MoneyAdd)
-        closing.addToCredit(document.innerDocSum());
-    else if (type == DocType::InnerTransaction && document.accountToID() == id)
-        closing.addToCredit(document.innerConvertedSum());
+        closing.addToCredit(document.sum);
+    else if (type == DocType::InnerTransaction && document.accountToID == id)
+        closing.addToCredit(document.convertedSum);
     else
-        closing.addToDebit(document.innerDocSum());
+        closing.addToDebit(document.sum);
 }
 
 EmployeeAccountStatement::Rows EmployeeAccountStatement::compute(Connector &connector, Kind kind, qint64 id,
                                                                  qint64 from, qint64 to)
 {
-    std::vector<std::unique_ptr<MoneyDocument>> found =
-        documents(connector, kind, id, QStringLiteral("date>=? AND date<=?"), {from, to},
-                  QStringLiteral("ORDER BY date ASC, id ASC"));
-    nameSpendings(connector, found);
-    const Decimal saldo = startSaldo(connector, kind, id, to, found.empty() ? nullptr : found.front().get());
-
-    auto opening = std::make_unique<EmployeeAccountReportRow>(tr("START PERIOD:"));
+    const QHash<qint64, QString> items = spendingNames(connector);
+    // The saldo is known at the first document: the closing line books from 0 and moves by it last.
     auto closing = std::make_unique<EmployeeAccountReportRow>(tr("END PERIOD:"));
-    opening->setStartSaldo(saldo);
-    closing->setStartSaldo(saldo);
-    closing->setInnerFinishSaldo(saldo);
-
     Rows rows;
-    rows.push_back(std::move(opening));
-    for (std::unique_ptr<MoneyDocument> &document : found) {
-        book(*closing, kind, id, *document);
-        auto row =
-            std::make_unique<EmployeeAccountReportRow>(std::move(document), kind == Kind::Account ? id : 0);
-        // The opening line is row 0, so documents count from 1.
-        row->setValue(PrintStatement::indexIdentifier(), qint64(rows.size()));
-        rows.push_back(std::move(row));
+    rows.push_back(std::make_unique<EmployeeAccountReportRow>(tr("START PERIOD:")));
+    std::optional<Decimal> firstBalance;
+    const bool complete =
+        documents(connector, kind, id, QStringLiteral("date>=? AND date<=?"), {from, to},
+                  QStringLiteral("ORDER BY date ASC, id ASC"), [&](StatementDocument &&document) {
+                      if (!firstBalance)
+                          firstBalance = balanceBefore(kind, id, document);
+                      if (document.kind == DocType::MoneyToExpend)
+                          document.expendName = items.value(document.expendID);
+                      book(*closing, kind, id, document);
+                      auto row = std::make_unique<EmployeeAccountReportRow>(std::move(document),
+                                                                            kind == Kind::Account ? id : 0);
+                      // The opening line is row 0, so documents count from 1.
+                      row->setValue(PrintStatement::indexIdentifier(), qint64(rows.size()));
+                      rows.push_back(std::move(row));
+                  });
+    if (!complete) {
+        // A read that failed shows no documents, never those before the failure.
+        rows.resize(1);
+        closing = std::make_unique<EmployeeAccountReportRow>(tr("END PERIOD:"));
+        firstBalance.reset();
     }
+    const Decimal saldo = firstBalance ? *firstBalance : startSaldo(connector, kind, id, to, nullptr);
+    rows.front()->setStartSaldo(saldo);
+    closing->setStartSaldo(saldo);
+    closing->setInnerFinishSaldo((saldo + closing->innerFinishSaldo()).rounded(DecimalHandler::money()));
     rows.push_back(std::move(closing));
     return rows;
 }

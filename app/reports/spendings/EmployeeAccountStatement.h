@@ -3,6 +3,9 @@
 #include "EmployeeAccountReportRow.h"
 
 #include <QCoreApplication>
+#include <QHash>
+
+#include <functional>
 
 #include <memory>
 #include <vector>
@@ -13,7 +16,7 @@ class Connector;
 // money documents that touch it dated from `from` to `to` (both included, whole seconds),
 // in date order between an opening line with the start saldo and a closing line with the
 // period's outgoing and incoming totals and the finish saldo. One read of the documents, one
-// of the spending items they pay; nothing is written.
+// of the spending items' names; nothing is written.
 class EmployeeAccountStatement
 {
     Q_DECLARE_TR_FUNCTIONS(EmployeeAccountStatement)
@@ -31,15 +34,17 @@ public:
     // balance stored on the earliest document after it (as it was before that posting), and the
     // record's balance now only when none follows.
     static Decimal startSaldo(Connector &connector, Kind kind, qint64 id, qint64 to,
-                              const MoneyDocument *firstOfPeriod);
+                              const StatementDocument *firstOfPeriod);
 
 private:
-    static std::vector<std::unique_ptr<MoneyDocument>> documents(Connector &connector, Kind kind, qint64 id,
-                                                                 const QString &dateCondition,
-                                                                 const QVariantList &dates,
-                                                                 const QString &tail);
-    static Decimal balanceBefore(Kind kind, qint64 id, const MoneyDocument &document);
-    static void nameSpendings(Connector &connector,
-                              const std::vector<std::unique_ptr<MoneyDocument>> &documents);
-    static void book(EmployeeAccountReportRow &closing, Kind kind, qint64 id, const MoneyDocument &document);
+    // The money documents of the employee or the account (columns by position), in one statement,
+    // each handed on as read; false when the read failed.
+    static bool documents(Connector &connector, Kind kind, qint64 id, const QString &dateCondition,
+                          const QVariantList &dates, const QString &tail,
+                          const std::function<void(StatementDocument &&)> &onDocument);
+    static Decimal balanceBefore(Kind kind, qint64 id, const StatementDocument &document);
+    // The names of the spending items, by id (a small catalog, read whole).
+    static QHash<qint64, QString> spendingNames(Connector &connector);
+    static void book(EmployeeAccountReportRow &closing, Kind kind, qint64 id,
+                     const StatementDocument &document);
 };
