@@ -7,7 +7,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace ReportBench {
@@ -66,19 +68,23 @@ bool plansHold(const Entry &entry, Connector &connector, int documents)
     return false;
 }
 
-// Runs every benchmark on a copy of the project of that size; false when one failed its plans.
-bool runOn(const Arguments &arguments, const QString &copyName, int documents)
+// A copy of the project of one size, open while the benchmarks run.
+struct Project
 {
-    Connector connector;
-    const QString copy = BenchProject::openTenYearCopy(
-        connector, arguments.folder, QStringLiteral("%1-%2").arg(documents).arg(copyName), documents);
-    if (copy.isEmpty())
-        return false;
+    int documents = 0;
+    QString copy;
+    std::unique_ptr<Connector> connector = std::make_unique<Connector>();
+};
+
+// Registers every benchmark on the project; false when one failed its plans.
+bool registerOn(Project &project)
+{
     bool held = true;
+    Connector &connector = *project.connector;
     for (const Entry &entry : entries()) {
-        const bool good = plansHold(entry, connector, documents);
+        const bool good = plansHold(entry, connector, project.documents);
         held = held && good;
-        const QByteArray name = QStringLiteral("%1/%2").arg(entry.name).arg(documents).toUtf8();
+        const QByteArray name = QStringLiteral("%1/%2").arg(entry.name).arg(project.documents).toUtf8();
         benchmark::RegisterBenchmark(name.constData(),
                                      [&entry, &connector, good](benchmark::State &state) {
                                          if (!good)
@@ -90,10 +96,6 @@ bool runOn(const Arguments &arguments, const QString &copyName, int documents)
             ->Unit(benchmark::kMillisecond);
     }
     std::fflush(stdout);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::ClearRegisteredBenchmarks();
-    connector.close();
-    Connector::removeProjectFile(copy);
     return held;
 }
 
@@ -108,10 +110,27 @@ int main(int argc, char **argv, const QString &folder, const QString &copyName)
 {
     benchmark::Initialize(&argc, argv);
     const Arguments arguments = parse(argc, argv, folder);
-    bool held = runOn(arguments, copyName, 100000);
-    if (arguments.million)
-        held = runOn(arguments, copyName, 1000000) && held;
+    // Every size is registered before the one run: the library runs its benchmarks once a process.
+    std::vector<Project> projects(arguments.million ? 2 : 1);
+    projects.front().documents = 100000;
+    projects.back().documents = arguments.million ? 1000000 : 100000;
+    bool held = true;
+    for (Project &project : projects) {
+        project.copy = BenchProject::openTenYearCopy(
+            *project.connector, arguments.folder,
+            QStringLiteral("%1-%2").arg(project.documents).arg(copyName), project.documents);
+        held = !project.copy.isEmpty() && registerOn(project) && held;
+    }
+    const bool opened =
+        std::none_of(projects.begin(), projects.end(), [](const Project &p) { return p.copy.isEmpty(); });
+    if (opened)
+        benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    for (Project &project : projects) {
+        project.connector->close();
+        if (!project.copy.isEmpty())
+            Connector::removeProjectFile(project.copy);
+    }
     return held ? 0 : 1;
 }
 
