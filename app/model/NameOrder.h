@@ -25,13 +25,16 @@ template <class T, class NameOf> void stableSortByName(QList<T> &items, NameOf n
 {
     std::vector<std::pair<QString, T>> keyed;
     keyed.reserve(static_cast<size_t>(items.size()));
-    for (const T &item : items)
-        keyed.emplace_back(sortKey(nameOf(item)), item);
+    // Items are moved, not copied, in and out: a report's rows carry lists of figures.
+    for (T &item : items) {
+        QString key = sortKey(nameOf(item));
+        keyed.emplace_back(std::move(key), std::move(item));
+    }
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
         return QString::compare(a.first, b.first, Qt::CaseSensitive) < 0;
     });
     for (qsizetype i = 0; i < items.size(); ++i)
-        items[i] = keyed[static_cast<size_t>(i)].second;
+        items[i] = std::move(keyed[static_cast<size_t>(i)].second);
 }
 
 // The records in name order (stable), for lists read straight from storage.
