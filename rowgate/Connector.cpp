@@ -113,6 +113,7 @@ void Connector::setBusyTimeout(int milliseconds)
 // statements, failures and the check of its file) goes with it.
 void Connector::replaceConnection(DatabaseHandle handle)
 {
+    leaveReadSnapshot();
     m_integrityCheck.reset();
     m_transactions.rollBackAll();
     m_statements.clear();
@@ -440,6 +441,8 @@ bool Connector::execService(const QString &text)
         return commitLevel();
     if (command == QLatin1String("ROLLBACK") && m_transactions.depth() > 0)
         return rollBackLevel();
+    // Any other statement may write: it must not end with the snapshot's ROLLBACK.
+    leaveReadSnapshot();
     return runService(text);
 }
 
@@ -465,8 +468,10 @@ bool Connector::runService(const QString &text)
 bool Connector::beginLevel()
 {
     const int level = m_transactions.depth() + 1;
-    if (level == 1)
+    if (level == 1) {
+        leaveReadSnapshot();
         m_failure.startWrite();
+    }
     if (!checkPendingIntegrity()) {
         m_failure.noteService(text("The project file is damaged"));
         return false;
@@ -523,6 +528,38 @@ void Connector::forgetEndedTransaction()
         m_transactions.rollBackAll();
 }
 
+quint64 Connector::beginReadSnapshot()
+{
+    // Inside a transaction every read sees one state already. A deferred BEGIN locks nothing
+    // until the first read, and then only for reading.
+    if (!m_db || !sqlite3_get_autocommit(m_db.get()) ||
+        sqlite3_exec(m_db.get(), "BEGIN DEFERRED", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return 0;
+    m_openSnapshot = ++m_snapshotSerial;
+    return m_openSnapshot;
+}
+
+void Connector::endReadSnapshot(quint64 serial)
+{
+    if (serial == 0 || serial != m_openSnapshot)
+        return;
+    m_openSnapshot = 0;
+    // A write leaves the snapshot before it begins, so there is nothing to store; ROLLBACK could
+    // store nothing even if there were, and a writer's own transaction is never ended here.
+    if (m_db && !sqlite3_get_autocommit(m_db.get()) && m_transactions.depth() == 0)
+        sqlite3_exec(m_db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+// A read transaction cannot take the write lock without risking a deadlock with another
+// writer, so a write of this connection ends the snapshot first; its guard learns of it.
+void Connector::leaveReadSnapshot()
+{
+    if (m_openSnapshot == 0)
+        return;
+    endReadSnapshot(m_openSnapshot);
+    ++m_snapshotBreaks;
+}
+
 bool Connector::setDB()
 {
     const std::optional<QString> path = ProjectList::defaultPath();
@@ -536,6 +573,8 @@ bool Connector::ensureOpen()
 
 bool Connector::refusesWrites()
 {
+    // A write outside a transaction would otherwise join the read snapshot.
+    leaveReadSnapshot();
     return !ensureOpen() || !checkPendingIntegrity();
 }
 

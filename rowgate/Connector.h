@@ -209,6 +209,17 @@ protected:
                                               const std::atomic<bool> &stop) const;
 
 private:
+    friend class ReadSnapshot;
+
+    // The serial of the read snapshot opened (a deferred transaction), 0 when none was: one is
+    // open already, or no file is.
+    quint64 beginReadSnapshot();
+    // Ends the snapshot of that serial if it is still the open one.
+    void endReadSnapshot(quint64 serial);
+    // How many snapshots a write or a close ended before their guards did.
+    quint64 readSnapshotBreaks() const { return m_snapshotBreaks; }
+    void leaveReadSnapshot();
+
     std::optional<QVariantMap> getMetaDataForObjectOfType(const QString &name);
     bool createTableFromDictionary(const QVariantMap &list);
     bool setDB();
@@ -260,5 +271,8 @@ private:
     std::unique_ptr<QObject> m_verdictReceiver;
     quint64 m_checksStarted = 0;
     std::unique_ptr<IntegrityCheck> m_integrityCheck; // while its verdict is not taken
+    quint64 m_openSnapshot = 0; // serial of the open read snapshot, 0 for none
+    quint64 m_snapshotSerial = 0;
+    quint64 m_snapshotBreaks = 0;
     std::function<void(const QString &)> m_reporter;
 };

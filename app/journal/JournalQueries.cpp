@@ -5,6 +5,7 @@
 #include <MoneyDocument.h>
 #include <ProductDocument.h>
 #include <PropertyDocument.h>
+#include <ReadSnapshot.h>
 
 #include <algorithm>
 
@@ -96,6 +97,8 @@ std::vector<std::unique_ptr<JournalRow>>
 JournalQueries::load(Connector &connector, const QList<Query> &queries, double start, double end)
 {
     std::vector<std::unique_ptr<JournalRow>> rows;
+    // Every table as of one moment: documents stored together elsewhere show together.
+    const ReadSnapshot snapshot(connector);
     JournalRowReader reader(connector);
     for (const Query &query : queries) {
         if (!reader.read(query.family, query.kinds, start, end, rows))

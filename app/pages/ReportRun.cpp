@@ -1,7 +1,10 @@
 #include "ReportRun.h"
 
+#include "ShellActions.h"
+
 #include <Constants.h>
 #include <NotificationCenter.h>
+#include <ReadSnapshot.h>
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -9,6 +12,8 @@
 namespace {
 // How often a long build lets the event loop run.
 constexpr qint64 responsiveIntervalMs = 50;
+// Builds begun again when a write of this program ended their snapshot; the last one stands.
+constexpr int maxBuildAttempts = 3;
 } // namespace
 
 ReportRun::ReportRun(QObject *parent) : QObject(parent) {}
@@ -26,7 +31,7 @@ bool ReportRun::run(const ReportPeriod &period)
         m_busyIndicator->show();
     emit started();
     const quint64 generation = m_generation;
-    std::unique_ptr<ReportTable> built = m_build(period, *this);
+    std::unique_ptr<ReportTable> built = buildInOneSnapshot(period);
     // A change of project during the build: its figures belong to the project closed.
     if (generation != m_generation)
         built.reset();
@@ -42,6 +47,21 @@ bool ReportRun::run(const ReportPeriod &period)
     if (std::exchange(m_rebuildAfterRun, false))
         scheduleRebuild();
     return done;
+}
+
+// Every statement of a build reads one state of the project: another process's commit between
+// two of them would show a state that never existed. A write of this program taken while the
+// build kept the window live ends the snapshot, and the build begins again.
+std::unique_ptr<ReportTable> ReportRun::buildInOneSnapshot(const ReportPeriod &period)
+{
+    const quint64 generation = m_generation;
+    for (int attempt = 1;; ++attempt) {
+        const ReadSnapshot snapshot(ShellActions::current().connector());
+        std::unique_ptr<ReportTable> built = m_build(period, *this);
+        if (snapshot.stayedWhole() || attempt == maxBuildAttempts || generation != m_generation ||
+            m_stopRequested)
+            return built;
+    }
 }
 
 void ReportRun::rebuildOn(const QStringList &notifications)

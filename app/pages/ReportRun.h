@@ -16,7 +16,8 @@
 class NotificationCenter;
 
 // One report's builds, held by its controller as a member. `run(period)` builds the table
-// (never while a build runs: a second request is refused), shows the busy indicator meanwhile
+// (never while a build runs: a second request is refused) inside one read snapshot of the
+// shell's connector, so its statements agree, shows the busy indicator meanwhile
 // and keeps the last built table and period, which print, export, the tab title and a double
 // click use (never controls changed since). Notifications named in `rebuildOn` are coalesced
 // into one rebuild per event-loop turn; a change of project clears the table. A long build calls
@@ -73,6 +74,7 @@ signals:
     void cleared();
 
 private:
+    std::unique_ptr<ReportTable> buildInOneSnapshot(const ReportPeriod &period);
     void rebuildNow();
 
     Build m_build;

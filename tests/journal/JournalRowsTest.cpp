@@ -10,10 +10,14 @@
 #include <ProductDocument.h>
 #include <PropertyDocument.h>
 
+#include <WriteBetweenReads.h>
+
 #include <QAction>
 #include <QDateTimeEdit>
 #include <QMenu>
 #include <QPushButton>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -98,6 +102,39 @@ protected:
 };
 
 } // namespace
+
+// Another process changes a sale and its payment in one transaction while the "All" journal
+// reads its tables: whichever table it commits before, both lines show the change or neither.
+TEST_F(JournalRows, DocumentsChangedTogetherElsewhereShowTogether)
+{
+    documentOf(DocType::SellProduct, 1);
+    documentOf(DocType::MoneyAdd, 2);
+    Connector other;
+    ASSERT_TRUE(other.checkDB(QString::fromUtf8(sqlite3_db_filename(connector.getDB(), "main"))));
+    other.setBusyTimeout(0); // a commit that would wait for the reader gives up instead
+    const auto comment = [](Connector &on, const QString &text) {
+        return on.execService(QStringLiteral("BEGIN")) &&
+               on.execService(QStringLiteral("UPDATE product_doc SET comment='%1'").arg(text)) &&
+               on.execService(QStringLiteral("UPDATE money_doc SET comment='%1'").arg(text)) &&
+               on.execService(QStringLiteral("COMMIT"));
+    };
+    const auto comments = [this] {
+        QStringList shown;
+        for (const auto &row : allOfMay())
+            shown.append(row->valueForIdentifier(QStringLiteral("comment")).toString());
+        return shown;
+    };
+
+    const int statements = WriteBetweenReads::selectsOf(connector, [this] { allOfMay(); });
+    ASSERT_GE(statements, 2);
+    for (int nth = 1; nth <= statements; ++nth) {
+        ASSERT_TRUE(comment(connector, QStringLiteral("before")));
+        const WriteBetweenReads elsewhere(connector, nth, [&] { comment(other, QStringLiteral("after")); });
+        const QStringList shown = comments();
+        EXPECT_TRUE(shown == QStringList({"before", "before"}) || shown == QStringList({"after", "after"}))
+            << "changed before statement " << nth << ": " << shown.join(' ').toStdString();
+    }
+}
 
 // Every kind of every family: each column the journal reads as a row is what the record its
 // editor opens shows, with the related records there and after they were deleted.

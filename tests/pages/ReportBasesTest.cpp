@@ -1,9 +1,12 @@
+#include <Connector.h>
 #include <Constants.h>
 #include <NotificationCenter.h>
 #include <PeriodBar.h>
 #include <RecordTreeItemModel.h>
 #include <ReportPage.h>
 #include <ReportRun.h>
+#include <ScriptedShell.h>
+#include <TestProject.h>
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
@@ -13,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 QDateTime at(int month, int day)
@@ -93,6 +98,63 @@ TEST(ReportRun, CoalescesRebuildsGuardsAndKeepsTheLastBuild)
     EXPECT_TRUE(cleared);
     EXPECT_EQ(run.table(), nullptr);
     EXPECT_FALSE(run.period().isValid());
+}
+
+// Every statement of a build reads one state of the shell's project: another process commits
+// only after the build (here it gives up at once rather than wait). A write of this program
+// while the build runs (a click the window took meanwhile) ends that state, so the build starts
+// again and shows the state after the write.
+TEST(ReportRun, BuildsInOneStateOfTheProject)
+{
+    Connector connector;
+    const QString path = TestProject::freshPath();
+    ASSERT_TRUE(TestProject::openSeeded(connector, path));
+    const ScriptedShell shell(connector);
+    Connector other;
+    ASSERT_TRUE(other.checkDB(path));
+    other.setBusyTimeout(0);
+    const auto counterparties = [](Connector &on) {
+        qint64 count = -1;
+        on.selectRows(QStringLiteral("SELECT COUNT(*) FROM contragent"), {},
+                      [&count](const SqlRow &row) { count = row.integer(0); });
+        return static_cast<int>(count);
+    };
+    const auto addCounterparty = [](Connector &on) {
+        return on.execService(QStringLiteral("INSERT INTO contragent (name) VALUES ('New')"));
+    };
+
+    ReportRun run;
+    std::function<void()> betweenReads;
+    int builds = 0;
+    run.setBuild([&](const ReportPeriod &, ReportRun &) {
+        ++builds;
+        const int first = counterparties(connector);
+        if (betweenReads)
+            std::exchange(betweenReads, nullptr)();
+        return tableWith(first, counterparties(connector));
+    });
+    const int start = counterparties(connector);
+    const struct
+    {
+        const char *name;
+        std::function<void()> write;
+        int builds;
+        int shown;
+    } cases[] = {
+        {"another process", [&] { addCounterparty(other); }, 1, start},
+        {"this program", [&] { EXPECT_TRUE(addCounterparty(connector)); }, 2, start + 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        builds = 0;
+        betweenReads = c.write;
+        ASSERT_TRUE(run.run(ReportPeriod(at(5, 1), at(5, 16))));
+        EXPECT_EQ(builds, c.builds);
+        const QList<ReportRow *> rows = run.table()->rows().rows();
+        EXPECT_EQ(rows.at(1)->figure(QStringLiteral("sum")), Decimal(c.shown));
+        EXPECT_EQ(rows.at(2)->figure(QStringLiteral("sum")), Decimal(c.shown));
+    }
+    EXPECT_TRUE(addCounterparty(other)); // nothing is left open after the builds
 }
 
 // The page shows the run's tree (groups, members, the total) through a model that passes the

@@ -8,6 +8,9 @@
 #include "ProductDocument.h"
 #include "PropertyDocument.h"
 #include "Stock.h"
+#include "WriteBetweenReads.h"
+
+#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -98,6 +101,40 @@ TEST_F(BalanceComputationTest, AmountsRoundAfterEveryAddition)
     EXPECT_EQ(shown,
               (QStringList{"#Cash|0.24|0", "One|0.12|0", "Two|0.12|0", "#Products On Warehouses|0.24|0",
                            "Main|0.24|0", "#=TOTAL:|0.48|0", "#=BALANCE:|0.48|0"}));
+}
+
+// Another process posts a payment (the customer's debt moves into the bank) while the balance
+// is read: whichever statement it commits before, the balance is the one before or the one
+// after, never cash from before beside debts from after.
+TEST_F(BalanceComputationTest, APostingElsewhereShowsWholeOrNotAtAll)
+{
+    addAccountIn("Bank", 1000, euro);
+    addContragent("Customer", -250);
+    addEmployee("Ivan", -20);
+    Connector other;
+    ASSERT_TRUE(other.checkDB(QString::fromUtf8(sqlite3_db_filename(connector.getDB(), "main"))));
+    other.setBusyTimeout(0); // a commit that would wait for the reader gives up instead
+    const auto setBalances = [](Connector &on, int bank, int customer) {
+        return on.execService(QStringLiteral("BEGIN")) &&
+               on.execService(QStringLiteral("UPDATE account SET balance=%1 WHERE name='Bank'").arg(bank)) &&
+               on.execService(
+                   QStringLiteral("UPDATE contragent SET balance=%1 WHERE name='Customer'").arg(customer)) &&
+               on.execService(QStringLiteral("COMMIT"));
+    };
+    const QStringList before = balanceLines();
+    ASSERT_TRUE(setBalances(connector, 1250, 0));
+    const QStringList after = balanceLines();
+    ASSERT_NE(before, after);
+
+    const int statements = WriteBetweenReads::selectsOf(connector, [this] { balanceLines(); });
+    ASSERT_GE(statements, 5);
+    for (int nth = 1; nth <= statements; ++nth) {
+        ASSERT_TRUE(setBalances(connector, 1000, -250));
+        const WriteBetweenReads elsewhere(connector, nth, [&] { setBalances(other, 1250, 0); });
+        const QStringList shown = balanceLines();
+        EXPECT_TRUE(shown == before || shown == after) << "posted before statement " << nth << "\n"
+                                                       << shown.join('\n').toStdString();
+    }
 }
 
 TEST(BalanceCashLine, NameAndConversion)

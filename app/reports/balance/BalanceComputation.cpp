@@ -4,6 +4,7 @@
 #include <CurrencyStruct.h>
 #include <Formatting.h>
 #include <NameOrder.h>
+#include <ReadSnapshot.h>
 
 #include <QCoreApplication>
 #include <QHash>
@@ -196,6 +197,9 @@ void addParties(Connector &connector, Sheet &sheet, const QString &table, const 
 
 BalanceSheet BalanceComputation::compute(Connector &connector)
 {
+    // One state for every section: a posting committed between two of them would move money
+    // out of one section without it arriving in another.
+    const ReadSnapshot snapshot(connector);
     BalanceSheet result;
     result.table = std::make_unique<ReportTable>();
     ReportRowTree &tree = result.table->rows();

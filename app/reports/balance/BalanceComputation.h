@@ -13,7 +13,8 @@ class Connector;
 
 // The balance as it stands in storage: cash, stock, fixed assets, counterparties and
 // employees, each a heading over its lines in name order, then TOTAL: and BALANCE:. One
-// statement per section; names are sorted in memory in the program's name order.
+// statement per section, all read in one snapshot; names are sorted in memory in the
+// program's name order.
 struct BalanceSheet
 {
     // Every line in display order; each detail line hangs under its heading.

@@ -1,0 +1,19 @@
+#include "ReadSnapshot.h"
+
+#include "Connector.h"
+
+ReadSnapshot::ReadSnapshot(Connector &connector)
+    : m_connector(connector), m_serial(connector.beginReadSnapshot()),
+      m_breaks(connector.readSnapshotBreaks())
+{}
+
+ReadSnapshot::~ReadSnapshot()
+{
+    if (m_serial != 0)
+        m_connector.endReadSnapshot(m_serial);
+}
+
+bool ReadSnapshot::stayedWhole() const
+{
+    return m_connector.readSnapshotBreaks() == m_breaks;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+class Connector;
+
+// Plays another process that commits while this connection reads: `write` runs once, just
+// before the reading connection starts its `nth` SELECT (counting from 1). It counts the
+// SELECTs it saw, so a test can try every gap between the statements of one computation.
+// Stops watching when it goes out of scope.
+class WriteBetweenReads
+{
+public:
+    WriteBetweenReads(Connector &reader, int nth, std::function<void()> write);
+    ~WriteBetweenReads();
+    WriteBetweenReads(const WriteBetweenReads &) = delete;
+    WriteBetweenReads &operator=(const WriteBetweenReads &) = delete;
+
+    int selects() const { return m_selects; }
+    // The SELECTs the reader starts while `read` runs: the gaps a write can fall into.
+    static int selectsOf(Connector &reader, const std::function<void()> &read);
+
+private:
+    static int onStatement(unsigned event, void *context, void *statement, void *);
+
+    Connector &m_reader;
+    int m_nth;
+    std::function<void()> m_write;
+    int m_selects = 0;
+};
