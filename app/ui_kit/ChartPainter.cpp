@@ -222,12 +222,12 @@ void ChartPainter::drawLines(const QList<Line> &lines, const QStringList &period
     QPainterPath ticks;
     for (qsizetype k = 0; k < periodTitles.size(); ++k) {
         const qreal centre = 120 + 100.0 * k;
-        qreal top = up(48);
+        qreal lineTop = up(48);
         for (const QString &part : titleLines(periodTitles.at(k), 100 - titleGap)) {
             const qreal width = m_measurer.width(part, m_font);
-            m_recording.addText(QRectF(x(centre - width / 2), top, width, textHeight), Qt::AlignCenter, part,
-                                m_font, Qt::black);
-            top += textHeight;
+            m_recording.addText(QRectF(x(centre - width / 2), lineTop, width, textHeight), Qt::AlignCenter,
+                                part, m_font, Qt::black);
+            lineTop += textHeight;
         }
         ticks.moveTo(x(centre), up(52));
         ticks.lineTo(x(centre), up(48));
