@@ -53,9 +53,14 @@ void TabViewBody::showActivePage()
     const QList<BaseView *> all = pages();
     for (qsizetype i = 0; i < all.size(); ++i)
         all.at(i)->setVisible(m_activTab && i == *m_activTab);
-    // The keys (Tab, Ctrl+P) go to the page just shown, not to one hidden or to nothing.
-    if (m_activTab && *m_activTab >= 0 && *m_activTab < all.size())
-        all.at(*m_activTab)->focusFirstField();
+    // The keys (Tab, Ctrl+P) go to the page just shown, not to one hidden or to nothing; a page
+    // that holds them already keeps them where they are.
+    if (!m_activTab || *m_activTab < 0 || *m_activTab >= all.size())
+        return;
+    BaseView *shown = all.at(*m_activTab);
+    const QWidget *focus = window()->focusWidget();
+    if (!focus || !shown->isAncestorOf(focus))
+        shown->focusFirstField();
 }
 
 int TabViewBody::hasViewOfType(const BaseView &probe, qint64 docId) const

@@ -289,6 +289,11 @@ TEST_F(TabControl, TheShownPageTakesTheFocusAtItsFirstField)
     control.openExistingTab(1);
     control.sendCloseToHeaderTab(1);
     EXPECT_EQ(QApplication::focusWidget(), one.first);
+    // Brought to the front again while it holds the keys (asked whether it may close), a page
+    // keeps them where they are.
+    one.second->setFocus();
+    control.openExistingTab(0);
+    EXPECT_EQ(QApplication::focusWidget(), one.second);
     control.removeAll();
 }
 

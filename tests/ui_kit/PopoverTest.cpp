@@ -3,10 +3,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -166,4 +168,30 @@ TEST_F(Popovers, TakesTheKeyboardWhenShown)
         EXPECT_FALSE(popover.isVisible());
     }
     EXPECT_EQ(field->text(), QStringLiteral("  "));
+}
+
+// Content that asks for more room once shown (a longer text, a row shown) is never cut: the
+// popover grows to it, still under its anchor.
+TEST_F(Popovers, GrowsWithItsContentWhileShown)
+{
+    Popover popover;
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    auto *caption = new QLabel(QStringLiteral("Name"));
+    auto *field = new QLineEdit;
+    field->hide();
+    layout->addWidget(caption);
+    layout->addWidget(field);
+    popover.setContent(content);
+    popover.showUnder(anchor);
+    const QSize before = popover.size();
+    caption->setText(QStringLiteral("Field 'Name' is required! Field 'Name' is required!"));
+    field->show();
+    QApplication::processEvents();
+    const QSize needed = content->minimumSizeHint();
+    EXPECT_GE(popover.width(), needed.width() + 16);
+    EXPECT_GE(popover.height(), needed.height() + 16);
+    EXPECT_GT(popover.width(), before.width());
+    EXPECT_EQ(popover.pos(), anchor->mapToGlobal(QPoint(0, anchor->height())));
+    popover.reject();
 }
