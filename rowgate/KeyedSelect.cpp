@@ -20,44 +20,34 @@ KeyedSelect::KeyedSelect(Connector &connector, const QString &table, const QStri
 bool KeyedSelect::run(const QList<qint64> &keys, const RowHandler &onRow)
 {
     if (keys.size() == 1)
-        return runOne(keys.front(), onRow);
+        return runBound(StatementText::selectWhereEquals(m_table, m_column), keys.constData(), 1, onRow);
     bool all = true;
     for (qsizetype start = 0; start < keys.size();) {
         const int places = placesFor(keys.size() - start);
         const qsizetype count = std::min<qsizetype>(places, keys.size() - start);
-        all = runChunk(keys.constData() + start, count, places, onRow) && all;
+        all = runBound(StatementText::selectWhereIn(m_table, m_column, places), keys.constData() + start,
+                       count, onRow) &&
+              all;
         start += count;
     }
     return all;
 }
 
-bool KeyedSelect::runOne(qint64 key, const RowHandler &onRow)
+bool KeyedSelect::runBound(const QString &text, const qint64 *keys, qsizetype count, const RowHandler &onRow)
 {
-    const StatementCache::Lease statement =
-        m_connector.statement(StatementText::selectWhereEquals(m_table, m_column));
-    if (!statement || sqlite3_bind_int64(statement.get(), 1, key) != SQLITE_OK)
-        return false;
-    int result = SQLITE_ROW;
-    while ((result = m_connector.step(statement.get())) == SQLITE_ROW)
-        onRow(key, statement.get());
-    return result == SQLITE_DONE;
-}
-
-bool KeyedSelect::runChunk(const qint64 *keys, qsizetype count, int places, const RowHandler &onRow)
-{
-    const StatementCache::Lease statement =
-        m_connector.statement(StatementText::selectWhereIn(m_table, m_column, places));
+    const StatementCache::Lease statement = m_connector.statement(text);
     if (!statement)
         return false;
     for (qsizetype i = 0; i < count; ++i) {
         if (sqlite3_bind_int64(statement.get(), static_cast<int>(i + 1), keys[i]) != SQLITE_OK)
             return false;
     }
-    // The key is the column added after the table's own, however many the file holds.
+    // With more keys than one, a row's key is the column added after the table's own, however
+    // many the file holds.
     const int keyColumn = sqlite3_column_count(statement.get()) - 1;
     int result = SQLITE_ROW;
     while ((result = m_connector.step(statement.get())) == SQLITE_ROW)
-        onRow(sqlite3_column_int64(statement.get(), keyColumn), statement.get());
+        onRow(count == 1 ? keys[0] : sqlite3_column_int64(statement.get(), keyColumn), statement.get());
     return result == SQLITE_DONE;
 }
 

@@ -24,8 +24,8 @@ public:
     bool run(const QList<qint64> &keys, const RowHandler &onRow);
 
 private:
-    bool runOne(qint64 key, const RowHandler &onRow);
-    bool runChunk(const qint64 *keys, qsizetype count, int places, const RowHandler &onRow);
+    // The statement's parameters 1..count are the keys.
+    bool runBound(const QString &text, const qint64 *keys, qsizetype count, const RowHandler &onRow);
     int placesFor(qsizetype count) const;
 
     Connector &m_connector;

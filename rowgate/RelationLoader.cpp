@@ -131,6 +131,32 @@ void RelationLoader::loadList(const QMetaObject &ownerClass, const std::vector<Q
         readLists(*found, *rows, relation);
 }
 
+std::vector<RelationLoader::Records> RelationLoader::readPerOwner(const Wanted &wanted, const QString &table,
+                                                                  const QString &column,
+                                                                  const RecordColumns *columns)
+{
+    std::vector<Records> lists(static_cast<size_t>(wanted.owners.size()));
+    if (!columns)
+        return lists;
+    QList<qint64> keys;
+    const QHash<qint64, QList<qsizetype>> owners = positionsByKey(wanted.keys, &keys);
+    std::vector<bool> failed(lists.size(), false);
+    RepeatedTexts texts;
+    KeyedSelect(m_connector, table, column).run(keys, [&](qint64 key, sqlite3_stmt *row) {
+        for (qsizetype at : owners.value(key)) {
+            std::unique_ptr<QObject> record = columns->newRecord(row, texts);
+            failed[static_cast<size_t>(at)] = failed[static_cast<size_t>(at)] || !record;
+            lists[static_cast<size_t>(at)].push_back(std::move(record));
+        }
+    });
+    // A list with a row that could not be read is no list at all.
+    for (size_t i = 0; i < lists.size(); ++i) {
+        if (failed[i])
+            lists[i].clear();
+    }
+    return lists;
+}
+
 void RelationLoader::readSingles(const Wanted &wanted)
 {
     const QString name = KeyValue::plainClassName(*wanted.recordClass);
@@ -138,30 +164,15 @@ void RelationLoader::readSingles(const Wanted &wanted)
     const std::shared_ptr<const RecordColumns> columns = m_connector.columns(*wanted.recordClass, name);
     if (!mapping || !columns)
         return;
-    QList<qint64> ids;
-    const QHash<qint64, QList<qsizetype>> owners = positionsByKey(wanted.keys, &ids);
-    Records related(static_cast<size_t>(wanted.owners.size()));
-    RepeatedTexts texts;
-    KeyedSelect(m_connector, mapping->table, QStringLiteral("id"))
-        .run(ids, [&](qint64 id, sqlite3_stmt *row) {
-            for (qsizetype at : owners.value(id)) {
-                if (!related[static_cast<size_t>(at)])
-                    related[static_cast<size_t>(at)] = columns->newRecord(row, texts);
-            }
-        });
-    std::vector<QObject *> read;
-    for (const std::unique_ptr<QObject> &record : related) {
-        if (record)
-            read.push_back(record.get());
-    }
-    loadBelow(*wanted.recordClass, read, *mapping);
+    std::vector<Records> related = readPerOwner(wanted, mapping->table, QStringLiteral("id"), columns.get());
+    loadBelow(*wanted.recordClass, related, *mapping);
     if (!wanted.property.isWritable())
         return;
     for (qsizetype i = 0; i < wanted.owners.size(); ++i) {
-        std::unique_ptr<QObject> &record = related[static_cast<size_t>(i)];
+        Records &read = related[static_cast<size_t>(i)];
         QObject &owner = *wanted.owners.at(i);
-        if (record && setRelated(owner, wanted.property, wanted.setter, record.get()))
-            adopt(owner, record.release());
+        if (!read.empty() && setRelated(owner, wanted.property, wanted.setter, read.front().get()))
+            adopt(owner, read.front().release());
     }
 }
 
@@ -169,30 +180,8 @@ void RelationLoader::readLists(const Wanted &wanted, const MappingList &rows, co
 {
     const std::shared_ptr<const RecordColumns> columns =
         m_connector.columns(*wanted.recordClass, relation.name);
-    QList<qint64> keys;
-    const QHash<qint64, QList<qsizetype>> owners = positionsByKey(wanted.keys, &keys);
-    std::vector<Records> lists(static_cast<size_t>(wanted.owners.size()));
-    std::vector<bool> failed(lists.size(), false);
-    RepeatedTexts texts;
-    if (columns) {
-        KeyedSelect(m_connector, rows.table, relation.destinationField)
-            .run(keys, [&](qint64 key, sqlite3_stmt *row) {
-                for (qsizetype at : owners.value(key)) {
-                    std::unique_ptr<QObject> record = columns->newRecord(row, texts);
-                    failed[static_cast<size_t>(at)] = failed[static_cast<size_t>(at)] || !record;
-                    lists[static_cast<size_t>(at)].push_back(std::move(record));
-                }
-            });
-    }
-    // A list with a row that could not be read is no list at all.
-    std::vector<QObject *> read;
-    for (size_t i = 0; i < lists.size(); ++i) {
-        if (failed[i])
-            lists[i].clear();
-        for (const std::unique_ptr<QObject> &record : lists[i])
-            read.push_back(record.get());
-    }
-    loadBelow(*wanted.recordClass, read, rows);
+    std::vector<Records> lists = readPerOwner(wanted, rows.table, relation.destinationField, columns.get());
+    loadBelow(*wanted.recordClass, lists, rows);
     for (qsizetype i = 0; i < wanted.owners.size(); ++i) {
         Records &list = lists[static_cast<size_t>(i)];
         QObjectList objects;
@@ -207,9 +196,15 @@ void RelationLoader::readLists(const Wanted &wanted, const MappingList &rows, co
     }
 }
 
-void RelationLoader::loadBelow(const QMetaObject &recordClass, const std::vector<QObject *> &records,
+void RelationLoader::loadBelow(const QMetaObject &recordClass, const std::vector<Records> &lists,
                                const MappingList &mapping)
 {
-    if (mapping.collecting)
-        load(recordClass, records, mapping);
+    if (!mapping.collecting)
+        return;
+    std::vector<QObject *> read;
+    for (const Records &list : lists) {
+        for (const std::unique_ptr<QObject> &record : list)
+            read.push_back(record.get());
+    }
+    load(recordClass, read, mapping);
 }

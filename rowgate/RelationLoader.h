@@ -13,6 +13,7 @@
 
 class Connector;
 class QObject;
+class RecordColumns;
 
 // Loads the related records of many records of one mapping list at once: each relation is
 // read for all of them together (one statement per related table, the ids bound in chunks),
@@ -50,9 +51,14 @@ private:
                     const RelationEntry &relation);
     void loadList(const QMetaObject &ownerClass, const std::vector<QObject *> &records,
                   const RelationEntry &relation);
+    // The rows of the table whose column holds an owner's key, made into records for each owner
+    // (in owner order); an owner with a row that could not be made gets none. None without columns.
+    std::vector<Records> readPerOwner(const Wanted &wanted, const QString &table, const QString &column,
+                                      const RecordColumns *columns);
     void readSingles(const Wanted &wanted);
     void readLists(const Wanted &wanted, const MappingList &rows, const RelationEntry &relation);
-    void loadBelow(const QMetaObject &recordClass, const std::vector<QObject *> &records,
+    // The relations of every record read, one level deeper.
+    void loadBelow(const QMetaObject &recordClass, const std::vector<Records> &lists,
                    const MappingList &mapping);
 
     Connector &m_connector;
