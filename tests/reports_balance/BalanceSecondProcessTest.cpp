@@ -47,10 +47,14 @@ TEST_F(BalanceSecondProcess, PostingsElsewhereNeverShowAMixedBalance)
     if (child == 0)
         transferUntilKilled(path);
     constexpr int builds = 1500;
+    // The writer may start late on a busy or a fast machine: go on building until it has
+    // committed, within a bound.
+    constexpr int mostBuilds = 100 * builds;
     int mixed = 0;
+    int built = 0;
     QSet<QStringList> states;
     const bool opened = connector.checkDB(path);
-    for (int i = 0; opened && i < builds; ++i) {
+    for (; opened && (built < builds || (states.size() < 2 && built < mostBuilds)); ++built) {
         const BalanceSheet sheet = BalanceComputation::compute(connector);
         states.insert(lines(sheet.rows()));
         if (!(sheet.balance == expected))
@@ -60,7 +64,7 @@ TEST_F(BalanceSecondProcess, PostingsElsewhereNeverShowAMixedBalance)
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(opened);
-    EXPECT_EQ(mixed, 0) << "of " << builds << " builds";
+    EXPECT_EQ(mixed, 0) << "of " << built << " builds";
     EXPECT_GT(states.size(), 1) << "the other process posted nothing meanwhile";
     EXPECT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself: " << status;
     // A transfer the kill cut off is rolled back by the next read.
