@@ -1,5 +1,5 @@
 #include "ProductProject.h"
-#include "SeededProject.h"
+#include "StoredRecords.h"
 #include "TestFiles.h"
 #include "TestProject.h"
 
@@ -14,7 +14,6 @@
 #include <ProductDocument.h>
 #include <ProductGroup.h>
 #include <Stock.h>
-#include <StockRow.h>
 
 void ProductProject::SetUp()
 {
@@ -35,57 +34,46 @@ Connector &ProductProject::connector() const
 
 qint64 ProductProject::addGroup(const QString &name, qint64 parentID, bool hidden)
 {
-    ProductGroup group;
-    group.setName(name);
-    group.setParentID(parentID);
-    group.setIsHidden(hidden);
-    return stored(connector(), group);
+    return storedNamed<ProductGroup>(connector(), name, [=](ProductGroup &group) {
+        group.setParentID(parentID);
+        group.setIsHidden(hidden);
+    });
 }
 
 qint64 ProductProject::addProduct(const QString &name, qint64 parentID, bool intangible, bool hidden)
 {
-    Product product;
-    product.setName(name);
-    product.setParentID(parentID);
-    product.setIsIntangible(intangible);
-    product.setIsHidden(hidden);
-    return stored(connector(), product);
+    return storedNamed<Product>(connector(), name, [=](Product &product) {
+        product.setParentID(parentID);
+        product.setIsIntangible(intangible);
+        product.setIsHidden(hidden);
+    });
 }
 
 qint64 ProductProject::addUnit(const QString &name, const QString &shorthand, bool hidden)
 {
-    Measurement unit;
-    unit.setName(name);
-    unit.setShorthand(shorthand);
-    unit.setIsHidden(hidden);
-    return stored(connector(), unit);
+    return storedNamed<Measurement>(connector(), name, [=](Measurement &unit) {
+        unit.setShorthand(shorthand);
+        unit.setIsHidden(hidden);
+    });
 }
 
 qint64 ProductProject::addWarehouse(const QString &name, bool isDefault, bool hidden, qint64 managerID)
 {
-    Stock stock;
-    stock.setName(name);
-    stock.setIsDefault(isDefault);
-    stock.setIsHidden(hidden);
-    stock.setManagerID(managerID);
-    return stored(connector(), stock);
+    return storedNamed<Stock>(connector(), name, [=](Stock &stock) {
+        stock.setIsDefault(isDefault);
+        stock.setIsHidden(hidden);
+        stock.setManagerID(managerID);
+    });
 }
 
 qint64 ProductProject::addEmployee(const QString &name)
 {
-    Manager employee;
-    employee.setName(name);
-    return stored(connector(), employee);
+    return storedNamed<Manager>(connector(), name);
 }
 
 qint64 ProductProject::addStockRow(qint64 stockID, qint64 productID, double amount, double reserved)
 {
-    StockRow row;
-    row.setStockID(stockID);
-    row.setProductID(productID);
-    row.setAmount(amount);
-    row.setAmountReserved(reserved);
-    return stored(connector(), row);
+    return storedStockLevel(connector(), stockID, productID, amount, reserved);
 }
 
 QString ProductProject::exportedHtml(const std::function<void()> &exportPage) const

@@ -1,5 +1,6 @@
 #include "DebtSettlementStep.h"
 #include "MoneyDocument.h"
+#include "NewDocuments.h"
 #include "PostingFixture.h"
 #include "PostingRun.h"
 #include "ProductDocument.h"
@@ -162,13 +163,7 @@ protected:
 
     std::unique_ptr<DocumentModel> posted(const Case &c)
     {
-        std::unique_ptr<DocumentModel> document;
-        if (isMoney(c.kind))
-            document = moneyDocument(c.kind, c.sum, at(2026, 3, 10));
-        else if (c.kind == DocType::BuyProperty || c.kind == DocType::SellProperty)
-            document = propertyDocument(c.kind, at(2026, 3, 10));
-        else
-            document = productDocument(c.kind, at(2026, 3, 10));
+        std::unique_ptr<DocumentModel> document = newDocumentOfKind(c.kind, at(2026, 3, 10));
         document->setContragentID(party);
         document->setDocSum(c.sum);
         return document;

@@ -50,11 +50,10 @@ TEST_F(PostingFixture, MoneyAndPropertyDocumentsReadTheirRelatedRecords)
     EXPECT_EQ(storedMoney->docSum(), 12.5);
     EXPECT_EQ(storedMoney->exchangeRate(), 1.5);
 
-    Property van;
-    van.setName("Van");
-    ASSERT_EQ(connector.insert(van), 1);
+    const qint64 van = addAsset("Van", 0);
+    ASSERT_NE(van, 0);
     auto asset = propertyDocument(DocType::SellProperty, at(2026, 3, 10));
-    asset->setPropertyID(van.id());
+    asset->setPropertyID(van);
     asset->setLeftToPay(7.126);
     ASSERT_EQ(connector.insert(*asset), 1);
     auto storedAsset = connector.get<PropertyDocument>(asset->id());

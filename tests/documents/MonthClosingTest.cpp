@@ -8,18 +8,6 @@
 class MonthClosingFixture : public PostingFixture
 {
 protected:
-    qint64 addAsset(double baseCost, double currentCost, qint64 months, qint64 soldDate = 0)
-    {
-        Property asset;
-        asset.setBaseCost(baseCost);
-        asset.setCurrentCost(currentCost);
-        asset.setAmortizationPeriod(months);
-        asset.setIsAmortized(true);
-        asset.setSoldDate(soldDate);
-        connector.insert(asset);
-        return asset.id();
-    }
-
     double currentCost(qint64 id) { return connector.get<Property>(id)->currentCost(); }
 
     bool close(const QDateTime &now)
@@ -39,9 +27,9 @@ TEST_F(MonthClosingFixture, ClosingSnapshotsStockDepreciatesAndMarksTheMonth)
     const qint64 main = addStock("Main");
     const qint64 nails = addProduct("Nails");
     setStockLevel(main, nails, 7, 2);
-    const qint64 van = addAsset(1200, 1200, 12);
-    const qint64 sold = addAsset(1200, 1200, 12, 1);
-    const qint64 almostDone = addAsset(1200, 150, 12);
+    const qint64 van = addDepreciatedAsset("Van", 1200, 1200, 12);
+    const qint64 sold = addDepreciatedAsset("Sold", 1200, 1200, 12, 1);
+    const qint64 almostDone = addDepreciatedAsset("Almost done", 1200, 150, 12);
     setLastPeriodSaved(202512);
     NotificationLog log;
 
@@ -66,7 +54,7 @@ TEST_F(MonthClosingFixture, ClosingSnapshotsStockDepreciatesAndMarksTheMonth)
 
 TEST_F(MonthClosingFixture, NewProjectAndDecemberCloseOneRound)
 {
-    const qint64 van = addAsset(1200, 1200, 12);
+    const qint64 van = addDepreciatedAsset("Van", 1200, 1200, 12);
     setLastPeriodSaved(0);
     ASSERT_TRUE(close(at(2026, 3, 15)));
     EXPECT_EQ(currentCost(van), 1100);
@@ -82,7 +70,7 @@ TEST_F(MonthClosingFixture, FailedClosingLeavesEverythingAsItWas)
 {
     const qint64 main = addStock("Main");
     setStockLevel(main, addProduct("Nails"), 7);
-    const qint64 van = addAsset(1200, 1200, 12);
+    const qint64 van = addDepreciatedAsset("Van", 1200, 1200, 12);
     setLastPeriodSaved(20261);
     failWrites("params", "UPDATE");
     NotificationLog log;
@@ -142,7 +130,7 @@ TEST_F(MonthClosingFixture, RefusedSnapshotOrDepreciationUndoesTheClosing)
     const qint64 main = addStock("Main");
     setStockLevel(main, addProduct("Nails"), 7);
     setStockLevel(main, addProduct("Screws"), 3);
-    const qint64 van = addAsset(1200, 1200, 12);
+    const qint64 van = addDepreciatedAsset("Van", 1200, 1200, 12);
     for (const auto &[table, operation] : {std::pair<QString, QString>{"stock_history", "INSERT"},
                                            std::pair<QString, QString>{"property", "UPDATE"}}) {
         SCOPED_TRACE(table.toStdString());

@@ -38,17 +38,14 @@ TEST_F(PropertyPosting, PurchaseStoresTheAssetWithTheDocument)
 TEST_F(PropertyPosting, SaleUpdatesTheHeldAssetAndKeepsTheBasis)
 {
     const qint64 buyer = addContragent("Buyer", 0);
-    Property van;
-    van.setName("Van");
-    van.setCurrentCost(500);
-    connector.insert(van);
+    const qint64 van = addAsset("Van", 500);
     auto sale = propertyDocument(DocType::SellProperty, at(2026, 3, 10));
     sale->insertContragent(connector.get<Contragent>(buyer).release());
-    sale->setProperty(connector.get<Property>(van.id()).release());
+    sale->setProperty(connector.get<Property>(van).release());
     inputs.docSumValue = 800;
     inputs.deleteBasis = 1;
     ASSERT_TRUE(confirm(*sale)) << inputs.alerts.join("").toStdString();
-    EXPECT_EQ(connector.get<Property>(van.id())->soldDate(), sale->date());
+    EXPECT_EQ(connector.get<Property>(van)->soldDate(), sale->date());
     EXPECT_EQ(count("property"), 1);
     EXPECT_EQ(connector.get<PropertyDocument>(sale->id())->deleteBasisID(), 1);
     EXPECT_EQ(contragentBalance(buyer), -800);
@@ -61,20 +58,14 @@ TEST_F(PropertyPosting, SaleKeepsTheDepreciationOfTheClosingItStarted)
 {
     setLastPeriodSaved(20261);
     const qint64 buyer = addContragent("Buyer", 0);
-    Property van;
-    van.setName("Van");
-    van.setBaseCost(1200);
-    van.setCurrentCost(1200);
-    van.setAmortizationPeriod(12);
-    van.setIsAmortized(true);
-    connector.insert(van);
+    const qint64 van = addDepreciatedAsset("Van", 1200, 1200, 12);
     auto sale = propertyDocument(DocType::SellProperty, at(2026, 3, 10));
     sale->insertContragent(connector.get<Contragent>(buyer).release());
-    sale->setProperty(connector.get<Property>(van.id()).release());
+    sale->setProperty(connector.get<Property>(van).release());
     inputs.docSumValue = 800;
     ASSERT_TRUE(confirm(*sale)) << inputs.alerts.join("").toStdString();
     EXPECT_EQ(lastPeriodSaved(), 20262);
-    auto stored = connector.get<Property>(van.id());
+    auto stored = connector.get<Property>(van);
     EXPECT_EQ(stored->currentCost(), 1100);
     EXPECT_EQ(stored->soldDate(), sale->date());
     EXPECT_EQ(sale->property()->currentCost(), 1100);
@@ -106,15 +97,12 @@ TEST_F(PropertyPosting, AnAssetThatCannotBeStoredStopsEverything)
 TEST_F(PropertyPosting, AnAssetAlreadySoldIsNotSoldAgain)
 {
     const qint64 buyer = addContragent("Buyer", 0);
-    Property van;
-    van.setName("Van");
-    van.setCurrentCost(500);
-    connector.insert(van);
+    const qint64 van = addAsset("Van", 500);
     auto first = propertyDocument(DocType::SellProperty, at(2026, 3, 10));
     first->insertContragent(connector.get<Contragent>(buyer).release());
-    first->setProperty(connector.get<Property>(van.id()).release());
+    first->setProperty(connector.get<Property>(van).release());
     auto second = propertyDocument(DocType::DeleteProperty, at(2026, 3, 12));
-    second->setProperty(connector.get<Property>(van.id()).release());
+    second->setProperty(connector.get<Property>(van).release());
     inputs.docSumValue = 800;
     ASSERT_TRUE(confirm(*first)) << inputs.alerts.join("").toStdString();
 
@@ -123,7 +111,7 @@ TEST_F(PropertyPosting, AnAssetAlreadySoldIsNotSoldAgain)
     EXPECT_EQ(
         inputs.alerts,
         QStringList{"The fixed asset has already been sold or written off.\nCan't confirm document.\n"});
-    EXPECT_EQ(connector.get<Property>(van.id())->soldDate(), first->date());
+    EXPECT_EQ(connector.get<Property>(van)->soldDate(), first->date());
     EXPECT_EQ(count("property_doc"), 1);
     EXPECT_EQ(counter(DocType::DeleteProperty), 0);
     EXPECT_EQ(contragentBalance(buyer), -800);

@@ -149,12 +149,8 @@ TEST_F(SecondProcess, MonthClosedMeanwhileElsewhereIsNotClosedAgain)
 {
     const qint64 main = addStock("Main");
     setStockLevel(main, addProduct("Nails"), 7);
-    Property van;
-    van.setBaseCost(1200);
-    van.setCurrentCost(1200);
-    van.setAmortizationPeriod(12);
-    van.setIsAmortized(true);
-    ASSERT_EQ(connector.insert(van), 1);
+    const qint64 van = addDepreciatedAsset("Van", 1200, 1200, 12);
+    ASSERT_NE(van, 0);
     setLastPeriodSaved(20261);
     const QDateTime monthStart = Period::getMonthStartFromDate(inputs.fixedClock.now(), inputs.fixedClock);
 
@@ -173,7 +169,7 @@ TEST_F(SecondProcess, MonthClosedMeanwhileElsewhereIsNotClosedAgain)
     EXPECT_TRUE(closedHere || closedElsewhere);
     EXPECT_EQ(lastPeriodSaved(), 20262);
     EXPECT_EQ(count("stock_history"), 1);
-    EXPECT_EQ(connector.get<Property>(van.id())->currentCost(), 1100);
+    EXPECT_EQ(connector.get<Property>(van)->currentCost(), 1100);
 }
 
 // On a file that cannot be written, Confirm says why instead of blaming a step.

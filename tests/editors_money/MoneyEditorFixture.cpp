@@ -12,85 +12,58 @@
 #include <Manager.h>
 #include <MoneyDocument.h>
 #include <NumberField.h>
+#include <StoredRecords.h>
 #include <TaggedPopUpButton.h>
 
 #include <ContragentSelectView.h>
 #include <ExpendSelectView.h>
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
-void MoneyEditorFixture::SetUp()
-{
-    ASSERT_TRUE(EditorTestSupport::openProject(connector));
-    tabs = std::make_unique<EditorTabs>();
-}
-
-void MoneyEditorFixture::TearDown()
-{
-    tabs.reset();
-    // Pages of closed editors are deleted once their click is over.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QDateTime MoneyEditorFixture::at(int year, int month, int day, int hour)
-{
-    return EditorTestSupport::at(year, month, day, hour);
-}
-
 qint64 MoneyEditorFixture::addAccount(const QString &name, qint64 currency, double balance, bool isDefault)
 {
-    Account account;
-    account.setName(name);
-    account.setCurrencyID(currency);
-    account.setBalance(balance);
-    account.setIsDefault(isDefault);
-    return stored(connector, account);
+    return storedNamed<Account>(connector, name, [=](Account &account) {
+        account.setCurrencyID(currency);
+        account.setBalance(balance);
+        account.setIsDefault(isDefault);
+    });
 }
 
 qint64 MoneyEditorFixture::addContragent(const QString &name, double balance, qint64 groupID, qint64 ownerID)
 {
-    Contragent contragent;
-    contragent.setName(name);
-    contragent.setBalance(balance);
-    contragent.setParentID(groupID);
-    contragent.setParentContragentID(ownerID);
-    return stored(connector, contragent);
+    return storedNamed<Contragent>(connector, name, [=](Contragent &contragent) {
+        contragent.setBalance(balance);
+        contragent.setParentID(groupID);
+        contragent.setParentContragentID(ownerID);
+    });
 }
 
 qint64 MoneyEditorFixture::addGroup(const QString &name, qint64 parentID)
 {
-    ContragentGroup group;
-    group.setName(name);
-    group.setParentID(parentID);
-    return stored(connector, group);
+    return storedNamed<ContragentGroup>(connector, name,
+                                        [=](ContragentGroup &group) { group.setParentID(parentID); });
 }
 
 qint64 MoneyEditorFixture::addEmployee(const QString &name, double balance, bool hidden)
 {
-    Manager employee;
-    employee.setName(name);
-    employee.setBalance(balance);
-    employee.setIsHidden(hidden);
-    return stored(connector, employee);
+    return storedNamed<Manager>(connector, name, [=](Manager &employee) {
+        employee.setBalance(balance);
+        employee.setIsHidden(hidden);
+    });
 }
 
 qint64 MoneyEditorFixture::addExpend(const QString &name, bool isConstant, qint64 typeID)
 {
-    Expend expend;
-    expend.setName(name);
-    expend.setIsConstant(isConstant);
-    expend.setParentID(typeID);
-    return stored(connector, expend);
+    return storedNamed<Expend>(connector, name, [=](Expend &expend) {
+        expend.setIsConstant(isConstant);
+        expend.setParentID(typeID);
+    });
 }
 
 qint64 MoneyEditorFixture::addExpendType(const QString &name, qint64 parentID)
 {
-    ExpendType type;
-    type.setName(name);
-    type.setParentID(parentID);
-    return stored(connector, type);
+    return storedNamed<ExpendType>(connector, name, [=](ExpendType &type) { type.setParentID(parentID); });
 }
 
 void MoneyEditorFixture::setRate(qint64 currency, double rate)
@@ -112,24 +85,6 @@ int MoneyEditorFixture::storedDocuments()
     return static_cast<int>(connector.freeSQL<MoneyDocument>(std::nullopt).size());
 }
 
-MoneyDocumentViewController *MoneyEditorFixture::openNew(DocType kind)
-{
-    auto document = std::make_unique<MoneyDocument>();
-    document->setDocTypeAndTypeID(kind);
-    document->setInnerDate(at(2026, 3, 10));
-    return open(std::move(document));
-}
-
-MoneyDocumentViewController *MoneyEditorFixture::openStored(qint64 id)
-{
-    return tabs->openStoredEditor<MoneyDocumentViewController, MoneyDocument>(id, connector, clock);
-}
-
-MoneyDocumentViewController *MoneyEditorFixture::open(std::unique_ptr<MoneyDocument> document)
-{
-    return tabs->openEditor<MoneyDocumentViewController>(std::move(document), connector, clock);
-}
-
 void MoneyEditorFixture::choose(TaggedPopUpButton *popUp, qint64 tag)
 {
     EditorTestSupport::choose(popUp, tag);
@@ -143,11 +98,6 @@ void MoneyEditorFixture::type(NumberField *field, const QString &text)
 QColor MoneyEditorFixture::colourOf(const QLabel *label)
 {
     return EditorTestSupport::colourOf(label);
-}
-
-void MoneyEditorFixture::pickContragent(MoneyDocumentViewController *editor, const QString &name)
-{
-    EditorTestSupport::pick(editor->contragentSelectView(), editor->view()->selectContragentButton(), name);
 }
 
 void MoneyEditorFixture::pickExpend(MoneyDocumentViewController *editor, const QString &name)

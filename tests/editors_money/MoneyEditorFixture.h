@@ -1,9 +1,9 @@
 #pragma once
 
-#include <DocType.h>
-#include <EditorTestSupport.h>
-#include <PeriodClock.h>
-#include <ScriptedAlertPresenter.h>
+#include <ContragentSelectView.h>
+#include <DocumentEditorFixture.h>
+#include <MoneyDocumentView.h>
+#include <MoneyDocumentViewController.h>
 
 #include <QStringList>
 
@@ -12,23 +12,15 @@
 #include <memory>
 #include <vector>
 
-class MoneyDocument;
-class MoneyDocumentView;
-class MoneyDocumentViewController;
 class NumberField;
 class QLabel;
 class TaggedPopUpButton;
 
-// An editor project (EditorTestSupport::openProject), the editors' tab control, a scripted
-// alert and helpers that store catalog records and drive the form through its widgets.
-class MoneyEditorFixture : public ::testing::Test
+// The money editor over an editor project, with helpers that store catalog records and drive
+// the form through its widgets.
+class MoneyEditorFixture : public DocumentEditorFixture<MoneyDocumentViewController, MoneyDocument>
 {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    static QDateTime at(int year, int month, int day, int hour = 12);
-
     qint64 addAccount(const QString &name, qint64 currency = 2, double balance = 0, bool isDefault = false);
     qint64 addContragent(const QString &name, double balance = 0, qint64 groupID = 0, qint64 ownerID = 0);
     qint64 addGroup(const QString &name, qint64 parentID = 0);
@@ -39,21 +31,10 @@ protected:
     double accountBalance(qint64 id);
     int storedDocuments();
 
-    // A new document of the kind (dated 10 March 2026) or a stored one, opened in a tab.
-    MoneyDocumentViewController *openNew(DocType kind);
-    MoneyDocumentViewController *openStored(qint64 id);
-    MoneyDocumentViewController *open(std::unique_ptr<MoneyDocument> document);
-
     // What a user does: pick the entry with the tag, type into a field and leave it.
     static void choose(TaggedPopUpButton *popUp, qint64 tag);
     static void type(NumberField *field, const QString &text);
     static QColor colourOf(const QLabel *label);
-    // Opens the picker from its button and double-clicks the record of that name.
-    static void pickContragent(MoneyDocumentViewController *editor, const QString &name);
+    // Opens the spending picker from its button and double-clicks the item of that name.
     static void pickExpend(MoneyDocumentViewController *editor, const QString &name);
-
-    TestConnector connector;
-    FixedPeriodClock clock{at(2026, 3, 15), QTimeZone("Europe/Berlin")};
-    std::unique_ptr<EditorTabs> tabs;
-    ScriptedAlertPresenter alerts;
 };

@@ -12,6 +12,7 @@
 #include <ProductGroup.h>
 #include <Stock.h>
 #include <StockRow.h>
+#include <StoredRecords.h>
 
 #include <ProductView.h>
 #include <ProductViewController.h>
@@ -26,45 +27,39 @@
 
 void ProductEditorFixture::SetUp()
 {
-    ASSERT_TRUE(EditorTestSupport::openProject(connector));
+    DocumentEditorFixture::SetUp();
     shell = std::make_unique<ScriptedShell>(connector);
-    tabs = std::make_unique<EditorTabs>();
     mainStock = addStock(QStringLiteral("Main"), true);
     annexStock = addStock(QStringLiteral("Annex"));
-    Contragent contragent;
-    contragent.setName(QStringLiteral("Customer"));
-    contragent.setDiscount(12.5);
-    ASSERT_EQ(connector.insert(contragent), 1);
-    customer = contragent.id();
-    ProductGroup group;
-    group.setName(QStringLiteral("Group"));
-    ASSERT_EQ(connector.insert(group), 1);
-    groupID = group.id();
+    customer = storedNamed<Contragent>(connector, QStringLiteral("Customer"),
+                                       [](Contragent &contragent) { contragent.setDiscount(12.5); });
+    ASSERT_NE(customer, 0);
+    groupID = storedNamed<ProductGroup>(connector, QStringLiteral("Group"));
+    ASSERT_NE(groupID, 0);
     for (int n = 1; n <= 5; ++n) {
-        Product product;
-        product.setName(QStringLiteral("Product %1").arg(n));
-        product.setPriceCost(10 * n);
-        product.setBaseCost(6 * n);
-        product.setVatRate(20);
-        product.setGstRate(10);
-        ASSERT_EQ(connector.insert(product), 1);
-        products.append(product.id());
-        putOnStock(mainStock, product.id(), 100);
+        const qint64 product =
+            storedNamed<Product>(connector, QStringLiteral("Product %1").arg(n), [n](Product &p) {
+                p.setPriceCost(10 * n);
+                p.setBaseCost(6 * n);
+                p.setVatRate(20);
+                p.setGstRate(10);
+            });
+        ASSERT_NE(product, 0);
+        products.append(product);
+        putOnStock(mainStock, product, 100);
     }
-    Product service;
-    service.setName(QStringLiteral("Service"));
-    service.setIsIntangible(true);
-    service.setPriceCost(50);
-    ASSERT_EQ(connector.insert(service), 1);
-    serviceID = service.id();
+    serviceID = storedNamed<Product>(connector, QStringLiteral("Service"), [](Product &service) {
+        service.setIsIntangible(true);
+        service.setPriceCost(50);
+    });
+    ASSERT_NE(serviceID, 0);
 }
 
 void ProductEditorFixture::TearDown()
 {
     tabs.reset();
     shell.reset();
-    // Pages of closed editors are deleted once their click is over.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DocumentEditorFixture::TearDown();
 }
 
 void ProductEditorFixture::setParams(bool useVAT, bool useGST, qint64 currency)
@@ -79,20 +74,15 @@ void ProductEditorFixture::setParams(bool useVAT, bool useGST, qint64 currency)
 
 qint64 ProductEditorFixture::addStock(const QString &name, bool isDefault, bool hidden)
 {
-    Stock stock;
-    stock.setName(name);
-    stock.setIsDefault(isDefault);
-    stock.setIsHidden(hidden);
-    return stored(connector, stock);
+    return storedNamed<Stock>(connector, name, [=](Stock &stock) {
+        stock.setIsDefault(isDefault);
+        stock.setIsHidden(hidden);
+    });
 }
 
 void ProductEditorFixture::putOnStock(qint64 stockID, qint64 productID, double amount)
 {
-    StockRow row;
-    row.setStockID(stockID);
-    row.setProductID(productID);
-    row.setAmount(amount);
-    EXPECT_EQ(connector.insert(row), 1);
+    storedStockLevel(connector, stockID, productID, amount);
 }
 
 double ProductEditorFixture::onStock(qint64 stockID, qint64 productID)
@@ -102,33 +92,9 @@ double ProductEditorFixture::onStock(qint64 stockID, qint64 productID)
     return rows.empty() ? 0 : rows.front()->amount();
 }
 
-double ProductEditorFixture::contragentBalance(qint64 id)
-{
-    std::unique_ptr<Contragent> stored = connector.get<Contragent>(id);
-    return stored ? stored->balance() : -1;
-}
-
 int ProductEditorFixture::storedRows()
 {
     return int(connector.freeSQL<ProductDocumentRow>(std::nullopt).size());
-}
-
-ProductDocumentViewController *ProductEditorFixture::openNew(DocType kind)
-{
-    auto document = std::make_unique<ProductDocument>();
-    document->setDocTypeAndTypeID(kind);
-    document->setInnerDate(EditorTestSupport::at(2026, 3, 10));
-    return open(std::move(document));
-}
-
-ProductDocumentViewController *ProductEditorFixture::openStored(qint64 id)
-{
-    return tabs->openStoredEditor<ProductDocumentViewController, ProductDocument>(id, connector, clock);
-}
-
-ProductDocumentViewController *ProductEditorFixture::open(std::unique_ptr<ProductDocument> document)
-{
-    return tabs->openEditor<ProductDocumentViewController>(std::move(document), connector, clock);
 }
 
 bool ProductEditorFixture::drop(ProductDocumentViewController *editor, const QString &dragText)
@@ -184,11 +150,6 @@ void ProductEditorFixture::edit(ProductDocumentViewController *editor, int row, 
 QVariant ProductEditorFixture::cell(ProductDocumentViewController *editor, int row, const QString &column)
 {
     return editor->view()->rowsModel()->cellValue(row, column);
-}
-
-void ProductEditorFixture::pickContragent(ProductDocumentViewController *editor, const QString &name)
-{
-    EditorTestSupport::pick(editor->contragentSelectView(), editor->view()->selectContragentButton(), name);
 }
 
 void ProductEditorFixture::enterFiveRows(ProductDocumentViewController *editor, const QList<qint64> &products)

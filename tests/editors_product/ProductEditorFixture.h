@@ -1,31 +1,23 @@
 #pragma once
 
-#include <DocType.h>
-#include <EditorTestSupport.h>
-#include <PeriodClock.h>
-#include <ScriptedAlertPresenter.h>
+#include <ContragentSelectView.h>
+#include <DocumentEditorFixture.h>
+#include <ProductDocumentView.h>
+#include <ProductDocumentViewController.h>
 #include <ScriptedShell.h>
 
 #include <QList>
 #include <QVariant>
 
-class ProductDocument;
-class ProductDocumentView;
-class ProductDocumentViewController;
-
 // An editor project with two warehouses ("Main", the default, holding 100 of every tangible
 // product, and "Annex", empty), a customer with a discount of 12.5 %, five priced products
 // (price 10 x n, base cost 6 x n, VAT 20 %, GST 10 %), one intangible service and a product
 // group; product editors open in the editors' tab control.
-class ProductEditorFixture : public ::testing::Test
+class ProductEditorFixture : public DocumentEditorFixture<ProductDocumentViewController, ProductDocument>
 {
 protected:
     void SetUp() override;
     void TearDown() override;
-
-    ProductDocumentViewController *openNew(DocType kind);
-    ProductDocumentViewController *openStored(qint64 id);
-    ProductDocumentViewController *open(std::unique_ptr<ProductDocument> document);
 
     // Drops a text on the rows table (plain text, as from another application); false when
     // the table refuses it.
@@ -37,7 +29,6 @@ protected:
     static void edit(ProductDocumentViewController *editor, int row, const QString &column,
                      const QVariant &value);
     static QVariant cell(ProductDocumentViewController *editor, int row, const QString &column);
-    static void pickContragent(ProductDocumentViewController *editor, const QString &name);
     // Five rows: each product dropped, the first one twice, then the amounts 2 to 6 typed.
     static void enterFiveRows(ProductDocumentViewController *editor, const QList<qint64> &products);
 
@@ -46,18 +37,13 @@ protected:
     qint64 addStock(const QString &name, bool isDefault = false, bool hidden = false);
     void putOnStock(qint64 stockID, qint64 productID, double amount);
     double onStock(qint64 stockID, qint64 productID);
-    double contragentBalance(qint64 id);
     int storedRows();
     // A picture of the page for a person to look at, written only when TARVIK_SCREENSHOTS
     // names a folder.
     static void snapshot(ProductDocumentViewController *editor, const QString &name);
 
-    TestConnector connector;
-    FixedPeriodClock clock{EditorTestSupport::at(2026, 3, 15), QTimeZone("Europe/Berlin")};
     // The product list beside the form reads through the shell's connector.
     std::unique_ptr<ScriptedShell> shell;
-    std::unique_ptr<EditorTabs> tabs;
-    ScriptedAlertPresenter alerts;
     qint64 mainStock = 0;
     qint64 annexStock = 0;
     qint64 customer = 0;

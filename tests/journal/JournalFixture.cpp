@@ -8,6 +8,7 @@
 #include <Manager.h>
 #include <MoneyDocument.h>
 #include <MoneyEditorSections.h>
+#include <NewDocuments.h>
 #include <Product.h>
 #include <ProductDocument.h>
 #include <ProductDocumentRow.h>
@@ -17,6 +18,7 @@
 #include <PropertyEditorSections.h>
 #include <RecordTreeItemModel.h>
 #include <Stock.h>
+#include <StoredRecords.h>
 #include <TabViewBody.h>
 #include <TaggedPopUpButton.h>
 #include <TestProject.h>
@@ -71,8 +73,6 @@ void JournalShell::openDocWithID(qint64 documentId, const QString &type)
 
 void JournalFixture::SetUp()
 {
-    savedLocale = QLocale();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ASSERT_TRUE(TestProject::openSeeded(connector, TestProject::freshPath()));
     shell = std::make_unique<JournalShell>(connector);
     shell->tabView.show();
@@ -90,7 +90,6 @@ void JournalFixture::TearDown()
 {
     shell.reset();
     connector.close();
-    QLocale::setDefault(savedLocale);
 }
 
 QDateTime JournalFixture::at(int year, int month, int day, int hour, int minute, int second)
@@ -100,92 +99,77 @@ QDateTime JournalFixture::at(int year, int month, int day, int hour, int minute,
 
 qint64 JournalFixture::addContragent(const QString &name)
 {
-    Contragent record;
-    record.setName(name);
-    return stored(connector, record);
+    return storedNamed<Contragent>(connector, name);
 }
 
 qint64 JournalFixture::addStock(const QString &name)
 {
-    Stock record;
-    record.setName(name);
-    return stored(connector, record);
+    return storedNamed<Stock>(connector, name);
 }
 
 qint64 JournalFixture::addAccount(const QString &name)
 {
-    Account record;
-    record.setName(name);
-    record.setCurrencyID(2);
-    return stored(connector, record);
+    return storedNamed<Account>(connector, name, [](Account &account) { account.setCurrencyID(2); });
 }
 
 qint64 JournalFixture::addEmployee(const QString &name)
 {
-    Manager record;
-    record.setName(name);
-    return stored(connector, record);
+    return storedNamed<Manager>(connector, name);
 }
 
 qint64 JournalFixture::addProduct(const QString &name)
 {
-    Product record;
-    record.setName(name);
-    return stored(connector, record);
+    return storedNamed<Product>(connector, name);
 }
 
 qint64 JournalFixture::addAsset(const QString &name)
 {
-    Property record;
-    record.setName(name);
-    return stored(connector, record);
+    return storedNamed<Property>(connector, name);
 }
 
 namespace {
-void fill(DocumentModel &document, DocType kind, qint64 number, const QDateTime &date, bool confirmed)
+template <class Document>
+std::unique_ptr<Document> newNumbered(DocType kind, qint64 number, const QDateTime &date, bool confirmed)
 {
-    document.setDocTypeAndTypeID(kind);
-    document.setDocNumber(number);
-    document.setInnerDate(date);
-    document.setConfirmed(confirmed);
+    std::unique_ptr<Document> document = newDocument<Document>(kind, date);
+    document->setDocNumber(number);
+    document->setConfirmed(confirmed);
+    return document;
 }
 } // namespace
 
 qint64 JournalFixture::money(DocType kind, qint64 number, const QDateTime &date, double sum, bool confirmed)
 {
-    MoneyDocument document;
-    fill(document, kind, number, date, confirmed);
-    document.setDocSum(sum);
-    document.setContragentID(customer);
-    document.setManagerID(clerk);
-    document.setAccountFromID(cash);
-    document.setAccountToID(bank);
-    return stored(connector, document);
+    auto document = newNumbered<MoneyDocument>(kind, number, date, confirmed);
+    document->setDocSum(sum);
+    document->setContragentID(customer);
+    document->setManagerID(clerk);
+    document->setAccountFromID(cash);
+    document->setAccountToID(bank);
+    return stored(connector, *document);
 }
 
 qint64 JournalFixture::products(DocType kind, qint64 number, const QDateTime &date, int rows, bool confirmed)
 {
-    ProductDocument document;
-    fill(document, kind, number, date, confirmed);
-    document.setContragentID(supplier);
-    document.setStockFromID(mainStock);
-    document.setStockToID(shop);
+    auto document = newNumbered<ProductDocument>(kind, number, date, confirmed);
+    document->setContragentID(supplier);
+    document->setStockFromID(mainStock);
+    document->setStockToID(shop);
     for (int i = 0; i < rows; ++i) {
         auto *row = new ProductDocumentRow;
         row->setProductID(nails);
         row->setAmount(i + 1);
-        document.appendRow(row);
+        document->appendRow(row);
     }
-    return stored(connector, document);
+    return stored(connector, *document);
 }
 
 qint64 JournalFixture::property(DocType kind, qint64 number, const QDateTime &date, bool confirmed)
 {
-    PropertyDocument document;
-    fill(document, kind, number, date, confirmed);
-    document.setContragentID(customer);
-    document.setPropertyID(addAsset(QStringLiteral("Van")));
-    return stored(connector, document);
+    auto document = newNumbered<PropertyDocument>(kind, number, date, confirmed);
+    document->setContragentID(customer);
+    document->setPropertyID(addAsset(QStringLiteral("Van")));
+    return stored(connector, *document);
 }
 
 int JournalFixture::count(const QMetaObject &recordClass)

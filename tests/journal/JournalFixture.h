@@ -9,6 +9,7 @@
 #include <Seam.h>
 #include <SectionRegistry.h>
 #include <ShellActions.h>
+#include <WithLocale.h>
 
 #include <QLocale>
 #include <QStringList>
@@ -54,6 +55,8 @@ private:
 class JournalFixture : public ::testing::Test
 {
 protected:
+    const WithLocale unitedStates{QLocale(QLocale::English, QLocale::UnitedStates)};
+
     void SetUp() override;
     void TearDown() override;
 
@@ -95,6 +98,5 @@ protected:
                            QLocale(QLocale::English, QLocale::UnitedStates)};
     std::unique_ptr<JournalShell> shell;
     ScriptedAlertPresenter alerts;
-    QLocale savedLocale;
     qint64 customer = 0, supplier = 0, mainStock = 0, shop = 0, cash = 0, bank = 0, clerk = 0, nails = 0;
 };

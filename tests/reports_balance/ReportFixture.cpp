@@ -6,7 +6,6 @@
 #include "Account.h"
 #include "Currency.h"
 #include "Params.h"
-#include "Property.h"
 #include "TestProject.h"
 
 void ReportFixture::SetUp()
@@ -39,16 +38,6 @@ void ReportFixture::setRate(qint64 currency, double rate)
 void ReportFixture::hide(const QString &table, qint64 id)
 {
     execSql(QStringLiteral("UPDATE %1 SET is_hidden=1 WHERE id=%2").arg(table).arg(id));
-}
-
-qint64 ReportFixture::addAsset(const QString &name, double currentCost, qint64 soldDate)
-{
-    Property asset;
-    asset.setName(name);
-    asset.setCurrentCost(currentCost);
-    asset.setSoldDate(soldDate);
-    connector.insert(asset);
-    return asset.id();
 }
 
 qint64 ReportFixture::openDocument(DocType kind, qint64 contragent, double sum, double left, int day,

@@ -19,7 +19,6 @@ protected:
     qint64 addAccountIn(const QString &name, double balance, qint64 currency);
     void setRate(qint64 currency, double rate);
     void hide(const QString &table, qint64 id);
-    qint64 addAsset(const QString &name, double currentCost, qint64 soldDate = 0);
     // A confirmed document numbered `day` with `left` to pay, dated and due on those days of
     // March 2026 (a fixed-asset document of the asset given).
     qint64 openDocument(DocType kind, qint64 contragent, double sum, double left, int day, int dueDay,

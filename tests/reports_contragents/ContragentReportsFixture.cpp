@@ -2,10 +2,8 @@
 
 #include <Contragent.h>
 #include <ContragentGroup.h>
-#include <MoneyDocument.h>
-#include <ProductDocument.h>
-#include <PropertyDocument.h>
-#include <SeededProject.h>
+#include <NewDocuments.h>
+#include <StoredRecords.h>
 #include <TestProject.h>
 
 #include <CatalogOutline.h>
@@ -22,15 +20,12 @@
 
 void ContragentReportsFixture::SetUp()
 {
-    savedLocale = QLocale();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ASSERT_TRUE(TestProject::openSeeded(connector, TestProject::freshPath()));
 }
 
 void ContragentReportsFixture::TearDown()
 {
     connector.close();
-    QLocale::setDefault(savedLocale);
 }
 
 QDateTime ContragentReportsFixture::at(int year, int month, int day, int hour)
@@ -45,37 +40,25 @@ qint64 ContragentReportsFixture::seconds(int year, int month, int day, int hour)
 
 qint64 ContragentReportsFixture::addGroup(const QString &name, qint64 parentId)
 {
-    ContragentGroup group;
-    group.setName(name);
-    group.setParentID(parentId);
-    return stored(connector, group);
+    return storedNamed<ContragentGroup>(connector, name,
+                                        [=](ContragentGroup &group) { group.setParentID(parentId); });
 }
 
 qint64 ContragentReportsFixture::addContragent(const QString &name, double balance, qint64 groupId,
                                                qint64 parentContragentId)
 {
-    Contragent contragent;
-    contragent.setName(name);
-    contragent.setBalance(balance);
-    contragent.setParentID(groupId);
-    contragent.setParentContragentID(parentContragentId);
-    return stored(connector, contragent);
+    return storedNamed<Contragent>(connector, name, [=](Contragent &contragent) {
+        contragent.setBalance(balance);
+        contragent.setParentID(groupId);
+        contragent.setParentContragentID(parentContragentId);
+    });
 }
 
 qint64 ContragentReportsFixture::addDocument(DocType kind, qint64 contragentId, const QDateTime &date,
                                              double sum, double balanceBefore, bool confirmed, qint64 number)
 {
-    const qint64 raw = kind.rawValue();
-    std::unique_ptr<DocumentModel> document;
-    if (raw >= DocType::BuyProduct && raw <= DocType::Return)
-        document = std::make_unique<ProductDocument>();
-    else if (raw >= DocType::BuyProperty && raw <= DocType::DeleteProperty)
-        document = std::make_unique<PropertyDocument>();
-    else
-        document = std::make_unique<MoneyDocument>();
-    document->setDocTypeAndTypeID(kind);
+    std::unique_ptr<DocumentModel> document = newDocumentOfKind(kind, date);
     document->setDocNumber(number);
-    document->setInnerDate(date);
     document->setContragentID(contragentId);
     document->setDocSum(sum);
     document->setContragentBalance(balanceBefore);

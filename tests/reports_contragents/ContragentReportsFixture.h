@@ -3,6 +3,7 @@
 #include <Connector.h>
 #include <DocType.h>
 #include <TestPrinting.h>
+#include <WithLocale.h>
 
 #include <QDateTime>
 #include <QLocale>
@@ -22,6 +23,8 @@ class ReportRow;
 class ContragentReportsFixture : public ::testing::Test
 {
 protected:
+    const WithLocale unitedStates{QLocale(QLocale::English, QLocale::UnitedStates)};
+
     void SetUp() override;
     void TearDown() override;
 
@@ -43,5 +46,4 @@ protected:
     static PrintRecording recorded(PrintView &layout);
 
     Connector connector;
-    QLocale savedLocale;
 };

@@ -4,6 +4,7 @@
 #include <ContragentGroup.h>
 #include <Manager.h>
 #include <Measurement.h>
+#include <NewDocuments.h>
 #include <Product.h>
 #include <ProductDocument.h>
 #include <ProductDocumentRow.h>
@@ -52,8 +53,6 @@ qint64 contragent(Connector &connector, const QString &name, qint64 group, qint6
 
 void SalesFixture::SetUp()
 {
-    savedLocale = QLocale();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ASSERT_TRUE(TestProject::openSeeded(connector, TestProject::freshPath()));
     tools = named<ProductGroup>(connector, QStringLiteral("Tools"));
     handTools = named<ProductGroup>(connector, QStringLiteral("Hand tools"), tools);
@@ -84,7 +83,6 @@ void SalesFixture::SetUp()
 void SalesFixture::TearDown()
 {
     connector.close();
-    QLocale::setDefault(savedLocale);
 }
 
 QDateTime SalesFixture::at(int year, int month, int day, int hour)
@@ -104,18 +102,16 @@ SalesReportRequest SalesFixture::may(int layout) const
 qint64 SalesFixture::sale(DocType kind, qint64 contragent, const QDateTime &date,
                           std::initializer_list<Line> lines, bool confirmed)
 {
-    ProductDocument document;
-    document.setDocTypeAndTypeID(kind);
-    document.setInnerDate(date);
-    document.setContragentID(contragent);
-    document.setConfirmed(confirmed);
+    std::unique_ptr<ProductDocument> document = newDocument<ProductDocument>(kind, date);
+    document->setContragentID(contragent);
+    document->setConfirmed(confirmed);
     for (const Line &line : lines) {
         auto *row = new ProductDocumentRow;
         row->setProductID(line.product);
         row->setAmount(line.amount);
         row->setBaseCostSum(line.base);
         row->setPriceCostSum(line.price);
-        document.appendRow(row);
+        document->appendRow(row);
     }
-    return stored(connector, document);
+    return stored(connector, *document);
 }

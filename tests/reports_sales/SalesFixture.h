@@ -3,6 +3,7 @@
 #include <Connector.h>
 #include <DocType.h>
 #include <SalesReportRequest.h>
+#include <WithLocale.h>
 
 #include <QDateTime>
 #include <QLocale>
@@ -25,6 +26,8 @@
 class SalesFixture : public ::testing::Test
 {
 protected:
+    const WithLocale unitedStates{QLocale(QLocale::English, QLocale::UnitedStates)};
+
     void SetUp() override;
     void TearDown() override;
 
@@ -43,7 +46,6 @@ protected:
                 bool confirmed = true);
 
     Connector connector;
-    QLocale savedLocale;
     qint64 tools = 0, handTools = 0, food = 0;
     qint64 hammer = 0, saw = 0, apple = 0, loose = 0;
     qint64 retail = 0, wholesale = 0;

@@ -1,5 +1,7 @@
 #include "StockFixture.h"
 
+#include "NewDocuments.h"
+#include "StoredRecords.h"
 #include "TestProject.h"
 
 #include <Contragent.h>
@@ -19,9 +21,7 @@ std::unique_ptr<ProductDocument> document(Connector &connector, DocType kind, co
                                           qint64 stockFrom, qint64 stockTo, qint64 contragent,
                                           const StockFixture::Rows &rows)
 {
-    auto made = std::make_unique<ProductDocument>();
-    made->setDocTypeAndTypeID(kind);
-    made->setInnerDate(date);
+    auto made = newDocument<ProductDocument>(kind, date);
     made->insertContragent(connector.get<Contragent>(contragent).release());
     if (stockFrom)
         made->insertStockFrom(connector.get<Stock>(stockFrom).release());
@@ -46,10 +46,8 @@ void StockFixture::SetUp()
     auto params = connector.get<Params>(1);
     params->setLastPeriodSaved(202512);
     ASSERT_EQ(connector.update(*params), 1);
-    Contragent partner;
-    partner.setName(QStringLiteral("Partner"));
-    ASSERT_EQ(connector.insert(partner), 1);
-    contragent = partner.id();
+    contragent = storedNamed<Contragent>(connector, QStringLiteral("Partner"));
+    ASSERT_NE(contragent, 0);
 }
 
 QTimeZone StockFixture::zone()
@@ -64,33 +62,25 @@ QDateTime StockFixture::at(int year, int month, int day, int hour, int minute, i
 
 qint64 StockFixture::addStock(const QString &name)
 {
-    Stock stock;
-    stock.setName(name);
-    EXPECT_EQ(connector.insert(stock), 1);
-    return stock.id();
+    return storedNamed<Stock>(connector, name);
 }
 
 qint64 StockFixture::addGroup(const QString &name, qint64 parentID)
 {
-    ProductGroup group;
-    group.setName(name);
-    group.setParentID(parentID);
-    EXPECT_EQ(connector.insert(group), 1);
-    return group.id();
+    return storedNamed<ProductGroup>(connector, name,
+                                     [=](ProductGroup &group) { group.setParentID(parentID); });
 }
 
 qint64 StockFixture::addProduct(const QString &name, qint64 groupID, double baseCost, const QString &unit)
 {
     Measurement measurement;
     measurement.setShorthand(unit);
-    EXPECT_EQ(connector.insert(measurement), 1);
-    Product product;
-    product.setName(name);
-    product.setParentID(groupID);
-    product.setBaseCost(baseCost);
-    product.setMeasurementID(measurement.id());
-    EXPECT_EQ(connector.insert(product), 1);
-    return product.id();
+    const qint64 measurementID = stored(connector, measurement);
+    return storedNamed<Product>(connector, name, [=](Product &product) {
+        product.setParentID(groupID);
+        product.setBaseCost(baseCost);
+        product.setMeasurementID(measurementID);
+    });
 }
 
 void StockFixture::post(DocType kind, const QDateTime &date, qint64 stockFrom, qint64 stockTo,

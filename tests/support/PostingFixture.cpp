@@ -11,6 +11,7 @@
 #include "Manager.h"
 #include "Measurement.h"
 #include "MoneyDocument.h"
+#include "NewDocuments.h"
 #include "NotificationCenter.h"
 #include "Params.h"
 #include "PostingEngine.h"
@@ -113,13 +114,27 @@ qint64 PostingFixture::addProduct(const QString &name, double baseCost, bool int
 
 qint64 PostingFixture::setStockLevel(qint64 stockID, qint64 productID, double amount, double reserved)
 {
-    StockRow level;
-    level.setStockID(stockID);
-    level.setProductID(productID);
-    level.setAmount(amount);
-    level.setAmountReserved(reserved);
-    connector.insert(level);
-    return level.id();
+    return storedStockLevel(connector, stockID, productID, amount, reserved);
+}
+
+qint64 PostingFixture::addAsset(const QString &name, double currentCost, qint64 soldDate)
+{
+    return storedNamed<Property>(connector, name, [=](Property &asset) {
+        asset.setCurrentCost(currentCost);
+        asset.setSoldDate(soldDate);
+    });
+}
+
+qint64 PostingFixture::addDepreciatedAsset(const QString &name, double baseCost, double currentCost,
+                                           qint64 months, qint64 soldDate)
+{
+    return storedNamed<Property>(connector, name, [=](Property &asset) {
+        asset.setBaseCost(baseCost);
+        asset.setCurrentCost(currentCost);
+        asset.setAmortizationPeriod(months);
+        asset.setIsAmortized(true);
+        asset.setSoldDate(soldDate);
+    });
 }
 
 void PostingFixture::setLastPeriodSaved(qint64 mark)
@@ -199,19 +214,14 @@ int PostingFixture::count(const QString &table)
 
 std::unique_ptr<MoneyDocument> PostingFixture::moneyDocument(DocType kind, double sum, const QDateTime &date)
 {
-    auto document = std::make_unique<MoneyDocument>();
-    document->setDocTypeAndTypeID(kind);
+    auto document = newDocument<MoneyDocument>(kind, date);
     document->setDocSum(sum);
-    document->setInnerDate(date);
     return document;
 }
 
 std::unique_ptr<ProductDocument> PostingFixture::productDocument(DocType kind, const QDateTime &date)
 {
-    auto document = std::make_unique<ProductDocument>();
-    document->setDocTypeAndTypeID(kind);
-    document->setInnerDate(date);
-    return document;
+    return newDocument<ProductDocument>(kind, date);
 }
 
 void PostingFixture::addRow(ProductDocument &document, qint64 productID, double amount, double price)
@@ -226,22 +236,14 @@ void PostingFixture::addRow(ProductDocument &document, qint64 productID, double 
 
 std::unique_ptr<PropertyDocument> PostingFixture::propertyDocument(DocType kind, const QDateTime &date)
 {
-    auto document = std::make_unique<PropertyDocument>();
-    document->setDocTypeAndTypeID(kind);
-    document->setInnerDate(date);
-    return document;
+    return newDocument<PropertyDocument>(kind, date);
 }
 
 qint64 PostingFixture::addOpenDocument(const OpenDocument &open)
 {
-    std::unique_ptr<DocumentModel> document;
-    if (open.kind.rawValue() >= DocType::BuyProperty && open.kind.rawValue() <= DocType::DeleteProperty) {
-        auto property = propertyDocument(open.kind, open.date);
+    std::unique_ptr<DocumentModel> document = newDocumentOfKind(open.kind, open.date);
+    if (auto *property = qobject_cast<PropertyDocument *>(document.get()))
         property->setPropertyID(open.asset);
-        document = std::move(property);
-    } else {
-        document = productDocument(open.kind, open.date);
-    }
     document->setContragentID(open.contragent);
     document->setConfirmed(true);
     document->setDocSum(open.sum);

@@ -94,6 +94,11 @@ protected:
     qint64 addStock(const QString &name);
     qint64 addProduct(const QString &name, double baseCost = 0, bool intangible = false);
     qint64 setStockLevel(qint64 stockID, qint64 productID, double amount, double reserved = 0);
+    // A fixed asset worth `currentCost`, held unless a sold date is given; the second is
+    // depreciated monthly over `months` from `baseCost`.
+    qint64 addAsset(const QString &name, double currentCost, qint64 soldDate = 0);
+    qint64 addDepreciatedAsset(const QString &name, double baseCost, double currentCost, qint64 months,
+                               qint64 soldDate = 0);
     void setLastPeriodSaved(qint64 mark);
 
     double contragentBalance(qint64 id);

@@ -2,6 +2,8 @@
 
 #include "SeededProject.h"
 
+#include <StockRow.h>
+
 #include <QString>
 
 #include <functional>
@@ -15,4 +17,16 @@ qint64 storedNamed(Connector &connector, const QString &name, const std::functio
     if (fill)
         fill(record);
     return stored(connector, record);
+}
+
+// Stores the amount (and the part reserved) of the product on the warehouse; the level's id.
+inline qint64 storedStockLevel(Connector &connector, qint64 stockID, qint64 productID, double amount,
+                               double reserved = 0)
+{
+    StockRow level;
+    level.setStockID(stockID);
+    level.setProductID(productID);
+    level.setAmount(amount);
+    level.setAmountReserved(reserved);
+    return stored(connector, level);
 }
