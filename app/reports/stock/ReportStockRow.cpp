@@ -31,14 +31,28 @@ QString ReportStockRow::indentedName() const
     return QString(indent() + 1, QLatin1Char(' ')) + name();
 }
 
+namespace {
+
+// Made once per position and shared: rows are filled, summed and painted by position.
+QString identifierAt(QStringList &made, QLatin1String prefix, qsizetype position)
+{
+    while (made.size() <= position)
+        made.append(prefix + QString::number(made.size()));
+    return made.at(position);
+}
+
+} // namespace
+
 QString ReportStockRow::amountIdentifier(qsizetype position)
 {
-    return QStringLiteral("amount_") + QString::number(position);
+    static QStringList made;
+    return identifierAt(made, QLatin1String("amount_"), position);
 }
 
 QString ReportStockRow::sumIdentifier(qsizetype position)
 {
-    return QStringLiteral("sum_") + QString::number(position);
+    static QStringList made;
+    return identifierAt(made, QLatin1String("sum_"), position);
 }
 
 void ReportStockRow::setStock(qsizetype position, const Decimal &amount, const Decimal &sum)

@@ -40,3 +40,8 @@ struct StockFigures
     QList<Group> groups;
     QList<Product> products;
 };
+
+// Moved in memory as they are when a list grows (a product carries its lists of figures).
+Q_DECLARE_TYPEINFO(StockFigures::Warehouse, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(StockFigures::Group, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(StockFigures::Product, Q_RELOCATABLE_TYPE);

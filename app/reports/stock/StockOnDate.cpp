@@ -42,13 +42,19 @@ StockFigures StockOnDate::prepareReportData(const QDateTime &instant, const Filt
     figures.warehouses = readWarehouses(filters.selectedStocks);
     figures.groups = readGroups(filters.productTypeIDs);
     const QHash<Key, Decimal> held = quantities(Period::wholeSeconds(instant));
-    for (StockFigures::Product &product : readProducts(filters.productIDs)) {
+    QList<StockFigures::Product> products = readProducts(filters.productIDs);
+    figures.products.reserve(products.size());
+    for (StockFigures::Product &product : products) {
         bool positive = false;
+        product.amounts.reserve(figures.warehouses.size());
+        product.sums.reserve(figures.warehouses.size());
         for (const StockFigures::Warehouse &warehouse : std::as_const(figures.warehouses)) {
             const Decimal amount = held.value({warehouse.id, product.id});
             positive = positive || amount > Decimal::zero();
             product.amounts.append(amount);
-            product.sums.append((amount * product.cost).rounded(DecimalHandler::money()));
+            // Most products lie on few of the warehouses: nothing held is worth nothing.
+            product.sums.append(amount.isZero() ? Decimal()
+                                                : (amount * product.cost).rounded(DecimalHandler::money()));
         }
         if (positive)
             figures.products.append(std::move(product));

@@ -17,8 +17,7 @@ std::unique_ptr<StockReportTable> StockReportTable::build(const StockFigures &fi
     for (qsizetype position = 0; position < figures.warehouses.size(); ++position)
         identifiers << ReportStockRow::amountIdentifier(position) << ReportStockRow::sumIdentifier(position);
     tree.sumUp(identifiers);
-    auto *total = static_cast<ReportStockRow *>(tree.rows().constLast());
-    tree.sumInto(*total, identifiers);
+    const auto *total = static_cast<const ReportStockRow *>(tree.rows().constLast());
     table->chooseWarehouses(*total);
     table->setColumns(columnsFor(table->warehouseCount()));
     return table;
@@ -35,19 +34,33 @@ void StockReportTable::addRows(const StockFigures &figures)
         if (group.parentID != 0)
             row.setParentGroup(group.parentID, row.table());
     }
+    // Every product counts once in the TOTAL line, under whichever top-level row it ends up.
+    QList<Decimal> totalAmounts(figures.warehouses.size());
+    QList<Decimal> totalSums(figures.warehouses.size());
     for (const StockFigures::Product &product : figures.products) {
         auto row = std::make_unique<ReportStockRow>(ReportRow::Kind::Item, product.id);
         row->setValue(QStringLiteral("name"), product.name);
         row->setValue(QStringLiteral("unit"), product.unit);
         row->setFigure(QStringLiteral("cost"), product.cost);
-        for (qsizetype position = 0; position < product.amounts.size(); ++position)
-            row->setStock(position, product.amounts.at(position), product.sums.at(position));
+        for (qsizetype position = 0; position < product.amounts.size(); ++position) {
+            const Decimal &amount = product.amounts.at(position);
+            const Decimal &sum = product.sums.at(position);
+            // A figure never set reads as zero; most products lie on few of the warehouses.
+            if (amount.isZero() && sum.isZero())
+                continue;
+            row->setStock(position, amount, sum);
+            totalAmounts[position] += amount;
+            totalSums[position] += sum;
+        }
         if (product.parentID != 0)
             row->setParentGroup(product.parentID, QStringLiteral("ProductGroup"));
         tree.append(std::move(row));
     }
-    ReportRow &total = tree.append(std::make_unique<ReportStockRow>(ReportRow::Kind::Total));
-    total.setValue(QStringLiteral("name"), tr("TOTAL:"));
+    auto total = std::make_unique<ReportStockRow>(ReportRow::Kind::Total);
+    total->setValue(QStringLiteral("name"), tr("TOTAL:"));
+    for (qsizetype position = 0; position < totalAmounts.size(); ++position)
+        total->setStock(position, totalAmounts.at(position), totalSums.at(position));
+    tree.append(std::move(total));
 }
 
 void StockReportTable::sortChildrenByName()
