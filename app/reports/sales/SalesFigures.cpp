@@ -21,32 +21,41 @@ QString groupingKey(const SalesReportRequest &request)
 
 Statement statement(const SalesReportRequest &request)
 {
+    // The sales are grouped first and the few grouped lines named after: a product's name,
+    // unit and group looked up per sold row would cost more than the grouping itself.
     const QString key = groupingKey(request);
+    const bool byGroup = key.startsWith(QLatin1String("product."));
     Statement result;
     result.params = {DocType(DocType::SellIntangibles).rawValue(), DocType(DocType::SellProduct).rawValue(),
                      request.from, request.to};
-    QString text =
-        QStringLiteral(
-            "SELECT product_doc_row.product_id, product.name, measurement.shorthand, %1, "
-            "product.pack_amount, sum(product_doc_row.amount), sum(product_doc_row.base_cost_sum), "
-            "sum(product_doc_row.price_cost_sum) FROM product_doc_row "
-            "JOIN product_doc ON product_doc_row.doc_id=product_doc.id ")
-            .arg(key);
+    QString sold = QStringLiteral("SELECT product_doc_row.product_id AS product_id, ");
+    if (!byGroup)
+        sold += key + QStringLiteral(" AS parent_id, ");
+    sold += QStringLiteral(
+        "sum(product_doc_row.amount) AS amount, sum(product_doc_row.base_cost_sum) AS base_sum, "
+        "sum(product_doc_row.price_cost_sum) AS price_sum FROM product_doc_row "
+        "JOIN product_doc ON product_doc_row.doc_id=product_doc.id ");
     if (key.startsWith(QLatin1String("contragent.")))
-        text += QStringLiteral("JOIN contragent ON product_doc.contragent_id=contragent.id ");
-    text += QStringLiteral(
-        "LEFT JOIN product ON product_doc_row.product_id=product.id "
-        "LEFT JOIN measurement ON product.measurement_id=measurement.id "
+        sold += QStringLiteral("JOIN contragent ON product_doc.contragent_id=contragent.id ");
+    sold += QStringLiteral(
         "WHERE product_doc.doc_type_id IN (?, ?) AND product_doc.date>? AND product_doc.date<? "
         "AND product_doc.is_confirmed=1");
     if (!request.productIDs.isEmpty())
-        text += QStringLiteral(" AND product_doc_row.product_id") +
+        sold += QStringLiteral(" AND product_doc_row.product_id") +
                 SqlInList::bind(request.productIDs, result.params);
     if (request.layout == SalesReportRequest::ByCustomers && !request.contragentIDs.isEmpty())
-        text += QStringLiteral(" AND product_doc.contragent_id") +
+        sold += QStringLiteral(" AND product_doc.contragent_id") +
                 SqlInList::bind(request.contragentIDs, result.params);
-    text += QStringLiteral(" GROUP BY %1, product_doc_row.product_id").arg(key);
-    result.text = text;
+    sold += QStringLiteral(" GROUP BY ") + (byGroup ? QString() : key + QStringLiteral(", ")) +
+            QStringLiteral("product_doc_row.product_id");
+    // In the order of the grouping key and product, as the lines always came.
+    result.text =
+        QStringLiteral("SELECT sold.product_id, product.name, measurement.shorthand, %1, "
+                       "product.pack_amount, sold.amount, sold.base_sum, sold.price_sum FROM (%2) sold "
+                       "LEFT JOIN product ON sold.product_id=product.id "
+                       "LEFT JOIN measurement ON product.measurement_id=measurement.id "
+                       "ORDER BY %1, sold.product_id")
+            .arg(byGroup ? key : QStringLiteral("sold.parent_id"), sold);
     return result;
 }
 
