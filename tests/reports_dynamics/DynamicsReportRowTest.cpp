@@ -1,5 +1,7 @@
 #include <DynamicsReportData.h>
 #include <DynamicsReportRow.h>
+#include <Formatting.h>
+#include <TestPrinting.h>
 
 #include <QTimeZone>
 
@@ -51,6 +53,26 @@ TEST(DynamicsReportRow, AnswersNameValuesAndChangesAsFractions)
         } else if (c.expected.isValid()) {
             EXPECT_DOUBLE_EQ(answer.toDouble(), c.expected.toDouble()) << c.identifier;
         }
+    }
+}
+
+// Changes of exactly half a hundredth of a percent round half to even as the page shows them;
+// worked out in doubles they land on either side of the half.
+TEST(DynamicsReportRow, ChangesOnTheHalfRoundToEven)
+{
+    struct Case
+    {
+        double before, after;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {200, 200.27, "0.14"},  // 0.135 %; a double gives 0.134999...
+        {600, 599.49, "-0.08"}, // -0.085 %; a double gives -0.085000...1
+        {200, 199.97, "-0.02"}, // -0.015 %
+    };
+    for (const Case &c : cases) {
+        const QVariant change = rowOf({c.before, c.after}).valueForIdentifier(QStringLiteral("percent_1"));
+        EXPECT_EQ(Formatting::percentFigureText(change.toDouble()), QString::fromLatin1(c.shown)) << c.after;
     }
 }
 

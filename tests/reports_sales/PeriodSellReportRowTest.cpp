@@ -38,8 +38,8 @@ TEST(PeriodSellReportRow, FiguresFromQuantityPackSizeAndSums)
         row.setAmount(c.amount);
         row.setBaseSum(c.baseSum);
         row.setPriceSum(c.priceSum);
-        EXPECT_EQ(row.amount(), c.storedAmount) << c.amount;
-        EXPECT_EQ(row.packs(), c.packs) << c.amount;
+        EXPECT_EQ(row.amount(), Decimal::fromDouble(c.storedAmount)) << c.amount;
+        EXPECT_EQ(row.packs(), Decimal::fromDouble(c.packs)) << c.amount;
         EXPECT_EQ(number(row.valueForIdentifier(QStringLiteral("profit"))), c.profit) << c.amount;
         EXPECT_EQ(row.valueForIdentifier(QStringLiteral("percent")), QVariant(c.percent)) << c.amount;
         if (c.packs == 0)
@@ -75,12 +75,12 @@ TEST(PeriodSellReportRow, AGroupLineCollectsFiguresAndPacks)
     tree.sumUp(PeriodSellReportRow::summedFigures());
     const auto &group = static_cast<const PeriodSellReportRow &>(*tree.roots().first());
     EXPECT_EQ(group.children().size(), 2);
-    EXPECT_EQ(group.amount(), 11);
-    EXPECT_EQ(group.baseSum(), 33);
-    EXPECT_EQ(group.priceSum(), 38);
-    EXPECT_EQ(group.packs(), 2.5);
-    EXPECT_EQ(group.packAmount(), 0);
-    EXPECT_EQ(group.percent(), 0.1515);
+    EXPECT_EQ(group.amount(), Decimal(11));
+    EXPECT_EQ(group.baseSum(), Decimal(33));
+    EXPECT_EQ(group.priceSum(), Decimal(38));
+    EXPECT_EQ(group.packs(), Decimal::fromDouble(2.5));
+    EXPECT_EQ(group.packAmount(), Decimal());
+    EXPECT_EQ(group.percentFraction(), Decimal::fromDouble(0.1515));
     EXPECT_EQ(group.rowType(), QStringLiteral("productGroup"));
 }
 

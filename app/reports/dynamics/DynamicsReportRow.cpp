@@ -15,13 +15,15 @@ QVariant DynamicsReportRow::valueForIdentifier(const QString &identifier) const
         return 0;
     if (position < 0 || position >= m_data.size())
         return {};
-    const double value = m_data.at(position).toDouble();
+    const Decimal &value = m_data.at(position);
     if (parts.at(0) == QLatin1String("col"))
-        return value;
-    const double previous = position > 0 ? m_data.at(position - 1).toDouble() : 0;
-    if (previous <= 0)
+        return QVariant::fromValue(value);
+    const Decimal previous = position > 0 ? m_data.at(position - 1) : Decimal();
+    if (!(previous > Decimal::zero()))
         return 0;
-    return value / previous - 1;
+    // Worked out in decimals: a change of exactly half a hundredth of a percent rounds as it
+    // should, not as the double just below it.
+    return (value / previous - Decimal(1)).toDouble();
 }
 
 void DynamicsReportRow::removeValuesAtIndexes(const QList<int> &positions)
@@ -38,5 +40,5 @@ void DynamicsReportRow::removeValuesAtIndexes(const QList<int> &positions)
 
 bool DynamicsReportRow::isEmptyAtIndex(int position) const
 {
-    return position >= 0 && position < m_data.size() && m_data.at(position).toDouble() == 0;
+    return position >= 0 && position < m_data.size() && m_data.at(position).isZero();
 }

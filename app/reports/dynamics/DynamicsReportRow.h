@@ -17,7 +17,7 @@ public:
     QList<Decimal> &data() { return m_data; }
     void setData(const QList<Decimal> &data) { m_data = data; }
 
-    // "name": the name; "col_N": the value of period N as a double; "percent_N" (any other prefix):
+    // "name": the name; "col_N": the value of period N (a Decimal); "percent_N" (any other prefix):
     // the change of period N against N - 1 as a fraction (0.5 for a rise by half), 0 for the first
     // period or where the previous value is not above 0; 0 when N is no number. Nothing for an
     // identifier without "_" or a period the row does not hold.

@@ -122,8 +122,9 @@ QVariant PeriodSellReportRow::valueForIdentifier(const QString &identifier) cons
         return figure(packsKey()).isZero() ? emptyText() : QVariant::fromValue(figure(packsKey()));
     if (identifier == QLatin1String("profit"))
         return QVariant::fromValue(profit());
+    // A fraction at 4 places: the column formats percents from a double exactly.
     if (identifier == QLatin1String("percent"))
-        return percent();
+        return percentFraction().toDouble();
     if (identifier == QLatin1String("name") || identifier == amountKey() || identifier == baseSumKey() ||
         identifier == priceSumKey())
         return ReportRow::valueForIdentifier(identifier);

@@ -24,8 +24,9 @@ enum class SalesRowKind {
 
 // One line of the sales-by-period report: a product's sales, filled by the connector from the
 // sales statement through the mapping list "PeriodSellReportRow", or (TotalRowForPeriodSell) a
-// group line or the grand total. Quantity, sums and packs are the row's figures; the double
-// properties are views whose setters round to 2 places, half to even.
+// group line or the grand total. Quantity, sums and packs are the row's figures, read as
+// decimals; the double properties are only the statement's way in, rounding to 2 places, half to
+// even.
 class PeriodSellReportRow : public ReportRow
 {
     Q_OBJECT
@@ -34,10 +35,11 @@ class PeriodSellReportRow : public ReportRow
     Q_PROPERTY(QString rowType READ rowType)
     Q_PROPERTY(QString name READ name WRITE setName)
     Q_PROPERTY(QString unit READ unit WRITE setUnit)
-    Q_PROPERTY(double amount READ amount WRITE setAmount)
-    Q_PROPERTY(double packAmount READ packAmount WRITE setPackAmount)
-    Q_PROPERTY(double baseSum READ baseSum WRITE setBaseSum)
-    Q_PROPERTY(double priceSum READ priceSum WRITE setPriceSum)
+    // The statement's numbers arrive as doubles; the line holds them as decimals.
+    Q_PROPERTY(double amount READ amountView WRITE setAmount)
+    Q_PROPERTY(double packAmount READ packAmountView WRITE setPackAmount)
+    Q_PROPERTY(double baseSum READ baseSumView WRITE setBaseSum)
+    Q_PROPERTY(double priceSum READ priceSumView WRITE setPriceSum)
 
 public:
     Q_INVOKABLE PeriodSellReportRow();
@@ -67,23 +69,22 @@ public:
     QString unit() const { return m_unit; }
     void setUnit(const QString &value) { m_unit = value; }
 
-    double amount() const { return figure(amountKey()).toDouble(); }
+    Decimal amount() const { return figure(amountKey()); }
     void setAmount(double value);
-    double packAmount() const { return m_packAmount.toDouble(); }
+    Decimal packAmount() const { return m_packAmount; }
     void setPackAmount(double value);
-    double baseSum() const { return figure(baseSumKey()).toDouble(); }
+    Decimal baseSum() const { return figure(baseSumKey()); }
     void setBaseSum(double value) { setFigure(baseSumKey(), rounded(value)); }
-    double priceSum() const { return figure(priceSumKey()).toDouble(); }
+    Decimal priceSum() const { return figure(priceSumKey()); }
     void setPriceSum(double value) { setFigure(priceSumKey(), rounded(value)); }
 
     // Quantity in packs: quantity / pack size at 2 places, 0 without a pack size; a group line's
     // is the sum of its lines' packs.
-    double packs() const { return figure(packsKey()).toDouble(); }
+    Decimal packs() const { return figure(packsKey()); }
     // Price sum minus base sum at 2 places.
     Decimal profit() const;
     // Profit as a fraction of the base sum at 4 places (0.25 for a quarter); 1 without base sum.
     Decimal percentFraction() const;
-    double percent() const { return percentFraction().toDouble(); }
     static constexpr DecimalHandler percentDecimalHandler()
     {
         return DecimalHandler(DecimalHandler::Mode::Bankers, 4);
@@ -105,6 +106,10 @@ protected:
     PeriodSellReportRow(SalesRowKind kind, qint64 id, const QString &name);
 
 private:
+    double amountView() const { return amount().toDouble(); }
+    double packAmountView() const { return m_packAmount.toDouble(); }
+    double baseSumView() const { return baseSum().toDouble(); }
+    double priceSumView() const { return priceSum().toDouble(); }
     static Decimal rounded(double value);
     void updatePacks();
 
