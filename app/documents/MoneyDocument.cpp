@@ -38,9 +38,13 @@ QString MoneyDocument::journalName() const
 
 QString MoneyDocument::journalNameOf(DocType kind, qint64 number, const QString &expendName)
 {
+    return journalNamePrefix(kind, expendName) + QString::number(number);
+}
+
+QString MoneyDocument::journalNamePrefix(DocType kind, const QString &expendName)
+{
     const QString spending = kind == DocType::MoneyToExpend ? " (" + expendName + ")" : QString();
-    return tr("Money Document '") + tr(qPrintable(kind.name())) + "'" + spending + " #" +
-           QString::number(number);
+    return tr("Money Document '") + tr(qPrintable(kind.name())) + "'" + spending + " #";
 }
 
 QString MoneyDocument::name() const

@@ -91,6 +91,8 @@ public:
     QString journalName() const override;
     // The same from the kind, number and spending item's name (journal rows read as rows).
     static QString journalNameOf(DocType kind, qint64 number, const QString &expendName);
+    // journalNameOf up to the number, for lists naming many documents of one kind and item.
+    static QString journalNamePrefix(DocType kind, const QString &expendName);
     QString name() const override;
     QVariant valueForIdentifier(const QString &identifier) const override;
 

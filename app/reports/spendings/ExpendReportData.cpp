@@ -68,15 +68,18 @@ std::unique_ptr<ReportTable> ExpendReportData::build(Connector &connector, const
             row.setParentGroup(type->parentID(), typeTable);
     }
     QHash<qint64, ExpendReportRow *> items;
-    QHash<qint64, QString> itemNames;
+    // A payment's name differs from its item's other payments only in its number.
+    QHash<qint64, QString> paymentNames;
     for (const auto &item : chosen<Expend>(connector, filter.expendIDs, everything)) {
         ExpendReportRow &row = addRow(tree, ReportRow::Kind::Group, item->id(), itemTable);
         row.setValue(QStringLiteral("name"), item->name());
         row.setParentGroup(item->parentID(), typeTable);
         items.insert(item->id(), &row);
-        itemNames.insert(item->id(), item->name());
+        paymentNames.insert(item->id(),
+                            MoneyDocument::journalNamePrefix(DocType::MoneyToExpend, item->name()));
     }
 
+    const QString unknownItem = MoneyDocument::journalNamePrefix(DocType::MoneyToExpend, QString());
     const ReportPeriod days = period.dayBounds();
     for (const SpendingPayment &payment : SpendingPayments::read(
              connector, qint64(days.fromSeconds()), qint64(days.toSeconds()), filter.expendIDs)) {
@@ -88,8 +91,7 @@ std::unique_ptr<ReportTable> ExpendReportData::build(Connector &connector, const
         ExpendReportRow &row = addRow(tree, ReportRow::Kind::Item, payment.id, paymentTable);
         row.setParentGroup(payment.expendID, itemTable);
         row.setValue(QStringLiteral("name"),
-                     MoneyDocument::journalNameOf(DocType::MoneyToExpend, payment.number,
-                                                  itemNames.value(payment.expendID)));
+                     paymentNames.value(payment.expendID, unknownItem) + QString::number(payment.number));
         row.setValue(QStringLiteral("date"), payment.date);
         row.setValue(QStringLiteral("comment"), payment.comment);
         row.setFigure(sumIdentifier(payment), payment.sum);
