@@ -5,7 +5,7 @@
 #include "AccountView.h"
 #include "AccountViewController.h"
 #include "NotificationRecorder.h"
-#include "SeededProject.h"
+#include "StoredRecords.h"
 
 #include <CatalogOutline.h>
 #include <Constants.h>
@@ -60,14 +60,8 @@ protected:
     }
     qint64 storeAccount(const QString &name, qint64 typeID, double balance = 0, bool isDefault = false)
     {
-        Account account;
-        account.setName(name);
-        account.setAccountTypeID(typeID);
-        account.setCurrencyID(3);
-        account.setBalance(balance);
-        account.setIsDefault(isDefault);
-        EXPECT_EQ(m_connector.insert(account), 1);
-        return account.id();
+        return storedAccount(m_connector, name,
+                             {.currency = 3, .balance = balance, .isDefault = isDefault, .type = typeID});
     }
     void loadAll()
     {

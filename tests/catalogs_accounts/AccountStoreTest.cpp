@@ -1,7 +1,7 @@
 #include "AccountStore.h"
 #include "Account.h"
 #include "AccountTypeLinks.h"
-#include "SeededProject.h"
+#include "StoredRecords.h"
 
 #include <QStringList>
 
@@ -13,14 +13,8 @@ protected:
     // Stores an account and answers its id.
     qint64 storeAccount(const QString &name, qint64 typeID, double balance, bool isDefault = false)
     {
-        Account account;
-        account.setName(name);
-        account.setAccountTypeID(typeID);
-        account.setCurrencyID(2);
-        account.setBalance(balance);
-        account.setIsDefault(isDefault);
-        EXPECT_EQ(m_connector.insert(account), 1);
-        return account.id();
+        return storedAccount(m_connector, name,
+                             {.currency = 2, .balance = balance, .isDefault = isDefault, .type = typeID});
     }
     qint64 storeType(const QString &name)
     {

@@ -68,7 +68,7 @@ qint64 ProductProject::addWarehouse(const QString &name, bool isDefault, bool hi
 
 qint64 ProductProject::addEmployee(const QString &name)
 {
-    return storedNamed<Manager>(connector(), name);
+    return storedEmployee(connector(), name);
 }
 
 qint64 ProductProject::addStockRow(qint64 stockID, qint64 productID, double amount, double reserved)

@@ -23,34 +23,22 @@
 
 qint64 MoneyEditorFixture::addAccount(const QString &name, qint64 currency, double balance, bool isDefault)
 {
-    return storedNamed<Account>(connector, name, [=](Account &account) {
-        account.setCurrencyID(currency);
-        account.setBalance(balance);
-        account.setIsDefault(isDefault);
-    });
+    return storedAccount(connector, name, {.currency = currency, .balance = balance, .isDefault = isDefault});
 }
 
 qint64 MoneyEditorFixture::addContragent(const QString &name, double balance, qint64 groupID, qint64 ownerID)
 {
-    return storedNamed<Contragent>(connector, name, [=](Contragent &contragent) {
-        contragent.setBalance(balance);
-        contragent.setParentID(groupID);
-        contragent.setParentContragentID(ownerID);
-    });
+    return storedContragent(connector, name, {.balance = balance, .group = groupID, .owner = ownerID});
 }
 
 qint64 MoneyEditorFixture::addGroup(const QString &name, qint64 parentID)
 {
-    return storedNamed<ContragentGroup>(connector, name,
-                                        [=](ContragentGroup &group) { group.setParentID(parentID); });
+    return storedUnder<ContragentGroup>(connector, name, parentID);
 }
 
 qint64 MoneyEditorFixture::addEmployee(const QString &name, double balance, bool hidden)
 {
-    return storedNamed<Manager>(connector, name, [=](Manager &employee) {
-        employee.setBalance(balance);
-        employee.setIsHidden(hidden);
-    });
+    return storedEmployee(connector, name, {.balance = balance, .hidden = hidden});
 }
 
 qint64 MoneyEditorFixture::addExpend(const QString &name, bool isConstant, qint64 typeID)
@@ -63,7 +51,7 @@ qint64 MoneyEditorFixture::addExpend(const QString &name, bool isConstant, qint6
 
 qint64 MoneyEditorFixture::addExpendType(const QString &name, qint64 parentID)
 {
-    return storedNamed<ExpendType>(connector, name, [=](ExpendType &type) { type.setParentID(parentID); });
+    return storedUnder<ExpendType>(connector, name, parentID);
 }
 
 void MoneyEditorFixture::setRate(qint64 currency, double rate)

@@ -17,8 +17,7 @@ void PropertyEditorFixture::SetUp()
 
 qint64 PropertyEditorFixture::addContragent(const QString &name, double balance)
 {
-    return storedNamed<Contragent>(connector, name,
-                                   [=](Contragent &contragent) { contragent.setBalance(balance); });
+    return storedContragent(connector, name, {.balance = balance});
 }
 
 qint64 PropertyEditorFixture::addBasis(const QString &name)

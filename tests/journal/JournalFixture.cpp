@@ -99,7 +99,7 @@ QDateTime JournalFixture::at(int year, int month, int day, int hour, int minute,
 
 qint64 JournalFixture::addContragent(const QString &name)
 {
-    return storedNamed<Contragent>(connector, name);
+    return storedContragent(connector, name);
 }
 
 qint64 JournalFixture::addStock(const QString &name)
@@ -109,12 +109,12 @@ qint64 JournalFixture::addStock(const QString &name)
 
 qint64 JournalFixture::addAccount(const QString &name)
 {
-    return storedNamed<Account>(connector, name, [](Account &account) { account.setCurrencyID(2); });
+    return storedAccount(connector, name, {.currency = 2});
 }
 
 qint64 JournalFixture::addEmployee(const QString &name)
 {
-    return storedNamed<Manager>(connector, name);
+    return storedEmployee(connector, name);
 }
 
 qint64 JournalFixture::addProduct(const QString &name)

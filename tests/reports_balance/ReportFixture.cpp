@@ -6,6 +6,7 @@
 #include "Account.h"
 #include "Currency.h"
 #include "Params.h"
+#include "StoredRecords.h"
 #include "TestProject.h"
 
 void ReportFixture::SetUp()
@@ -22,12 +23,7 @@ void ReportFixture::SetUp()
 
 qint64 ReportFixture::addAccountIn(const QString &name, double balance, qint64 currency)
 {
-    Account account;
-    account.setName(name);
-    account.setBalance(balance);
-    account.setCurrencyID(currency);
-    connector.insert(account);
-    return account.id();
+    return storedAccount(connector, name, {.currency = currency, .balance = balance});
 }
 
 void ReportFixture::setRate(qint64 currency, double rate)

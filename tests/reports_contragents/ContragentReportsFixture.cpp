@@ -40,18 +40,14 @@ qint64 ContragentReportsFixture::seconds(int year, int month, int day, int hour)
 
 qint64 ContragentReportsFixture::addGroup(const QString &name, qint64 parentId)
 {
-    return storedNamed<ContragentGroup>(connector, name,
-                                        [=](ContragentGroup &group) { group.setParentID(parentId); });
+    return storedUnder<ContragentGroup>(connector, name, parentId);
 }
 
 qint64 ContragentReportsFixture::addContragent(const QString &name, double balance, qint64 groupId,
                                                qint64 parentContragentId)
 {
-    return storedNamed<Contragent>(connector, name, [=](Contragent &contragent) {
-        contragent.setBalance(balance);
-        contragent.setParentID(groupId);
-        contragent.setParentContragentID(parentContragentId);
-    });
+    return storedContragent(connector, name,
+                            {.balance = balance, .group = groupId, .owner = parentContragentId});
 }
 
 qint64 ContragentReportsFixture::addDocument(DocType kind, qint64 contragentId, const QDateTime &date,

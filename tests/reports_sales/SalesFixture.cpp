@@ -14,17 +14,7 @@
 
 #include <QTimeZone>
 
-#include <type_traits>
-
 namespace {
-
-template <class Record> qint64 named(Connector &connector, const QString &name, qint64 parent = 0)
-{
-    return storedNamed<Record>(connector, name, [parent](Record &record) {
-        if constexpr (!std::is_same_v<Record, Manager>)
-            record.setParentID(parent);
-    });
-}
 
 qint64 unit(Connector &connector, const QString &shorthand)
 {
@@ -40,36 +30,28 @@ qint64 product(Connector &connector, const QString &name, qint64 group, qint64 m
     });
 }
 
-qint64 contragent(Connector &connector, const QString &name, qint64 group, qint64 parent, qint64 manager)
-{
-    return storedNamed<Contragent>(connector, name, [=](Contragent &c) {
-        c.setParentID(group);
-        c.setParentContragentID(parent);
-        c.setManagerID(manager);
-    });
-}
-
 } // namespace
 
 void SalesFixture::SetUp()
 {
     ASSERT_TRUE(TestProject::openSeeded(connector, TestProject::freshPath()));
-    tools = named<ProductGroup>(connector, QStringLiteral("Tools"));
-    handTools = named<ProductGroup>(connector, QStringLiteral("Hand tools"), tools);
-    food = named<ProductGroup>(connector, QStringLiteral("Food"));
+    tools = storedNamed<ProductGroup>(connector, QStringLiteral("Tools"));
+    handTools = storedUnder<ProductGroup>(connector, QStringLiteral("Hand tools"), tools);
+    food = storedNamed<ProductGroup>(connector, QStringLiteral("Food"));
     const qint64 pcs = unit(connector, QStringLiteral("pcs"));
     const qint64 kg = unit(connector, QStringLiteral("kg"));
     hammer = product(connector, QStringLiteral("Hammer"), handTools, pcs, 4);
     saw = product(connector, QStringLiteral("Saw"), handTools, 0, 0);
     apple = product(connector, QStringLiteral("Apple"), food, kg, 10);
     loose = product(connector, QStringLiteral("Loose"), 0, pcs, 0);
-    retail = named<ContragentGroup>(connector, QStringLiteral("Retail"));
-    wholesale = named<ContragentGroup>(connector, QStringLiteral("Wholesale"));
-    ann = named<Manager>(connector, QStringLiteral("Ann"));
-    bob = named<Manager>(connector, QStringLiteral("Bob"));
-    acme = contragent(connector, QStringLiteral("Acme"), retail, 0, ann);
-    acmeBranch = contragent(connector, QStringLiteral("Acme Branch"), wholesale, acme, ann);
-    beta = contragent(connector, QStringLiteral("Beta"), wholesale, 0, 0);
+    retail = storedNamed<ContragentGroup>(connector, QStringLiteral("Retail"));
+    wholesale = storedNamed<ContragentGroup>(connector, QStringLiteral("Wholesale"));
+    ann = storedEmployee(connector, QStringLiteral("Ann"));
+    bob = storedEmployee(connector, QStringLiteral("Bob"));
+    acme = storedContragent(connector, QStringLiteral("Acme"), {.group = retail, .manager = ann});
+    acmeBranch = storedContragent(connector, QStringLiteral("Acme Branch"),
+                                  {.group = wholesale, .owner = acme, .manager = ann});
+    beta = storedContragent(connector, QStringLiteral("Beta"), {.group = wholesale});
 
     sale(DocType::SellProduct, acme, at(2026, 5, 10), {{hammer, 10, 32, 33}, {apple, 3, 8, 6}});
     sale(DocType::SellIntangibles, acmeBranch, at(2026, 5, 11), {{hammer, 2, 10, 15}});

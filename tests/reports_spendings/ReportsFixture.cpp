@@ -23,33 +23,27 @@ QDateTime ReportsFixture::at(int year, int month, int day, int hour)
 
 qint64 ReportsFixture::addEmployee(const QString &name, double balance, bool hidden)
 {
-    return storedNamed<Manager>(connector, name, [=](Manager &m) {
-        m.setBalance(balance);
-        m.setIsHidden(hidden);
-    });
+    return storedEmployee(connector, name, {.balance = balance, .hidden = hidden});
 }
 
 qint64 ReportsFixture::addAccount(const QString &name, qint64 currencyID, double balance)
 {
-    return storedNamed<Account>(connector, name, [=](Account &a) {
-        a.setCurrencyID(currencyID);
-        a.setBalance(balance);
-    });
+    return storedAccount(connector, name, {.currency = currencyID, .balance = balance});
 }
 
 qint64 ReportsFixture::addContragent(const QString &name)
 {
-    return storedNamed<Contragent>(connector, name);
+    return storedContragent(connector, name);
 }
 
 qint64 ReportsFixture::addSpendingType(const QString &name, qint64 parentID)
 {
-    return storedNamed<ExpendType>(connector, name, [parentID](ExpendType &t) { t.setParentID(parentID); });
+    return storedUnder<ExpendType>(connector, name, parentID);
 }
 
 qint64 ReportsFixture::addSpending(const QString &name, qint64 typeID)
 {
-    return storedNamed<Expend>(connector, name, [typeID](Expend &e) { e.setParentID(typeID); });
+    return storedUnder<Expend>(connector, name, typeID);
 }
 
 namespace {

@@ -46,7 +46,7 @@ void StockFixture::SetUp()
     auto params = connector.get<Params>(1);
     params->setLastPeriodSaved(202512);
     ASSERT_EQ(connector.update(*params), 1);
-    contragent = storedNamed<Contragent>(connector, QStringLiteral("Partner"));
+    contragent = storedContragent(connector, QStringLiteral("Partner"));
     ASSERT_NE(contragent, 0);
 }
 
@@ -67,8 +67,7 @@ qint64 StockFixture::addStock(const QString &name)
 
 qint64 StockFixture::addGroup(const QString &name, qint64 parentID)
 {
-    return storedNamed<ProductGroup>(connector, name,
-                                     [=](ProductGroup &group) { group.setParentID(parentID); });
+    return storedUnder<ProductGroup>(connector, name, parentID);
 }
 
 qint64 StockFixture::addProduct(const QString &name, qint64 groupID, double baseCost, const QString &unit)

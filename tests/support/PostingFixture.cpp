@@ -86,17 +86,17 @@ void PostingFixture::SetUp()
 
 qint64 PostingFixture::addContragent(const QString &name, double balance)
 {
-    return storedNamed<Contragent>(connector, name, [balance](Contragent &c) { c.setBalance(balance); });
+    return storedContragent(connector, name, {.balance = balance});
 }
 
 qint64 PostingFixture::addEmployee(const QString &name, double balance)
 {
-    return storedNamed<Manager>(connector, name, [balance](Manager &m) { m.setBalance(balance); });
+    return storedEmployee(connector, name, {.balance = balance});
 }
 
 qint64 PostingFixture::addAccount(const QString &name, double balance)
 {
-    return storedNamed<Account>(connector, name, [balance](Account &a) { a.setBalance(balance); });
+    return storedAccount(connector, name, {.balance = balance});
 }
 
 qint64 PostingFixture::addStock(const QString &name)
