@@ -9,6 +9,7 @@
 #include <ProductEditor.h>
 
 #include <TypedNumbers.h>
+#include <WithLocale.h>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -80,11 +81,10 @@ TEST(CatalogNumberFields, ReadTheWholeTextAndRefuseWhatIsNoNumber)
     QList<TypedNumber> cases = typedInEnglishAndGerman();
     cases += {{QLocale(QLocale::English, QLocale::UnitedStates), "-3", -3.0},
               {QLocale(QLocale::German, QLocale::Germany), "-3", -3.0}};
-    const QLocale before;
     for (const NumberFieldUnderTest &f : fields) {
         QSignalSpy ok(f.editor, &CatalogEditor::okPressed);
         for (const auto &c : cases) {
-            QLocale::setDefault(c.locale);
+            const WithLocale locale(c.locale);
             const std::string where =
                 std::string(f.name) + " " + c.locale.name().toStdString() + " \"" + c.typed + "\"";
             f.editor->openFor(f.newRecord(), QStringLiteral("Edit"), &page);
@@ -118,7 +118,6 @@ TEST(CatalogNumberFields, ReadTheWholeTextAndRefuseWhatIsNoNumber)
             f.editor->close();
         }
     }
-    QLocale::setDefault(before);
 }
 
 // A stored value is shown with the user's decimal sign, as the money editor shows its sum, and
@@ -126,10 +125,9 @@ TEST(CatalogNumberFields, ReadTheWholeTextAndRefuseWhatIsNoNumber)
 TEST(CatalogNumberFields, ShowAValueInTheUsersLocaleAndWriteItBackAsShown)
 {
     CatalogEditors editors;
-    const QLocale before;
     for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
                                   QLocale(QLocale::German, QLocale::Germany)}) {
-        QLocale::setDefault(locale);
+        const WithLocale inUse(locale);
         const QString point = locale.decimalPoint();
         const QString otherPoint = point == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(".");
         for (const NumberFieldUnderTest &f : editors.fields) {
@@ -150,5 +148,4 @@ TEST(CatalogNumberFields, ShowAValueInTheUsersLocaleAndWriteItBackAsShown)
             f.editor->close();
         }
     }
-    QLocale::setDefault(before);
 }

@@ -63,19 +63,16 @@ TEST(NumberField, ReadsTheWholeTextInTheUsersLocale)
         {german, "-7,25", -7.25},
         {german, "-7,25 EUR", std::nullopt},
     };
-    const QLocale before;
     for (const auto &c : cases) {
-        QLocale::setDefault(c.locale);
+        const WithLocale locale(c.locale);
         EXPECT_EQ(NumberField::parse(QString::fromUtf8(c.typed)), c.expected)
             << c.locale.name().toStdString() << " " << c.typed;
     }
-    QLocale::setDefault(before);
 }
 
 TEST(NumberField, RefusedTextKeepsTheOldValueAndMarksTheField)
 {
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const WithLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
     NumberField field;
     int ended = 0;
     QObject::connect(&field, &NumberField::editEnded, [&ended] { ++ended; });
@@ -99,7 +96,6 @@ TEST(NumberField, RefusedTextKeepsTheOldValueAndMarksTheField)
     EXPECT_FALSE(field.isRefused());
     EXPECT_TRUE(field.toolTip().isEmpty());
     EXPECT_EQ(ended, 1);
-    QLocale::setDefault(before);
 }
 
 TEST(NumberField, RateFieldRefusesRatesNotAboveZeroAtFourPlaces)

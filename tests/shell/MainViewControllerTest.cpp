@@ -13,6 +13,7 @@
 #include <Params.h>
 #include <Period.h>
 #include <UserDefaults.h>
+#include <WithLocale.h>
 
 #include <QIcon>
 #include <QLabel>
@@ -151,12 +152,10 @@ TEST_F(MainView, AboutPanelIsMadeOnceAndHelpFollowsTheLocale)
     about->closeWindow();
     EXPECT_FALSE(window->isVisible());
 
-    const QLocale saved;
     for (const char *name : {"ru_RU", "en_US", "ru_UA"}) {
-        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        const WithLocale locale(QLocale(QString::fromLatin1(name)));
         controller.showHelp();
     }
-    QLocale::setDefault(saved);
     ASSERT_EQ(m_webPages.opened().size(), 3);
     for (const QUrl &url : m_webPages.opened())
         EXPECT_TRUE(url.toString().endsWith(QStringLiteral("/tarvik_one/docs/")))
