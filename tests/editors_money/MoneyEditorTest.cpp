@@ -510,17 +510,15 @@ TEST_F(MoneyEditor, HiddenEmployeeHeldByTheDocumentShowsBlankAndIsKept)
 {
     const qint64 gone = addEmployee("Gone");
     addEmployee("Ann");
-    MoneyDocument document;
-    document.setDocTypeAndTypeID(DocType::MoneyToEmployee);
-    document.setInnerDate(at(2026, 3, 10));
-    document.settEmployee(connector.get<Manager>(gone).release());
-    document.settAccountFrom(connector.get<Account>(cash).release());
-    ASSERT_EQ(connector.insert(document), 1);
+    auto document = newDocument<MoneyDocument>(DocType::MoneyToEmployee, at(2026, 3, 10));
+    document->settEmployee(connector.get<Manager>(gone).release());
+    document->settAccountFrom(connector.get<Account>(cash).release());
+    ASSERT_EQ(connector.insert(*document), 1);
     std::unique_ptr<Manager> hidden = connector.get<Manager>(gone);
     hidden->setIsHidden(true);
     ASSERT_EQ(connector.update(*hidden), 1);
 
-    MoneyDocumentViewController *editor = openStored(document.id());
+    MoneyDocumentViewController *editor = openStored(document->id());
     MoneyDocumentView *form = editor->view();
     EXPECT_EQ(form->employeeSelect()->count(), 2);
     EXPECT_EQ(form->employeeSelect()->currentIndex(), 0);
@@ -548,18 +546,16 @@ TEST_F(MoneyEditor, ConfirmedDocumentShowsThePartiesItWasPostedWith)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(DocType(c.kind).name().toStdString());
-        MoneyDocument document;
-        document.setDocTypeAndTypeID(c.kind);
-        document.setInnerDate(at(2026, 3, 10));
-        document.setDocSum(5);
-        document.setConfirmed(true);
-        document.settAccountFrom(connector.get<Account>(euro).release());
-        document.settAccountTo(connector.get<Account>(euro).release());
-        document.setContragentID(buyer);
-        document.settEmployee(connector.get<Manager>(gone).release());
-        ASSERT_EQ(connector.insert(document), 1);
+        auto document = newDocument<MoneyDocument>(c.kind, at(2026, 3, 10));
+        document->setDocSum(5);
+        document->setConfirmed(true);
+        document->settAccountFrom(connector.get<Account>(euro).release());
+        document->settAccountTo(connector.get<Account>(euro).release());
+        document->setContragentID(buyer);
+        document->settEmployee(connector.get<Manager>(gone).release());
+        ASSERT_EQ(connector.insert(*document), 1);
 
-        MoneyDocumentViewController *editor = openStored(document.id());
+        MoneyDocumentViewController *editor = openStored(document->id());
         TaggedPopUpButton *popUp = (editor->view()->*c.popUp)();
         EXPECT_EQ(popUp->currentText(), c.shown);
         EXPECT_EQ(popUp->selectedTag(), c.tag);

@@ -1,6 +1,7 @@
 #include "PropertyListProject.h"
 
 #include <MonthClosing.h>
+#include <NewDocuments.h>
 #include <Params.h>
 #include <PostingEngine.h>
 #include <PropertyDocument.h>
@@ -78,23 +79,20 @@ bool PropertyListProject::confirm(PropertyDocument &document, double sum, qint64
 qint64 PropertyListProject::addAsset(const QString &name, double cost, qint64 months,
                                      const QString &description, const QDateTime &date)
 {
-    PropertyDocument addition;
-    addition.setDocTypeAndTypeID(DocType::AddProperty);
-    addition.setInnerDate(date.isValid() ? date : at(2026, 3, 10));
-    addition.property()->setName(name);
-    addition.property()->setDescriptionString(description);
-    addition.property()->setIsAmortized(true);
-    EXPECT_TRUE(confirm(addition, cost, months)) << name.toStdString();
-    return addition.propertyID();
+    auto addition =
+        newDocument<PropertyDocument>(DocType::AddProperty, date.isValid() ? date : at(2026, 3, 10));
+    addition->property()->setName(name);
+    addition->property()->setDescriptionString(description);
+    addition->property()->setIsAmortized(true);
+    EXPECT_TRUE(confirm(*addition, cost, months)) << name.toStdString();
+    return addition->propertyID();
 }
 
 void PropertyListProject::writeOff(qint64 assetId, const QDateTime &date)
 {
-    PropertyDocument writeOff;
-    writeOff.setDocTypeAndTypeID(DocType::DeleteProperty);
-    writeOff.setInnerDate(date);
-    writeOff.setProperty(m_connector.get<Property>(assetId).release());
-    EXPECT_TRUE(confirm(writeOff, 0, 0));
+    auto writeOff = newDocument<PropertyDocument>(DocType::DeleteProperty, date);
+    writeOff->setProperty(m_connector.get<Property>(assetId).release());
+    EXPECT_TRUE(confirm(*writeOff, 0, 0));
 }
 
 void PropertyListProject::closeMarch()

@@ -3,6 +3,7 @@
 #include <DocumentEditorView.h>
 #include <EditorTestSupport.h>
 #include <MoneyDocument.h>
+#include <NewDocuments.h>
 #include <NotificationRecorder.h>
 #include <PeriodClock.h>
 #include <ScriptedAlertPresenter.h>
@@ -95,9 +96,7 @@ protected:
     // A new cash receipt of 5.00 into the cash account (none with `withAccount` false).
     CommentEditor *openNew(bool withAccount = true)
     {
-        auto document = std::make_unique<MoneyDocument>();
-        document->setDocTypeAndTypeID(DocType::MoneyAdd);
-        document->setInnerDate(EditorTestSupport::at(2026, 3, 10));
+        auto document = newDocument<MoneyDocument>(DocType::MoneyAdd, EditorTestSupport::at(2026, 3, 10));
         document->setInnerDocSum(Decimal(5));
         document->setAccountToID(withAccount ? cash : 0);
         return tabs->openEditor<CommentEditor>(std::move(document), connector, clock);

@@ -4,6 +4,7 @@
 #include <DynamicsReportView.h>
 #include <DynamicsReportViewController.h>
 #include <MoneyDocument.h>
+#include <NewDocuments.h>
 #include <NotificationCenter.h>
 #include <Params.h>
 #include <PeriodClock.h>
@@ -58,11 +59,9 @@ protected:
     qint64 sale(DocType kind, const QDateTime &date, std::initializer_list<std::pair<double, double>> rows,
                 bool confirmed = true)
     {
-        ProductDocument document;
-        document.setDocTypeAndTypeID(kind);
-        document.setInnerDate(date);
-        document.setConfirmed(confirmed);
-        const qint64 id = stored(connector, document);
+        auto document = newDocument<ProductDocument>(kind, date);
+        document->setConfirmed(confirmed);
+        const qint64 id = stored(connector, *document);
         for (const auto &[price, base] : rows)
             saleRow(id, price, base);
         return id;
@@ -79,13 +78,11 @@ protected:
 
     qint64 money(DocType kind, const QDateTime &date, double sum, bool confirmed = true, bool loan = false)
     {
-        MoneyDocument document;
-        document.setDocTypeAndTypeID(kind);
-        document.setInnerDate(date);
-        document.setDocSum(sum);
-        document.setConfirmed(confirmed);
-        document.setLoans(loan);
-        return stored(connector, document);
+        auto document = newDocument<MoneyDocument>(kind, date);
+        document->setDocSum(sum);
+        document->setConfirmed(confirmed);
+        document->setLoans(loan);
+        return stored(connector, *document);
     }
 
     // Records round what they are given to cents; finer amounts come from files written

@@ -54,15 +54,6 @@ protected:
         return EmployeeAccountStatement::compute(connector, kind, id, seconds(from), seconds(to));
     }
 
-    void payEmployee(qint64 employee, double sum, const QDateTime &date, bool dividend = false)
-    {
-        post(DocType::MoneyToEmployee, sum, date, [&](MoneyDocument &document) {
-            document.settAccountFrom(connector.get<Account>(cash).release());
-            document.settEmployee(connector.get<Manager>(employee).release());
-            document.setDivident(dividend);
-        });
-    }
-
     WithLocale locale{QLocale(QLocale::English, QLocale::UnitedStates)};
     qint64 cash = 0;
     qint64 bob = 0;
@@ -73,13 +64,13 @@ protected:
 
 TEST_F(Statements, EmployeeStatementTotalsTheConfirmedDocumentsOfThePeriod)
 {
-    payEmployee(bob, 40, at(2026, 3, 5));
+    payEmployee(cash, bob, 40, at(2026, 3, 5));
     post(DocType::MoneyFromEmployee, 15, at(2026, 3, 8), [&](MoneyDocument &document) {
         document.settAccountTo(connector.get<Account>(cash).release());
         document.settEmployee(connector.get<Manager>(bob).release());
     });
-    payEmployee(bob, 100, at(2026, 3, 9), true);
-    payEmployee(ann, 7, at(2026, 3, 9));
+    payEmployee(cash, bob, 100, at(2026, 3, 9), true);
+    payEmployee(cash, ann, 7, at(2026, 3, 9));
     draft(DocType::MoneyToEmployee, 5, at(2026, 3, 10),
           [&](MoneyDocument &document) { document.settEmployee(connector.get<Manager>(bob).release()); });
 
@@ -130,7 +121,7 @@ TEST_F(Statements, AccountStatementFollowsTransfersInTwoCurrencies)
 TEST_F(Statements, AccountStatementReadsThePeriodInDateOrder)
 {
     pay(cash, rent, 30, at(2026, 3, 4));
-    payEmployee(bob, 40, at(2026, 3, 10));
+    payEmployee(cash, bob, 40, at(2026, 3, 10));
     const StatementPlans plans(connector.getDB());
     EXPECT_EQ(statement(Kind::Account, cash, at(2026, 3, 1, 0), at(2026, 3, 5, 0)).size(), 3u);
     EXPECT_EQ(statement(Kind::Account, cash, at(2026, 2, 1, 0), at(2026, 2, 5, 0)).size(), 2u);
@@ -148,8 +139,8 @@ TEST_F(Statements, AccountStatementReadsThePeriodInDateOrder)
 
 TEST_F(Statements, APeriodWithoutDocumentsOpensWithTheBalanceOfItsTime)
 {
-    payEmployee(bob, 40, at(2026, 3, 10));
-    payEmployee(bob, 60, at(2026, 3, 20));
+    payEmployee(cash, bob, 40, at(2026, 3, 10));
+    payEmployee(cash, bob, 60, at(2026, 3, 20));
     struct Case
     {
         Kind kind;
@@ -179,9 +170,9 @@ TEST_F(Statements, APeriodWithoutDocumentsOpensWithTheBalanceOfItsTime)
 
 TEST_F(Statements, BothBoundsOfThePeriodAreIncluded)
 {
-    payEmployee(bob, 1, at(2026, 3, 10, 0));
-    payEmployee(bob, 2, at(2026, 3, 11, 0));
-    payEmployee(bob, 4, at(2026, 3, 11, 1));
+    payEmployee(cash, bob, 1, at(2026, 3, 10, 0));
+    payEmployee(cash, bob, 2, at(2026, 3, 11, 0));
+    payEmployee(cash, bob, 4, at(2026, 3, 11, 1));
     const auto rows = statement(Kind::Employee, bob, at(2026, 3, 10, 0), at(2026, 3, 11, 0));
     EXPECT_EQ(lines(rows).last(), "END PERIOD: |  | 200.00 | 3.00 | 0.00 | 197.00");
 }

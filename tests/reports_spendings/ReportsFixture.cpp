@@ -6,6 +6,7 @@
 #include <ExpendType.h>
 #include <Manager.h>
 #include <MoneyDocument.h>
+#include <NewDocuments.h>
 #include <PostingEngine.h>
 #include <StoredRecords.h>
 
@@ -50,10 +51,8 @@ namespace {
 std::unique_ptr<MoneyDocument> document(DocType kind, double sum, const QDateTime &date,
                                         const std::function<void(MoneyDocument &)> &fill)
 {
-    auto made = std::make_unique<MoneyDocument>();
-    made->setDocTypeAndTypeID(kind);
+    auto made = newDocument<MoneyDocument>(kind, date);
     made->setDocSum(sum);
-    made->setInnerDate(date);
     fill(*made);
     return made;
 }
@@ -75,6 +74,16 @@ qint64 ReportsFixture::pay(qint64 accountID, qint64 spendingID, double sum, cons
         payment.settAccountFrom(connector.get<Account>(accountID).release());
         payment.settExpend(connector.get<Expend>(spendingID).release());
         payment.setVariable(variable);
+    });
+}
+
+qint64 ReportsFixture::payEmployee(qint64 accountID, qint64 employeeID, double sum, const QDateTime &date,
+                                   bool dividend)
+{
+    return post(DocType::MoneyToEmployee, sum, date, [&](MoneyDocument &payment) {
+        payment.settAccountFrom(connector.get<Account>(accountID).release());
+        payment.settEmployee(connector.get<Manager>(employeeID).release());
+        payment.setDivident(dividend);
     });
 }
 

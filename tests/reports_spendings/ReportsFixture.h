@@ -56,6 +56,8 @@ protected:
     qint64 post(DocType kind, double sum, const QDateTime &date,
                 const std::function<void(MoneyDocument &)> &fill);
     qint64 pay(qint64 accountID, qint64 spendingID, double sum, const QDateTime &date, bool variable = false);
+    qint64 payEmployee(qint64 accountID, qint64 employeeID, double sum, const QDateTime &date,
+                       bool dividend = false);
     // A stored document that was never confirmed.
     qint64 draft(DocType kind, double sum, const QDateTime &date,
                  const std::function<void(MoneyDocument &)> &fill);

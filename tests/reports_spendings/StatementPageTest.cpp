@@ -53,14 +53,6 @@ protected:
         return open(std::move(controller));
     }
 
-    void payBob(double sum, const QDateTime &date)
-    {
-        post(DocType::MoneyToEmployee, sum, date, [&](MoneyDocument &document) {
-            document.settAccountFrom(connector.get<Account>(cash).release());
-            document.settEmployee(connector.get<Manager>(bob).release());
-        });
-    }
-
     static void apply(EmployeeAccountReportViewController *statement, const QDateTime &from,
                       const QDateTime &to)
     {
@@ -95,7 +87,7 @@ TEST_F(StatementPage, OpensWithTheVisibleRecordsOncePerRecordAndNothingComputed)
 
 TEST_F(StatementPage, ShowsTheStatementAndRebuildsAfterAPosting)
 {
-    payBob(40, at(2026, 3, 5));
+    payEmployee(cash, bob, 40, at(2026, 3, 5));
     EmployeeAccountReportViewController *statement = openStatement("employee");
     QAbstractItemModelTester tester(statement->view()->tableModel(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -109,7 +101,7 @@ TEST_F(StatementPage, ShowsTheStatementAndRebuildsAfterAPosting)
               "Report By Employee 'Bob' From: 3/1/26 To: 3/31/26");
 
     // A posting rebuilds once the event loop turns, with the controls as they are now.
-    payBob(10, at(2026, 3, 6));
+    payEmployee(cash, bob, 10, at(2026, 3, 6));
     QCoreApplication::processEvents();
     EXPECT_EQ(shownLines(*statement->view()->tableModel()).last(),
               " |  | END PERIOD: | 200.00 | 50.00 | 0.00 | 150.00");
@@ -123,7 +115,7 @@ TEST_F(StatementPage, ShowsTheStatementAndRebuildsAfterAPosting)
 // whole seconds, both included, so a payment dated at that second is listed.
 TEST_F(StatementPage, APeriodWithinOneSecondIsBuiltOverItsWholeSecond)
 {
-    payBob(40, at(2026, 3, 5));
+    payEmployee(cash, bob, 40, at(2026, 3, 5));
     EmployeeAccountReportViewController *statement = openStatement("employee");
     EditorTestSupport::choose(statement->view()->select(), bob);
     const QDateTime second = at(2026, 3, 5);
