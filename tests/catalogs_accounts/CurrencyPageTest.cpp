@@ -1,7 +1,7 @@
+#include "CatalogPageFixture.h"
 #include "CurrencyView.h"
 #include "CurrencyViewController.h"
 #include "NotificationRecorder.h"
-#include "SeededProject.h"
 
 #include <CatalogOutline.h>
 #include <CellTyping.h>
@@ -10,8 +10,6 @@
 #include <Params.h>
 #include <RecordItemRole.h>
 #include <RecordTreeItemModel.h>
-#include <ScriptedAlertPresenter.h>
-#include <ScriptedShell.h>
 
 #include <QLabel>
 #include <QLocale>
@@ -20,32 +18,17 @@
 
 namespace {
 
-class CurrencyPageTest : public SeededProject
+class CurrencyPageTest : public CatalogPageFixture<CurrencyView, CurrencyViewController>
 {
 protected:
     void SetUp() override
     {
-        SeededProject::SetUp();
         QLocale::setDefault(QLocale::c());
-        m_shell = std::make_unique<ScriptedShell>(m_connector);
-        m_view = new CurrencyView;
-        m_controller = new CurrencyViewController(m_view, &m_controllers);
+        CatalogPageFixture::SetUp();
         m_controller->prepareCurrencies();
-    }
-    void TearDown() override
-    {
-        delete m_view;
-        m_shell.reset();
-        SeededProject::TearDown();
     }
     QModelIndex rateOf(int row) { return m_view->treeModel()->index(row, 4); }
     double storedRate(qint64 id) { return m_connector.get<Currency>(id)->rate(); }
-
-    QObject m_controllers;
-    ScriptedAlertPresenter m_alerts; // a refused write says why
-    std::unique_ptr<ScriptedShell> m_shell;
-    CurrencyView *m_view = nullptr;
-    CurrencyViewController *m_controller = nullptr;
 };
 
 } // namespace

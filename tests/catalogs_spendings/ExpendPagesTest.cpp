@@ -1,3 +1,4 @@
+#include "CatalogPageFixture.h"
 #include "DeleteBasisView.h"
 #include "DeleteBasisViewController.h"
 #include "ExpendEditor.h"
@@ -7,7 +8,7 @@
 #include "ExpendView.h"
 #include "ExpendViewController.h"
 #include "NotificationRecorder.h"
-#include "SeededProject.h"
+#include "StoredRecords.h"
 
 #include <CatalogAddButton.h>
 #include <CatalogOutline.h>
@@ -15,8 +16,6 @@
 #include <DeleteBasis.h>
 #include <Popover.h>
 #include <RecordTreeItemModel.h>
-#include <ScriptedAlertPresenter.h>
-#include <ScriptedShell.h>
 #include <TaggedPopUpButton.h>
 
 #include <QCheckBox>
@@ -30,32 +29,19 @@
 namespace {
 
 // The spending catalog page as the main window makes it, over a fresh project.
-class ExpendPagesTest : public SeededProject
+class ExpendPagesTest : public CatalogPageFixture<ExpendView, ExpendViewController>
 {
 protected:
     void SetUp() override
     {
-        SeededProject::SetUp();
-        m_shell = std::make_unique<ScriptedShell>(m_connector);
-        m_view = new ExpendView;
-        m_controller = new ExpendViewController(m_view, &m_controllers);
+        CatalogPageFixture::SetUp();
         m_view->resize(800, 500);
         m_view->show();
-    }
-    void TearDown() override
-    {
-        delete m_view;
-        m_shell.reset();
-        SeededProject::TearDown();
     }
 
     template <class T> qint64 store(const QString &name, qint64 parentID = 0)
     {
-        T record;
-        record.setName(name);
-        record.setParentID(parentID);
-        EXPECT_EQ(m_connector.insert(record), 1);
-        return record.id();
+        return storedUnder<T>(m_connector, name, parentID);
     }
     // Office > [Rent > Hall, paper]; Cars; Zebra.
     void storeSample()
@@ -114,11 +100,6 @@ protected:
         return type ? m_connector.get<ExpendType>(id)->parentID() : m_connector.get<Expend>(id)->parentID();
     }
 
-    QObject m_controllers;
-    ScriptedAlertPresenter m_alerts; // a refused write says why
-    std::unique_ptr<ScriptedShell> m_shell;
-    ExpendView *m_view = nullptr;
-    ExpendViewController *m_controller = nullptr;
     qint64 m_office = 0, m_rent = 0, m_cars = 0, m_paper = 0, m_zebra = 0, m_hall = 0;
 };
 
@@ -282,24 +263,15 @@ TEST_F(ExpendPagesTest, SortsEveryLevelAndExportsTheTreeDepthFirst)
 namespace {
 
 // The write-off basis page over a fresh project.
-class DeleteBasisPageTest : public SeededProject
+class DeleteBasisPageTest : public CatalogPageFixture<DeleteBasisView, DeleteBasisViewController>
 {
 protected:
     void SetUp() override
     {
-        SeededProject::SetUp();
-        m_shell = std::make_unique<ScriptedShell>(m_connector);
-        m_view = new DeleteBasisView;
-        m_controller = new DeleteBasisViewController(m_view, &m_controllers);
+        CatalogPageFixture::SetUp();
         m_view->resize(500, 300);
         m_view->show();
         m_controller->prepareBasises();
-    }
-    void TearDown() override
-    {
-        delete m_view;
-        m_shell.reset();
-        SeededProject::TearDown();
     }
     QStringList shown()
     {
@@ -308,12 +280,6 @@ protected:
             names << row[0];
         return names;
     }
-
-    QObject m_controllers;
-    ScriptedAlertPresenter m_alerts; // a refused write says why
-    std::unique_ptr<ScriptedShell> m_shell;
-    DeleteBasisView *m_view = nullptr;
-    DeleteBasisViewController *m_controller = nullptr;
 };
 
 } // namespace

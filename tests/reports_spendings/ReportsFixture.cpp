@@ -67,11 +67,19 @@ qint64 ReportsFixture::post(DocType kind, double sum, const QDateTime &date,
     return made->id();
 }
 
+qint64 ReportsFixture::payFrom(DocType kind, qint64 accountID, double sum, const QDateTime &date,
+                               const std::function<void(MoneyDocument &)> &fill)
+{
+    return post(kind, sum, date, [&](MoneyDocument &payment) {
+        payment.settAccountFrom(connector.get<Account>(accountID).release());
+        fill(payment);
+    });
+}
+
 qint64 ReportsFixture::pay(qint64 accountID, qint64 spendingID, double sum, const QDateTime &date,
                            bool variable)
 {
-    return post(DocType::MoneyToExpend, sum, date, [&](MoneyDocument &payment) {
-        payment.settAccountFrom(connector.get<Account>(accountID).release());
+    return payFrom(DocType::MoneyToExpend, accountID, sum, date, [&](MoneyDocument &payment) {
         payment.settExpend(connector.get<Expend>(spendingID).release());
         payment.setVariable(variable);
     });
@@ -80,8 +88,7 @@ qint64 ReportsFixture::pay(qint64 accountID, qint64 spendingID, double sum, cons
 qint64 ReportsFixture::payEmployee(qint64 accountID, qint64 employeeID, double sum, const QDateTime &date,
                                    bool dividend)
 {
-    return post(DocType::MoneyToEmployee, sum, date, [&](MoneyDocument &payment) {
-        payment.settAccountFrom(connector.get<Account>(accountID).release());
+    return payFrom(DocType::MoneyToEmployee, accountID, sum, date, [&](MoneyDocument &payment) {
         payment.settEmployee(connector.get<Manager>(employeeID).release());
         payment.setDivident(dividend);
     });

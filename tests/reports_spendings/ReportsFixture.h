@@ -55,6 +55,9 @@ protected:
     // A money document of the kind, confirmed through posting; `fill` sets its parties. Its id.
     qint64 post(DocType kind, double sum, const QDateTime &date,
                 const std::function<void(MoneyDocument &)> &fill);
+    // A payment of the kind from the account, confirmed; `fill` sets whom it pays. Its id.
+    qint64 payFrom(DocType kind, qint64 accountID, double sum, const QDateTime &date,
+                   const std::function<void(MoneyDocument &)> &fill);
     qint64 pay(qint64 accountID, qint64 spendingID, double sum, const QDateTime &date, bool variable = false);
     qint64 payEmployee(qint64 accountID, qint64 employeeID, double sum, const QDateTime &date,
                        bool dividend = false);

@@ -22,8 +22,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
-#include <QFont>
 #include <QFile>
+#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 
