@@ -1,10 +1,11 @@
 // The connector's cost over the bare SQLite C API: reading 100,000 rows of a ten-column
 // record through freeSQL, and inserting 100,000 records in one transaction through insert,
 // each beside the same work done with one prepared statement stepped per row (the raw read
-// reserves its vector up front). ReadBesideRawLoop runs freeSQL and the raw read alternately
-// in one run; freeSQL_to_raw_ratio is the first's time over the second's. ReadBesideHandRecords
-// sets the same records' members by hand from the raw loop: what any reader that gives
-// QObject records pays (each is two allocations the plain row does not make).
+// reserves its vector up front). ReadBesideRawLoop and InsertBesideRawApi run the connector and
+// the raw loop alternately in one run; their ratios (freeSQL_to_raw_ratio, insert_to_raw_ratio)
+// are the first's time over the second's. ReadBesideHandRecords sets the same records' members
+// by hand from the raw loop: what any reader that gives QObject records pays (each is two
+// allocations the plain row does not make).
 #include "BesideFloor.h"
 #include "Bundle.h"
 #include "Connector.h"
@@ -15,9 +16,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cstdio>
-#include <map>
-#include <string>
 #include <vector>
 
 namespace {
@@ -241,7 +239,7 @@ void InsertRawApi(benchmark::State &state)
     }
 }
 
-void InsertConnector(benchmark::State &state)
+std::vector<std::unique_ptr<BenchRecord>> recordsToInsert()
 {
     std::vector<std::unique_ptr<BenchRecord>> records;
     for (int i = 0; i < rowCount; ++i) {
@@ -258,19 +256,49 @@ void InsertConnector(benchmark::State &state)
         record->m_note = QStringLiteral("a note");
         records.push_back(std::move(record));
     }
+    return records;
+}
+
+// The records inserted anew (ids back to 0) in one transaction; the rows stored, 0 on failure.
+size_t insertThroughConnector(const std::vector<std::unique_ptr<BenchRecord>> &records)
+{
     Connector &connector = fixture().connector;
+    for (const auto &record : records)
+        record->m_id = 0;
+    connector.execService(QStringLiteral("BEGIN"));
+    size_t inserted = 0;
+    for (const auto &record : records)
+        inserted += static_cast<size_t>(connector.insert(*record));
+    return connector.execService(QStringLiteral("COMMIT")) ? inserted : 0;
+}
+
+void InsertConnector(benchmark::State &state)
+{
+    const std::vector<std::unique_ptr<BenchRecord>> records = recordsToInsert();
     for (auto _ : state) {
         state.PauseTiming();
         fixture().exec("DELETE FROM bench");
-        for (auto &record : records)
-            record->m_id = 0;
         state.ResumeTiming();
-        connector.execService(QStringLiteral("BEGIN"));
-        for (auto &record : records)
-            connector.insert(*record);
-        if (!connector.execService(QStringLiteral("COMMIT")))
+        if (insertThroughConnector(records) != rowCount)
             state.SkipWithError("commit failed");
     }
+}
+
+// insert beside the raw loop in one run, each side on an emptied table.
+void InsertBesideRawApi(benchmark::State &state)
+{
+    const std::vector<std::unique_ptr<BenchRecord>> records = recordsToInsert();
+    BesideFloor::run(
+        state, "insert_to_raw_ratio",
+        [&records] {
+            fixture().exec("DELETE FROM bench");
+            return insertThroughConnector(records);
+        },
+        [] {
+            fixture().exec("DELETE FROM bench");
+            insertRawRows();
+            return static_cast<size_t>(rowCount);
+        });
 }
 
 BENCHMARK(ReadRawApi)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -279,41 +307,10 @@ BENCHMARK(ReadBesideRawLoop)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 BENCHMARK(ReadBesideHandRecords)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(InsertRawApi)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(InsertConnector)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-// Keeps each benchmark's time per iteration so the ratios can be printed after the run.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            m_millis[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void printRatio(const char *name, const std::string &connector, const std::string &raw) const
-    {
-        const auto c = m_millis.find(connector);
-        const auto r = m_millis.find(raw);
-        if (c != m_millis.end() && r != m_millis.end() && r->second > 0)
-            std::printf("%s: %s / %s: %.1f ms / %.1f ms = %.2f\n", name, connector.c_str(), raw.c_str(),
-                        c->second, r->second, c->second / r->second);
-    }
-
-private:
-    std::map<std::string, double> m_millis;
-};
+BENCHMARK(InsertBesideRawApi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("read_ratio", "ReadConnector/iterations:5", "ReadRawApi/iterations:5");
-    reporter.printRatio("insert_ratio", "InsertConnector/iterations:5", "InsertRawApi/iterations:5");
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();
 
 #include "connector_bench.moc"

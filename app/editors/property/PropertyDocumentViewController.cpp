@@ -11,7 +11,6 @@
 #include <ContragentSelectView.h>
 #include <DueDate.h>
 #include <Formatting.h>
-#include <NotificationCenter.h>
 #include <NumberField.h>
 #include <Params.h>
 #include <Popover.h>
@@ -39,11 +38,6 @@ PropertyDocument *PropertyDocumentViewController::propertyDocument() const
 PropertyDocumentView *PropertyDocumentViewController::view() const
 {
     return qobject_cast<PropertyDocumentView *>(mainView());
-}
-
-qint64 PropertyDocumentViewController::kind() const
-{
-    return document() ? document()->docTypeID() : 0;
 }
 
 bool PropertyDocumentViewController::contragentEnabled() const
@@ -108,8 +102,7 @@ void PropertyDocumentViewController::wireForm()
 // Both lists reload for every kind and whoever posted, an addition's unseen pickers included.
 void PropertyDocumentViewController::observeChanges()
 {
-    m_changes.push_back(NotificationCenter::defaultCenter().observe(
-        PropertiesChangedNotification, [this](const Notification &) { prepareProperties(); }));
+    observeCatalog(PropertiesChangedNotification, [this] { prepareProperties(); });
 }
 
 void PropertyDocumentViewController::prepareData()

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <DocumentEditorController.h>
-#include <Subscription.h>
-
-#include <vector>
 
 class ContragentSelectView;
 class NumberField;
@@ -81,9 +78,7 @@ private:
     void showStoredValues();
     void setMaxDeferment();
     void showStoredDeferment();
-    qint64 kind() const;
 
     ContragentSelectView *m_contragentSelectView = nullptr;
     PropertySelectView *m_propertySelectView = nullptr;
-    std::vector<Subscription> m_changes;
 };
