@@ -2,12 +2,14 @@
 
 #include <AppDelegate.h>
 #include <CrashHandler.h>
+#include <HeapReuse.h>
 #include <SectionRegistry.h>
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    HeapReuse::keepFreedMemory();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tarvik"));
     QApplication::setApplicationName(QStringLiteral("Tarvik One"));

@@ -4,6 +4,7 @@
 #include "StatementPlans.h"
 
 #include <Connector.h>
+#include <HeapReuse.h>
 
 #include <QStringList>
 
@@ -108,6 +109,8 @@ void add(const QString &name, Reach reach, const Build &build, const Run &run)
 
 int main(int argc, char **argv, const QString &folder, const QString &copyName)
 {
+    // As the program does at start-up: a report's rows reuse the heap the last build freed.
+    HeapReuse::keepFreedMemory();
     benchmark::Initialize(&argc, argv);
     const Arguments arguments = parse(argc, argv, folder);
     // Every size is registered before the one run: the library runs its benchmarks once a process.

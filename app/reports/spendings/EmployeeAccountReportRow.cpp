@@ -1,6 +1,8 @@
 #include "EmployeeAccountReportRow.h"
 
 #include <ModelsProtocol.h>
+#include <PrintStatement.h>
+#include <TableModel.h>
 
 namespace {
 QVariant amount(const Decimal &value)
@@ -14,62 +16,86 @@ EmployeeAccountReportRow::EmployeeAccountReportRow(const QString &name) : Report
     setValue(QStringLiteral("name"), name);
 }
 
-EmployeeAccountReportRow::EmployeeAccountReportRow(StatementDocument document, qint64 accountID)
-    : ReportRow(Kind::Item, document.id, QStringLiteral("MoneyDocument")), m_document(std::move(document)),
-      m_accountID(accountID)
+EmployeeAccountReportRow::EmployeeAccountReportRow(StatementDocument document, qint64 accountID, qint64 index)
+    : ReportRow(Kind::Item, document.id, QStringLiteral("MoneyDocument")), m_line(std::move(document)),
+      m_accountID(accountID), m_index(index)
 {}
 
 EmployeeAccountReportRow::~EmployeeAccountReportRow() = default;
 
+const EmployeeAccountReportRow::Totals &EmployeeAccountReportRow::totals() const
+{
+    static const Totals none;
+    const Totals *own = std::get_if<Totals>(&m_line);
+    return own ? *own : none;
+}
+
+void EmployeeAccountReportRow::setStartSaldo(const Decimal &value)
+{
+    if (auto *own = std::get_if<Totals>(&m_line))
+        own->startSaldo = value.rounded(DecimalHandler::money());
+}
+
+void EmployeeAccountReportRow::setInnerFinishSaldo(const Decimal &value)
+{
+    if (auto *own = std::get_if<Totals>(&m_line))
+        own->finishSaldo = value;
+}
+
 void EmployeeAccountReportRow::addToDebit(const Decimal &amount)
 {
-    m_debitSum = (m_debitSum + amount).rounded(DecimalHandler::money());
-    m_finishSaldo = (m_finishSaldo - amount).rounded(DecimalHandler::money());
+    if (auto *own = std::get_if<Totals>(&m_line)) {
+        own->debitSum = (own->debitSum + amount).rounded(DecimalHandler::money());
+        own->finishSaldo = (own->finishSaldo - amount).rounded(DecimalHandler::money());
+    }
 }
 
 void EmployeeAccountReportRow::addToCredit(const Decimal &amount)
 {
-    m_creditSum = (m_creditSum + amount).rounded(DecimalHandler::money());
-    m_finishSaldo = (m_finishSaldo + amount).rounded(DecimalHandler::money());
+    if (auto *own = std::get_if<Totals>(&m_line)) {
+        own->creditSum = (own->creditSum + amount).rounded(DecimalHandler::money());
+        own->finishSaldo = (own->finishSaldo + amount).rounded(DecimalHandler::money());
+    }
 }
 
 QVariant EmployeeAccountReportRow::debit() const
 {
-    if (titleRow())
-        return amount(m_debitSum);
-    if (!m_document)
-        return ModelsProtocol::emptyText();
-    const DocType kind = m_document->kind;
+    const StatementDocument *line = document();
+    if (!line)
+        return titleRow() ? amount(totals().debitSum) : ModelsProtocol::emptyText();
+    const DocType kind = line->kind;
     if (kind.isOneOf({DocType::MoneyToContragent, DocType::MoneyToEmployee, DocType::MoneyToExpend}) ||
-        (kind == DocType::InnerTransaction && m_document->accountFromID == m_accountID))
-        return amount(m_document->sum);
+        (kind == DocType::InnerTransaction && line->accountFromID == m_accountID))
+        return amount(line->sum);
     return ModelsProtocol::emptyText();
 }
 
 QVariant EmployeeAccountReportRow::credit() const
 {
-    if (titleRow())
-        return amount(m_creditSum);
-    if (!m_document)
-        return ModelsProtocol::emptyText();
-    const DocType kind = m_document->kind;
+    const StatementDocument *line = document();
+    if (!line)
+        return titleRow() ? amount(totals().creditSum) : ModelsProtocol::emptyText();
+    const DocType kind = line->kind;
     if (kind.isOneOf({DocType::MoneyFromContragent, DocType::MoneyFromEmployee, DocType::MoneyAdd}))
-        return amount(m_document->sum);
-    if (kind == DocType::InnerTransaction && m_document->accountToID == m_accountID)
-        return amount(m_document->convertedSum);
+        return amount(line->sum);
+    if (kind == DocType::InnerTransaction && line->accountToID == m_accountID)
+        return amount(line->convertedSum);
     return ModelsProtocol::emptyText();
 }
 
 QVariant EmployeeAccountReportRow::valueForIdentifier(const QString &identifier) const
 {
+    const StatementDocument *line = document();
     if (identifier == QLatin1String("date"))
-        return m_document ? QVariant(m_document->date) : ModelsProtocol::emptyText();
-    if (identifier == QLatin1String("name") && m_document)
-        return m_document->journalName();
+        return line ? QVariant(TableModel::dateFromSeconds(line->date)) : ModelsProtocol::emptyText();
+    if (identifier == QLatin1String("name") && line)
+        return line->journalName();
+    if (identifier == PrintStatement::indexIdentifier() && line)
+        return m_index;
     if (identifier == QLatin1String("startSaldo"))
-        return titleRow() ? amount(m_startSaldo) : ModelsProtocol::emptyText();
+        return titleRow() ? amount(totals().startSaldo) : ModelsProtocol::emptyText();
     if (identifier == QLatin1String("finishSaldo"))
-        return titleRow() ? amount(m_finishSaldo) : ModelsProtocol::emptyText();
+        return titleRow() ? amount(totals().finishSaldo) : ModelsProtocol::emptyText();
     if (identifier == QLatin1String("debit"))
         return debit();
     if (identifier == QLatin1String("credit"))

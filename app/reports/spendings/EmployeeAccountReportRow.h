@@ -8,7 +8,7 @@
 
 #include <QVariant>
 
-#include <optional>
+#include <variant>
 
 // One line of the statement of an employee or an account: the opening or the closing line
 // (a title row with saldos and, on the closing line, the period's outgoing and incoming
@@ -21,21 +21,24 @@ class EmployeeAccountReportRow : public ReportRow
 public:
     // An opening or closing line.
     explicit EmployeeAccountReportRow(const QString &name);
-    // A document's line; `accountID` is the account of an account statement, else 0.
-    EmployeeAccountReportRow(StatementDocument document, qint64 accountID);
+    // A document's line, numbered `index` (from 1); `accountID` is the account of an account
+    // statement, else 0.
+    EmployeeAccountReportRow(StatementDocument document, qint64 accountID, qint64 index);
     ~EmployeeAccountReportRow() override;
 
     bool titleRow() const { return isTitleRow(); }
-    const StatementDocument *document() const { return m_document ? &*m_document : nullptr; }
+    const StatementDocument *document() const { return std::get_if<StatementDocument>(&m_line); }
     qint64 accountID() const { return m_accountID; }
 
-    Decimal innerStartSaldo() const { return m_startSaldo; }
-    Decimal innerFinishSaldo() const { return m_finishSaldo; }
-    Decimal innerDebitSum() const { return m_debitSum; }
-    Decimal innerCreditSum() const { return m_creditSum; }
-    // The saldo rounded to the cent (bankers'); the finish saldo as given.
-    void setStartSaldo(const Decimal &value) { m_startSaldo = value.rounded(DecimalHandler::money()); }
-    void setInnerFinishSaldo(const Decimal &value) { m_finishSaldo = value; }
+    // The saldos and the period's sums of an opening or closing line (zero on a document's).
+    Decimal innerStartSaldo() const { return totals().startSaldo; }
+    Decimal innerFinishSaldo() const { return totals().finishSaldo; }
+    Decimal innerDebitSum() const { return totals().debitSum; }
+    Decimal innerCreditSum() const { return totals().creditSum; }
+    // The saldo rounded to the cent (bankers'); the finish saldo as given. A document's line
+    // shows no saldo and keeps none.
+    void setStartSaldo(const Decimal &value);
+    void setInnerFinishSaldo(const Decimal &value);
     // Outgoing money: onto the debit, off the finish saldo; incoming the other way.
     void addToDebit(const Decimal &amount);
     void addToCredit(const Decimal &amount);
@@ -46,13 +49,21 @@ public:
     QVariant valueForIdentifier(const QString &identifier) const override;
 
 private:
+    struct Totals
+    {
+        Decimal startSaldo;
+        Decimal finishSaldo;
+        Decimal debitSum;
+        Decimal creditSum;
+    };
+
+    const Totals &totals() const;
     QVariant debit() const;
     QVariant credit() const;
 
-    std::optional<StatementDocument> m_document;
+    // A statement holds a line per document and two of totals: one or the other, never both
+    // (a busy account's statement holds tens of thousands of lines).
+    std::variant<Totals, StatementDocument> m_line;
     qint64 m_accountID = 0;
-    Decimal m_startSaldo;
-    Decimal m_finishSaldo;
-    Decimal m_debitSum;
-    Decimal m_creditSum;
+    qint64 m_index = 0;
 };

@@ -29,8 +29,7 @@ Decimal money(double value)
 
 bool EmployeeAccountStatement::documents(Connector &connector, Kind kind, qint64 id,
                                          const QString &dateCondition, const QVariantList &dates,
-                                         const QString &tail,
-                                         const std::function<void(StatementDocument &&)> &onDocument)
+                                         const QString &tail, const OnDocument &onDocument)
 {
     QVariantList params = dates;
     QString sql =
@@ -52,35 +51,37 @@ bool EmployeeAccountStatement::documents(Connector &connector, Kind kind, qint64
         document.id = row.integer(0);
         document.kind = DocType::typeFromInt(row.integer(1));
         document.number = row.integer(2);
-        document.date = TableModel::dateFromSeconds(row.integer(3));
+        document.date = row.integer(3);
         document.sum = money(row.real(4));
-        document.convertedSum = money(row.real(5));
+        if (document.kind == DocType::InnerTransaction)
+            document.convertedSum = money(row.real(5));
         document.accountFromID = row.integer(6);
         document.accountToID = row.integer(7);
         document.expendID = row.integer(8);
-        document.accountFromBalance = money(row.real(9));
-        document.accountToBalance = money(row.real(10));
-        document.managerBalance = money(row.real(11));
-        onDocument(std::move(document));
+        onDocument(std::move(document), StoredBalances{row.real(9), row.real(10), row.real(11)});
     });
 }
 
-Decimal EmployeeAccountStatement::balanceBefore(Kind kind, qint64 id, const StatementDocument &document)
+Decimal EmployeeAccountStatement::balanceBefore(Kind kind, qint64 id, const StatementDocument &document,
+                                                const StoredBalances &balances)
 {
     if (kind == Kind::Employee)
-        return document.managerBalance;
-    return document.accountFromID == id ? document.accountFromBalance : document.accountToBalance;
+        return money(balances.employee);
+    return money(document.accountFromID == id ? balances.accountFrom : balances.accountTo);
 }
 
 Decimal EmployeeAccountStatement::startSaldo(Connector &connector, Kind kind, qint64 id, qint64 to,
-                                             const StatementDocument *firstOfPeriod)
+                                             const StatementDocument *firstOfPeriod,
+                                             const StoredBalances &firstBalances)
 {
     if (firstOfPeriod)
-        return balanceBefore(kind, id, *firstOfPeriod);
+        return balanceBefore(kind, id, *firstOfPeriod, firstBalances);
     std::optional<Decimal> next;
     documents(connector, kind, id, QStringLiteral("date>?"), {to},
               QStringLiteral("ORDER BY date ASC, id ASC LIMIT 1"),
-              [&](StatementDocument &&document) { next = balanceBefore(kind, id, document); });
+              [&](StatementDocument &&document, const StoredBalances &balances) {
+                  next = balanceBefore(kind, id, document, balances);
+              });
     if (next)
         return *next;
     if (kind == Kind::Employee) {
@@ -99,59 +100,59 @@ QHash<qint64, QString> EmployeeAccountStatement::spendingNames(Connector &connec
     return names;
 }
 
-void EmployeeAccountStatement::book(EmployeeAccountReportRow &closing, Kind kind, qint64 id,
+void EmployeeAccountStatement::book(Turnover &turnover, Kind kind, qint64 id,
                                     const StatementDocument &document)
 {
+    // Sums of cents stay exact (far below 38 digits), so they are rounded once, when booked.
     const DocType type = document.kind;
     if (kind == Kind::Employee) {
-        if (type == DocType::MoneyFromEmployee)
-            closing.addToCredit(document.sum);
-        else
-            closing.addToDebit(document.sum);
+        (type == DocType::MoneyFromEmployee ? turnover.incoming : turnover.outgoing) += document.sum;
         return;
     }
     if (type == DocType::MoneyFromContragent || type == DocType::MoneyFromEmployee ||
         type == DocType::MoneyAdd)
-        closing.addToCredit(document.sum);
+        turnover.incoming += document.sum;
     else if (type == DocType::InnerTransaction && document.accountToID == id)
-        closing.addToCredit(document.convertedSum);
+        turnover.incoming += document.convertedSum;
     else
-        closing.addToDebit(document.sum);
+        turnover.outgoing += document.sum;
 }
 
 EmployeeAccountStatement::Rows EmployeeAccountStatement::compute(Connector &connector, Kind kind, qint64 id,
                                                                  qint64 from, qint64 to)
 {
     const QHash<qint64, QString> items = spendingNames(connector);
-    // The saldo is known at the first document: the closing line books from 0 and moves by it last.
-    auto closing = std::make_unique<EmployeeAccountReportRow>(tr("END PERIOD:"));
     Rows rows;
     rows.push_back(std::make_unique<EmployeeAccountReportRow>(tr("START PERIOD:")));
     std::optional<Decimal> firstBalance;
-    const bool complete =
-        documents(connector, kind, id, QStringLiteral("date>=? AND date<=?"), {from, to},
-                  QStringLiteral("ORDER BY date ASC, id ASC"), [&](StatementDocument &&document) {
-                      if (!firstBalance)
-                          firstBalance = balanceBefore(kind, id, document);
-                      if (document.kind == DocType::MoneyToExpend)
-                          document.expendName = items.value(document.expendID);
-                      book(*closing, kind, id, document);
-                      auto row = std::make_unique<EmployeeAccountReportRow>(std::move(document),
-                                                                            kind == Kind::Account ? id : 0);
-                      // The opening line is row 0, so documents count from 1.
-                      row->setValue(PrintStatement::indexIdentifier(), qint64(rows.size()));
-                      rows.push_back(std::move(row));
-                  });
+    Turnover turnover;
+    const bool complete = documents(connector, kind, id, QStringLiteral("date>=? AND date<=?"), {from, to},
+                                    QStringLiteral("ORDER BY date ASC, id ASC"),
+                                    [&](StatementDocument &&document, const StoredBalances &balances) {
+                                        if (!firstBalance)
+                                            firstBalance = balanceBefore(kind, id, document, balances);
+                                        if (document.kind == DocType::MoneyToExpend)
+                                            document.expendName = items.value(document.expendID);
+                                        book(turnover, kind, id, document);
+                                        // The opening line is row 0, so documents count from 1.
+                                        const auto index = static_cast<qint64>(rows.size());
+                                        rows.push_back(std::make_unique<EmployeeAccountReportRow>(
+                                            std::move(document), kind == Kind::Account ? id : 0, index));
+                                    });
     if (!complete) {
         // A read that failed shows no documents, never those before the failure.
         rows.resize(1);
-        closing = std::make_unique<EmployeeAccountReportRow>(tr("END PERIOD:"));
+        turnover = {};
         firstBalance.reset();
     }
-    const Decimal saldo = firstBalance ? *firstBalance : startSaldo(connector, kind, id, to, nullptr);
+    const Decimal saldo = firstBalance ? *firstBalance : startSaldo(connector, kind, id, to, nullptr, {});
     rows.front()->setStartSaldo(saldo);
+    auto closing = std::make_unique<EmployeeAccountReportRow>(tr("END PERIOD:"));
     closing->setStartSaldo(saldo);
-    closing->setInnerFinishSaldo((saldo + closing->innerFinishSaldo()).rounded(DecimalHandler::money()));
+    closing->addToDebit(turnover.outgoing);
+    closing->addToCredit(turnover.incoming);
+    closing->setInnerFinishSaldo(
+        (saldo + turnover.incoming - turnover.outgoing).rounded(DecimalHandler::money()));
     rows.push_back(std::move(closing));
     return rows;
 }

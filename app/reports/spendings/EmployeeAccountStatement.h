@@ -30,21 +30,36 @@ public:
 
     static Rows compute(Connector &connector, Kind kind, qint64 id, qint64 from, qint64 to);
 
-    // The balance before the first document of the period; for a period without documents the
-    // balance stored on the earliest document after it (as it was before that posting), and the
-    // record's balance now only when none follows.
+    // The balances stored on a document, each as it was before that posting, as read.
+    struct StoredBalances
+    {
+        double accountFrom = 0;
+        double accountTo = 0;
+        double employee = 0;
+    };
+
+    // The balance before the first document of the period (given with its stored balances);
+    // for a period without documents the balance stored on the earliest document after it (as
+    // it was before that posting), and the record's balance now only when none follows.
     static Decimal startSaldo(Connector &connector, Kind kind, qint64 id, qint64 to,
-                              const StatementDocument *firstOfPeriod);
+                              const StatementDocument *firstOfPeriod, const StoredBalances &firstBalances);
 
 private:
+    using OnDocument = std::function<void(StatementDocument &&, const StoredBalances &)>;
+
     // The money documents of the employee or the account (columns by position), in one statement,
     // each handed on as read; false when the read failed.
     static bool documents(Connector &connector, Kind kind, qint64 id, const QString &dateCondition,
-                          const QVariantList &dates, const QString &tail,
-                          const std::function<void(StatementDocument &&)> &onDocument);
-    static Decimal balanceBefore(Kind kind, qint64 id, const StatementDocument &document);
+                          const QVariantList &dates, const QString &tail, const OnDocument &onDocument);
+    static Decimal balanceBefore(Kind kind, qint64 id, const StatementDocument &document,
+                                 const StoredBalances &balances);
     // The names of the spending items, by id (a small catalog, read whole).
     static QHash<qint64, QString> spendingNames(Connector &connector);
-    static void book(EmployeeAccountReportRow &closing, Kind kind, qint64 id,
-                     const StatementDocument &document);
+    // The period's money out and in, summed as read and booked on the closing line once.
+    struct Turnover
+    {
+        Decimal outgoing;
+        Decimal incoming;
+    };
+    static void book(Turnover &turnover, Kind kind, qint64 id, const StatementDocument &document);
 };
