@@ -31,10 +31,15 @@ void widenTo(QTreeView &view, int column, int cellWidth)
         view.setColumnWidth(column, needed);
 }
 
-QFontMetricsF metricsOf(const QModelIndex &cell, const QFont &rowFont)
+QFont fontOf(const QModelIndex &cell, const QFont &rowFont)
 {
     const QVariant font = cell.data(Qt::FontRole);
-    return QFontMetricsF(font.isValid() ? font.value<QFont>().resolve(rowFont) : rowFont);
+    return font.isValid() ? font.value<QFont>().resolve(rowFont) : rowFont;
+}
+
+QFontMetricsF metricsOf(const QModelIndex &cell, const QFont &rowFont)
+{
+    return QFontMetricsF(fontOf(cell, rowFont));
 }
 
 int textWidth(const QFontMetricsF &metrics, const QString &text)
@@ -62,9 +67,14 @@ int aroundText(const QTreeView &view, const QModelIndex &cell)
            textWidth(metricsOf(cell, view.font()), cell.data().toString());
 }
 
+QFont drawnFont(const QTreeView &view, const QModelIndex &cell)
+{
+    return fontOf(cell, CatalogOutline::rowFont(view.font(), cell));
+}
+
 QFontMetricsF drawnMetrics(const QTreeView &view, const QModelIndex &cell)
 {
-    return metricsOf(cell, CatalogOutline::rowFont(view.font(), cell));
+    return QFontMetricsF(drawnFont(view, cell));
 }
 
 } // namespace
@@ -81,7 +91,7 @@ void widenForFormat(QTreeView &view, const QModelIndex &cell, const QStringList 
 {
     if (cell.isValid())
         widenTo(view, cell.column(),
-                aroundText(view, cell) + widestSampleWidth(drawnMetrics(view, cell), samples));
+                aroundText(view, cell) + widestSampleWidth(drawnFont(view, cell), samples));
 }
 
 int widestSampleWidth(const QFontMetricsF &metrics, const QStringList &samples)
@@ -100,6 +110,28 @@ int widestSampleWidth(const QFontMetricsF &metrics, const QStringList &samples)
         widest = std::max(widest, textWidth(metrics, sample));
     }
     return widest;
+}
+
+int widestSampleWidth(const QFont &font, const QStringList &samples)
+{
+    // Pages measure the same formats in the same few fonts at every build: shaping the samples
+    // took longer than a statement's read. The metrics' height keeps a font on another screen
+    // resolution apart.
+    static QHash<QString, int> known;
+    const QFontMetricsF metrics(font);
+    // The widest does not depend on the samples' order (a set's order may change between builds).
+    QStringList sorted = samples;
+    sorted.sort();
+    const QString key = font.key() + QLatin1Char('|') + QString::number(metrics.height()) + QLatin1Char('|') +
+                        sorted.join(QChar(0));
+    const auto found = known.constFind(key);
+    if (found != known.cend())
+        return *found;
+    // Few fonts and formats: the bound only guards against a caller measuring ever new texts.
+    constexpr qsizetype kept = 256;
+    if (known.size() >= kept)
+        known.clear();
+    return *known.insert(key, widestSampleWidth(metrics, samples));
 }
 
 } // namespace ColumnFit

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+class QFont;
 class QFontMetricsF;
 class QModelIndex;
 class QTreeView;
@@ -18,5 +19,7 @@ void widenFor(QTreeView &view, const QModelIndex &widestCell);
 void widenForFormat(QTreeView &view, const QModelIndex &cell, const QStringList &samples);
 // The width of the widest sample, every digit counted as the widest of its ten.
 int widestSampleWidth(const QFontMetricsF &metrics, const QStringList &samples);
+// The same in a font, measured once per font and samples.
+int widestSampleWidth(const QFont &font, const QStringList &samples);
 
 } // namespace ColumnFit

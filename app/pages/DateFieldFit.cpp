@@ -38,8 +38,8 @@ void widen(QDateTimeEdit &field)
     const QFontMetricsF metrics(field.font());
     // The text field keeps 2 px on each side of its text; a blank keeps the text off the arrow.
     constexpr int textMargins = 4;
-    const int text = ColumnFit::widestSampleWidth(metrics, Formatting::shortDateTimeSamples()) + textMargins +
-                     static_cast<int>(std::ceil(metrics.horizontalAdvance(QLatin1Char(' '))));
+    const int text = ColumnFit::widestSampleWidth(field.font(), Formatting::shortDateTimeSamples()) +
+                     textMargins + static_cast<int>(std::ceil(metrics.horizontalAdvance(QLatin1Char(' '))));
     const int needed = aroundTextField(field) + text;
     if (needed > std::max(field.minimumWidth(), field.sizeHint().width()))
         field.setMinimumWidth(needed);

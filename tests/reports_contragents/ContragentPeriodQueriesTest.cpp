@@ -89,7 +89,7 @@ TEST_F(ContragentPeriodQueriesTest, EachDocumentsSumRoundsHalfToEvenAsTheStateme
         const Decimal debit = ContragentPeriodQueries::turnover(connector, from, to).value(contragent).debit;
         Decimal statement;
         for (const auto &document : ContragentStatementQueries::documents(connector, contragent, from, to))
-            statement = statement + document->innerDocSum();
+            statement = statement + document.sum;
         EXPECT_EQ(text(debit), QLatin1String(c.debit)) << c.stored.join(' ').toStdString();
         EXPECT_EQ(text(statement), QLatin1String(c.debit)) << c.stored.join(' ').toStdString();
     }
@@ -165,8 +165,8 @@ TEST_F(ContragentPeriodQueriesTest, StatementOfAPastPeriodWithLaterDocuments)
     QList<qint64> numbers;
     QList<DocType> kinds;
     for (const auto &document : documents) {
-        numbers.append(document->docNumber());
-        kinds.append(document->docType());
+        numbers.append(document.number);
+        kinds.append(document.kind);
     }
     EXPECT_EQ(numbers, (QList<qint64>{1, 2, 3}));
     EXPECT_EQ(kinds,

@@ -6,7 +6,6 @@
 
 #include <Connector.h>
 #include <Contragent.h>
-#include <DocumentModel.h>
 #include <Letterhead.h>
 #include <PrintStatement.h>
 #include <ReportTable.h>

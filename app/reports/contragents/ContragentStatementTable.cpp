@@ -2,8 +2,9 @@
 
 #include "ContragentBooking.h"
 
-#include <DocumentModel.h>
+#include <DecimalHandler.h>
 #include <ReportTable.h>
+#include <TableModel.h>
 
 #include <QCoreApplication>
 
@@ -66,7 +67,7 @@ QString ContragentStatementTable::familyOf(qint64 docTypeID)
 }
 
 std::unique_ptr<ReportTable>
-ContragentStatementTable::build(const std::vector<std::unique_ptr<DocumentModel>> &documents,
+ContragentStatementTable::build(const std::vector<ContragentStatementDocument> &documents,
                                 const Decimal &openingSaldo)
 {
     auto table = std::make_unique<ReportTable>(columns());
@@ -75,13 +76,13 @@ ContragentStatementTable::build(const std::vector<std::unique_ptr<DocumentModel>
     titleRow(*table, tr("START PERIOD:")).setFigure(startSaldo, openingSaldo);
     Decimal debitSum, creditSum;
     qint64 index = 0;
-    for (const auto &document : documents) {
-        const DocType kind = document->docType();
-        ReportRow &row = table->rows().add(ReportRow::Kind::Item, document->id(), familyOf(kind.rawValue()));
+    for (const ContragentStatementDocument &document : documents) {
+        const DocType kind = document.kind;
+        ReportRow &row = table->rows().add(ReportRow::Kind::Item, document.id, familyOf(kind.rawValue()));
         row.setValue(QStringLiteral("index"), ++index);
-        row.setValue(QStringLiteral("date"), document->innerDate());
-        row.setValue(QStringLiteral("name"), document->journalName());
-        const Decimal sum = document->innerDocSum();
+        row.setValue(QStringLiteral("date"), TableModel::dateFromSeconds(document.date));
+        row.setValue(QStringLiteral("name"), document.journalName);
+        const Decimal sum = document.sum;
         if (ContragentBooking::isCredit(kind)) {
             row.setFigure(credit, sum);
             creditSum = (creditSum + sum).rounded(DecimalHandler::money());

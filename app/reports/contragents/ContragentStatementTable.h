@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ContragentStatementDocument.h"
+
 #include <Decimal.h>
 #include <ReportColumn.h>
 
@@ -8,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-class DocumentModel;
 class ReportTable;
 
 // The statement of one counterparty as a report table: the "START PERIOD:" line with the
@@ -20,7 +21,7 @@ class ContragentStatementTable
 {
 public:
     static QList<ReportColumn> columns();
-    static std::unique_ptr<ReportTable> build(const std::vector<std::unique_ptr<DocumentModel>> &documents,
+    static std::unique_ptr<ReportTable> build(const std::vector<ContragentStatementDocument> &documents,
                                               const Decimal &openingSaldo);
     // The family of a document kind, or "" for a kind no editor opens.
     static QString familyOf(qint64 docTypeID);
