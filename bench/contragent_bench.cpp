@@ -9,7 +9,6 @@
 // Qt's widgets are started once before timing (the program's main window has done so before
 // any page opens); the page's own first load, fresh heap included, stays in the first repetition.
 //   contragent_bench [folder] [--benchmark_... options]
-#include "BenchProject.h"
 #include "BesideFloor.h"
 #include "CatalogGrowth.h"
 #include "Connector.h"
@@ -23,7 +22,6 @@
 #include "ScriptedShell.h"
 #include "ToolkitWarmUp.h"
 
-#include <QApplication>
 #include <QHash>
 
 #include <benchmark/benchmark.h>
@@ -35,7 +33,6 @@
 
 namespace {
 
-const QString g_folder = QStringLiteral("/tmp/tarvik-bench");
 Connector *g_connector = nullptr;
 
 Connector &connector()
@@ -165,10 +162,5 @@ BENCHMARK(BM_TreeIntoModel)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ToolkitWarmUp::showOneTree();
-    return BenchProject::runOnTenYearCopy(argc, argv, g_folder, QStringLiteral("contragent-work.pdb"),
-                                          g_connector);
+    return ToolkitWarmUp::runOnTenYearCopy(argc, argv, QStringLiteral("contragent-work.pdb"), g_connector);
 }

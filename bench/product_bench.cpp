@@ -9,7 +9,6 @@
 // Qt's widgets are started once before timing (the program's main window has done so before
 // any page opens); the page's own first load, fresh heap included, stays in the first repetition.
 //   product_bench [folder] [--benchmark_... options]
-#include "BenchProject.h"
 #include "BesideFloor.h"
 #include "CatalogGrowth.h"
 #include "Connector.h"
@@ -26,7 +25,6 @@
 #include "StockRow.h"
 #include "ToolkitWarmUp.h"
 
-#include <QApplication>
 #include <QHash>
 
 #include <benchmark/benchmark.h>
@@ -34,11 +32,11 @@
 
 #include <cstdlib>
 #include <deque>
+#include <memory>
 #include <vector>
 
 namespace {
 
-const QString g_folder = QStringLiteral("/tmp/tarvik-bench");
 Connector *g_connector = nullptr;
 
 struct Project
@@ -196,20 +194,27 @@ void BM_ReadStockRows(benchmark::State &state)
 }
 BENCHMARK(BM_ReadStockRows)->Unit(benchmark::kMillisecond);
 
-void BM_FilterForSale(benchmark::State &state)
+// A sale from the first warehouse, what the product list is narrowed for.
+std::unique_ptr<ProductDocument> saleFromFirstWarehouse(const Project &data)
 {
-    Project &data = project();
-    ProductDocument sale;
-    sale.setDocType(DocType::SellProduct);
+    auto sale = std::make_unique<ProductDocument>();
+    sale->setDocType(DocType::SellProduct);
     auto *warehouse = new Stock;
     warehouse->setId(data.stocks.front());
     warehouse->setName("Warehouse 0");
-    sale.setStockFrom(warehouse);
+    sale->setStockFrom(warehouse);
+    return sale;
+}
+
+void BM_FilterForSale(benchmark::State &state)
+{
+    Project &data = project();
+    const std::unique_ptr<ProductDocument> sale = saleFromFirstWarehouse(data);
     for (auto _ : state) {
         state.PauseTiming();
         ProductCatalog catalog(data.connector);
         catalog.prepareProducts();
-        catalog.setDocument(&sale);
+        catalog.setDocument(sale.get());
         state.ResumeTiming();
         catalog.prepareStockAmount();
         benchmark::DoNotOptimize(catalog.products().size());
@@ -222,12 +227,7 @@ void BM_FilterPageForSale(benchmark::State &state)
 {
     Project &data = project();
     ScriptedShell shell(data.connector);
-    ProductDocument sale;
-    sale.setDocType(DocType::SellProduct);
-    auto *warehouse = new Stock;
-    warehouse->setId(data.stocks.front());
-    warehouse->setName("Warehouse 0");
-    sale.setStockFrom(warehouse);
+    const std::unique_ptr<ProductDocument> sale = saleFromFirstWarehouse(data);
     ProductViewController controller;
     ProductView view;
     view.setController(&controller);
@@ -236,7 +236,7 @@ void BM_FilterPageForSale(benchmark::State &state)
         state.PauseTiming();
         controller.setDocument(nullptr);
         controller.prepareProducts();
-        controller.setDocument(&sale);
+        controller.setDocument(sale.get());
         state.ResumeTiming();
         controller.prepareStockAmount();
         benchmark::DoNotOptimize(view.model()->rowCount());
@@ -248,10 +248,5 @@ BENCHMARK(BM_FilterPageForSale)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ToolkitWarmUp::showOneTree();
-    return BenchProject::runOnTenYearCopy(argc, argv, g_folder, QStringLiteral("product-work.pdb"),
-                                          g_connector);
+    return ToolkitWarmUp::runOnTenYearCopy(argc, argv, QStringLiteral("product-work.pdb"), g_connector);
 }

@@ -1,7 +1,10 @@
 #include "DocumentEditorView.h"
 
+#include "NumberField.h"
+
 #include <DocumentModel.h>
 #include <RecordColors.h>
+#include <TaggedPopUpButton.h>
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -176,6 +179,21 @@ bool DocumentEditorView::markRequired(QWidget *caption, bool filled)
 {
     colourText(caption, filled ? RecordColors::calmBlue() : RecordColors::alertRed());
     return filled;
+}
+
+bool DocumentEditorView::checkPopUp(TaggedPopUpButton *popUp, QLabel *label)
+{
+    return markRequired(label, popUp->selectedTag() != 0);
+}
+
+bool DocumentEditorView::checkTextField(QLineEdit *field, QLabel *label)
+{
+    return markRequired(label, !field->text().isEmpty());
+}
+
+bool DocumentEditorView::checkSumField(NumberField *sum, QLabel *label)
+{
+    return markRequired(label, !sum->text().isEmpty() && sum->currentNumber().value_or(0) != 0);
 }
 
 void DocumentEditorView::addFormRow(QGridLayout *grid, QWidget *caption, const QList<QWidget *> &widgets,

@@ -7,12 +7,15 @@
 
 #include <functional>
 
+class NumberField;
 class QGridLayout;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
+class TaggedPopUpButton;
 
 // Base of the document editor pages: the title line on top, the form of the subclass below
 // it and the bar of Delete, Close, Save and Confirm with the busy indicator at the bottom. The
@@ -78,6 +81,12 @@ protected:
     // (a balance) in the last column.
     static void addFormRow(QGridLayout *grid, QWidget *caption, const QList<QWidget *> &widgets,
                            QWidget *trailing = nullptr);
+    // Required values marked on their captions (markRequired): a pick other than the empty
+    // entry, a field with text, a sum that is a number other than zero as the field shows it,
+    // even while it is still being typed.
+    static bool checkPopUp(TaggedPopUpButton *popUp, QLabel *label);
+    static bool checkTextField(QLineEdit *field, QLabel *label);
+    static bool checkSumField(NumberField *sum, QLabel *label);
 
 private:
     QScrollArea *buildFormArea();

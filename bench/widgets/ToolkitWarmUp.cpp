@@ -1,6 +1,8 @@
 #include "ToolkitWarmUp.h"
 
-#include <QCoreApplication>
+#include "BenchProject.h"
+
+#include <QApplication>
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -15,4 +17,13 @@ void ToolkitWarmUp::showOneTree()
     view.show();
     view.header()->resizeSection(0, 120);
     QCoreApplication::processEvents();
+}
+
+int ToolkitWarmUp::runOnTenYearCopy(int argc, char **argv, const QString &copyName, Connector *&shared)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    showOneTree();
+    return BenchProject::runOnTenYearCopy(argc, argv, QStringLiteral("/tmp/tarvik-bench"), copyName, shared);
 }

@@ -31,10 +31,7 @@ void ExpendSelectView::prepareExpends(Connector &connector)
 
 void ExpendSelectView::clearExpendIDs()
 {
-    setMemberIDs({});
-    setGroupIDs({});
-    selectAll();
-    reloadOutline();
+    clearIDs();
 }
 
 QString ExpendSelectView::captionFor(const QList<qint64> &expendIDs)

@@ -171,7 +171,7 @@ bool MoneyDocumentView::checkField(Field field)
     case Field::Expend:
         return checkTextField(m_expend, m_expendLabel);
     case Field::Sum:
-        return checkTextField(m_docSum, m_docSumLabel);
+        return checkSumField(m_docSum, m_docSumLabel);
     }
     return false;
 }
@@ -185,19 +185,6 @@ bool MoneyDocumentView::transferAccountsDiffer()
     colourText(m_accountFromLabel, RecordColors::alertRed());
     colourText(m_accountToLabel, RecordColors::alertRed());
     return false;
-}
-
-bool MoneyDocumentView::checkPopUp(TaggedPopUpButton *popUp, QLabel *label)
-{
-    return markRequired(label, popUp->selectedTag() != 0);
-}
-
-bool MoneyDocumentView::checkTextField(QLineEdit *field, QLabel *label)
-{
-    bool filled = !field->text().isEmpty();
-    if (field == m_docSum && m_docSum->currentNumber().value_or(0) == 0)
-        filled = false;
-    return markRequired(label, filled);
 }
 
 void MoneyDocumentView::docSumChanged(QObject *sender)

@@ -53,8 +53,6 @@ public:
     // The pick of a pop-up into the document, then the buttons and required-field marks.
     void checkControlls(QObject *sender);
     void docSumChanged(QObject *sender);
-    bool checkPopUp(TaggedPopUpButton *popUp, QLabel *label);
-    bool checkTextField(QLineEdit *field, QLabel *label);
 
     void prepareEmployeeSelect();
     void prepareAccountSelects();

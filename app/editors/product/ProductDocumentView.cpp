@@ -167,16 +167,6 @@ void ProductDocumentView::updateDeleteRowButton(bool confirmed)
                             m_table->selectionModel()->hasSelection());
 }
 
-bool ProductDocumentView::checkPopUp(TaggedPopUpButton *popUp, QLabel *label)
-{
-    return markRequired(label, popUp->selectedTag() != 0);
-}
-
-bool ProductDocumentView::checkTextField(QLineEdit *field, QLabel *label)
-{
-    return markRequired(label, !field->text().isEmpty());
-}
-
 bool ProductDocumentView::checkQuantity(double quantity)
 {
     const bool passes = quantity != 0;

@@ -80,13 +80,11 @@ public:
     // Marks the required values of the kind and enables the buttons; `quantity` is the
     // computed total quantity. Nothing changes once the document is confirmed.
     void checkControlls(const ProductDocument &document, double quantity);
-    bool checkPopUp(TaggedPopUpButton *popUp, QLabel *label);
     // The row's quantity cell current, its row selected and the focus in the table, so the
     // quantity is typed next.
     void focusQuantity(int row);
     // On exactly while a row of a draft is selected.
     void updateDeleteRowButton(bool confirmed);
-    bool checkTextField(QLineEdit *field, QLabel *label);
 
     void setReadOnly(bool readOnly) override;
     // The shell's Print reaches the page; the controller prints (a sale as its invoice).

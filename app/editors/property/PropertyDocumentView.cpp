@@ -122,27 +122,13 @@ bool PropertyDocumentView::checkField(Field field)
     case Field::Contragent:
         return checkTextField(m_contragent, m_contragentLabel);
     case Field::Sum:
-        return checkTextField(m_docSum, m_docSumLabel);
+        return checkSumField(m_docSum, m_docSumLabel);
     case Field::Property:
         return checkTextField(m_property, m_propertyLabel);
     case Field::DeleteBasis:
         return checkPopUp(m_deleteBasisSelect, m_deleteBasisLabel);
     }
     return false;
-}
-
-bool PropertyDocumentView::checkPopUp(TaggedPopUpButton *popUp, QLabel *label)
-{
-    return markRequired(label, popUp->selectedTag() != 0);
-}
-
-bool PropertyDocumentView::checkTextField(QLineEdit *field, QLabel *label)
-{
-    bool filled = !field->text().isEmpty();
-    // The sum as the field shows it, even while it is still being typed; no number is none.
-    if (field == m_docSum && m_docSum->currentNumber().value_or(0) == 0)
-        filled = false;
-    return markRequired(label, filled);
 }
 
 void PropertyDocumentView::docSumChanged(QObject *sender)

@@ -48,8 +48,6 @@ public:
     // The basis of the pop-up into the document (when it sent), then the marks and Confirm.
     void checkControlls(QObject *sender);
     void docSumChanged(QObject *sender);
-    bool checkPopUp(TaggedPopUpButton *popUp, QLabel *label);
-    bool checkTextField(QLineEdit *field, QLabel *label);
     void prepareDeleteBasisesSelect();
     void setDeleteBasisFromID();
     void controlTextDidEndEditing(QLineEdit *field);
