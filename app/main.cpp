@@ -3,6 +3,7 @@
 #include <AppDelegate.h>
 #include <CrashHandler.h>
 #include <HeapReuse.h>
+#include <LocalZone.h>
 #include <SectionRegistry.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 int main(int argc, char *argv[])
 {
     HeapReuse::keepFreedMemory();
+    LocalZone::readOnce();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tarvik"));
     QApplication::setApplicationName(QStringLiteral("Tarvik One"));

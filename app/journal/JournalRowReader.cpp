@@ -3,18 +3,21 @@
 #include "JournalQueries.h"
 
 #include <Connector.h>
+#include <RecordNames.h>
 #include <SqlRow.h>
+
+#include <QSet>
 
 namespace {
 
-// A related table named by a document column (an empty table: the family has none).
+// A document table and the columns of its source, target and caption item with the tables they
+// name (an empty table: the family has none).
 struct Relation
 {
     QString table;
     QString column;
 };
 
-// A document table and the related tables of its source, target and caption item.
 struct Table
 {
     QString documents;
@@ -23,7 +26,7 @@ struct Table
     Relation item;
 };
 
-// The statement's columns; each name follows the id that names it.
+// The statement's columns.
 enum Column {
     Id,
     DocTypeId,
@@ -34,28 +37,15 @@ enum Column {
     Correction,
     ParentDocId,
     Comment,
-    ContragentName = 10,
-    ManagerName = 12,
-    FromName = 14,
-    ToName = 16,
-    ItemName = 18
+    ContragentId,
+    ManagerId,
+    FromId,
+    ToId,
+    ItemId
 };
 
-// "<id>, <alias>.name" and its join, or no relation at all.
-QString relatedColumns(const Relation &relation, const char *alias)
-{
-    if (relation.table.isEmpty())
-        return QStringLiteral(", 0, NULL");
-    return QStringLiteral(", d.%1, %2.name").arg(relation.column, QLatin1String(alias));
-}
-
-QString join(const Relation &relation, const char *alias)
-{
-    if (relation.table.isEmpty())
-        return {};
-    return QStringLiteral(" LEFT JOIN %1 %2 ON %2.id=d.%3")
-        .arg(relation.table, QLatin1String(alias), relation.column);
-}
+const Relation contragents{QStringLiteral("contragent"), QStringLiteral("contragent_id")};
+const Relation managers{QStringLiteral("manager"), QStringLiteral("manager_id")};
 
 const Table &tableOf(JournalRow::Family family)
 {
@@ -80,18 +70,20 @@ const Table &tableOf(JournalRow::Family family)
     return products;
 }
 
-// The period's documents are chosen by the journal's own condition in a subquery, so its
-// column names stay unqualified and the date index serves it as before.
+QString idColumn(const Relation &relation)
+{
+    return relation.table.isEmpty() ? QStringLiteral("0") : relation.column;
+}
+
+// The documents' own columns and the ids of what they name; the names are read apart, once per
+// record, rather than joined into every row (a year's journal names the same few records
+// thousands of times).
 QString statement(const Table &table, const QList<qint64> &kinds)
 {
-    return QStringLiteral("SELECT d.id, d.doc_type_id, d.doc_number, d.date, d.doc_sum, d.is_confirmed, "
-                          "d.is_correction, d.parent_doc_id, d.comment, d.contragent_id, c.name, "
-                          "d.manager_id, m.name") +
-           relatedColumns(table.from, "f") + relatedColumns(table.to, "t") + relatedColumns(table.item, "i") +
-           QStringLiteral(" FROM (SELECT * FROM %1 %2) d LEFT JOIN contragent c ON c.id=d.contragent_id "
-                          "LEFT JOIN manager m ON m.id=d.manager_id")
-               .arg(table.documents, JournalQueries::condition(kinds)) +
-           join(table.from, "f") + join(table.to, "t") + join(table.item, "i");
+    return QStringLiteral("SELECT id, doc_type_id, doc_number, date, doc_sum, is_confirmed, is_correction, "
+                          "parent_doc_id, comment, contragent_id, manager_id, %1, %2, %3 FROM %4 %5")
+        .arg(idColumn(table.from), idColumn(table.to), idColumn(table.item), table.documents,
+             JournalQueries::condition(kinds));
 }
 
 } // namespace
@@ -100,27 +92,34 @@ JournalRowReader::JournalRowReader(Connector &connector) : m_connector(connector
 
 JournalRowReader::~JournalRowReader() = default;
 
-QString JournalRowReader::name(Names &names, const SqlRow &row, int column)
+JournalRowReader::Names &JournalRowReader::namesOf(const QString &table, const QList<qint64> &ids)
 {
-    if (row.isNull(column))
-        return {};
-    const qint64 id = row.integer(column - 1);
-    auto found = names.constFind(id);
-    if (found == names.constEnd())
-        found = names.insert(id, row.text(column));
-    return found.value();
+    Names &names = m_names[table];
+    QSet<qint64> missing;
+    for (const qint64 id : ids) {
+        if (id != 0 && !names.contains(id))
+            missing.insert(id);
+    }
+    if (missing.isEmpty())
+        return names;
+    const Names found = RecordNames::read(m_connector, table, missing);
+    // A record no longer stored names nothing, and is not asked for again.
+    for (const qint64 id : std::as_const(missing))
+        names.insert(id, found.value(id));
+    return names;
+}
+
+QString JournalRowReader::nameIn(const Names &names, qint64 id)
+{
+    return id == 0 ? QString() : names.value(id);
 }
 
 bool JournalRowReader::read(JournalRow::Family family, const QList<qint64> &kinds, double start, double end,
                             std::vector<std::unique_ptr<JournalRow>> &rows)
 {
     const Table &table = tableOf(family);
-    Names &contragents = m_names[QStringLiteral("contragent")];
-    Names &managers = m_names[QStringLiteral("manager")];
-    Names &froms = m_names[table.from.table];
-    Names &tos = m_names[table.to.table];
-    Names &items = m_names[table.item.table];
-    std::vector<std::unique_ptr<JournalRow>> read;
+    std::vector<JournalRow::Stored> read;
+    QList<qint64> contragentIds, managerIds, fromIds, toIds, itemIds;
     const bool complete = m_connector.selectRows(
         statement(table, kinds), JournalQueries::parameters(start, end, kinds), [&](const SqlRow &row) {
             JournalRow::Stored stored;
@@ -133,18 +132,31 @@ bool JournalRowReader::read(JournalRow::Family family, const QList<qint64> &kind
             stored.correction = row.integer(Correction) != 0;
             stored.parentDocID = row.integer(ParentDocId);
             stored.comment = row.text(Comment);
-            stored.contragentID = row.integer(ContragentName - 1);
-            stored.managerID = row.integer(ManagerName - 1);
-            stored.fromID = row.integer(FromName - 1);
-            stored.toID = row.integer(ToName - 1);
-            stored.itemID = row.integer(ItemName - 1);
-            JournalRow::Names names{name(contragents, row, ContragentName), name(managers, row, ManagerName),
-                                    name(froms, row, FromName), name(tos, row, ToName),
-                                    name(items, row, ItemName)};
-            read.push_back(std::make_unique<JournalRow>(family, std::move(stored), std::move(names)));
+            stored.contragentID = row.integer(ContragentId);
+            stored.managerID = row.integer(ManagerId);
+            stored.fromID = row.integer(FromId);
+            stored.toID = row.integer(ToId);
+            stored.itemID = row.integer(ItemId);
+            contragentIds.append(stored.contragentID);
+            managerIds.append(stored.managerID);
+            fromIds.append(stored.fromID);
+            toIds.append(stored.toID);
+            itemIds.append(stored.itemID);
+            read.push_back(std::move(stored));
         });
     if (!complete)
         return false;
-    rows.insert(rows.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+    const Names &contragentNames = namesOf(contragents.table, contragentIds);
+    const Names &managerNames = namesOf(managers.table, managerIds);
+    const Names &fromNames = namesOf(table.from.table, fromIds);
+    const Names &toNames = namesOf(table.to.table, toIds);
+    const Names &itemNames = namesOf(table.item.table, itemIds);
+    rows.reserve(rows.size() + read.size());
+    for (JournalRow::Stored &stored : read) {
+        JournalRow::Names names{nameIn(contragentNames, stored.contragentID),
+                                nameIn(managerNames, stored.managerID), nameIn(fromNames, stored.fromID),
+                                nameIn(toNames, stored.toID), nameIn(itemNames, stored.itemID)};
+        rows.push_back(std::make_unique<JournalRow>(family, std::move(stored), std::move(names)));
+    }
     return true;
 }

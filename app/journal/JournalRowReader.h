@@ -11,10 +11,10 @@
 #include <vector>
 
 class Connector;
-class SqlRow;
 
-// Reads journal lines with set-based SQL: one statement per document table with the related
-// names joined, each name decoded once per read and shared by every line that shows it.
+// Reads journal lines with set-based SQL: one statement per document table, then the names of
+// the records its lines name, each record's once per read (one statement per related table for
+// the ids not yet named), shared by every line that shows it.
 class JournalRowReader
 {
 public:
@@ -29,8 +29,10 @@ public:
 private:
     using Names = QHash<qint64, QString>;
 
-    // The name at `column` of the record whose id is at `column - 1`, decoded once per id.
-    static QString name(Names &names, const SqlRow &row, int column);
+    // The names of a related table, those of `ids` read if not known yet ("" for a record not
+    // stored).
+    Names &namesOf(const QString &table, const QList<qint64> &ids);
+    static QString nameIn(const Names &names, qint64 id);
 
     Connector &m_connector;
     // By related table; a map, so references stay valid while tables are added.

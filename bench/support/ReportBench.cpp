@@ -5,6 +5,7 @@
 
 #include <Connector.h>
 #include <HeapReuse.h>
+#include <LocalZone.h>
 
 #include <QStringList>
 
@@ -109,8 +110,10 @@ void add(const QString &name, Reach reach, const Build &build, const Run &run)
 
 int main(int argc, char **argv, const QString &folder, const QString &copyName)
 {
-    // As the program does at start-up: a report's rows reuse the heap the last build freed.
+    // As the program does at start-up: a report's rows reuse the heap the last build freed, the
+    // local zone is read once.
     HeapReuse::keepFreedMemory();
+    LocalZone::readOnce();
     benchmark::Initialize(&argc, argv);
     const Arguments arguments = parse(argc, argv, folder);
     // Every size is registered before the one run: the library runs its benchmarks once a process.

@@ -30,9 +30,9 @@ using Run = std::function<void(benchmark::State &, Connector &)>;
 // builds the report once for its plans, `run` is the benchmark.
 void add(const QString &name, Reach reach, const Build &build, const Run &run);
 
-// The main of the binary after the application object is made (it keeps the freed heap as the
-// program does); `folder` unless the first argument names another; copies are named `copyName`
-// with the size. The exit code.
+// The main of the binary after the application object is made (it keeps the freed heap and reads
+// the local zone once, as the program does); `folder` unless the first argument names another;
+// copies are named `copyName` with the size. The exit code.
 int main(int argc, char **argv, const QString &folder, const QString &copyName);
 
 } // namespace ReportBench
