@@ -1,9 +1,8 @@
+#include "BalanceLayerPageFixture.h"
 #include "BalanceRow.h"
-#include "BalanceSections.h"
 #include "BalanceView.h"
 #include "BalanceViewController.h"
 #include "PrintBalance.h"
-#include "ReportFixture.h"
 
 #include "FixedWidthMeasurer.h"
 #include "TestEnvironment.h"
@@ -32,34 +31,21 @@
 namespace {
 
 // The balance page and its controller as the main window makes them, over the fixture's project.
-class BalancePageTest : public ReportFixture
+class BalancePageTest : public BalanceLayerPageFixture<BalanceView>
 {
 protected:
     void SetUp() override
     {
-        ReportFixture::SetUp();
-        registerBalanceSections(registry);
+        BalanceLayerPageFixture::SetUp();
         counted = NotificationCenter::defaultCenter().observe(BalanceCalculatedNotification,
                                                               [this](const Notification &) { ++calculated; });
     }
 
-    void TearDown() override
-    {
-        delete page.view;
-        ReportFixture::TearDown();
-    }
-
     BalanceViewController &open()
     {
-        page = (*registry.singlePage(DocType::Balance))(&owner);
-        page.view->resize(700, 500);
-        page.view->show();
-        page.prepare();
-        tester = std::make_unique<QAbstractItemModelTester>(
-            view()->tableModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        openPage(DocType::Balance, QSize(700, 500));
         return *controller();
     }
-    BalanceView *view() const { return static_cast<BalanceView *>(page.view); }
     BalanceViewController *controller() const
     {
         return static_cast<BalanceViewController *>(page.controller);
@@ -77,11 +63,6 @@ protected:
         return lines;
     }
 
-    ScriptedShell shell{connector};
-    SectionRegistry registry;
-    QObject owner;
-    SectionRegistry::SinglePage page;
-    std::unique_ptr<QAbstractItemModelTester> tester;
     Subscription counted;
     int calculated = 0;
 };

@@ -1,9 +1,8 @@
-#include "BalanceSections.h"
+#include "BalanceLayerPageFixture.h"
 #include "PaymentCalendarRow.h"
 #include "PaymentCalendarView.h"
 #include "PaymentCalendarViewController.h"
 #include "PrintPaymentCalendar.h"
-#include "ReportFixture.h"
 
 #include "FixedWidthMeasurer.h"
 
@@ -20,33 +19,20 @@
 
 namespace {
 
-class PaymentCalendarPageTest : public ReportFixture
+class PaymentCalendarPageTest : public BalanceLayerPageFixture<PaymentCalendarView>
 {
 protected:
     void SetUp() override
     {
-        ReportFixture::SetUp();
-        registerBalanceSections(registry);
+        BalanceLayerPageFixture::SetUp();
         alpha = addContragent("Alpha");
-    }
-
-    void TearDown() override
-    {
-        delete page.view;
-        ReportFixture::TearDown();
     }
 
     void open()
     {
-        page = (*registry.singlePage(DocType::PaymentCalendar))(&owner);
-        view()->setClock(&clock);
-        view()->resize(900, 400);
-        view()->show();
-        page.prepare();
-        tester = std::make_unique<QAbstractItemModelTester>(
-            view()->tableModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        openPage(DocType::PaymentCalendar, QSize(900, 400),
+                 [this](PaymentCalendarView &view) { view.setClock(&clock); });
     }
-    PaymentCalendarView *view() const { return static_cast<PaymentCalendarView *>(page.view); }
 
     // Each shown row as its cells read on screen; a red amount is marked "!".
     QStringList screen() const
@@ -65,11 +51,6 @@ protected:
         return rows;
     }
 
-    ScriptedShell shell{connector};
-    SectionRegistry registry;
-    QObject owner;
-    SectionRegistry::SinglePage page;
-    std::unique_ptr<QAbstractItemModelTester> tester;
     FixedPeriodClock clock{at(2026, 3, 20), zone()};
     qint64 alpha = 0;
 };
