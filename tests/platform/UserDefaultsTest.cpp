@@ -1,6 +1,6 @@
 #include "UserDefaults.h"
 
-#include "TestEnvironment.h"
+#include "OwnDefaultsFile.h"
 
 #include <QFile>
 
@@ -11,14 +11,7 @@ namespace {
 class UserDefaultsTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_path = TestEnvironment::freshFolder() + QStringLiteral("/defaults.ini");
-        UserDefaults::useFile(m_path);
-    }
-    void TearDown() override { UserDefaults::useFile({}); }
-
-    QString m_path;
+    const OwnDefaultsFile m_defaults;
 };
 
 } // namespace
@@ -43,9 +36,9 @@ TEST_F(UserDefaultsTest, TypedReadsSurviveTheFile)
     defaults.setValue(QStringLiteral("businesses"), businesses);
     defaults.setValue(QStringLiteral("count"), 3);
     ASSERT_TRUE(defaults.synchronize());
-    EXPECT_TRUE(QFile::exists(m_path));
+    EXPECT_TRUE(QFile::exists(m_defaults.path()));
 
-    UserDefaults::useFile(m_path); // a fresh store reads what the file holds
+    UserDefaults::useFile(m_defaults.path()); // a fresh store reads what the file holds
     EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("Shop_One"));
     EXPECT_EQ(defaults.dictionaryForKey(QStringLiteral("businesses")), businesses);
     EXPECT_EQ(defaults.stringForKey(QStringLiteral("count")), QStringLiteral("3"));
@@ -64,6 +57,6 @@ TEST_F(UserDefaultsTest, WrongKindsGiveEmptyValues)
 TEST_F(UserDefaultsTest, UseFileForgetsRegisteredDefaults)
 {
     UserDefaults::standard().registerDefaults({{QStringLiteral("flag"), true}});
-    UserDefaults::useFile(m_path);
+    UserDefaults::useFile(m_defaults.path());
     EXPECT_FALSE(UserDefaults::standard().boolForKey(QStringLiteral("flag")));
 }

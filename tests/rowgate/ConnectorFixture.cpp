@@ -3,7 +3,6 @@
 #include "Bundle.h"
 #include "TestEnvironment.h"
 #include "TestRecords.h"
-#include "UserDefaults.h"
 
 #include <sqlite3.h>
 
@@ -22,14 +21,12 @@ void ConnectorFixture::SetUp()
 {
     m_folder = TestEnvironment::freshFolder();
     Bundle::setRoot(QStringLiteral(":/tests"));
-    UserDefaults::useFile(path(QStringLiteral("defaults.ini")));
 }
 
 void ConnectorFixture::TearDown()
 {
     m_connector.close();
     Bundle::setRoot(QStringLiteral(":/"));
-    UserDefaults::useFile({});
 }
 
 void ConnectorFixture::openProject()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OwnDefaultsFile.h"
 #include "TestPrinting.h"
 
 #include "Connector.h"
@@ -24,6 +25,7 @@ protected:
     QVariant scalar(const QString &sql);
     QString path(const QString &fileName) const;
 
+    const OwnDefaultsFile m_defaults;
     QString m_folder;
     Connector m_connector;
     QStringList m_statements;

@@ -1,5 +1,5 @@
 #include "ProjectList.h"
-#include "TestEnvironment.h"
+#include "OwnDefaultsFile.h"
 #include "UserDefaults.h"
 
 #include <QSettings>
@@ -11,19 +11,12 @@ namespace {
 class ProjectListTest : public testing::Test
 {
 public:
-    void SetUp() override
-    {
-        m_file = TestEnvironment::freshFolder() + QStringLiteral("/defaults.ini");
-        UserDefaults::useFile(m_file);
-    }
-    void TearDown() override { UserDefaults::useFile({}); }
-
     static void store(const QString &key, const QVariant &value)
     {
         UserDefaults::standard().setValue(key, value);
     }
 
-    QString m_file;
+    const OwnDefaultsFile m_defaults;
 };
 
 TEST_F(ProjectListTest, ReadsOnlyTextsAsNamesAndPaths)
@@ -76,14 +69,15 @@ TEST_F(ProjectListTest, ChangesAreOnDiskAtOnceAndKeepOtherLines)
     ProjectList::addProject(QStringLiteral("Cafe"), QStringLiteral("/p/cafe.pdb"));
     ProjectList::setDefaultName(QStringLiteral("Cafe"));
     ProjectList::removeProject(QStringLiteral("Shop"));
-    QSettings onDisk(m_file, QSettings::IniFormat);
+    QSettings onDisk(m_defaults.path(), QSettings::IniFormat);
     const QVariantMap lines = onDisk.value(QStringLiteral("businesses")).toMap();
     EXPECT_EQ(lines.keys(), (QStringList{QStringLiteral("Cafe"), QStringLiteral("Odd")}));
     EXPECT_EQ(onDisk.value(QStringLiteral("defaultBusiness")).toString(), QStringLiteral("Cafe"));
     EXPECT_EQ(ProjectList::defaultName(), QStringLiteral("Cafe"));
     ProjectList::forgetDefault();
     EXPECT_EQ(ProjectList::defaultName(), std::nullopt);
-    EXPECT_FALSE(QSettings(m_file, QSettings::IniFormat).contains(QStringLiteral("defaultBusiness")));
+    EXPECT_FALSE(
+        QSettings(m_defaults.path(), QSettings::IniFormat).contains(QStringLiteral("defaultBusiness")));
 }
 
 } // namespace

@@ -13,14 +13,12 @@
 void ShellFixture::SetUp()
 {
     m_folder = TestEnvironment::freshFolder();
-    UserDefaults::useFile(m_folder + QStringLiteral("/defaults.ini"));
 }
 
 void ShellFixture::TearDown()
 {
     m_delegate.reset();
     Connector::sharedInstance().close();
-    UserDefaults::useFile({});
 }
 
 QString ShellFixture::makeProject(const QString &fileName, qint64 defaultCurrency, bool lastMonthClosed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OwnDefaultsFile.h"
 #include "TestPrinting.h"
 
 #include <AppDelegate.h>
@@ -29,6 +30,7 @@ public:
     AppDelegate &startApplication();
     AppDelegate &delegate() { return *m_delegate; }
 
+    const OwnDefaultsFile m_defaults;
     QString m_folder;
     ScriptedAlertPresenter m_alerts;
     ScriptedFilePanel m_panels;

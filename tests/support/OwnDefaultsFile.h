@@ -1,0 +1,23 @@
+#pragma once
+
+#include "TestEnvironment.h"
+
+#include <UserDefaults.h>
+
+#include <QString>
+
+// Per-user settings kept in an ini file of the test's own, in a fresh folder, for as long as it
+// lives; the settings' file is forgotten afterwards.
+class OwnDefaultsFile
+{
+public:
+    OwnDefaultsFile() { UserDefaults::useFile(m_path); }
+    ~OwnDefaultsFile() { UserDefaults::useFile({}); }
+    OwnDefaultsFile(const OwnDefaultsFile &) = delete;
+    OwnDefaultsFile &operator=(const OwnDefaultsFile &) = delete;
+
+    const QString &path() const { return m_path; }
+
+private:
+    QString m_path = TestEnvironment::freshFolder() + QStringLiteral("/defaults.ini");
+};
