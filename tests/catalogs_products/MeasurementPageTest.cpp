@@ -34,12 +34,9 @@ protected:
         addUnit(QStringLiteral("pieces"), QStringLiteral("pcs"));
         addUnit(QStringLiteral("Kilogram"), QStringLiteral("kg"), true);
         m_shell = std::make_unique<ScriptedShell>(connector());
-        m_controller = std::make_unique<MeasurementViewController>();
-        m_view = std::make_unique<MeasurementView>();
-        m_view->setController(m_controller.get());
-        m_controller->setView(m_view.get());
+        m_page = linkedPage<MeasurementView, MeasurementViewController>();
         m_tester = std::make_unique<QAbstractItemModelTester>(
-            m_view->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+            m_page.view->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         for (const QString &name : {MeasurementsChangedNotification, MeasurementsAddCanceledNotification,
                                     MeasurementsChangedNotificationForSelf})
             m_subscriptions.push_back(
@@ -47,22 +44,22 @@ protected:
                     m_posts << n.name + QLatin1Char(' ') +
                                    n.userInfo.value(QStringLiteral("name")).toString();
                 }));
-        m_controller->prepareMeasurements();
-        m_view->resize(600, 400);
-        m_view->show();
+        m_page.controller->prepareMeasurements();
+        m_page.view->resize(600, 400);
+        m_page.view->show();
     }
 
     QStringList column(int index) const
     {
         QStringList cells;
-        for (int row = 0; row < m_view->model()->rowCount(); ++row)
-            cells << m_view->model()->index(row, index).data().toString();
+        for (int row = 0; row < m_page.view->model()->rowCount(); ++row)
+            cells << m_page.view->model()->index(row, index).data().toString();
         return cells;
     }
 
     void typeName(const QString &name, const QString &shorthand)
     {
-        MeasurementEditor *editor = m_controller->editor();
+        MeasurementEditor *editor = m_page.controller->editor();
         editor->nameField()->setText(name);
         emit editor->nameField()->editingFinished();
         editor->shortNameField()->setText(shorthand);
@@ -71,17 +68,16 @@ protected:
     // Double-clicks the row, as the user opens its editor.
     void openRow(int row)
     {
-        CatalogOutline *outline = m_view->outlineView();
-        const QModelIndex index = m_view->model()->index(row, 0);
+        CatalogOutline *outline = m_page.view->outlineView();
+        const QModelIndex index = m_page.view->model()->index(row, 0);
         emit outline->doubleClicked(index);
     }
 
     // Clicks the header of a column.
-    void clickHeader(int section) { emit m_view->outlineView()->header()->sectionClicked(section); }
+    void clickHeader(int section) { emit m_page.view->outlineView()->header()->sectionClicked(section); }
 
     std::unique_ptr<ScriptedShell> m_shell;
-    std::unique_ptr<MeasurementViewController> m_controller;
-    std::unique_ptr<MeasurementView> m_view;
+    LinkedPage<MeasurementView, MeasurementViewController> m_page;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
     std::vector<Subscription> m_subscriptions;
     QStringList m_posts;
@@ -89,9 +85,9 @@ protected:
 
 TEST_F(MeasurementPageTest, ShowsEveryUnitInNameOrderAndSortsByShortName)
 {
-    EXPECT_EQ(m_view->name(), QStringLiteral("Units Catalog"));
+    EXPECT_EQ(m_page.view->name(), QStringLiteral("Units Catalog"));
     EXPECT_EQ(column(0), (QStringList{QStringLiteral("Kilogram"), QStringLiteral("pieces")}));
-    EXPECT_EQ(m_view->model()->index(0, 2).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(m_page.view->model()->index(0, 2).data(Qt::CheckStateRole).toInt(), Qt::Checked);
     clickHeader(1);
     EXPECT_EQ(column(1), (QStringList{QStringLiteral("kg"), QStringLiteral("pcs")}));
     clickHeader(1);
@@ -100,8 +96,8 @@ TEST_F(MeasurementPageTest, ShowsEveryUnitInNameOrderAndSortsByShortName)
 
 TEST_F(MeasurementPageTest, AddingAUnitStoresItAndTellsItsName)
 {
-    QTest::mouseClick(m_view->addButton(), Qt::LeftButton);
-    MeasurementEditor *editor = m_controller->editor();
+    QTest::mouseClick(m_page.view->addButton(), Qt::LeftButton);
+    MeasurementEditor *editor = m_page.controller->editor();
     ASSERT_TRUE(editor->popover()->isVisible());
     EXPECT_EQ(editor->titleLabel()->text(), QStringLiteral("Add New Unit"));
     // A new unit has no name: OK waits for one.
@@ -121,7 +117,7 @@ TEST_F(MeasurementPageTest, AddingAUnitStoresItAndTellsItsName)
 TEST_F(MeasurementPageTest, AnEmptyNameIsRefusedAndTheEditorStays)
 {
     openRow(1);
-    MeasurementEditor *editor = m_controller->editor();
+    MeasurementEditor *editor = m_page.controller->editor();
     EXPECT_EQ(editor->titleLabel()->text(), QStringLiteral("Edit Unit"));
     EXPECT_EQ(editor->nameField()->text(), QStringLiteral("pieces"));
     typeName(QString(), QStringLiteral("p"));
@@ -150,36 +146,37 @@ TEST_F(MeasurementPageTest, ARefusedWriteShowsWhatIsStored)
             "CREATE TRIGGER refuse BEFORE UPDATE ON measurement BEGIN SELECT RAISE(ABORT, 'no'); END"),
         {}, true);
     // The hidden box goes back.
-    EXPECT_FALSE(m_view->model()->setData(m_view->model()->index(1, 2), Qt::Checked, Qt::CheckStateRole));
-    EXPECT_EQ(m_view->model()->index(1, 2).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_FALSE(
+        m_page.view->model()->setData(m_page.view->model()->index(1, 2), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(m_page.view->model()->index(1, 2).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
     // An edited name that is not stored does not reach the list; the editor keeps it.
     openRow(1);
     typeName(QStringLiteral("parts"), QStringLiteral("pt"));
-    QTest::mouseClick(m_controller->editor()->okButton(), Qt::LeftButton);
-    EXPECT_TRUE(m_controller->editor()->popover()->isVisible());
-    EXPECT_EQ(m_controller->editor()->nameField()->text(), QStringLiteral("parts"));
+    QTest::mouseClick(m_page.controller->editor()->okButton(), Qt::LeftButton);
+    EXPECT_TRUE(m_page.controller->editor()->popover()->isVisible());
+    EXPECT_EQ(m_page.controller->editor()->nameField()->text(), QStringLiteral("parts"));
     EXPECT_EQ(column(0), (QStringList{QStringLiteral("Kilogram"), QStringLiteral("pieces")}));
     EXPECT_TRUE(m_posts.isEmpty());
 }
 
 TEST_F(MeasurementPageTest, HiddenBoxIsWrittenAndAnnouncedWithoutName)
 {
-    const QModelIndex hidden = m_view->model()->index(1, 2);
-    EXPECT_TRUE(m_view->model()->setData(hidden, Qt::Checked, Qt::CheckStateRole));
+    const QModelIndex hidden = m_page.view->model()->index(1, 2);
+    EXPECT_TRUE(m_page.view->model()->setData(hidden, Qt::Checked, Qt::CheckStateRole));
     EXPECT_TRUE(connector().get<Measurement>(1)->isHidden());
     EXPECT_EQ(m_posts, QStringList{QStringLiteral("MeasurementsChangedNotification ")});
 }
 
 TEST_F(MeasurementPageTest, ExportsItsRowsAndPrintsTheList)
 {
-    const QString html = exportedHtml([this] { m_view->exportToExcel(); });
+    const QString html = exportedHtml([this] { m_page.view->exportToExcel(); });
     EXPECT_EQ(html, QStringLiteral("<table><tr><td>Name</td><td>Short name</td><td>Hidden</td></tr>"
                                    "<tr><td>Kilogram</td><td>kg</td><td>yes</td></tr>"
                                    "<tr><td>pieces</td><td>pcs</td><td>no</td></tr></table>"));
 
     const QString pdf = m_folder + QStringLiteral("/units.pdf");
     ScriptedPrintRunner runner(pdf);
-    m_view->print(nullptr);
+    m_page.view->print(nullptr);
     EXPECT_TRUE(QFile::exists(pdf));
 }
 

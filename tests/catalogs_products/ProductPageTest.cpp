@@ -65,17 +65,11 @@ protected:
         m_page.controller->prepareProducts();
     }
 
-    struct Page
-    {
-        std::unique_ptr<ProductViewController> controller;
-        std::unique_ptr<ProductView> view;
-    };
+    using Page = LinkedPage<ProductView, ProductViewController>;
 
     static Page makePage()
     {
-        Page page{std::make_unique<ProductViewController>(), std::make_unique<ProductView>()};
-        page.view->setController(page.controller.get());
-        page.controller->setView(page.view.get());
+        Page page = linkedPage<ProductView, ProductViewController>();
         page.view->resize(900, 500);
         page.view->show();
         return page;

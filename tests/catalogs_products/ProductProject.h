@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,21 @@ class Measurement;
 class Product;
 class ProductGroup;
 class Stock;
+
+// A catalog page of the layer as the main window links it: the view and its controller.
+template <class View, class Controller> struct LinkedPage
+{
+    std::unique_ptr<Controller> controller;
+    std::unique_ptr<View> view;
+};
+
+template <class View, class Controller> LinkedPage<View, Controller> linkedPage()
+{
+    LinkedPage<View, Controller> page{std::make_unique<Controller>(), std::make_unique<View>()};
+    page.view->setController(page.controller.get());
+    page.controller->setView(page.view.get());
+    return page;
+}
 
 // A fresh seeded project on the shared connector, with helpers that store catalog records.
 // Each helper returns the stored id.

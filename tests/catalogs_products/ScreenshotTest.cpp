@@ -79,46 +79,38 @@ TEST_F(ScreenshotTest, ThePagesWithTheirEditors)
     addWarehouse(QStringLiteral("Old shed"), false, true);
     ScriptedShell shell(connector());
 
-    ProductViewController products;
-    ProductView productPage;
-    productPage.setController(&products);
-    products.setView(&productPage);
-    products.prepareProducts();
-    show(productPage, QSize(1000, 520));
-    productPage.outlineView()->expandAll();
-    save(productPage, QStringLiteral("products"));
-    products.editProduct(products.getItemWithIdentifier(QStringLiteral("Product_1")),
-                         productPage.outlineView()->visualRect(productPage.model()->index(0, 0)));
-    save(*products.productEditor()->popover(), QStringLiteral("product-editor"));
-    products.productEditor()->cancelButton()->click();
-    productPage.close();
+    const auto products = linkedPage<ProductView, ProductViewController>();
+    products.controller->prepareProducts();
+    show(*products.view, QSize(1000, 520));
+    products.view->outlineView()->expandAll();
+    save(*products.view, QStringLiteral("products"));
+    products.controller->editProduct(
+        products.controller->getItemWithIdentifier(QStringLiteral("Product_1")),
+        products.view->outlineView()->visualRect(products.view->model()->index(0, 0)));
+    save(*products.controller->productEditor()->popover(), QStringLiteral("product-editor"));
+    products.controller->productEditor()->cancelButton()->click();
+    products.view->close();
 
-    MeasurementViewController units;
-    MeasurementView unitPage;
-    unitPage.setController(&units);
-    units.setView(&unitPage);
-    units.prepareMeasurements();
-    show(unitPage, QSize(600, 400));
-    save(unitPage, QStringLiteral("units"));
-    units.addMeasurement(unitPage.addButton());
-    save(*units.editor()->popover(), QStringLiteral("unit-editor"));
-    units.editor()->cancelButton()->click();
+    const auto units = linkedPage<MeasurementView, MeasurementViewController>();
+    units.controller->prepareMeasurements();
+    show(*units.view, QSize(600, 400));
+    save(*units.view, QStringLiteral("units"));
+    units.controller->addMeasurement(units.view->addButton());
+    save(*units.controller->editor()->popover(), QStringLiteral("unit-editor"));
+    units.controller->editor()->cancelButton()->click();
     for (int i = 1; i <= 70; ++i)
         addUnit(QStringLiteral("Unit number %1").arg(i), QStringLiteral("u%1").arg(i));
-    units.prepareMeasurements();
+    units.controller->prepareMeasurements();
     ScriptedPrintRunner runner(m_target + QStringLiteral("/units.pdf"));
-    unitPage.print(nullptr);
-    unitPage.close();
+    units.view->print(nullptr);
+    units.view->close();
 
-    StockViewController stocks;
-    StockView stockPage;
-    stockPage.setController(&stocks);
-    stocks.setView(&stockPage);
-    stocks.prepareStocks();
-    show(stockPage, QSize(900, 400));
-    save(stockPage, QStringLiteral("warehouses"));
-    stocks.addStock(stockPage.addButton());
-    save(*stocks.editor()->popover(), QStringLiteral("warehouse-editor"));
+    const auto stocks = linkedPage<StockView, StockViewController>();
+    stocks.controller->prepareStocks();
+    show(*stocks.view, QSize(900, 400));
+    save(*stocks.view, QStringLiteral("warehouses"));
+    stocks.controller->addStock(stocks.view->addButton());
+    save(*stocks.controller->editor()->popover(), QStringLiteral("warehouse-editor"));
 }
 
 } // namespace

@@ -37,32 +37,29 @@ protected:
         m_annex = addWarehouse(QStringLiteral("Annex"));
         m_old = addWarehouse(QStringLiteral("Old"), false, true);
         m_shell = std::make_unique<ScriptedShell>(connector());
-        m_controller = std::make_unique<StockViewController>();
-        m_view = std::make_unique<StockView>();
-        m_view->setController(m_controller.get());
-        m_controller->setView(m_view.get());
+        m_page = linkedPage<StockView, StockViewController>();
         m_tester = std::make_unique<QAbstractItemModelTester>(
-            m_view->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-        m_controller->prepareStocks();
-        m_view->resize(900, 400);
-        m_view->show();
+            m_page.view->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        m_page.controller->prepareStocks();
+        m_page.view->resize(900, 400);
+        m_page.view->show();
     }
 
     QStringList column(const QString &identifier) const
     {
         QStringList cells;
-        const int index = m_view->model()->cells().indexOf(identifier);
-        for (int row = 0; row < m_view->model()->rowCount(); ++row)
-            cells << m_view->model()->index(row, index).data(Qt::EditRole).toString();
+        const int index = m_page.view->model()->cells().indexOf(identifier);
+        for (int row = 0; row < m_page.view->model()->rowCount(); ++row)
+            cells << m_page.view->model()->index(row, index).data(Qt::EditRole).toString();
         return cells;
     }
 
     QModelIndex cell(const QString &name, const QString &identifier) const
     {
-        for (int row = 0; row < m_view->model()->rowCount(); ++row) {
+        for (int row = 0; row < m_page.view->model()->rowCount(); ++row) {
             const QModelIndex index =
-                m_view->model()->index(row, m_view->model()->cells().indexOf(identifier));
-            if (m_view->model()->recordAt(index)->property("name").toString() == name)
+                m_page.view->model()->index(row, m_page.view->model()->cells().indexOf(identifier));
+            if (m_page.view->model()->recordAt(index)->property("name").toString() == name)
                 return index;
         }
         return {};
@@ -83,28 +80,27 @@ protected:
 
     qint64 m_ann = 0, m_bob = 0, m_main = 0, m_annex = 0, m_old = 0;
     std::unique_ptr<ScriptedShell> m_shell;
-    std::unique_ptr<StockViewController> m_controller;
-    std::unique_ptr<StockView> m_view;
+    LinkedPage<StockView, StockViewController> m_page;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
 };
 
 TEST_F(StockPageTest, ListsEveryWarehouseAndSortsByEmployee)
 {
-    EXPECT_EQ(m_view->name(), QStringLiteral("Warehouses List"));
+    EXPECT_EQ(m_page.view->name(), QStringLiteral("Warehouses List"));
     EXPECT_EQ(column(QStringLiteral("name")),
               (QStringList{QStringLiteral("Annex"), QStringLiteral("Main"), QStringLiteral("Old")}));
     EXPECT_EQ(column(QStringLiteral("manager")), (QStringList{QString(), QStringLiteral("Ann"), QString()}));
-    const int manager = m_view->model()->cells().indexOf(QStringLiteral("manager"));
-    emit m_view->outlineView()->header()->sectionClicked(manager);
+    const int manager = m_page.view->model()->cells().indexOf(QStringLiteral("manager"));
+    emit m_page.view->outlineView()->header()->sectionClicked(manager);
     EXPECT_EQ(column(QStringLiteral("manager")).last(), QStringLiteral("Ann"));
-    emit m_view->outlineView()->header()->sectionClicked(manager);
+    emit m_page.view->outlineView()->header()->sectionClicked(manager);
     EXPECT_EQ(column(QStringLiteral("manager")).first(), QStringLiteral("Ann"));
 }
 
 TEST_F(StockPageTest, MarkingAHiddenWarehouseDefaultShowsItAndClearsTheOthers)
 {
-    EXPECT_TRUE(m_view->model()->setData(cell(QStringLiteral("Old"), QStringLiteral("default")), Qt::Checked,
-                                         Qt::CheckStateRole));
+    EXPECT_TRUE(m_page.view->model()->setData(cell(QStringLiteral("Old"), QStringLiteral("default")),
+                                              Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(storedMarks(), QStringLiteral("--D"));
     EXPECT_EQ(column(QStringLiteral("default")),
               (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")}));
@@ -118,8 +114,8 @@ TEST_F(StockPageTest, ARefusedDefaultStoresNothingAndTheBoxesStayAsTheyWere)
                                               "BEGIN SELECT RAISE(ABORT, 'refused'); END")
                                    .arg(m_main),
                                {}, true);
-    EXPECT_FALSE(m_view->model()->setData(cell(QStringLiteral("Annex"), QStringLiteral("default")),
-                                          Qt::Checked, Qt::CheckStateRole));
+    EXPECT_FALSE(m_page.view->model()->setData(cell(QStringLiteral("Annex"), QStringLiteral("default")),
+                                               Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(storedMarks(), QStringLiteral("D-H"));
     EXPECT_EQ(column(QStringLiteral("default")),
               (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")}));
@@ -129,22 +125,22 @@ TEST_F(StockPageTest, ARefusedDefaultStoresNothingAndTheBoxesStayAsTheyWere)
 
 TEST_F(StockPageTest, AnEmployeeAddedFromTheEditorIsChosenAndALaterRefillKeepsTheChoice)
 {
-    m_controller->setManagerAdder([this](QWidget *) {
+    m_page.controller->setManagerAdder([this](QWidget *) {
         Manager carol;
         carol.setName(QStringLiteral("Carol"));
         ASSERT_EQ(connector().insert(carol), 1);
         NotificationCenter::defaultCenter().post(ManagerChangedNotification, nullptr,
                                                  {{QStringLiteral("name"), QStringLiteral("Carol")}});
     });
-    m_controller->addStock(m_view->addButton());
-    StockEditor &editor = *m_controller->editor();
+    m_page.controller->addStock(m_page.view->addButton());
+    StockEditor &editor = *m_page.controller->editor();
     EXPECT_EQ(editor.titleLabel()->text(), QStringLiteral("Add New Warehouse"));
     editor.nameField()->setText(QStringLiteral("Depot"));
     emit editor.nameField()->editingFinished();
     editor.addressField()->setText(QStringLiteral("Quay 1"));
     editor.addManagerButton()->click();
     EXPECT_EQ(editor.managerSelect()->currentText(), QStringLiteral("Carol"));
-    EXPECT_FALSE(m_controller->addNewManager());
+    EXPECT_FALSE(m_page.controller->addNewManager());
     // An employee edited elsewhere: the pop-up is rebuilt and keeps the user's choice.
     editor.managerSelect()->selectTag(m_bob);
     NotificationCenter::defaultCenter().post(ManagerChangedNotification);
@@ -160,7 +156,7 @@ TEST_F(StockPageTest, AnEmployeeAddedFromTheEditorIsChosenAndALaterRefillKeepsTh
 
 TEST_F(StockPageTest, ExportsFiveCellsARow)
 {
-    const QString html = exportedHtml([this] { m_view->exportToExcel(); });
+    const QString html = exportedHtml([this] { m_page.view->exportToExcel(); });
     EXPECT_EQ(html, QStringLiteral(
                         "<table><tr><td>Name</td><td>Address</td><td>Responsible</td><td>Default</td>"
                         "<td>Hidden</td></tr><tr><td>Annex</td><td></td><td></td><td>no</td><td>no</td></tr>"
