@@ -21,6 +21,8 @@
 #include <QApplication>
 #include <QDir>
 
+#include <functional>
+
 namespace {
 
 // Pictures of the three pages with an editor open, for a person to look at: written only
@@ -49,6 +51,15 @@ protected:
     {
         QApplication::processEvents();
         widget.grab().save(m_target + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+    // The page shown and saved, then the editor that `openEditor` opens on it.
+    void savePageAndEditor(QWidget &page, const QSize &size, const QString &pageName,
+                           const QString &editorName, const std::function<QWidget &()> &openEditor)
+    {
+        show(page, size);
+        save(page, pageName);
+        save(openEditor(), editorName);
     }
 
     QString m_target;
@@ -93,10 +104,11 @@ TEST_F(ScreenshotTest, ThePagesWithTheirEditors)
 
     const auto units = linkedPage<MeasurementView, MeasurementViewController>();
     units.controller->prepareMeasurements();
-    show(*units.view, QSize(600, 400));
-    save(*units.view, QStringLiteral("units"));
-    units.controller->addMeasurement(units.view->addButton());
-    save(*units.controller->editor()->popover(), QStringLiteral("unit-editor"));
+    savePageAndEditor(*units.view, QSize(600, 400), QStringLiteral("units"), QStringLiteral("unit-editor"),
+                      [&units]() -> QWidget & {
+                          units.controller->addMeasurement(units.view->addButton());
+                          return *units.controller->editor()->popover();
+                      });
     units.controller->editor()->cancelButton()->click();
     for (int i = 1; i <= 70; ++i)
         addUnit(QStringLiteral("Unit number %1").arg(i), QStringLiteral("u%1").arg(i));
@@ -107,10 +119,11 @@ TEST_F(ScreenshotTest, ThePagesWithTheirEditors)
 
     const auto stocks = linkedPage<StockView, StockViewController>();
     stocks.controller->prepareStocks();
-    show(*stocks.view, QSize(900, 400));
-    save(*stocks.view, QStringLiteral("warehouses"));
-    stocks.controller->addStock(stocks.view->addButton());
-    save(*stocks.controller->editor()->popover(), QStringLiteral("warehouse-editor"));
+    savePageAndEditor(*stocks.view, QSize(900, 400), QStringLiteral("warehouses"),
+                      QStringLiteral("warehouse-editor"), [&stocks]() -> QWidget & {
+                          stocks.controller->addStock(stocks.view->addButton());
+                          return *stocks.controller->editor()->popover();
+                      });
 }
 
 } // namespace
