@@ -6,6 +6,7 @@
 #include "AccountViewController.h"
 #include "NotificationRecorder.h"
 #include "StoredRecords.h"
+#include "TestFiles.h"
 
 #include <CatalogOutline.h>
 #include <Constants.h>
@@ -16,7 +17,6 @@
 #include <ScriptedShell.h>
 #include <TaggedPopUpButton.h>
 
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -290,11 +290,9 @@ TEST_F(AccountPagesTest, SortsAndExportsTheRowsAsShown)
     ScriptedFilePanel panel;
     panel.enqueueAnswer({file});
     m_accountView->exportToExcel();
-    QFile written(file + ".xls");
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const QByteArray bytes = written.readAll();
-    const QString text =
-        QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    const std::optional<QString> exported = TestFiles::exportedTable(file + ".xls");
+    ASSERT_TRUE(exported);
+    const QString &text = *exported;
     EXPECT_EQ(text,
               "<table><tr><td>Currency</td><td>Name</td><td>Type</td><td>Balance</td><td>Default</td>"
               "<td>Hidden</td></tr><tr><td>EUR</td><td>b &lt;main&gt;</td><td>Bank</td><td>1 234.50</td>"

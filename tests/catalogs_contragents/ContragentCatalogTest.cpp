@@ -228,10 +228,9 @@ TEST_F(ContragentProject, ExportWritesEveryNodeDepthFirstWithItsCells)
     panel.enqueueAnswer({path});
     ASSERT_TRUE(m_view->canExportToExcel());
     m_view->exportToExcel();
-    const QByteArray bytes = TestFiles::read(path + QStringLiteral(".xls"));
-    ASSERT_TRUE(bytes.startsWith("\xff\xfe"));
-    const QString text =
-        QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    const std::optional<QString> exported = TestFiles::exportedTable(path + QStringLiteral(".xls"));
+    ASSERT_TRUE(exported);
+    const QString &text = *exported;
     EXPECT_EQ(text,
               QStringLiteral("<table><tr><td>Name</td><td>Employee</td><td>Balance</td><td>Hidden</td></tr>"
                              "<tr><td>G &amp; Co</td><td></td><td></td><td>yes</td></tr>"

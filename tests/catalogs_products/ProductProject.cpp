@@ -82,11 +82,6 @@ QString ProductProject::exportedHtml(const std::function<void()> &exportPage) co
     const QString file = m_folder + QStringLiteral("/export");
     panel.enqueueAnswer({file});
     exportPage();
-    const QByteArray bytes = TestFiles::read(file + QStringLiteral(".xls"));
-    if (bytes.isEmpty())
-        return QStringLiteral("(no file)");
-    if (!bytes.startsWith("\xff\xfe"))
-        return QStringLiteral("(no byte-order mark)");
-    return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2),
-                              (bytes.size() - 2) / 2);
+    return TestFiles::exportedTable(file + QStringLiteral(".xls"))
+        .value_or(QStringLiteral("(no exported table)"));
 }

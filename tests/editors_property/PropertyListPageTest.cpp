@@ -264,10 +264,9 @@ TEST_F(PropertyListPage, ExportsTheListAsShownWithEscapedAlignedCells)
     panel.enqueueAnswer({path});
     m_view->exportToExcel();
 
-    const QByteArray bytes = TestFiles::read(path + QStringLiteral(".xls"));
-    ASSERT_TRUE(bytes.startsWith("\xFF\xFE"));
-    const QString text =
-        QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    const std::optional<QString> exported = TestFiles::exportedTable(path + QStringLiteral(".xls"));
+    ASSERT_TRUE(exported);
+    const QString &text = *exported;
     const QString dated = Formatting::shortDateTimeText(at(2026, 3, 10, 9));
     EXPECT_EQ(text, "<table><tr><td>#</td><td>Name</td><td>Date</td><td>Cost</td><td>Residual Value</td>"
                     "<td>Depreciating</td><td>Period</td><td>Description</td></tr>"

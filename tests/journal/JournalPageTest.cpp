@@ -30,11 +30,8 @@ protected:
         const QString folder = TestEnvironment::freshFolder();
         panel.enqueueAnswer({folder + "/" + typed});
         view->exportToExcel();
-        const QByteArray bytes = TestFiles::read(folder + "/" + written);
-        if (!bytes.startsWith("\xff\xfe"))
-            return QStringLiteral("<no UTF-16 file %1>").arg(written);
-        return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2),
-                                  (bytes.size() - 2) / 2);
+        return TestFiles::exportedTable(folder + "/" + written)
+            .value_or(QStringLiteral("<no UTF-16 file %1>").arg(written));
     }
     static void clickHeader(DocumentJournalView *view, const QString &identifier)
     {

@@ -236,9 +236,9 @@ TEST_F(BalancePageTest, ExportWritesTheShownLines)
     const QString path = TestEnvironment::freshFolder() + QStringLiteral("/balance");
     panel.enqueueAnswer({path});
     view()->exportToExcel();
-    const QString written =
-        QString::fromUtf16(reinterpret_cast<const char16_t *>(TestFiles::read(path + ".xls").constData() + 2),
-                           (TestFiles::read(path + ".xls").size() - 2) / 2);
+    const std::optional<QString> exported = TestFiles::exportedTable(path + ".xls");
+    ASSERT_TRUE(exported);
+    const QString &written = *exported;
     EXPECT_EQ(written, "<table><tr><td>Name</td><td>Debet</td><td>Credit</td></tr>"
                        "<tr><td>Cash</td><td>0.00</td><td>0.00</td></tr>"
                        "<tr><td>Till</td><td>0.00</td><td>0.00</td></tr>"

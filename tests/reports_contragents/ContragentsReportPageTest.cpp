@@ -209,10 +209,9 @@ TEST_F(ContragentsReportPageTest, PrintoutAndExportOfTheLastBuild)
     const QString path = TestEnvironment::freshFolder() + QStringLiteral("/counterparties");
     panel.enqueueAnswer({path});
     report->view()->exportToExcel();
-    const QByteArray bytes = TestFiles::read(path + QStringLiteral(".xls"));
-    ASSERT_TRUE(bytes.startsWith("\xff\xfe"));
-    const QString written =
-        QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    const std::optional<QString> exported = TestFiles::exportedTable(path + QStringLiteral(".xls"));
+    ASSERT_TRUE(exported);
+    const QString &written = *exported;
     EXPECT_TRUE(written.startsWith(QStringLiteral("<table><tr><td>Name</td><td>Start Saldo</td>")));
     EXPECT_TRUE(written.contains(QStringLiteral("<tr><td>  Bob &amp; Co &lt;Ltd&gt;</td><td></td><td></td>"
                                                 "<td>100.00</td><td>100.00</td></tr>")))

@@ -106,9 +106,9 @@ TEST_F(SalesPageFixture, FiguresAreTheSameOnScreenInExportAndPrint)
         const QString path = TestEnvironment::freshFolder() + QStringLiteral("/sales");
         panel.enqueueAnswer({path});
         page()->exportToExcel();
-        const QByteArray bytes = TestFiles::read(path + QStringLiteral(".xls"));
-        const QString exported = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2),
-                                                    (bytes.size() - 2) / 2);
+        const std::optional<QString> file = TestFiles::exportedTable(path + QStringLiteral(".xls"));
+        ASSERT_TRUE(file) << c.what;
+        const QString &exported = *file;
         std::unique_ptr<PrintPeriodSell> layout = report->printout();
         ASSERT_TRUE(layout);
         layout->insertRows(*table);

@@ -218,10 +218,9 @@ TEST_F(SalesPageFixture, ExportsTheShownRows)
     const QString path = TestEnvironment::freshFolder() + QStringLiteral("/sales");
     panel.enqueueAnswer({path});
     page()->exportToExcel();
-    const QByteArray bytes = TestFiles::read(path + QStringLiteral(".xls"));
-    ASSERT_TRUE(bytes.startsWith("\xff\xfe"));
-    const QString text =
-        QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    const std::optional<QString> exported = TestFiles::exportedTable(path + QStringLiteral(".xls"));
+    ASSERT_TRUE(exported);
+    const QString &text = *exported;
     EXPECT_EQ(text,
               QStringLiteral(
                   "<table><tr><td>Name</td><td>Unit</td><td>Pcs</td><td>Packs</td><td>Base Total</td>"

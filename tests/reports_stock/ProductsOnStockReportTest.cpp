@@ -179,10 +179,9 @@ TEST_F(ProductsOnStockReportTest, ExportWritesTheTwoRowHeadingAndEveryShownLine)
     const QString path = TestProject::freshPath(QStringLiteral("stock"));
     panels.enqueueAnswer({path});
     report->view()->exportToExcel();
-    const QByteArray bytes = TestFiles::read(path + QStringLiteral(".xls"));
-    ASSERT_TRUE(bytes.startsWith("\xFF\xFE"));
-    const QString text =
-        QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    const std::optional<QString> exported = TestFiles::exportedTable(path + QStringLiteral(".xls"));
+    ASSERT_TRUE(exported);
+    const QString &text = *exported;
     EXPECT_EQ(text,
               QStringLiteral(
                   "<table><tr><td rowspan=2>Name</td><td rowspan=2>Unit</td><td rowspan=2>Base Cost</td>"

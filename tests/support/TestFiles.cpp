@@ -20,6 +20,15 @@ bool write(const QString &path, const QByteArray &content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
+std::optional<QString> exportedTable(const QString &path)
+{
+    const QByteArray bytes = read(path);
+    if (!bytes.startsWith("\xff\xfe"))
+        return std::nullopt;
+    return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2),
+                              (bytes.size() - 2) / 2);
+}
+
 int pdfPages(const QString &path)
 {
     const QByteArray content = read(path);

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 // Reading what a test made on disk.
 namespace TestFiles {
 
@@ -10,6 +12,9 @@ namespace TestFiles {
 QByteArray read(const QString &path);
 // Writes the file anew, making its folder first; false when it could not be written.
 bool write(const QString &path, const QByteArray &content);
+// The text of an exported table: UTF-16LE after a byte-order mark; nothing when the file cannot be
+// read or does not start with the mark.
+std::optional<QString> exportedTable(const QString &path);
 // The pages of a PDF file; -1 when it cannot be read.
 int pdfPages(const QString &path);
 
