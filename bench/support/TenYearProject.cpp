@@ -73,6 +73,28 @@ bool addNamed(Connector &connector, int count, const QString &name, const Config
     return stored;
 }
 
+// The rows meeting `condition` from `key` = `from` on, in `key` order, else (none there) from the
+// first: the generator walks round a table. `params` are the condition's own.
+template <class Record>
+std::vector<std::unique_ptr<Record>> roundFrom(Connector &connector, const QString &condition,
+                                               const QVariantList &params, const char *key, qint64 from,
+                                               int limit = 1)
+{
+    const QString order = QStringLiteral(" ORDER BY %1 LIMIT %2").arg(QLatin1String(key)).arg(limit);
+    const QString where = QStringLiteral("WHERE ") + condition;
+    auto rows = connector.freeSQLRowsOnly<Record>(
+        where + QStringLiteral(" AND %1>=?").arg(QLatin1String(key)) + order, params + QVariantList{from});
+    if (rows.empty())
+        rows = connector.freeSQLRowsOnly<Record>(where + order, params);
+    return rows;
+}
+
+std::unique_ptr<Account> richestAccount(Connector &connector)
+{
+    auto richest = connector.freeSQLRowsOnly<Account>(QStringLiteral("ORDER BY balance DESC LIMIT 1"), {});
+    return richest.empty() ? nullptr : std::move(richest.front());
+}
+
 } // namespace
 
 TenYearProject::TenYearProject(Connector &connector, const Settings &settings)
@@ -329,14 +351,8 @@ std::unique_ptr<DocumentModel> TenYearProject::sale(int index, qint64 contragent
 {
     const qint64 stock = idAt("stock", index / 10 + 1);
     const qint64 from = idAt("product", index * 7);
-    auto levels = m_connector.freeSQLRowsOnly<StockRow>(
-        QStringLiteral("WHERE stock_id=? AND product_id>=? ORDER BY product_id LIMIT %1")
-            .arg(m_settings.rowsPerDocument),
-        {stock, from});
-    if (levels.empty())
-        levels = m_connector.freeSQLRowsOnly<StockRow>(
-            QStringLiteral("WHERE stock_id=? ORDER BY product_id LIMIT %1").arg(m_settings.rowsPerDocument),
-            {stock});
+    const auto levels = roundFrom<StockRow>(m_connector, QStringLiteral("stock_id=?"), {stock}, "product_id",
+                                            from, m_settings.rowsPerDocument);
     if (levels.empty())
         return nullptr;
     auto document = std::make_unique<ProductDocument>();
@@ -363,11 +379,7 @@ std::unique_ptr<DocumentModel> TenYearProject::receipt(int index)
 {
     // Every counterparty comes round in turn, so no debt grows without end.
     const qint64 from = idAt("contragent", index / 5);
-    auto owing = m_connector.freeSQLRowsOnly<Contragent>(
-        QStringLiteral("WHERE balance<-1 AND id>=? ORDER BY id LIMIT 1"), {from});
-    if (owing.empty())
-        owing = m_connector.freeSQLRowsOnly<Contragent>(
-            QStringLiteral("WHERE balance<-1 ORDER BY id LIMIT 1"), {});
+    const auto owing = roundFrom<Contragent>(m_connector, QStringLiteral("balance<-1"), {}, "id", from);
     if (owing.empty())
         return nullptr;
     auto document = std::make_unique<MoneyDocument>();
@@ -381,34 +393,30 @@ std::unique_ptr<DocumentModel> TenYearProject::receipt(int index)
 std::unique_ptr<DocumentModel> TenYearProject::payment(int index)
 {
     const qint64 from = idAt("contragent", index / 10);
-    auto owed = m_connector.freeSQLRowsOnly<Contragent>(
-        QStringLiteral("WHERE balance>1 AND id>=? ORDER BY id LIMIT 1"), {from});
-    if (owed.empty())
-        owed = m_connector.freeSQLRowsOnly<Contragent>(QStringLiteral("WHERE balance>1 ORDER BY id LIMIT 1"),
-                                                       {});
-    auto richest = m_connector.freeSQLRowsOnly<Account>(QStringLiteral("ORDER BY balance DESC LIMIT 1"), {});
-    if (owed.empty() || richest.empty())
+    const auto owed = roundFrom<Contragent>(m_connector, QStringLiteral("balance>1"), {}, "id", from);
+    const std::unique_ptr<Account> richest = richestAccount(m_connector);
+    if (owed.empty() || !richest)
         return nullptr;
-    const double sum = cents(std::min(owed.front()->balance(), richest.front()->balance()) * 0.9);
+    const double sum = cents(std::min(owed.front()->balance(), richest->balance()) * 0.9);
     if (sum < 0.01)
         return nullptr;
     auto document = std::make_unique<MoneyDocument>();
     document->setDocTypeAndTypeID(DocType::MoneyToContragent);
     document->setContragentID(owed.front()->id());
-    document->setAccountFromID(richest.front()->id());
+    document->setAccountFromID(richest->id());
     document->setDocSum(sum);
     return document;
 }
 
 std::unique_ptr<DocumentModel> TenYearProject::salary(int index)
 {
-    auto richest = m_connector.freeSQLRowsOnly<Account>(QStringLiteral("ORDER BY balance DESC LIMIT 1"), {});
-    if (richest.empty() || richest.front()->balance() < 500)
+    const std::unique_ptr<Account> richest = richestAccount(m_connector);
+    if (!richest || richest->balance() < 500)
         return nullptr;
     auto document = std::make_unique<MoneyDocument>();
     document->setDocTypeAndTypeID(DocType::MoneyToEmployee);
     document->setEmployeeID(idAt("manager", index / 10));
-    document->setAccountFromID(richest.front()->id());
+    document->setAccountFromID(richest->id());
     document->setDocSum(250);
     return document;
 }
@@ -418,18 +426,18 @@ std::unique_ptr<DocumentModel> TenYearProject::spendingPayment(int index)
 {
     auto items =
         m_connector.freeSQLRowsOnly<Expend>(QStringLiteral("WHERE id=?"), {idAt("expend", index / 50)});
-    auto richest = m_connector.freeSQLRowsOnly<Account>(QStringLiteral("ORDER BY balance DESC LIMIT 1"), {});
-    if (items.empty() || richest.empty())
+    const std::unique_ptr<Account> richest = richestAccount(m_connector);
+    if (items.empty() || !richest)
         return nullptr;
     const Expend &item = *items.front();
     const double sum = item.isConstant() ? 150 + 25 * (item.id() % 7) : cents(20 + (index % 97) * 3.17);
-    if (richest.front()->balance() < sum)
+    if (richest->balance() < sum)
         return nullptr;
     auto document = std::make_unique<MoneyDocument>();
     document->setDocTypeAndTypeID(DocType::MoneyToExpend);
     document->setExpendID(item.id());
     document->setVariable(!item.isConstant());
-    document->setAccountFromID(richest.front()->id());
+    document->setAccountFromID(richest->id());
     document->setDocSum(sum);
     return document;
 }
