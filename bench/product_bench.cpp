@@ -130,15 +130,25 @@ size_t treeRows(const QList<ProductModel *> &nodes)
     return rows;
 }
 
-size_t firstLoadOfThePage()
+// The catalog page as the program makes it: its controller and view wired to each other.
+struct CatalogPage
 {
     ProductViewController controller;
     ProductView view;
-    view.setController(&controller);
-    controller.setView(&view);
-    controller.prepareProducts();
-    benchmark::DoNotOptimize(view.model()->rowCount());
-    return treeRows(controller.catalog().products());
+
+    CatalogPage()
+    {
+        view.setController(&controller);
+        controller.setView(&view);
+    }
+};
+
+size_t firstLoadOfThePage()
+{
+    CatalogPage page;
+    page.controller.prepareProducts();
+    benchmark::DoNotOptimize(page.view.model()->rowCount());
+    return treeRows(page.controller.catalog().products());
 }
 
 void BM_FirstLoadBesideHandLoader(benchmark::State &state)
@@ -167,13 +177,10 @@ void BM_LoadCatalogPage(benchmark::State &state)
 {
     Project &data = project();
     ScriptedShell shell(data.connector);
-    ProductViewController controller;
-    ProductView view;
-    view.setController(&controller);
-    controller.setView(&view);
+    CatalogPage page;
     for (auto _ : state) {
-        controller.prepareProducts();
-        benchmark::DoNotOptimize(view.model()->rowCount());
+        page.controller.prepareProducts();
+        benchmark::DoNotOptimize(page.view.model()->rowCount());
     }
 }
 BENCHMARK(BM_LoadCatalogPage)->Unit(benchmark::kMillisecond);
@@ -228,18 +235,15 @@ void BM_FilterPageForSale(benchmark::State &state)
     Project &data = project();
     ScriptedShell shell(data.connector);
     const std::unique_ptr<ProductDocument> sale = saleFromFirstWarehouse(data);
-    ProductViewController controller;
-    ProductView view;
-    view.setController(&controller);
-    controller.setView(&view);
+    CatalogPage page;
     for (auto _ : state) {
         state.PauseTiming();
-        controller.setDocument(nullptr);
-        controller.prepareProducts();
-        controller.setDocument(sale.get());
+        page.controller.setDocument(nullptr);
+        page.controller.prepareProducts();
+        page.controller.setDocument(sale.get());
         state.ResumeTiming();
-        controller.prepareStockAmount();
-        benchmark::DoNotOptimize(view.model()->rowCount());
+        page.controller.prepareStockAmount();
+        benchmark::DoNotOptimize(page.view.model()->rowCount());
     }
 }
 BENCHMARK(BM_FilterPageForSale)->Unit(benchmark::kMillisecond);
