@@ -109,16 +109,20 @@ bool sameFigures(Connector &connector)
     const std::unique_ptr<ReportTable> table = PaymentCalendarReport::build(connector);
     const QList<const PaymentCalendarRow *> lines = PaymentCalendarReport::rowsOf(*table);
     const PaymentCalendarRow &calendarTotal = *lines.at(lines.size() - 2);
+    // Doubles only to compare with the SQL's sums.
+    const double debet = total.innerDebet().toDouble();
+    const double credit = total.innerCredit().toDouble();
+    const double calendarIn = calendarTotal.innerLeftToPayIn().toDouble();
+    const double calendarOut = calendarTotal.innerLeftToPayOut().toDouble();
     std::printf(
         "balance: %lld rows, debet %.2f / %.2f, credit %.2f / %.2f; calendar: %lld documents, in %.2f / "
         "%.2f, out %.2f / %.2f\n",
-        static_cast<long long>(rows.size()), total.debet(), hand.debet, total.credit(), hand.credit,
-        static_cast<long long>(lines.size() - 2), calendarTotal.leftToPayIn(), in,
-        calendarTotal.leftToPayOut(), out);
+        static_cast<long long>(rows.size()), debet, hand.debet, credit, hand.credit,
+        static_cast<long long>(lines.size() - 2), calendarIn, in, calendarOut, out);
     const auto near = [&hand](double a, double b) { return std::abs(a - b) < 0.01 * (1 + hand.lines); };
-    return near(total.debet(), hand.debet) && near(total.credit(), hand.credit) &&
-           documents == static_cast<size_t>(lines.size() - 2) &&
-           std::abs(calendarTotal.leftToPayIn() - in) < 1 && std::abs(calendarTotal.leftToPayOut() - out) < 1;
+    return near(debet, hand.debet) && near(credit, hand.credit) &&
+           documents == static_cast<size_t>(lines.size() - 2) && std::abs(calendarIn - in) < 1 &&
+           std::abs(calendarOut - out) < 1;
 }
 
 void checkFigures(Connector &connector)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -20,21 +21,25 @@ inline bool less(const QString &a, const QString &b)
     return QString::compare(sortKey(a), sortKey(b), Qt::CaseSensitive) < 0;
 }
 
-// Sorts `items` by `nameOf(item)` (normalising each name once).
+// Sorts `items` by `nameOf(item)` (normalising each name once). The sort moves positions, not
+// items: each item is moved once, into its place.
 template <class T, class NameOf> void stableSortByName(QList<T> &items, NameOf nameOf)
 {
-    std::vector<std::pair<QString, T>> keyed;
-    keyed.reserve(static_cast<size_t>(items.size()));
-    // Items are moved, not copied, in and out: a report's rows carry lists of figures.
-    for (T &item : items) {
-        QString key = sortKey(nameOf(item));
-        keyed.emplace_back(std::move(key), std::move(item));
-    }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
-        return QString::compare(a.first, b.first, Qt::CaseSensitive) < 0;
+    std::vector<QString> keys;
+    keys.reserve(static_cast<size_t>(items.size()));
+    for (const T &item : std::as_const(items))
+        keys.push_back(sortKey(nameOf(item)));
+    std::vector<qsizetype> order(keys.size());
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
+        return QString::compare(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)],
+                                Qt::CaseSensitive) < 0;
     });
-    for (qsizetype i = 0; i < items.size(); ++i)
-        items[i] = std::move(keyed[static_cast<size_t>(i)].second);
+    QList<T> sorted;
+    sorted.reserve(items.size());
+    for (const qsizetype position : order)
+        sorted.append(std::move(items[position]));
+    items = std::move(sorted);
 }
 
 // The records in name order (stable), for lists read straight from storage.

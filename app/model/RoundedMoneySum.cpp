@@ -16,6 +16,15 @@ void RoundedMoneySum::addRounded(double amount)
         addDecimal(Decimal::fromDouble(amount).rounded(DecimalHandler::money()));
 }
 
+void RoundedMoneySum::add(const RoundedMoneySum &other)
+{
+    qint64 sum = 0;
+    if (!m_decimal && !other.m_decimal && !__builtin_add_overflow(m_cents, other.m_cents, &sum))
+        m_cents = sum;
+    else
+        addDecimal(other.value());
+}
+
 bool RoundedMoneySum::addWholeCents(double amount)
 {
     // The test Decimal::fromDouble makes for an amount of whole cents.

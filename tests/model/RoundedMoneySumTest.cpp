@@ -59,3 +59,35 @@ TEST(RoundedMoneySum, CarriesOnPastTheRangeOfWholeCents)
         sum.add(99999999999.99);
     EXPECT_EQ(sum.value().toString(), QStringLiteral("99999999999990000"));
 }
+
+// Another sum adds exactly (it is whole cents): as integers while both are, else in decimals.
+TEST(RoundedMoneySum, AddsAnotherSumExactly)
+{
+    const auto sumOf = [](std::vector<double> amounts) {
+        RoundedMoneySum sum;
+        for (double amount : amounts)
+            sum.add(amount);
+        return sum;
+    };
+    struct Case
+    {
+        std::vector<double> into;
+        std::vector<double> other;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {{0.01}, {0.005}, "0.01"},         // the other is 0 (half to even), not 0.005
+        {{10.5}, {-20.25}, "-9.75"},       // whole cents both
+        {{0.015}, {1.125}, "1.14"},        // both carried on in decimals: 0.02 + 1.12
+        {{1}, {0.125, 0.125}, "1.24"},     // only the other in decimals
+    };
+    for (const Case &c : cases) {
+        RoundedMoneySum sum = sumOf(c.into);
+        sum.add(sumOf(c.other));
+        EXPECT_EQ(sum.value().toString(), QString::fromLatin1(c.expected)) << c.expected;
+    }
+    // Two halves of 2^63 cents and more: their sum carries on in decimals.
+    RoundedMoneySum half = sumOf(std::vector<double>(500000, 99999999999.99));
+    half.add(half);
+    EXPECT_EQ(half.value().toString(), QStringLiteral("99999999999990000"));
+}

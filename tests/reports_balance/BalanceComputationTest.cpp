@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <functional>
 
 using BalanceComputationTest = ReportFixture;
 
@@ -101,6 +102,48 @@ TEST_F(BalanceComputationTest, AmountsRoundAfterEveryAddition)
     EXPECT_EQ(shown,
               (QStringList{"#Cash|0.24|0", "One|0.12|0", "Two|0.12|0", "#Products On Warehouses|0.24|0",
                            "Main|0.24|0", "#=TOTAL:|0.48|0", "#=BALANCE:|0.48|0"}));
+}
+
+// The header's figure is the sheet's own, computed without its lines: the same additions in the
+// same order, so sub-cent amounts round alike (converted at 2, in name order "a" 0.01 comes
+// before "b" 0.005 and makes the half cent round up; in the order stored it would not).
+TEST_F(BalanceComputationTest, FigureIsTheSheetsBalance)
+{
+    const struct
+    {
+        const char *what;
+        std::function<void()> fill;
+        const char *figure;
+    } cases[] = {
+        {"nothing", [] {}, "0"},
+        {"halves in name order",
+         [this] {
+             addAccountIn("b", 0.01, dollar);
+             addAccountIn("a", 0.02, dollar);
+         },
+         "0.02"},
+        {"every section",
+         [this] {
+             addAccountIn("Bank", 1500.125, dollar);
+             addAccountIn("Overdraft", -40.005, euro);
+             setStockLevel(addStock("Main"), addProduct("P", 0.125), 3);
+             addAsset("Van", 12345678901.23);
+             addAsset("Truck", 0.015);
+             addContragent("Supplier", 98765432109.87);
+             addContragent("Customer", -0.005);
+             addEmployee("Ivan", -20.5);
+         },
+         "-86419752477.7"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.fill();
+        const Decimal figure = BalanceComputation::figure(connector);
+        EXPECT_EQ(figure, BalanceComputation::compute(connector).balance);
+        EXPECT_EQ(figure.toString(), QString::fromLatin1(c.figure));
+        for (const char *table : {"account", "stock_row", "property", "contragent", "manager"})
+            connector.execService(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+    }
 }
 
 // Another process posts a payment (the customer's debt moves into the bank) while the balance

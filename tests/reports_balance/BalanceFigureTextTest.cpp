@@ -64,7 +64,7 @@ TEST(BalanceFigures, AreTheSameOnScreenInExportAndPrint)
         BalanceRow line(ReportRow::Kind::Total);
         line.setTotal(true);
         for (const double amount : c.added)
-            line.setDebet(amount);
+            line.addDebet(Decimal::fromDouble(amount));
         EXPECT_EQ(written(line, 1), expected(c.text)) << c.what;
         EXPECT_EQ(written(line, 2), (Written{QString(), QStringLiteral("0.00"), QString()})) << c.what;
     }
@@ -84,7 +84,7 @@ TEST(PaymentCalendarFigures, AreTheSameOnScreenInExportAndPrint)
     for (const auto &c : cases) {
         PaymentCalendarRow total(true);
         for (const double amount : c.added)
-            total.setLeftToPayOut(amount);
+            total.setLeftToPayOut(Decimal::fromDouble(amount));
         EXPECT_EQ(written(total, 5), expected(c.text)) << c.what;
         EXPECT_EQ(written(total, 4), expected("")) << c.what;
     }

@@ -112,6 +112,43 @@ TEST_F(BalancePageTest, ChangesAreComputedOncePerTurn)
     EXPECT_EQ(balance.balance(), Decimal(3000));
 }
 
+// Loaded for the header before anyone opens the page, the controller computes the figure alone;
+// the lines come when the page first shows. Changes meanwhile bring the figure up to date once
+// per turn, after them; another project forgets it.
+TEST_F(BalancePageTest, BeforeItsFirstShowingOnlyTheFigureIsComputed)
+{
+    const qint64 bank = addAccountIn("Bank", 1500, dollar);
+    addContragent("Supplier", 300);
+    page = (*registry.singlePage(DocType::Balance))(&owner);
+    page.prepare();
+    BalanceViewController &balance = *controller();
+    EXPECT_EQ(calculated, 1);
+    EXPECT_EQ(balance.balance(), Decimal(450));
+    EXPECT_TRUE(balance.rows().isEmpty());
+
+    execSql(QStringLiteral("UPDATE account SET balance=3000 WHERE id=%1").arg(bank));
+    NotificationCenter::defaultCenter().post(BalanceChangedNotification);
+    NotificationCenter::defaultCenter().post(BalanceChangedNotification);
+    EXPECT_EQ(balance.balance(), Decimal(450));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calculated, 2);
+    EXPECT_EQ(balance.balance(), Decimal(1200));
+    EXPECT_TRUE(balance.rows().isEmpty());
+
+    page.view->resize(700, 500);
+    page.view->show();
+    EXPECT_EQ(calculated, 3);
+    EXPECT_EQ(shown(), (QStringList{"Cash|1500|", "  Bank ($ 3000.0)|1500|", "Customers / Suppliers||300",
+                                    "  Supplier||300", "TOTAL:|1500|300", "BALANCE:|1200|"}));
+    page.view->hide();
+    page.view->show();
+    EXPECT_EQ(calculated, 3); // built once
+
+    NotificationCenter::defaultCenter().post(ProjectChangedNotification);
+    EXPECT_EQ(balance.balance(), Decimal::zero());
+    EXPECT_TRUE(balance.rows().isEmpty());
+}
+
 // The main window's header redraws once for each opening of all rows (at the first showing,
 // after a change, on the check box), and once for each heading the user opens or folds.
 TEST_F(BalancePageTest, OpeningAllRowsRedrawsTheHeaderOnce)

@@ -16,6 +16,11 @@ QString answer(const QVariant &value)
     return value.typeId() == QMetaType::Double ? "n:" + QString::number(value.toDouble()) : value.toString();
 }
 
+Decimal amount(double value)
+{
+    return Decimal::fromDouble(value);
+}
+
 } // namespace
 
 // Adding setters round the running sum half to even; inner setters store unrounded.
@@ -28,13 +33,13 @@ TEST(BalanceRow, AmountsAddAndRound)
         QString debet;
         QString credit;
     } cases[] = {
-        {"one eighth", [](BalanceRow &r) { r.setDebet(0.125); }, "0.12", "0"},
-        {"twice", [](BalanceRow &r) { r.setDebet(0.125), r.setDebet(0.125); }, "0.24", "0"},
-        {"three eighths", [](BalanceRow &r) { r.setDebet(0.375); }, "0.38", "0"},
-        {"back to zero", [](BalanceRow &r) { r.setCredit(100), r.setCredit(-100); }, "0", "0"},
+        {"one eighth", [](BalanceRow &r) { r.addDebet(amount(0.125)); }, "0.12", "0"},
+        {"twice", [](BalanceRow &r) { r.addDebet(amount(0.125)), r.addDebet(amount(0.125)); }, "0.24", "0"},
+        {"three eighths", [](BalanceRow &r) { r.addDebet(amount(0.375)); }, "0.38", "0"},
+        {"back to zero", [](BalanceRow &r) { r.addCredit(amount(100)), r.addCredit(amount(-100)); }, "0", "0"},
         {"inner unrounded", [](BalanceRow &r) { r.setInnerDebet(Decimal::fromString("1.005")); }, "1.005",
          "0"},
-        {"then rounded", [](BalanceRow &r) { r.setInnerDebet(Decimal::fromString("1.005")), r.setDebet(0); },
+        {"then rounded", [](BalanceRow &r) { r.setInnerDebet(Decimal::fromString("1.005")), r.addDebet(0); },
          "1", "0"},
     };
     for (const auto &c : cases) {
@@ -53,7 +58,7 @@ TEST(BalanceRow, AnswersByIdentifier)
     total.setTotal(true);
     for (BalanceRow *row : {&member, &group, &total}) {
         row->setName("Cash");
-        row->setCredit(1234.5);
+        row->addCredit(amount(1234.5));
     }
     EXPECT_EQ(answer(BalanceRow().valueForIdentifier("name")), "  ");
     EXPECT_EQ(answer(member.valueForIdentifier("name")), "  Cash");
@@ -80,8 +85,8 @@ TEST(PaymentCalendarRow, DocumentLinesReplaceClosingLinesAdd)
     for (const auto &c : cases) {
         PaymentCalendarRow row(c.total);
         for (const double value : c.writes) {
-            row.setLeftToPayIn(value);
-            row.setLeftToPayOut(value);
+            row.setLeftToPayIn(amount(value));
+            row.setLeftToPayOut(amount(value));
         }
         EXPECT_EQ(row.innerLeftToPayIn().toString(), c.amount) << c.total << " " << c.writes.size();
         EXPECT_EQ(row.innerLeftToPayOut().toString(), c.amount);
@@ -97,6 +102,38 @@ TEST(PaymentCalendarRow, DocumentLinesReplaceClosingLinesAdd)
     EXPECT_EQ(answer(line.valueForIdentifier("leftToPayIn")), "");
 }
 
+// Both rows answer their amounts as the decimals they hold: many digits stay exact (a double
+// gives ...67), a negative keeps its sign, half a cent rounds to even; zero answers "".
+TEST(ReportRows, AnswerAmountsAsDecimals)
+{
+    const struct
+    {
+        QList<double> added;
+        QString text;
+    } cases[] = {
+        {{61728394506172.84, 61728394506172.84}, "n:123456789012345.68"},
+        {{-10, -15.5}, "n:-25.5"},
+        {{0.005}, ""},
+        {{0.015}, "n:0.02"},
+        {{0.01, 0.005}, "n:0.02"},
+    };
+    for (const auto &c : cases) {
+        BalanceRow balance(ReportRow::Kind::Total);
+        PaymentCalendarRow calendar(true);
+        for (const double value : c.added) {
+            balance.addCredit(amount(value));
+            calendar.setLeftToPayOut(amount(value));
+        }
+        for (const QVariant &value :
+             {balance.valueForIdentifier("credit"), calendar.valueForIdentifier("leftToPayOut")}) {
+            EXPECT_EQ(answer(value), c.text) << c.text.toStdString();
+            if (!c.text.isEmpty()) {
+                EXPECT_EQ(value.metaType(), QMetaType::fromType<Decimal>()) << c.text.toStdString();
+            }
+        }
+    }
+}
+
 TEST(PaymentCalendarRow, AnswersByIdentifier)
 {
     PaymentCalendarRow empty;
@@ -107,7 +144,7 @@ TEST(PaymentCalendarRow, AnswersByIdentifier)
     document.kind = DocType::SellProduct;
     document.date = 1000;
     document.payToDate = 2000;
-    document.journalName = "Product Document 'Sell Products' #4";
+    document.number = 4;
     document.contragentName = "Beta";
     PaymentCalendarRow line;
     line.setTotal(true); // a document still answers for its line

@@ -5,6 +5,7 @@
 #include <Formatting.h>
 #include <NameOrder.h>
 #include <ReadSnapshot.h>
+#include <RoundedMoneySum.h>
 
 #include <QCoreApplication>
 #include <QHash>
@@ -21,29 +22,79 @@ QString tr(const char *text)
     return QCoreApplication::translate("BalanceViewController", text);
 }
 
-// The rows of one computation in display order, with the total line they all add into.
-struct Sheet
+enum class Side { Debet, Credit };
+
+// One column pair's running sums, each rounded half to even after every addition.
+struct Sums
 {
-    ReportRowTree &tree;
-    BalanceRow &total;
-    qint64 sections = 0;
+    RoundedMoneySum debet;
+    RoundedMoneySum credit;
+
+    RoundedMoneySum &on(Side side) { return side == Side::Debet ? debet : credit; }
+    void setOn(BalanceRow &row) const
+    {
+        row.setInnerDebet(debet.value());
+        row.setInnerCredit(credit.value());
+    }
+};
+
+// The rows of one computation in display order (or, without a tree, only the total's sums). A
+// line's amount adds into its section's heading and the total line as it comes; a heading takes
+// its sums when the next section opens.
+class Sheet
+{
+public:
+    explicit Sheet(ReportRowTree *tree) : m_tree(tree) {}
 
     // A new section's heading, appended.
-    BalanceRow &heading(const QString &name)
+    void openSection(const QString &name)
     {
-        auto &row = static_cast<BalanceRow &>(
-            tree.append(std::make_unique<BalanceRow>(ReportRow::Kind::Group, ++sections)));
-        row.setName(name);
-        return row;
+        closeSection();
+        if (!m_tree)
+            return;
+        m_heading = &static_cast<BalanceRow &>(
+            m_tree->append(std::make_unique<BalanceRow>(ReportRow::Kind::Group, ++m_sections)));
+        m_heading->setName(name);
     }
-    // A line of the last section, appended.
-    BalanceRow &line(const QString &name)
+    // A line of the open section, its amount (a double as stored, or a sum already rounded) on
+    // one side.
+    template <class Amount> void line(const QString &name, Side side, const Amount &amount)
     {
-        auto &row = static_cast<BalanceRow &>(tree.append(std::make_unique<BalanceRow>()));
+        m_total.on(side).add(amount);
+        if (!m_tree)
+            return;
+        auto &row = static_cast<BalanceRow &>(m_tree->append(std::make_unique<BalanceRow>()));
         row.setName(name);
-        row.setParentGroup(sections, QStringLiteral("BalanceSection"));
-        return row;
+        row.setParentGroup(m_sections, QStringLiteral("BalanceSection"));
+        RoundedMoneySum own;
+        own.add(amount);
+        if (side == Side::Debet)
+            row.setInnerDebet(own.value());
+        else
+            row.setInnerCredit(own.value());
+        m_section.on(side).add(amount);
     }
+    // Gives the last heading its sums; the total's sums.
+    const Sums &close()
+    {
+        closeSection();
+        return m_total;
+    }
+
+private:
+    void closeSection()
+    {
+        if (m_heading)
+            m_section.setOn(*m_heading);
+        m_heading = nullptr;
+        m_section = {};
+    }
+
+    ReportRowTree *m_tree;
+    qint64 m_sections = 0;
+    BalanceRow *m_heading = nullptr;
+    Sums m_section;
+    Sums m_total;
 };
 
 template <class T> void sortByName(QList<T> &items)
@@ -81,14 +132,12 @@ void addCash(Connector &connector, Sheet &sheet)
         return;
     sortByName(accounts);
     const std::optional<qint64> currency = defaultCurrency(connector);
-    BalanceRow &section = sheet.heading(tr("Cash"));
+    sheet.openSection(tr("Cash"));
     for (const Account &account : std::as_const(accounts)) {
-        BalanceRow &line = sheet.line(
-            BalanceComputation::cashLineName(account.name, account.currencyId, account.balance, currency));
-        const Decimal amount = Decimal::fromDouble(
+        sheet.line(
+            BalanceComputation::cashLineName(account.name, account.currencyId, account.balance, currency),
+            Side::Debet,
             BalanceComputation::convertedBalance(account.balance, account.hasCurrency, account.rate));
-        for (BalanceRow *row : {&line, &section, &sheet.total})
-            row->addDebet(amount);
     }
 }
 
@@ -98,14 +147,14 @@ void addStock(Connector &connector, Sheet &sheet)
     {
         QString name;
         bool hasRows = false;
-        Decimal amount;
+        RoundedMoneySum amount;
     };
     QList<Warehouse> warehouses;
     QHash<qint64, qsizetype> indexOf;
     connector.selectRows(QStringLiteral("SELECT id, name FROM stock WHERE is_hidden=? ORDER BY id"), {0},
                          [&](const SqlRow &row) {
                              indexOf.insert(row.integer(0), warehouses.size());
-                             warehouses.append({row.text(1), false, Decimal()});
+                             warehouses.append({row.text(1), false, {}});
                          });
     if (warehouses.isEmpty())
         return;
@@ -121,16 +170,13 @@ void addStock(Connector &connector, Sheet &sheet)
                 return;
             Warehouse &warehouse = warehouses[*found];
             warehouse.hasRows = true;
-            warehouse.amount =
-                (warehouse.amount + Decimal::fromDouble(row.real(1))).rounded(DecimalHandler::money());
+            warehouse.amount.add(row.real(1));
         });
     sortByName(warehouses);
-    BalanceRow &section = sheet.heading(tr("Products On Warehouses"));
+    sheet.openSection(tr("Products On Warehouses"));
     for (const Warehouse &warehouse : std::as_const(warehouses)) {
-        if (!warehouse.hasRows)
-            continue;
-        for (BalanceRow *row : {&sheet.line(warehouse.name), &section, &sheet.total})
-            row->addDebet(warehouse.amount);
+        if (warehouse.hasRows)
+            sheet.line(warehouse.name, Side::Debet, warehouse.amount);
     }
 }
 
@@ -160,12 +206,9 @@ void addFixedAssets(Connector &connector, Sheet &sheet)
         {0, 0});
     if (assets.isEmpty())
         return;
-    BalanceRow &section = sheet.heading(tr("Fixed Assets"));
-    for (const Named &asset : assets) {
-        const Decimal amount = Decimal::fromDouble(asset.amount);
-        for (BalanceRow *row : {&sheet.line(asset.name), &section, &sheet.total})
-            row->addDebet(amount);
-    }
+    sheet.openSection(tr("Fixed Assets"));
+    for (const Named &asset : assets)
+        sheet.line(asset.name, Side::Debet, asset.amount);
 }
 
 // Counterparties and employees: what they are owed on the credit side, what they owe on the
@@ -180,43 +223,44 @@ void addParties(Connector &connector, Sheet &sheet, const QString &table, const 
         {0, 0, 0});
     if (parties.isEmpty())
         return;
-    BalanceRow &section = sheet.heading(title);
+    sheet.openSection(title);
     for (const Named &party : parties) {
-        BalanceRow &line = sheet.line(party.name);
-        const Decimal amount = Decimal::fromDouble(party.amount >= 0 ? party.amount : party.amount * -1);
-        for (BalanceRow *row : {&line, &section, &sheet.total}) {
-            if (party.amount >= 0)
-                row->addCredit(amount);
-            else
-                row->addDebet(amount);
-        }
+        if (party.amount >= 0)
+            sheet.line(party.name, Side::Credit, party.amount);
+        else
+            sheet.line(party.name, Side::Debet, party.amount * -1);
     }
+}
+
+// Every section in order, all read in one snapshot: a posting committed between two of them
+// would move money out of one section without it arriving in another.
+void readSections(Connector &connector, Sheet &sheet)
+{
+    const ReadSnapshot snapshot(connector);
+    addCash(connector, sheet);
+    addStock(connector, sheet);
+    addFixedAssets(connector, sheet);
+    addParties(connector, sheet, QStringLiteral("contragent"), tr("Customers / Suppliers"));
+    addParties(connector, sheet, QStringLiteral("manager"), tr("Employees"));
 }
 
 } // namespace
 
 BalanceSheet BalanceComputation::compute(Connector &connector)
 {
-    // One state for every section: a posting committed between two of them would move money
-    // out of one section without it arriving in another.
-    const ReadSnapshot snapshot(connector);
     BalanceSheet result;
     result.table = std::make_unique<ReportTable>();
     ReportRowTree &tree = result.table->rows();
     tree.setHidesZeroRows(false);
-    // The total line is made first and appended after the sections.
-    auto total = std::make_unique<BalanceRow>(ReportRow::Kind::Total, 1);
-    total->setName(tr("TOTAL:"));
-    Sheet sheet{tree, *total};
-    addCash(connector, sheet);
-    addStock(connector, sheet);
-    addFixedAssets(connector, sheet);
-    addParties(connector, sheet, QStringLiteral("contragent"), tr("Customers / Suppliers"));
-    addParties(connector, sheet, QStringLiteral("manager"), tr("Employees"));
+    Sheet sheet(&tree);
+    readSections(connector, sheet);
 
-    const Decimal debet = total->innerDebet();
-    const Decimal credit = total->innerCredit();
-    tree.append(std::move(total));
+    auto &total =
+        static_cast<BalanceRow &>(tree.append(std::make_unique<BalanceRow>(ReportRow::Kind::Total, 1)));
+    total.setName(tr("TOTAL:"));
+    sheet.close().setOn(total);
+    const Decimal debet = total.innerDebet();
+    const Decimal credit = total.innerCredit();
     auto &balance =
         static_cast<BalanceRow &>(tree.append(std::make_unique<BalanceRow>(ReportRow::Kind::Total, 2)));
     balance.setName(tr("BALANCE:"));
@@ -227,6 +271,14 @@ BalanceSheet BalanceComputation::compute(Connector &connector)
     tree.link();
     result.balance = debet - credit;
     return result;
+}
+
+Decimal BalanceComputation::figure(Connector &connector)
+{
+    Sheet sheet(nullptr);
+    readSections(connector, sheet);
+    const Sums &total = sheet.close();
+    return total.debet.value() - total.credit.value();
 }
 
 QList<const BalanceRow *> BalanceSheet::rows() const

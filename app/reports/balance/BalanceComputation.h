@@ -29,6 +29,9 @@ class BalanceComputation
 {
 public:
     static BalanceSheet compute(Connector &connector);
+    // The sheet's balance as compute() gives it, without making its lines: the main window's
+    // header shows it long before anyone opens the balance.
+    static Decimal figure(Connector &connector);
 
     // The amount of an account in the default currency: its balance over its currency's rate;
     // a missing currency or a rate that is not above zero leaves the balance unconverted.

@@ -10,8 +10,17 @@ QVariant BalanceRow::valueForIdentifier(const QString &identifier) const
     if (identifier == QLatin1String("name"))
         return m_groupRow ? plainName() : QStringLiteral("  ") + plainName();
     if (identifier == QLatin1String("debet") || identifier == QLatin1String("credit")) {
-        const Decimal amount = figure(identifier);
-        return amount.isZero() ? QVariant(QString()) : QVariant(amount.toDouble());
+        const Decimal value = amount(identifier);
+        return value.isZero() ? QVariant(QString()) : QVariant::fromValue(value);
     }
     return QString();
+}
+
+Decimal BalanceRow::amount(const QString &identifier) const
+{
+    if (identifier == QLatin1String("debet"))
+        return m_debet;
+    if (identifier == QLatin1String("credit"))
+        return m_credit;
+    return Decimal();
 }

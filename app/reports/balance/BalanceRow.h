@@ -4,9 +4,10 @@
 #include <ReportRow.h>
 
 // One line of the balance: a section heading (a group row), a detail line below it, or one of
-// the two closing lines (TOTAL:, BALANCE:). Amounts only grow: setDebet/setCredit add to them
-// and round the sum half to even at two places, so a heading or total collects its lines by
-// additions.
+// the two closing lines (TOTAL:, BALANCE:). addDebet/addCredit add to an amount and round the
+// sum half to even at two places; the inner setters store an amount as given. The name and the
+// amounts are the line's own members, not the row's values and figures: a balance has thousands
+// of lines, and each entry there is an allocation.
 class BalanceRow : public ReportRow
 {
     Q_OBJECT
@@ -22,35 +23,28 @@ public:
     void setGroupRow(bool groupRow) { m_groupRow = groupRow; }
     bool total() const { return m_total; }
     void setTotal(bool total) { m_total = total; }
-    void setName(const QString &name) { setValue(QStringLiteral("name"), name); }
-    QString plainName() const { return ReportRow::valueForIdentifier(QStringLiteral("name")).toString(); }
+    void setName(const QString &name) { m_name = name; }
+    const QString &plainName() const { return m_name; }
 
-    double debet() const { return innerDebet().toDouble(); }
-    double credit() const { return innerCredit().toDouble(); }
-    // Add the value (a double, as the computation makes it) to the amount.
-    void setDebet(double value) { addDebet(Decimal::fromDouble(value)); }
-    void setCredit(double value) { addCredit(Decimal::fromDouble(value)); }
-    void addDebet(const Decimal &value) { add(debetKey(), value); }
-    void addCredit(const Decimal &value) { add(creditKey(), value); }
-    Decimal innerDebet() const { return figure(debetKey()); }
-    Decimal innerCredit() const { return figure(creditKey()); }
+    void addDebet(const Decimal &value) { m_debet = (m_debet + value).rounded(m_handler); }
+    void addCredit(const Decimal &value) { m_credit = (m_credit + value).rounded(m_handler); }
+    const Decimal &innerDebet() const { return m_debet; }
+    const Decimal &innerCredit() const { return m_credit; }
     // Stored as given, unrounded.
-    void setInnerDebet(const Decimal &value) { setFigure(debetKey(), value); }
-    void setInnerCredit(const Decimal &value) { setFigure(creditKey(), value); }
+    void setInnerDebet(const Decimal &value) { m_debet = value; }
+    void setInnerCredit(const Decimal &value) { m_credit = value; }
+    // "debet" or "credit"; zero for anything else.
+    Decimal amount(const QString &identifier) const;
 
     // "name" (indented by two blanks unless a group line), "debet" and "credit" (the amount as a
-    // number, "" when zero); "" for anything else.
+    // `Decimal`, "" when zero); "" for anything else.
     QVariant valueForIdentifier(const QString &identifier) const override;
 
 private:
-    static QString debetKey() { return QStringLiteral("debet"); }
-    static QString creditKey() { return QStringLiteral("credit"); }
-    void add(const QString &key, const Decimal &value)
-    {
-        setFigure(key, (figure(key) + value).rounded(m_handler));
-    }
-
     DecimalHandler m_handler = DecimalHandler::money();
+    QString m_name;
+    Decimal m_debet;
+    Decimal m_credit;
     bool m_groupRow = false;
     bool m_total = false;
 };

@@ -57,7 +57,7 @@ ReportColumn amount(const QString &identifier, const QString &title)
     ReportColumn column = ReportColumn::amount(identifier, title, 100);
     column.text = [identifier](const ModelsProtocol &row) {
         const BalanceRow *line = lineOf(row);
-        return line ? Formatting::amountTextOrBlank(line->figure(identifier)) : QString();
+        return line ? Formatting::amountTextOrBlank(line->amount(identifier)) : QString();
     };
     return styled(column);
 }
@@ -138,6 +138,12 @@ std::unique_ptr<PrintBalance> BalanceView::printout() const
     layout->setLetterhead(Letterhead::read(ShellActions::current().connector()));
     layout->setLines(rows(), QDateTime::currentDateTime());
     return layout;
+}
+
+void BalanceView::showEvent(QShowEvent *event)
+{
+    ReportPage::showEvent(event);
+    emit shown();
 }
 
 void BalanceView::print(QObject *sender)

@@ -34,8 +34,13 @@ public:
     // The printout of the lines shown, as print() hands it to the print run.
     std::unique_ptr<PrintBalance> printout() const;
 
+signals:
+    // Each time the page comes on screen (its controller builds the lines on the first).
+    void shown();
+
 protected:
     QStringList exportCells(const QObject &record) const override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QCheckBox *m_groupCheckBox;

@@ -15,8 +15,15 @@ BalanceViewController::BalanceViewController(BalanceView *view, QObject *parent)
     m_run.rebuildOn({BalanceChangedNotification});
     view->follow(m_run);
     connect(&m_run, &ReportRun::finished, this, &BalanceViewController::openRows);
-    connect(&m_run, &ReportRun::cleared, this, [this] { m_balance = Decimal::zero(); });
+    connect(&m_run, &ReportRun::cleared, this, &BalanceViewController::forgetProject);
     connect(view->groupCheckBox(), &QCheckBox::toggled, this, &BalanceViewController::groupButtonClicked);
+    connect(view, &BalanceView::shown, this, &BalanceViewController::pageShown);
+    NotificationCenter &center = NotificationCenter::defaultCenter();
+    m_balanceChanged =
+        center.observe(BalanceChangedNotification, [this](const Notification &) { balanceChanged(); });
+    // The run clears only lines it built; a figure alone belongs to the project closed too.
+    m_projectChanged =
+        center.observe(ProjectChangedNotification, [this](const Notification &) { forgetProject(); });
 }
 
 BalanceViewController::~BalanceViewController() = default;
@@ -43,7 +50,47 @@ void BalanceViewController::prepareData()
 
 void BalanceViewController::prepareBalance()
 {
-    m_run.run({});
+    m_prepared = true;
+    if (m_run.table() || (m_view && m_view->isVisible()))
+        m_run.run({});
+    else
+        computeFigure();
+}
+
+void BalanceViewController::computeFigure()
+{
+    m_figurePending = false;
+    m_balance = BalanceComputation::figure(shell().connector());
+    NotificationCenter::defaultCenter().post(BalanceCalculatedNotification);
+}
+
+// Shown before its first load (only a test does that), the load builds the lines.
+void BalanceViewController::pageShown()
+{
+    if (m_prepared && !m_run.table())
+        m_run.run({});
+}
+
+void BalanceViewController::forgetProject()
+{
+    m_balance = Decimal::zero();
+    m_prepared = false;
+    m_figurePending = false;
+}
+
+// With lines built, the run rebuilds them; without, only the figure is brought up to date, in
+// the next turn of the event loop too (a posting is read after its COMMIT).
+void BalanceViewController::balanceChanged()
+{
+    if (m_run.table() || std::exchange(m_figurePending, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_figurePending && m_prepared && !m_run.table())
+                computeFigure();
+        },
+        Qt::QueuedConnection);
 }
 
 std::unique_ptr<ReportTable> BalanceViewController::computeTable()

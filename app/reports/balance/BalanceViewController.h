@@ -3,6 +3,7 @@
 #include <BalanceSource.h>
 #include <ModelController.h>
 #include <ReportRun.h>
+#include <Subscription.h>
 
 #include <QPointer>
 
@@ -10,9 +11,10 @@ class BalanceRow;
 class BalanceView;
 class QCheckBox;
 
-// Computes the balance once at start-up and again after every balance change (several in one
-// turn of the event loop make one computation), shows it on its page and gives the main
-// window its figure, announced by BalanceCalculatedNotification.
+// Gives the main window its figure, announced by BalanceCalculatedNotification, at start-up
+// and again after every balance change (several in one turn of the event loop make one
+// computation), and shows the balance's lines on its page. Until the page first comes on screen
+// only the figure is computed: the lines of a large project take longer than a start-up may.
 class BalanceViewController : public ModelController, public BalanceSource
 {
     Q_OBJECT
@@ -30,7 +32,8 @@ public:
     QList<const BalanceRow *> rows() const;
 
     void prepareData();
-    // Computes the lines and the figure from storage and announces the figure.
+    // Computes the figure (and the lines, once the page has been on screen) from storage and
+    // announces the figure.
     void prepareBalance();
     // The page's lines from the last computation and the check box.
     void openRows();
@@ -38,8 +41,17 @@ public:
 
 private:
     std::unique_ptr<ReportTable> computeTable();
+    void computeFigure();
+    void pageShown();
+    void balanceChanged();
+    void forgetProject();
 
     QPointer<BalanceView> m_view;
     Decimal m_balance;
     ReportRun m_run;
+    bool m_prepared = false;
+    bool m_figurePending = false;
+    // Last: their handlers use the members above.
+    Subscription m_balanceChanged;
+    Subscription m_projectChanged;
 };

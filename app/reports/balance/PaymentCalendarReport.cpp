@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <functional>
 #include <tuple>
 
 namespace {
@@ -19,10 +18,11 @@ QString tr(const char *text)
     return QCoreApplication::translate("PaymentCalendarViewController", text);
 }
 
-// The open documents of the kinds in one table: its extra column (the asset's name) last.
-void readTable(Connector &connector, const QString &from, std::initializer_list<DocType> kinds,
-               const std::function<QString(const CalendarDocument &, const SqlRow &)> &journalName,
-               std::vector<CalendarDocument> &documents)
+using Lines = std::vector<std::unique_ptr<PaymentCalendarRow>>;
+
+// A line for each open document of the kinds in one table: the asset's name last (NULL for
+// products).
+void readTable(Connector &connector, const QString &from, std::initializer_list<DocType> kinds, Lines &lines)
 {
     QVariantList parameters{0};
     const QString sql =
@@ -38,10 +38,17 @@ void readTable(Connector &connector, const QString &from, std::initializer_list<
         document.date = row.integer(2);
         document.payToDate = row.integer(3);
         document.sum = Decimal::fromDouble(row.real(4)).rounded(DecimalHandler::money());
-        document.leftToPay = row.real(5);
+        document.leftToPay = Decimal::fromDouble(row.real(5));
         document.contragentName = row.text(6);
-        document.journalName = journalName(document, row);
-        documents.push_back(std::move(document));
+        document.number = row.integer(7);
+        document.assetName = row.text(8);
+        auto line = std::make_unique<PaymentCalendarRow>();
+        if (PaymentCalendarReport::isToBePaid(document.kind))
+            line->setLeftToPayOut(document.leftToPay);
+        else
+            line->setLeftToPayIn(document.leftToPay);
+        line->setDocument(std::move(document));
+        lines.push_back(std::move(line));
     });
 }
 
@@ -54,56 +61,33 @@ std::unique_ptr<PaymentCalendarRow> closingLine(const QString &name)
 
 } // namespace
 
-std::vector<CalendarDocument> PaymentCalendarReport::readDocuments(Connector &connector)
-{
-    std::vector<CalendarDocument> documents;
-    readTable(
-        connector, QStringLiteral(" FROM product_doc d"),
-        {DocType::BuyProduct, DocType::SellProduct, DocType::Return, DocType::SellIntangibles},
-        [](const CalendarDocument &document, const SqlRow &row) {
-            return DocumentModel::journalNameOf(document.kind, row.integer(7));
-        },
-        documents);
-    readTable(
-        connector, QStringLiteral(", p.name FROM property_doc d LEFT JOIN property p ON p.id=d.property_id"),
-        {DocType::BuyProperty, DocType::SellProperty},
-        [](const CalendarDocument &document, const SqlRow &row) {
-            return PropertyDocument::journalNameOf(document.kind, row.integer(7), row.text(8));
-        },
-        documents);
-    return documents;
-}
-
 std::unique_ptr<ReportTable> PaymentCalendarReport::build(Connector &connector)
 {
-    return lines(readDocuments(connector));
-}
-
-std::unique_ptr<ReportTable> PaymentCalendarReport::lines(std::vector<CalendarDocument> documents)
-{
+    Lines lines;
+    readTable(connector, QStringLiteral(", NULL FROM product_doc d"),
+              {DocType::BuyProduct, DocType::SellProduct, DocType::Return, DocType::SellIntangibles}, lines);
+    readTable(connector,
+              QStringLiteral(", p.name FROM property_doc d LEFT JOIN property p ON p.id=d.property_id"),
+              {DocType::BuyProperty, DocType::SellProperty}, lines);
     // Oldest first; documents of one second by table (product documents first), then by id.
-    const auto order = [](const CalendarDocument &document) {
-        return std::tuple(document.date, document.family() == QLatin1String("Property"), document.id);
+    const auto order = [](const PaymentCalendarRow &line) {
+        const CalendarDocument &document = *line.document();
+        return std::tuple(document.date, document.isProperty(), document.id);
     };
-    std::sort(documents.begin(), documents.end(),
-              [&order](const CalendarDocument &a, const CalendarDocument &b) { return order(a) < order(b); });
+    std::sort(lines.begin(), lines.end(),
+              [&order](const auto &a, const auto &b) { return order(*a) < order(*b); });
     auto table = std::make_unique<ReportTable>();
     ReportRowTree &tree = table->rows();
     tree.setHidesZeroRows(false);
-    tree.reserve(documents.size() + 2);
+    tree.reserve(lines.size() + 2);
     std::unique_ptr<PaymentCalendarRow> total = closingLine(tr("TOTAL:"));
-    for (CalendarDocument &document : documents) {
-        auto line = std::make_unique<PaymentCalendarRow>();
-        const double left = document.leftToPay;
-        const bool out = isToBePaid(document.kind);
-        line->setDocument(std::move(document));
-        if (out) {
-            line->setLeftToPayOut(left);
-            total->setLeftToPayOut(left);
-        } else {
-            line->setLeftToPayIn(left);
-            total->setLeftToPayIn(left);
-        }
+    // The total adds what each document leaves as stored, rounding after every addition.
+    for (std::unique_ptr<PaymentCalendarRow> &line : lines) {
+        const CalendarDocument &document = *line->document();
+        if (isToBePaid(document.kind))
+            total->setLeftToPayOut(document.leftToPay);
+        else
+            total->setLeftToPayIn(document.leftToPay);
         tree.append(std::move(line));
     }
     std::unique_ptr<PaymentCalendarRow> saldo = closingLine(tr("SALDO:"));

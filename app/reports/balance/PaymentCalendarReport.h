@@ -5,7 +5,6 @@
 #include <ReportTable.h>
 
 #include <memory>
-#include <vector>
 
 class Connector;
 
@@ -16,11 +15,9 @@ class Connector;
 class PaymentCalendarReport
 {
 public:
-    static std::vector<CalendarDocument> readDocuments(Connector &connector);
+    // The documents' lines by date (one second's by table and id), closed by the two closing
+    // lines.
     static std::unique_ptr<ReportTable> build(Connector &connector);
-    // The lines of the documents by date (one second's by table and id), closed by the two
-    // closing lines.
-    static std::unique_ptr<ReportTable> lines(std::vector<CalendarDocument> documents);
     // The lines of a table this report built, in order.
     static QList<const PaymentCalendarRow *> rowsOf(const ReportTable &table);
     // Whether a kind's remainder is to be paid (purchases and returns) rather than received.

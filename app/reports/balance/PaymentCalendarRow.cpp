@@ -1,21 +1,27 @@
 #include "PaymentCalendarRow.h"
 
+#include <DocumentModel.h>
+#include <PropertyDocument.h>
 #include <TableModel.h>
 
 QString CalendarDocument::family() const
 {
-    return kind == DocType::BuyProperty || kind == DocType::SellProperty ? QStringLiteral("Property")
-                                                                         : QStringLiteral("Product");
+    return isProperty() ? QStringLiteral("Property") : QStringLiteral("Product");
+}
+
+QString CalendarDocument::journalName() const
+{
+    return isProperty() ? PropertyDocument::journalNameOf(kind, number, assetName)
+                        : DocumentModel::journalNameOf(kind, number);
 }
 
 PaymentCalendarRow::PaymentCalendarRow(bool total)
     : ReportRow(total ? Kind::Total : Kind::Item), m_total(total)
 {}
 
-void PaymentCalendarRow::write(Decimal &amount, double value) const
+void PaymentCalendarRow::write(Decimal &amount, const Decimal &value) const
 {
-    const Decimal given = Decimal::fromDouble(value);
-    amount = (m_total ? amount + given : given).rounded(m_handler);
+    amount = (m_total ? amount + value : value).rounded(m_handler);
 }
 
 Decimal PaymentCalendarRow::leftToPay(const QString &identifier) const
@@ -31,11 +37,12 @@ QVariant PaymentCalendarRow::valueForIdentifier(const QString &identifier) const
 {
     if (identifier == QLatin1String("leftToPayIn") || identifier == QLatin1String("leftToPayOut")) {
         const Decimal amount = leftToPay(identifier);
-        return amount.isZero() ? QVariant(QString()) : QVariant(amount.toDouble());
+        return amount.isZero() ? QVariant(QString()) : QVariant::fromValue(amount);
     }
     if (identifier == QLatin1String("name"))
-        return m_document ? m_document->journalName + QStringLiteral(" (") + m_document->contragentName + ')'
-                          : m_name;
+        return m_document
+                   ? m_document->journalName() + QStringLiteral(" (") + m_document->contragentName + ')'
+                   : m_name;
     if (!m_document)
         return QString();
     if (identifier == QLatin1String("date"))

@@ -16,15 +16,20 @@ struct CalendarDocument
 {
     qint64 id = 0;
     DocType kind = DocType::NilType;
+    qint64 number = 0;
     qint64 date = 0;      // seconds since 1970
     qint64 payToDate = 0; // seconds since 1970
     Decimal sum;          // as stored, to the cent
-    double leftToPay = 0.0;
-    QString journalName;
+    Decimal leftToPay;    // as stored
     QString contragentName;
+    QString assetName; // a fixed-asset document's asset
 
+    // A fixed-asset document (else a product document).
+    bool isProperty() const { return kind == DocType::BuyProperty || kind == DocType::SellProperty; }
     // The editor family that opens it: "Product" or "Property".
     QString family() const;
+    // Its name in the journals, made when shown: most lines never are.
+    QString journalName() const;
 };
 
 // One line of the payment calendar: a document line (one unpaid confirmed document) or one of
@@ -44,13 +49,11 @@ public:
     bool total() const { return m_total; }
     void setTotal(bool total) { m_total = total; }
     const std::optional<CalendarDocument> &document() const { return m_document; }
-    void setDocument(const CalendarDocument &document) { m_document = document; }
+    void setDocument(CalendarDocument document) { m_document = std::move(document); }
     void setName(const QString &name) { m_name = name; }
 
-    double leftToPayIn() const { return m_innerLeftToPayIn.toDouble(); }
-    double leftToPayOut() const { return m_innerLeftToPayOut.toDouble(); }
-    void setLeftToPayIn(double value) { write(m_innerLeftToPayIn, value); }
-    void setLeftToPayOut(double value) { write(m_innerLeftToPayOut, value); }
+    void setLeftToPayIn(const Decimal &value) { write(m_innerLeftToPayIn, value); }
+    void setLeftToPayOut(const Decimal &value) { write(m_innerLeftToPayOut, value); }
     const Decimal &innerLeftToPayIn() const { return m_innerLeftToPayIn; }
     const Decimal &innerLeftToPayOut() const { return m_innerLeftToPayOut; }
     // Stored as given, unrounded.
@@ -64,11 +67,11 @@ public:
     bool isOverdue(qint64 nowSeconds) const { return m_document && m_document->payToDate < nowSeconds; }
 
     // "name", "date", "payToDate" (dates), "sum" from the document ("" without one, the name
-    // from the line); "leftToPayIn"/"leftToPayOut" a number, "" when zero; "" otherwise.
+    // from the line); "leftToPayIn"/"leftToPayOut" a `Decimal`, "" when zero; "" otherwise.
     QVariant valueForIdentifier(const QString &identifier) const override;
 
 private:
-    void write(Decimal &amount, double value) const;
+    void write(Decimal &amount, const Decimal &value) const;
 
     DecimalHandler m_handler = DecimalHandler::money();
     bool m_total = false;

@@ -13,7 +13,7 @@ constexpr qreal amountWidth = 100;
 
 QString amountCell(const BalanceRow &line, const QString &identifier)
 {
-    return Formatting::amountTextOrBlank(line.figure(identifier));
+    return Formatting::amountTextOrBlank(line.amount(identifier));
 }
 
 } // namespace
