@@ -4,16 +4,15 @@
 #include "AccountTypeViewController.h"
 #include "AccountView.h"
 #include "AccountViewController.h"
+#include "ExportThroughPanel.h"
 #include "NotificationRecorder.h"
 #include "StoredRecords.h"
-#include "TestFiles.h"
 
 #include <CatalogOutline.h>
 #include <Constants.h>
 #include <Popover.h>
 #include <RecordTreeItemModel.h>
 #include <ScriptedAlertPresenter.h>
-#include <ScriptedFilePanel.h>
 #include <ScriptedShell.h>
 #include <TaggedPopUpButton.h>
 
@@ -286,11 +285,7 @@ TEST_F(AccountPagesTest, SortsAndExportsTheRowsAsShown)
     storeAccount("a", 0, -3);
     loadAll();
     m_accountView->treeModel()->sort(3, Qt::DescendingOrder);
-    const QString file = TestEnvironment::freshFolder() + "/accounts";
-    ScriptedFilePanel panel;
-    panel.enqueueAnswer({file});
-    m_accountView->exportToExcel();
-    const std::optional<QString> exported = TestFiles::exportedTable(file + ".xls");
+    const std::optional<QString> exported = exportThroughPanel([this] { m_accountView->exportToExcel(); });
     ASSERT_TRUE(exported);
     const QString &text = *exported;
     EXPECT_EQ(text,

@@ -1,11 +1,9 @@
 #include "ProductProject.h"
+#include "ExportThroughPanel.h"
 #include "StoredRecords.h"
-#include "TestFiles.h"
 #include "TestProject.h"
 
 #include <TestEnvironment.h>
-
-#include <ScriptedFilePanel.h>
 
 #include <Connector.h>
 #include <Manager.h>
@@ -78,10 +76,5 @@ qint64 ProductProject::addStockRow(qint64 stockID, qint64 productID, double amou
 
 QString ProductProject::exportedHtml(const std::function<void()> &exportPage) const
 {
-    ScriptedFilePanel panel;
-    const QString file = m_folder + QStringLiteral("/export");
-    panel.enqueueAnswer({file});
-    exportPage();
-    return TestFiles::exportedTable(file + QStringLiteral(".xls"))
-        .value_or(QStringLiteral("(no exported table)"));
+    return exportThroughPanel(exportPage).value_or(QStringLiteral("(no exported table)"));
 }

@@ -1,3 +1,4 @@
+#include "ExportThroughPanel.h"
 #include "NotificationRecorder.h"
 #include "PropertyListProject.h"
 #include "TestEnvironment.h"
@@ -13,7 +14,6 @@
 #include <PropertyJournalViewController.h>
 #include <PropertyListSections.h>
 #include <RecordTreeItemModel.h>
-#include <ScriptedFilePanel.h>
 #include <ScriptedPrintRunner.h>
 #include <SectionRegistry.h>
 
@@ -259,12 +259,7 @@ TEST_F(PropertyListPage, ExportsTheListAsShownWithEscapedAlignedCells)
     addAsset("Gift", 0, 0);
     ASSERT_TRUE(edit(1, Depreciating, 0));
     ASSERT_TRUE(edit(0, Residual, 999.5)) << "unapplied edits are exported too";
-    const QString path = TestEnvironment::freshFolder() + QStringLiteral("/assets");
-    ScriptedFilePanel panel;
-    panel.enqueueAnswer({path});
-    m_view->exportToExcel();
-
-    const std::optional<QString> exported = TestFiles::exportedTable(path + QStringLiteral(".xls"));
+    const std::optional<QString> exported = exportThroughPanel([this] { m_view->exportToExcel(); });
     ASSERT_TRUE(exported);
     const QString &text = *exported;
     const QString dated = Formatting::shortDateTimeText(at(2026, 3, 10, 9));

@@ -1,4 +1,5 @@
 #include "ContragentReportsFixture.h"
+#include "ExportThroughPanel.h"
 
 #include <Constants.h>
 #include <ContragentsReportView.h>
@@ -8,10 +9,7 @@
 #include <PrintReport.h>
 #include <RecordTreeItemModel.h>
 #include <ReportTable.h>
-#include <ScriptedFilePanel.h>
 #include <ScriptedShell.h>
-#include <TestEnvironment.h>
-#include <TestFiles.h>
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -205,11 +203,8 @@ TEST_F(ContragentsReportPageTest, PrintoutAndExportOfTheLastBuild)
     EXPECT_EQ(boxes.value(QStringLiteral("-25.00")).right(), 518);
     EXPECT_EQ(boxes.value(QStringLiteral("120.00")).right(), 438);
 
-    ScriptedFilePanel panel;
-    const QString path = TestEnvironment::freshFolder() + QStringLiteral("/counterparties");
-    panel.enqueueAnswer({path});
-    report->view()->exportToExcel();
-    const std::optional<QString> exported = TestFiles::exportedTable(path + QStringLiteral(".xls"));
+    const std::optional<QString> exported =
+        exportThroughPanel([&report] { report->view()->exportToExcel(); });
     ASSERT_TRUE(exported);
     const QString &written = *exported;
     EXPECT_TRUE(written.startsWith(QStringLiteral("<table><tr><td>Name</td><td>Start Saldo</td>")));

@@ -1,3 +1,4 @@
+#include "ExportThroughPanel.h"
 #include "SalesPageFixture.h"
 
 #include <FixedWidthMeasurer.h>
@@ -7,7 +8,6 @@
 #include <Product.h>
 #include <ReportTable.h>
 #include <ScriptedAlertPresenter.h>
-#include <ScriptedFilePanel.h>
 #include <ScriptedPrintRunner.h>
 #include <TestEnvironment.h>
 #include <TestFiles.h>
@@ -89,7 +89,6 @@ TEST_F(SalesPageFixture, FiguresAreTheSameOnScreenInExportAndPrint)
          {"3.00", "0.50", "15.00", "12.50", "-2.50", "-16.67%"}},
     };
     open();
-    ScriptedFilePanel panel;
     int month = 0;
     for (const auto &c : cases) {
         ++month;
@@ -103,10 +102,7 @@ TEST_F(SalesPageFixture, FiguresAreTheSameOnScreenInExportAndPrint)
         const ReportRow *total = table->rows().shownDepthFirst().last();
         ASSERT_EQ(total->kind(), ReportRow::Kind::Total) << c.what;
 
-        const QString path = TestEnvironment::freshFolder() + QStringLiteral("/sales");
-        panel.enqueueAnswer({path});
-        page()->exportToExcel();
-        const std::optional<QString> file = TestFiles::exportedTable(path + QStringLiteral(".xls"));
+        const std::optional<QString> file = exportThroughPanel([this] { page()->exportToExcel(); });
         ASSERT_TRUE(file) << c.what;
         const QString &exported = *file;
         std::unique_ptr<PrintPeriodSell> layout = report->printout();

@@ -1,3 +1,4 @@
+#include "ExportThroughPanel.h"
 #include "SalesPageFixture.h"
 
 #include <CatalogOutline.h>
@@ -8,9 +9,6 @@
 #include <RecordTreeItemModel.h>
 #include <ReportTable.h>
 #include <SalesReportFilters.h>
-#include <ScriptedFilePanel.h>
-#include <TestEnvironment.h>
-#include <TestFiles.h>
 #include <TestPrinting.h>
 
 #include <QButtonGroup>
@@ -214,11 +212,7 @@ TEST_F(SalesPageFixture, ExportsTheShownRows)
     ASSERT_EQ(connector.update(*betaRecord), 1);
     open();
     build(SalesReportRequest::ByCustomers, true);
-    ScriptedFilePanel panel;
-    const QString path = TestEnvironment::freshFolder() + QStringLiteral("/sales");
-    panel.enqueueAnswer({path});
-    page()->exportToExcel();
-    const std::optional<QString> exported = TestFiles::exportedTable(path + QStringLiteral(".xls"));
+    const std::optional<QString> exported = exportThroughPanel([this] { page()->exportToExcel(); });
     ASSERT_TRUE(exported);
     const QString &text = *exported;
     EXPECT_EQ(text,

@@ -1,3 +1,4 @@
+#include "ExportThroughPanel.h"
 #include "StockFixture.h"
 #include "TestProject.h"
 
@@ -14,13 +15,11 @@
 #include <ProductSelectView.h>
 #include <RecordTreeItemModel.h>
 #include <ScriptedAlertPresenter.h>
-#include <ScriptedFilePanel.h>
 #include <ScriptedPrintRunner.h>
 #include <ScriptedShell.h>
 #include <SectionRegistry.h>
 #include <Stock.h>
 #include <StockSelectView.h>
-#include <TestFiles.h>
 
 #include <QAbstractItemModelTester>
 #include <QDateTimeEdit>
@@ -175,11 +174,8 @@ TEST_F(ProductsOnStockReportTest, ExportWritesTheTwoRowHeadingAndEveryShownLine)
 {
     auto report = open();
     ASSERT_TRUE(report->updateReport());
-    ScriptedFilePanel panels;
-    const QString path = TestProject::freshPath(QStringLiteral("stock"));
-    panels.enqueueAnswer({path});
-    report->view()->exportToExcel();
-    const std::optional<QString> exported = TestFiles::exportedTable(path + QStringLiteral(".xls"));
+    const std::optional<QString> exported =
+        exportThroughPanel([&report] { report->view()->exportToExcel(); });
     ASSERT_TRUE(exported);
     const QString &text = *exported;
     EXPECT_EQ(text,
