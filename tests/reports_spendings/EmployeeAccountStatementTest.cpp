@@ -9,7 +9,6 @@
 #include <Manager.h>
 #include <MoneyDocument.h>
 #include <StatementPlans.h>
-#include <WithLocale.h>
 
 namespace {
 
@@ -36,14 +35,12 @@ QStringList lines(const EmployeeAccountStatement::Rows &rows)
     return result;
 }
 
-class Statements : public ReportsFixture
+class Statements : public StatementsFixture
 {
 protected:
     void SetUp() override
     {
-        ReportsFixture::SetUp();
-        cash = addAccount("Cash", CurrencyStruct::USD, 1000);
-        bob = addEmployee("Bob", 200);
+        StatementsFixture::SetUp();
         ann = addEmployee("Ann");
         rent = addSpending("Rent", addSpendingType("Office"));
         customer = addContragent("Acme");
@@ -54,9 +51,6 @@ protected:
         return EmployeeAccountStatement::compute(connector, kind, id, seconds(from), seconds(to));
     }
 
-    WithLocale locale{QLocale(QLocale::English, QLocale::UnitedStates)};
-    qint64 cash = 0;
-    qint64 bob = 0;
     qint64 ann = 0;
     qint64 rent = 0;
     qint64 customer = 0;

@@ -6,7 +6,9 @@
 #include <PostingInputs.h>
 #include <RecordStore.h>
 #include <ScriptedShell.h>
+#include <WithLocale.h>
 
+#include <CurrencyStruct.h>
 #include <DocType.h>
 
 #include <QAbstractItemModel>
@@ -85,4 +87,21 @@ protected:
     ReportInputs inputs{at(2026, 3, 31, 18)};
     ScriptedShell shell{connector};
     EditorTabs tabs;
+};
+
+// The statements' fixture: the cash account (USD, 1,000) and Bob (a balance of 200) that the
+// employee and account statements read, texts and numbers in the United States locale.
+class StatementsFixture : public ReportsFixture
+{
+protected:
+    void SetUp() override
+    {
+        ReportsFixture::SetUp();
+        cash = addAccount("Cash", CurrencyStruct::USD, 1000);
+        bob = addEmployee("Bob", 200);
+    }
+
+    const WithLocale unitedStates{QLocale(QLocale::English, QLocale::UnitedStates)};
+    qint64 cash = 0;
+    qint64 bob = 0;
 };

@@ -17,7 +17,6 @@
 #include <TaggedPopUpButton.h>
 #include <TestFiles.h>
 #include <TestPrinting.h>
-#include <WithLocale.h>
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
@@ -34,14 +33,12 @@ QStringList entries(const TaggedPopUpButton &popUp)
     return result;
 }
 
-class StatementPage : public ReportsFixture
+class StatementPage : public StatementsFixture
 {
 protected:
     void SetUp() override
     {
-        ReportsFixture::SetUp();
-        cash = addAccount("Cash", CurrencyStruct::USD, 1000);
-        bob = addEmployee("Bob", 200);
+        StatementsFixture::SetUp();
         bob2 = addEmployee("Bob");
         addEmployee("Gone", 0, true);
     }
@@ -60,9 +57,6 @@ protected:
         statement->view()->periodBar()->applyButton()->click();
     }
 
-    WithLocale locale{QLocale(QLocale::English, QLocale::UnitedStates)};
-    qint64 cash = 0;
-    qint64 bob = 0;
     qint64 bob2 = 0;
 };
 
