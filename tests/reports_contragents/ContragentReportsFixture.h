@@ -2,6 +2,8 @@
 
 #include <Connector.h>
 #include <DocType.h>
+#include <PeriodClock.h>
+#include <ScriptedShell.h>
 #include <TestPrinting.h>
 #include <WithLocale.h>
 
@@ -11,6 +13,8 @@
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 class PrintView;
 class PrintRecording;
@@ -46,4 +50,31 @@ protected:
     static PrintRecording recorded(PrintView &layout);
 
     Connector connector;
+};
+
+// The fixture for the report pages, opened as the shell opens them, on a clock that stands on
+// 15 May 2026.
+class ContragentReportPagesFixture : public ContragentReportsFixture
+{
+protected:
+    template <class Controller> std::unique_ptr<Controller> openReport()
+    {
+        auto report = std::make_unique<Controller>();
+        report->setClock(&clock);
+        report->loadNib();
+        report->instantiateMainView();
+        report->prepareData();
+        return report;
+    }
+    // The period in the report's pickers, not applied.
+    template <class Controller>
+    static void setPeriod(Controller &report, const QDateTime &from, const QDateTime &to)
+    {
+        report.view()->periodBar()->dateFrom()->setDateTime(from);
+        report.view()->periodBar()->dateTo()->setDateTime(to);
+    }
+
+    FixedPeriodClock clock{at(2026, 5, 15, 10), QTimeZone::systemTimeZone(),
+                           QLocale(QLocale::English, QLocale::UnitedStates)};
+    ScriptedShell shell{connector};
 };

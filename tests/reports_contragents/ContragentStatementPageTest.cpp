@@ -25,7 +25,7 @@
 namespace {
 
 // The statement as the shell opens it, over a project whose clock stands on 15 May 2026.
-class ContragentStatementPageTest : public ContragentReportsFixture
+class ContragentStatementPageTest : public ContragentReportPagesFixture
 {
 protected:
     void SetUp() override
@@ -43,12 +43,7 @@ protected:
 
     std::unique_ptr<ContragentReportViewController> open()
     {
-        auto statement = std::make_unique<ContragentReportViewController>();
-        statement->setClock(&clock);
-        statement->loadNib();
-        statement->instantiateMainView();
-        statement->prepareData();
-        return statement;
+        return openReport<ContragentReportViewController>();
     }
     // The fixed-asset document's asset, as posting leaves it.
     void nameAsset(qint64 documentId, const QString &name)
@@ -69,20 +64,11 @@ protected:
         statement->showContragentAndUpdate(contragent.get(), nullptr);
         return statement;
     }
-    static void setPeriod(ContragentReportViewController &statement, const QDateTime &from,
-                          const QDateTime &to)
-    {
-        statement.view()->periodBar()->dateFrom()->setDateTime(from);
-        statement.view()->periodBar()->dateTo()->setDateTime(to);
-    }
     static void apply(ContragentReportViewController &statement)
     {
         statement.view()->periodBar()->applyButton()->click();
     }
 
-    FixedPeriodClock clock{at(2026, 5, 15, 10), QTimeZone::systemTimeZone(),
-                           QLocale(QLocale::English, QLocale::UnitedStates)};
-    ScriptedShell shell{connector};
     qint64 acme = 0;
     qint64 sale = 0;
     qint64 payment = 0;

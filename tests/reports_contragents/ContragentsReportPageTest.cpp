@@ -23,7 +23,7 @@ namespace {
 
 // The report over counterparties over a project whose clock stands on 15 May 2026: two groups,
 // one of which nets to zero, a counterparty with a sub-counterparty, one with nothing to show.
-class ContragentsReportPageTest : public ContragentReportsFixture
+class ContragentsReportPageTest : public ContragentReportPagesFixture
 {
 protected:
     void SetUp() override
@@ -45,19 +45,14 @@ protected:
 
     std::unique_ptr<ContragentsReportViewController> open()
     {
-        auto report = std::make_unique<ContragentsReportViewController>();
-        report->setClock(&clock);
-        report->loadNib();
-        report->instantiateMainView();
-        report->prepareData();
+        auto report = openReport<ContragentsReportViewController>();
         report->view()->resize(900, 500);
         report->view()->show();
         return report;
     }
     static void build(ContragentsReportViewController &report, const QDateTime &from, const QDateTime &to)
     {
-        report.view()->periodBar()->dateFrom()->setDateTime(from);
-        report.view()->periodBar()->dateTo()->setDateTime(to);
+        setPeriod(report, from, to);
         report.view()->periodBar()->applyButton()->click();
     }
     static QString localMidnight(int year, int month, int day)
@@ -73,9 +68,6 @@ protected:
         return nullptr;
     }
 
-    FixedPeriodClock clock{at(2026, 5, 15, 10), QTimeZone::systemTimeZone(),
-                           QLocale(QLocale::English, QLocale::UnitedStates)};
-    ScriptedShell shell{connector};
     qint64 retail = 0, ann = 0, bob = 0, cid = 0;
 };
 
