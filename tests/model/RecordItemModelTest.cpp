@@ -4,6 +4,8 @@
 #include "RecordListItemModel.h"
 #include "RecordTreeItemModel.h"
 
+#include "KeptRecords.h"
+
 #include <QAbstractItemModelTester>
 #include <QMimeData>
 #include <QPersistentModelIndex>
@@ -29,10 +31,10 @@ class RecordTree : public testing::Test
 protected:
     void SetUp() override
     {
-        buyers = make<ContragentGroup>("Buyers", 1);
-        zeta = make<Contragent>("Zeta", 10);
-        alpha = make<Contragent>("alpha", 11);
-        solo = make<Contragent>("Solo", 12);
+        buyers = records.make<ContragentGroup>("Buyers", 1);
+        zeta = records.make<Contragent>("Zeta", 10);
+        alpha = records.make<Contragent>("alpha", 11);
+        solo = records.make<Contragent>("Solo", 12);
         alpha->setIsHidden(true);
         zeta->setBalance(-5);
         buyers->setChild(alpha);
@@ -55,17 +57,7 @@ protected:
         model->setRoots({buyers, solo});
     }
 
-    template <class T> T *make(const char *name, qint64 id)
-    {
-        auto record = std::make_unique<T>();
-        record->setName(QString::fromLatin1(name));
-        record->setId(id);
-        T *raw = record.get();
-        owned.push_back(std::move(record));
-        return raw;
-    }
-
-    std::vector<std::unique_ptr<QObject>> owned;
+    KeptRecords<> records;
     ContragentGroup *buyers = nullptr;
     Contragent *zeta = nullptr;
     Contragent *alpha = nullptr;
@@ -136,7 +128,7 @@ TEST_F(RecordTree, RefreshKeepsPersistentIndexesOnTheirRecords)
 
 TEST_F(RecordTree, ChildrenThatFormACycleShowEachRecordOnce)
 {
-    auto *inner = make<ContragentGroup>("Inner", 2);
+    auto *inner = records.make<ContragentGroup>("Inner", 2);
     buyers->setChild(inner);
     inner->setChildren({buyers});
     model->refresh();

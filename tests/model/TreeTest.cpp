@@ -7,30 +7,14 @@
 #include "Product.h"
 #include "ProductGroup.h"
 
+#include "KeptRecords.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 namespace {
-
-// Keeps the nodes of one test alive: tree links never own.
-template <class Node> class Nodes
-{
-public:
-    template <class T> T *make(const char *name, qint64 id)
-    {
-        auto node = std::make_unique<T>();
-        node->setName(QString::fromLatin1(name));
-        node->setId(id);
-        T *raw = node.get();
-        m_owned.push_back(std::move(node));
-        return raw;
-    }
-
-private:
-    std::vector<std::unique_ptr<Node>> m_owned;
-};
 
 template <class List> QStringList namesOf(const List &nodes)
 {
@@ -59,7 +43,7 @@ TEST(NameOrder, OrdinalOverNormalisedFormsCaseSensitiveAndStable)
 
 TEST(ContragentTree, ChildrenStayInNameOrderAndLinkToTheirParent)
 {
-    Nodes<ContragentModel> nodes;
+    KeptRecords<ContragentModel> nodes;
     auto *group = nodes.make<ContragentGroup>("Buyers", 4);
     auto *beta = nodes.make<Contragent>("Beta", 1);
     auto *alpha = nodes.make<Contragent>("Alpha", 2);
@@ -74,7 +58,7 @@ TEST(ContragentTree, ChildrenStayInNameOrderAndLinkToTheirParent)
 
 TEST(ContragentTree, SubCounterpartiesLinkByTheirOwnId)
 {
-    Nodes<ContragentModel> nodes;
+    KeptRecords<ContragentModel> nodes;
     auto *head = nodes.make<Contragent>("Head", 7);
     auto *branch = nodes.make<Contragent>("Branch", 8);
     branch->setParentID(3);
@@ -90,7 +74,7 @@ TEST(ContragentTree, SubCounterpartiesLinkByTheirOwnId)
 
 TEST(ContragentTree, ChildrenIdsFollowEachKindsRule)
 {
-    Nodes<ContragentModel> nodes;
+    KeptRecords<ContragentModel> nodes;
     auto *a = nodes.make<ContragentGroup>("A", 1);
     auto *b = nodes.make<ContragentGroup>("B", 2);
     auto *c = nodes.make<Contragent>("C", 3);
@@ -116,7 +100,7 @@ TEST(ContragentTree, ChildrenIdsFollowEachKindsRule)
 
 TEST(ContragentTree, AncestorsAndDraggingIdentifiers)
 {
-    Nodes<ContragentModel> nodes;
+    KeptRecords<ContragentModel> nodes;
     auto *top = nodes.make<ContragentGroup>("Top", 3);
     auto *middle = nodes.make<ContragentGroup>("Middle", 5);
     auto *leaf = nodes.make<Contragent>("Leaf", 3);
@@ -135,7 +119,7 @@ TEST(ContragentTree, AncestorsAndDraggingIdentifiers)
 
 TEST(ProductTree, AdoptingRemovingAndMarking)
 {
-    Nodes<ProductModel> nodes;
+    KeptRecords<ProductModel> nodes;
     auto *fruit = nodes.make<ProductGroup>("Fruit", 6);
     auto *pears = nodes.make<Product>("Pears", 1);
     auto *apples = nodes.make<Product>("Apples", 2);
@@ -164,7 +148,7 @@ TEST(ProductTree, AdoptingRemovingAndMarking)
 
 TEST(ProductTree, GroupIdsAndSubtreeMarks)
 {
-    Nodes<ProductModel> nodes;
+    KeptRecords<ProductModel> nodes;
     auto *a = nodes.make<ProductGroup>("A", 1);
     auto *b = nodes.make<ProductGroup>("B", 2);
     auto *c = nodes.make<ProductGroup>("C", 3);
@@ -187,7 +171,7 @@ TEST(ProductTree, GroupIdsAndSubtreeMarks)
 
 TEST(ExpendTree, MovingAnItemBetweenTypes)
 {
-    Nodes<ExpendModel> nodes;
+    KeptRecords<ExpendModel> nodes;
     auto *office = nodes.make<ExpendType>("Office", 5);
     auto *cars = nodes.make<ExpendType>("Cars", 6);
     auto *rent = nodes.make<Expend>("Rent", 1);
@@ -210,7 +194,7 @@ TEST(ExpendTree, MovingAnItemBetweenTypes)
 
 TEST(ExpendTree, IdsMarksAndAncestors)
 {
-    Nodes<ExpendModel> nodes;
+    KeptRecords<ExpendModel> nodes;
     auto *t1 = nodes.make<ExpendType>("T1", 1);
     auto *t2 = nodes.make<ExpendType>("T2", 2);
     auto *t3 = nodes.make<ExpendType>("T3", 3);
@@ -233,7 +217,7 @@ TEST(ExpendTree, IdsMarksAndAncestors)
 // Parent ids read from a damaged file can link nodes in a circle; no operation may hang on it.
 TEST(TreeCycles, EveryOperationEndsOnACircle)
 {
-    Nodes<ContragentModel> contragents;
+    KeptRecords<ContragentModel> contragents;
     auto *a = contragents.make<ContragentGroup>("A", 1);
     auto *b = contragents.make<ContragentGroup>("B", 2);
     a->setChild(b);
@@ -244,14 +228,14 @@ TEST(TreeCycles, EveryOperationEndsOnACircle)
     EXPECT_FALSE(a->isChildOfObject(contragents.make<ContragentGroup>("C", 3)));
     EXPECT_FALSE(a->isChildOfObject(a));
 
-    Nodes<ProductModel> products;
+    KeptRecords<ProductModel> products;
     auto *g = products.make<ProductGroup>("G", 1);
     g->setChild(g);
     EXPECT_EQ(g->getChildrenIDs(), QList<qint64>());
     g->insertSelected(false);
     EXPECT_FALSE(g->isChildOfObject(products.make<ProductGroup>("H", 2)));
 
-    Nodes<ExpendModel> expends;
+    KeptRecords<ExpendModel> expends;
     auto *t = expends.make<ExpendType>("T", 1);
     auto *u = expends.make<ExpendType>("U", 2);
     t->setChild(u);
@@ -278,7 +262,7 @@ TEST(TreeLinks, DoNotOwnAndForgetReleasedNodes)
 
 TEST(IdIndex, FindsTheFirstRecordOfAnIdWhetherTheIdsAscendOrNot)
 {
-    Nodes<ContragentModel> nodes;
+    KeptRecords<ContragentModel> nodes;
     struct Case
     {
         QList<qint64> ids;
