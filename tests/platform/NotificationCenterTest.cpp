@@ -1,4 +1,5 @@
 #include "NotificationCenter.h"
+#include "CenterLog.h"
 
 #include <QObject>
 
@@ -8,20 +9,11 @@
 
 namespace {
 
-const QString Changed = QStringLiteral("ThingChangedNotification");
-const QString Other = QStringLiteral("OtherNotification");
+using namespace centerlog;
 
-// A fresh centre and a log of who was called, in order.
-class NotificationCenterTest : public ::testing::Test
+class NotificationCenterTest : public CenterLog
 {
 protected:
-    NotificationCenter::Handler logAs(const QString &who)
-    {
-        return [this, who](const Notification &) { calls << who; };
-    }
-
-    NotificationCenter center;
-    QStringList calls;
     // Observer identities; only their addresses matter.
     const int a = 0, b = 0, c = 0, d = 0;
 };

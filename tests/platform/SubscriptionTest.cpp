@@ -1,3 +1,4 @@
+#include "CenterLog.h"
 #include "NotificationCenter.h"
 
 #include <QObject>
@@ -11,20 +12,9 @@
 
 namespace {
 
-const QString Changed = QStringLiteral("ThingChangedNotification");
-const QString Other = QStringLiteral("OtherNotification");
+using namespace centerlog;
 
-class SubscriptionTest : public ::testing::Test
-{
-protected:
-    NotificationCenter::Handler logAs(const QString &who)
-    {
-        return [this, who](const Notification &) { calls << who; };
-    }
-
-    NotificationCenter center;
-    QStringList calls;
-};
+using SubscriptionTest = CenterLog;
 
 } // namespace
 
