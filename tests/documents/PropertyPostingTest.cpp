@@ -1,7 +1,18 @@
 #include "PostingFixture.h"
 #include "PropertyDocument.h"
 
-using PropertyPosting = PostingFixture;
+class PropertyPosting : public PostingFixture
+{
+protected:
+    // A sale of the stored asset to the counterparty, dated 10 March 2026, not yet confirmed.
+    std::unique_ptr<PropertyDocument> saleOf(qint64 asset, qint64 buyer)
+    {
+        auto sale = propertyDocument(DocType::SellProperty, at(2026, 3, 10));
+        sale->insertContragent(connector.get<Contragent>(buyer).release());
+        sale->setProperty(connector.get<Property>(asset).release());
+        return sale;
+    }
+};
 
 TEST_F(PropertyPosting, PurchaseStoresTheAssetWithTheDocument)
 {
@@ -39,9 +50,7 @@ TEST_F(PropertyPosting, SaleUpdatesTheHeldAssetAndKeepsTheBasis)
 {
     const qint64 buyer = addContragent("Buyer", 0);
     const qint64 van = addAsset("Van", 500);
-    auto sale = propertyDocument(DocType::SellProperty, at(2026, 3, 10));
-    sale->insertContragent(connector.get<Contragent>(buyer).release());
-    sale->setProperty(connector.get<Property>(van).release());
+    auto sale = saleOf(van, buyer);
     inputs.docSumValue = 800;
     inputs.deleteBasis = 1;
     ASSERT_TRUE(confirm(*sale)) << inputs.alerts.join("").toStdString();
@@ -59,9 +68,7 @@ TEST_F(PropertyPosting, SaleKeepsTheDepreciationOfTheClosingItStarted)
     setLastPeriodSaved(20261);
     const qint64 buyer = addContragent("Buyer", 0);
     const qint64 van = addDepreciatedAsset("Van", 1200, 1200, 12);
-    auto sale = propertyDocument(DocType::SellProperty, at(2026, 3, 10));
-    sale->insertContragent(connector.get<Contragent>(buyer).release());
-    sale->setProperty(connector.get<Property>(van).release());
+    auto sale = saleOf(van, buyer);
     inputs.docSumValue = 800;
     ASSERT_TRUE(confirm(*sale)) << inputs.alerts.join("").toStdString();
     EXPECT_EQ(lastPeriodSaved(), 20262);
@@ -98,9 +105,7 @@ TEST_F(PropertyPosting, AnAssetAlreadySoldIsNotSoldAgain)
 {
     const qint64 buyer = addContragent("Buyer", 0);
     const qint64 van = addAsset("Van", 500);
-    auto first = propertyDocument(DocType::SellProperty, at(2026, 3, 10));
-    first->insertContragent(connector.get<Contragent>(buyer).release());
-    first->setProperty(connector.get<Property>(van).release());
+    auto first = saleOf(van, buyer);
     auto second = propertyDocument(DocType::DeleteProperty, at(2026, 3, 12));
     second->setProperty(connector.get<Property>(van).release());
     inputs.docSumValue = 800;
