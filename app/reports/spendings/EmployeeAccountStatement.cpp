@@ -34,8 +34,7 @@ bool EmployeeAccountStatement::documents(Connector &connector, Kind kind, qint64
     QVariantList params = dates;
     QString sql =
         QStringLiteral("SELECT id, doc_type_id, doc_number, date, doc_sum, converted_sum, account_from_id, "
-                       "account_to_id, expend_id, account_from_balance, account_to_balance, "
-                       "manager_balance FROM money_doc WHERE ") +
+                       "account_to_id, expend_id FROM money_doc WHERE ") +
         dateCondition;
     if (kind == Kind::Employee) {
         sql += QStringLiteral(" AND employee_id=? AND is_divident=0 AND is_confirmed=1 ");
@@ -58,32 +57,33 @@ bool EmployeeAccountStatement::documents(Connector &connector, Kind kind, qint64
         document.accountFromID = row.integer(6);
         document.accountToID = row.integer(7);
         document.expendID = row.integer(8);
-        onDocument(std::move(document), StoredBalances{row.real(9), row.real(10), row.real(11)});
+        onDocument(std::move(document));
     });
 }
 
-Decimal EmployeeAccountStatement::balanceBefore(Kind kind, qint64 id, const StatementDocument &document,
-                                                const StoredBalances &balances)
+Decimal EmployeeAccountStatement::balanceBefore(Connector &connector, Kind kind, qint64 id,
+                                                const StatementDocument &document)
 {
-    if (kind == Kind::Employee)
-        return money(balances.employee);
-    return money(document.accountFromID == id ? balances.accountFrom : balances.accountTo);
+    const QString column = kind == Kind::Employee         ? QStringLiteral("manager_balance")
+                           : document.accountFromID == id ? QStringLiteral("account_from_balance")
+                                                          : QStringLiteral("account_to_balance");
+    Decimal balance;
+    connector.selectRows(QStringLiteral("SELECT %1 FROM money_doc WHERE id=?").arg(column), {document.id},
+                         [&balance](const SqlRow &row) { balance = money(row.real(0)); });
+    return balance;
 }
 
 Decimal EmployeeAccountStatement::startSaldo(Connector &connector, Kind kind, qint64 id, qint64 to,
-                                             const StatementDocument *firstOfPeriod,
-                                             const StoredBalances &firstBalances)
+                                             const StatementDocument *firstOfPeriod)
 {
     if (firstOfPeriod)
-        return balanceBefore(kind, id, *firstOfPeriod, firstBalances);
-    std::optional<Decimal> next;
+        return balanceBefore(connector, kind, id, *firstOfPeriod);
+    std::optional<StatementDocument> next;
     documents(connector, kind, id, QStringLiteral("date>?"), {to},
               QStringLiteral("ORDER BY date ASC, id ASC LIMIT 1"),
-              [&](StatementDocument &&document, const StoredBalances &balances) {
-                  next = balanceBefore(kind, id, document, balances);
-              });
+              [&next](StatementDocument &&document) { next = std::move(document); });
     if (next)
-        return *next;
+        return balanceBefore(connector, kind, id, *next);
     if (kind == Kind::Employee) {
         const std::unique_ptr<Manager> employee = connector.get<Manager>(id);
         return employee ? employee->innerBalance() : Decimal();
@@ -124,28 +124,28 @@ EmployeeAccountStatement::Rows EmployeeAccountStatement::compute(Connector &conn
     const QHash<qint64, QString> items = spendingNames(connector);
     Rows rows;
     rows.push_back(std::make_unique<EmployeeAccountReportRow>(tr("START PERIOD:")));
-    std::optional<Decimal> firstBalance;
+    std::optional<StatementDocument> first;
     Turnover turnover;
-    const bool complete = documents(connector, kind, id, QStringLiteral("date>=? AND date<=?"), {from, to},
-                                    QStringLiteral("ORDER BY date ASC, id ASC"),
-                                    [&](StatementDocument &&document, const StoredBalances &balances) {
-                                        if (!firstBalance)
-                                            firstBalance = balanceBefore(kind, id, document, balances);
-                                        if (document.kind == DocType::MoneyToExpend)
-                                            document.expendName = items.value(document.expendID);
-                                        book(turnover, kind, id, document);
-                                        // The opening line is row 0, so documents count from 1.
-                                        const auto index = static_cast<qint64>(rows.size());
-                                        rows.push_back(std::make_unique<EmployeeAccountReportRow>(
-                                            std::move(document), kind == Kind::Account ? id : 0, index));
-                                    });
+    const bool complete =
+        documents(connector, kind, id, QStringLiteral("date>=? AND date<=?"), {from, to},
+                  QStringLiteral("ORDER BY date ASC, id ASC"), [&](StatementDocument &&document) {
+                      if (!first)
+                          first = document;
+                      if (document.kind == DocType::MoneyToExpend)
+                          document.expendName = items.value(document.expendID);
+                      book(turnover, kind, id, document);
+                      // The opening line is row 0, so documents count from 1.
+                      const auto index = static_cast<qint64>(rows.size());
+                      rows.push_back(std::make_unique<EmployeeAccountReportRow>(
+                          std::move(document), kind == Kind::Account ? id : 0, index));
+                  });
     if (!complete) {
         // A read that failed shows no documents, never those before the failure.
         rows.resize(1);
         turnover = {};
-        firstBalance.reset();
+        first.reset();
     }
-    const Decimal saldo = firstBalance ? *firstBalance : startSaldo(connector, kind, id, to, nullptr, {});
+    const Decimal saldo = startSaldo(connector, kind, id, to, first ? &*first : nullptr);
     rows.front()->setStartSaldo(saldo);
     auto closing = std::make_unique<EmployeeAccountReportRow>(tr("END PERIOD:"));
     closing->setStartSaldo(saldo);

@@ -16,7 +16,8 @@ class Connector;
 // money documents that touch it dated from `from` to `to` (both included, whole seconds),
 // in date order between an opening line with the start saldo and a closing line with the
 // period's outgoing and incoming totals and the finish saldo. One read of the documents, one
-// of the spending items' names; nothing is written.
+// of the spending items' names, one of the balance stored on the first document; nothing is
+// written.
 class EmployeeAccountStatement
 {
     Q_DECLARE_TR_FUNCTIONS(EmployeeAccountStatement)
@@ -30,29 +31,23 @@ public:
 
     static Rows compute(Connector &connector, Kind kind, qint64 id, qint64 from, qint64 to);
 
-    // The balances stored on a document, each as it was before that posting, as read.
-    struct StoredBalances
-    {
-        double accountFrom = 0;
-        double accountTo = 0;
-        double employee = 0;
-    };
-
-    // The balance before the first document of the period (given with its stored balances);
-    // for a period without documents the balance stored on the earliest document after it (as
-    // it was before that posting), and the record's balance now only when none follows.
+    // The balance before the first document of the period; for a period without documents the
+    // balance stored on the earliest document after it (as it was before that posting), and the
+    // record's balance now only when none follows.
     static Decimal startSaldo(Connector &connector, Kind kind, qint64 id, qint64 to,
-                              const StatementDocument *firstOfPeriod, const StoredBalances &firstBalances);
+                              const StatementDocument *firstOfPeriod);
 
 private:
-    using OnDocument = std::function<void(StatementDocument &&, const StoredBalances &)>;
+    using OnDocument = std::function<void(StatementDocument &&)>;
 
     // The money documents of the employee or the account (columns by position), in one statement,
     // each handed on as read; false when the read failed.
     static bool documents(Connector &connector, Kind kind, qint64 id, const QString &dateCondition,
                           const QVariantList &dates, const QString &tail, const OnDocument &onDocument);
-    static Decimal balanceBefore(Kind kind, qint64 id, const StatementDocument &document,
-                                 const StoredBalances &balances);
+    // The employee's or the account's balance stored on the document (as it was before that
+    // posting), read by id: only the first document's is needed, so no line reads them.
+    static Decimal balanceBefore(Connector &connector, Kind kind, qint64 id,
+                                 const StatementDocument &document);
     // The names of the spending items, by id (a small catalog, read whole).
     static QHash<qint64, QString> spendingNames(Connector &connector);
     // The period's money out and in, summed as read and booked on the closing line once.
