@@ -3,6 +3,18 @@
 #include <algorithm>
 
 namespace {
+// Rows hold a handful of values and figures: room for them at the first, rather than growing one
+// by one (a statement's line would reallocate twice).
+constexpr std::size_t firstRoom = 4;
+
+template <class Value>
+void appendTo(std::vector<std::pair<QString, Value>> &list, const QString &identifier, const Value &value)
+{
+    if (list.empty())
+        list.reserve(firstRoom);
+    list.emplace_back(identifier, value);
+}
+
 template <class Value> auto findIn(std::vector<std::pair<QString, Value>> &list, const QString &identifier)
 {
     return std::find_if(list.begin(), list.end(),
@@ -26,7 +38,7 @@ void ReportRow::setValue(const QString &identifier, const QVariant &value)
     if (found != m_values.end())
         found->second = value;
     else
-        m_values.emplace_back(identifier, value);
+        appendTo(m_values, identifier, value);
 }
 
 void ReportRow::setFigure(const QString &identifier, const Decimal &value)
@@ -35,7 +47,7 @@ void ReportRow::setFigure(const QString &identifier, const Decimal &value)
     if (found != m_figures.end())
         found->second = value;
     else
-        m_figures.emplace_back(identifier, value);
+        appendTo(m_figures, identifier, value);
 }
 
 void ReportRow::addFigure(const QString &identifier, const Decimal &value)
@@ -44,7 +56,7 @@ void ReportRow::addFigure(const QString &identifier, const Decimal &value)
     if (found != m_figures.end())
         found->second += value;
     else
-        m_figures.emplace_back(identifier, value);
+        appendTo(m_figures, identifier, value);
 }
 
 Decimal ReportRow::figure(const QString &identifier) const
