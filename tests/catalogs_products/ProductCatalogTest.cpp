@@ -1,3 +1,4 @@
+#include "NamesOf.h"
 #include "ProductProject.h"
 
 #include <Connector.h>
@@ -30,14 +31,6 @@ QStringList shown(const ProductCatalog &catalog)
     QStringList rows;
     flatten(catalog.products(), 0, rows);
     return rows;
-}
-
-QStringList names(const auto &records)
-{
-    QStringList list;
-    for (const auto *record : records)
-        list << record->name();
-    return list;
 }
 
 class ProductCatalogTest : public ProductProject
@@ -84,12 +77,12 @@ TEST_F(ProductCatalogTest, EveryLevelMixesGroupsAndProductsInOneNameOrder)
               (QStringList{QStringLiteral("Apple"), QStringLiteral("tools"), QStringLiteral("  Boxes"),
                            QStringLiteral("    Box S"), QStringLiteral("  Zinc"), QStringLiteral("  axe"),
                            QStringLiteral("zebra")}));
-    EXPECT_EQ(names(catalog.productGroups()),
+    EXPECT_EQ(namesOf(catalog.productGroups()),
               (QStringList{QStringLiteral("Boxes"), QStringLiteral("tools")}));
-    EXPECT_EQ(names(catalog.measurements()),
+    EXPECT_EQ(namesOf(catalog.measurements()),
               (QStringList{QStringLiteral("Kilogram"), QStringLiteral("pieces")}));
     // Groups first, then products, each in storage order.
-    EXPECT_EQ(names(catalog.all()),
+    EXPECT_EQ(namesOf(catalog.all()),
               (QStringList{QStringLiteral("tools"), QStringLiteral("Boxes"), QStringLiteral("axe"),
                            QStringLiteral("Zinc"), QStringLiteral("Box S"), QStringLiteral("Apple"),
                            QStringLiteral("zebra")}));
@@ -120,7 +113,7 @@ TEST_F(ProductCatalogTest, OrphansAndParentCyclesStayOutOfTheTreeButAreFound)
     catalog.prepareProducts();
 
     EXPECT_EQ(shown(catalog), QStringList{QStringLiteral("shown")});
-    EXPECT_TRUE(names(catalog.productGroups()).contains(QStringLiteral("Lost group")));
+    EXPECT_TRUE(namesOf(catalog.productGroups()).contains(QStringLiteral("Lost group")));
     ProductModel *found = catalog.getItemWithIdentifier(QStringLiteral("Product_%1").arg(orphan));
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->name(), QStringLiteral("orphan"));

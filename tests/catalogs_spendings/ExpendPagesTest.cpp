@@ -7,6 +7,7 @@
 #include "ExpendTypeEditor.h"
 #include "ExpendView.h"
 #include "ExpendViewController.h"
+#include "NamesOf.h"
 #include "NotificationRecorder.h"
 #include "StoredRecords.h"
 
@@ -102,14 +103,6 @@ protected:
 
     qint64 m_office = 0, m_rent = 0, m_cars = 0, m_paper = 0, m_zebra = 0, m_hall = 0;
 };
-
-QStringList namesOf(const QList<ExpendModel *> &nodes)
-{
-    QStringList names;
-    for (const ExpendModel *node : nodes)
-        names << node->name();
-    return names;
-}
 
 } // namespace
 

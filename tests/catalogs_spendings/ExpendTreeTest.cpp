@@ -1,4 +1,5 @@
 #include "ExpendTree.h"
+#include "NamesOf.h"
 
 #include <gtest/gtest.h>
 
@@ -39,14 +40,6 @@ std::vector<std::unique_ptr<Expend>> itemsOf(const std::vector<Row> &rows)
         items.push_back(std::move(item));
     }
     return items;
-}
-
-template <class List> QStringList namesOf(const List &nodes)
-{
-    QStringList names;
-    for (const auto *node : nodes)
-        names << node->name();
-    return names;
 }
 
 ExpendModel *node(const ExpendTree &tree, const char *name)

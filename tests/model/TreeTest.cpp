@@ -4,6 +4,7 @@
 #include "ExpendType.h"
 #include "IdIndex.h"
 #include "NameOrder.h"
+#include "NamesOf.h"
 #include "Product.h"
 #include "ProductGroup.h"
 
@@ -13,18 +14,6 @@
 
 #include <memory>
 #include <vector>
-
-namespace {
-
-template <class List> QStringList namesOf(const List &nodes)
-{
-    QStringList names;
-    for (const auto *node : nodes)
-        names << node->name();
-    return names;
-}
-
-} // namespace
 
 TEST(NameOrder, OrdinalOverNormalisedFormsCaseSensitiveAndStable)
 {

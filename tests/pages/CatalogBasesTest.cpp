@@ -1,3 +1,4 @@
+#include "NamesOf.h"
 #include <CatalogEditor.h>
 #include <CatalogOutline.h>
 #include <CatalogPicker.h>
@@ -62,14 +63,6 @@ public:
 private:
     std::vector<std::unique_ptr<ExpendModel>> m_owned;
 };
-
-QStringList namesOf(const QList<ExpendModel *> &nodes)
-{
-    QStringList names;
-    for (const ExpendModel *node : nodes)
-        names << node->name();
-    return names;
-}
 
 QList<QObject *> spendingChildren(const QObject &record)
 {
