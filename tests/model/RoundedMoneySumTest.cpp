@@ -76,10 +76,10 @@ TEST(RoundedMoneySum, AddsAnotherSumExactly)
         const char *expected;
     };
     const Case cases[] = {
-        {{0.01}, {0.005}, "0.01"},         // the other is 0 (half to even), not 0.005
-        {{10.5}, {-20.25}, "-9.75"},       // whole cents both
-        {{0.015}, {1.125}, "1.14"},        // both carried on in decimals: 0.02 + 1.12
-        {{1}, {0.125, 0.125}, "1.24"},     // only the other in decimals
+        {{0.01}, {0.005}, "0.01"},     // the other is 0 (half to even), not 0.005
+        {{10.5}, {-20.25}, "-9.75"},   // whole cents both
+        {{0.015}, {1.125}, "1.14"},    // both carried on in decimals: 0.02 + 1.12
+        {{1}, {0.125, 0.125}, "1.24"}, // only the other in decimals
     };
     for (const Case &c : cases) {
         RoundedMoneySum sum = sumOf(c.into);

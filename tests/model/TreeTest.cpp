@@ -30,6 +30,28 @@ TEST(NameOrder, OrdinalOverNormalisedFormsCaseSensitiveAndStable)
     EXPECT_EQ(order, QList<int>({4, 2, 5, 1, 3}));
 }
 
+// Plain ASCII names handed by reference are compared where they stand, the others normalised:
+// both ways give one order, whichever way the names are handed.
+TEST(NameOrder, SortsMixedNamesAlikeByReferenceAndByValue)
+{
+    using Item = QPair<QString, int>;
+    const QList<Item> given = {{"Cafe\u0301", 1}, {"Zeta", 2},     {"Caf\u00e9", 3},          {"alpha", 4},
+                               {"Cafa", 5},       {"Angstrom", 6}, {"\u00c5ngstr\u00f6m", 7}, {"B", 8}};
+    const QList<int> expected = {6, 7, 8, 5, 1, 3, 2, 4};
+    const auto order = [](const QList<Item> &items) {
+        QList<int> ids;
+        for (const Item &item : items)
+            ids << item.second;
+        return ids;
+    };
+    QList<Item> byReference = given;
+    NameOrder::stableSortByName(byReference, [](const Item &item) -> const QString & { return item.first; });
+    EXPECT_EQ(order(byReference), expected);
+    QList<Item> byValue = given;
+    NameOrder::stableSortByName(byValue, [](const Item &item) { return item.first; });
+    EXPECT_EQ(order(byValue), expected);
+}
+
 TEST(ContragentTree, ChildrenStayInNameOrderAndLinkToTheirParent)
 {
     KeptRecords<ContragentModel> nodes;

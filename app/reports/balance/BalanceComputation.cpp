@@ -65,7 +65,7 @@ public:
             return;
         auto &row = static_cast<BalanceRow &>(m_tree->append(std::make_unique<BalanceRow>()));
         row.setName(name);
-        row.setParentGroup(m_sections, QStringLiteral("BalanceSection"));
+        row.setParentGroup(m_sections);
         RoundedMoneySum own;
         own.add(amount);
         if (side == Side::Debet)
@@ -99,7 +99,7 @@ private:
 
 template <class T> void sortByName(QList<T> &items)
 {
-    NameOrder::stableSortByName(items, [](const T &item) { return item.name; });
+    NameOrder::stableSortByName(items, [](const T &item) -> const QString & { return item.name; });
 }
 
 std::optional<qint64> defaultCurrency(Connector &connector)

@@ -1,7 +1,7 @@
 #include "BalanceRow.h"
 
 BalanceRow::BalanceRow(Kind kind, qint64 id)
-    : ReportRow(kind, id, QStringLiteral("BalanceSection")), m_groupRow(kind != Kind::Item),
+    : ReportRow(kind, id), m_groupRow(kind != Kind::Item),
       m_total(kind == Kind::Total)
 {}
 
