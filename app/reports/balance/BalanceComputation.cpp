@@ -58,13 +58,13 @@ public:
     }
     // A line of the open section, its amount (a double as stored, or a sum already rounded) on
     // one side.
-    template <class Amount> void line(const QString &name, Side side, const Amount &amount)
+    template <class Amount> void line(QString name, Side side, const Amount &amount)
     {
         m_total.on(side).add(amount);
         if (!m_tree)
             return;
         auto &row = static_cast<BalanceRow &>(m_tree->append(std::make_unique<BalanceRow>()));
-        row.setName(name);
+        row.setName(std::move(name));
         row.setParentGroup(m_sections);
         RoundedMoneySum own;
         own.add(amount);
@@ -199,7 +199,7 @@ QList<Named> namedAmounts(Connector &connector, const QString &sql, const QVaria
 
 void addFixedAssets(Connector &connector, Sheet &sheet)
 {
-    const QList<Named> assets = namedAmounts(
+    QList<Named> assets = namedAmounts(
         connector,
         QStringLiteral(
             "SELECT name, current_cost FROM property WHERE sold_date=? AND current_cost>? ORDER BY id"),
@@ -207,15 +207,15 @@ void addFixedAssets(Connector &connector, Sheet &sheet)
     if (assets.isEmpty())
         return;
     sheet.openSection(tr("Fixed Assets"));
-    for (const Named &asset : assets)
-        sheet.line(asset.name, Side::Debet, asset.amount);
+    for (Named &asset : assets)
+        sheet.line(std::move(asset.name), Side::Debet, asset.amount);
 }
 
 // Counterparties and employees: what they are owed on the credit side, what they owe on the
 // debet side.
 void addParties(Connector &connector, Sheet &sheet, const QString &table, const QString &title)
 {
-    const QList<Named> parties = namedAmounts(
+    QList<Named> parties = namedAmounts(
         connector,
         QStringLiteral(
             "SELECT name, balance FROM %1 WHERE is_hidden=? AND (balance>? OR balance<?) ORDER BY id")
@@ -224,11 +224,11 @@ void addParties(Connector &connector, Sheet &sheet, const QString &table, const 
     if (parties.isEmpty())
         return;
     sheet.openSection(title);
-    for (const Named &party : parties) {
+    for (Named &party : parties) {
         if (party.amount >= 0)
-            sheet.line(party.name, Side::Credit, party.amount);
+            sheet.line(std::move(party.name), Side::Credit, party.amount);
         else
-            sheet.line(party.name, Side::Debet, party.amount * -1);
+            sheet.line(std::move(party.name), Side::Debet, party.amount * -1);
     }
 }
 

@@ -1,8 +1,7 @@
 #include "BalanceRow.h"
 
 BalanceRow::BalanceRow(Kind kind, qint64 id)
-    : ReportRow(kind, id), m_groupRow(kind != Kind::Item),
-      m_total(kind == Kind::Total)
+    : ReportRow(kind, id), m_groupRow(kind != Kind::Item), m_total(kind == Kind::Total)
 {}
 
 QVariant BalanceRow::valueForIdentifier(const QString &identifier) const

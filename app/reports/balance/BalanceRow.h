@@ -23,7 +23,7 @@ public:
     void setGroupRow(bool groupRow) { m_groupRow = groupRow; }
     bool total() const { return m_total; }
     void setTotal(bool total) { m_total = total; }
-    void setName(const QString &name) { m_name = name; }
+    void setName(QString name) { m_name = std::move(name); }
     const QString &plainName() const { return m_name; }
 
     void addDebet(const Decimal &value) { m_debet = (m_debet + value).rounded(m_handler); }
