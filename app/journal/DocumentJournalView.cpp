@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -210,8 +211,11 @@ void DocumentJournalView::fitNumberColumn()
     const auto widest =
         std::max_element(m_documents.begin(), m_documents.end(),
                          [](const auto &a, const auto &b) { return a->docNumber() < b->docNumber(); });
-    if (widest != m_documents.end())
-        ColumnFit::widenFor(*outlineView(), m_model->indexOf(widest->get(), numberColumn));
+    if (widest == m_documents.end())
+        return;
+    const QModelIndex cell = m_model->indexOf(widest->get(), numberColumn);
+    ColumnFit::widenTo(*outlineView(), numberColumn,
+                       aroundText(cell) + ColumnFit::drawnTextWidth(*outlineView(), cell));
 }
 
 // Every date shares the locale's one format: its widest text is known without reading a row.
@@ -219,8 +223,23 @@ void DocumentJournalView::fitDateColumn()
 {
     if (m_documents.empty())
         return;
-    ColumnFit::widenForFormat(*outlineView(), m_model->indexOf(m_documents.front().get(), dateColumn),
-                              Formatting::shortDateTimeSamples());
+    const QModelIndex cell = m_model->indexOf(m_documents.front().get(), dateColumn);
+    ColumnFit::widenTo(*outlineView(), dateColumn,
+                       aroundText(cell) + ColumnFit::formatTextWidth(*outlineView(), cell,
+                                                                     Formatting::shortDateTimeSamples()));
+}
+
+// Cells of one column are drawn alike, on every journal page: their margins are measured once
+// per font and style, not at every load (the measure lays out a whole cell).
+int DocumentJournalView::aroundText(const QModelIndex &cell) const
+{
+    static QHash<QString, int> known;
+    const QString key = outlineView()->font().key() + QLatin1Char('|') + outlineView()->style()->name() +
+                        QLatin1Char('|') + QString::number(cell.column());
+    const auto found = known.constFind(key);
+    if (found != known.cend())
+        return *found;
+    return *known.insert(key, ColumnFit::aroundText(*outlineView(), cell));
 }
 
 void DocumentJournalView::sortDocuments(const QString &key, Qt::SortOrder order)

@@ -76,6 +76,7 @@ private:
     void prepareTable();
     void fitNumberColumn();
     void fitDateColumn();
+    int aroundText(const QModelIndex &cell) const;
     void selectionDidChange();
     QList<QObject *> rows() const;
 

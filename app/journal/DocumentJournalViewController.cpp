@@ -125,8 +125,9 @@ void DocumentJournalViewController::prepareJournal()
     page->setDocuments(
         JournalQueries::load(shell().connector(), queries, period.fromSeconds(), period.toSeconds()));
     m_loaded = period;
-    page->setName(getNameForTabView());
-    page->setTip(getNameForTabView());
+    const QString title = getNameForTabView();
+    page->setName(title);
+    page->setTip(title);
     page->periodBar()->setBusy(false);
 }
 

@@ -92,11 +92,16 @@ JournalRowReader::JournalRowReader(Connector &connector) : m_connector(connector
 
 JournalRowReader::~JournalRowReader() = default;
 
-JournalRowReader::Names &JournalRowReader::namesOf(const QString &table, const QList<qint64> &ids)
+JournalRowReader::Names &JournalRowReader::namesOf(const QString &table,
+                                                   const std::vector<JournalRow::Stored> &lines,
+                                                   qint64 JournalRow::Stored::*column)
 {
     Names &names = m_names[table];
+    if (table.isEmpty())
+        return names;
     QSet<qint64> missing;
-    for (const qint64 id : ids) {
+    for (const JournalRow::Stored &line : lines) {
+        const qint64 id = line.*column;
         if (id != 0 && !names.contains(id))
             missing.insert(id);
     }
@@ -119,7 +124,6 @@ bool JournalRowReader::read(JournalRow::Family family, const QList<qint64> &kind
 {
     const Table &table = tableOf(family);
     std::vector<JournalRow::Stored> read;
-    QList<qint64> contragentIds, managerIds, fromIds, toIds, itemIds;
     const bool complete = m_connector.selectRows(
         statement(table, kinds), JournalQueries::parameters(start, end, kinds), [&](const SqlRow &row) {
             JournalRow::Stored stored;
@@ -137,20 +141,15 @@ bool JournalRowReader::read(JournalRow::Family family, const QList<qint64> &kind
             stored.fromID = row.integer(FromId);
             stored.toID = row.integer(ToId);
             stored.itemID = row.integer(ItemId);
-            contragentIds.append(stored.contragentID);
-            managerIds.append(stored.managerID);
-            fromIds.append(stored.fromID);
-            toIds.append(stored.toID);
-            itemIds.append(stored.itemID);
             read.push_back(std::move(stored));
         });
     if (!complete)
         return false;
-    const Names &contragentNames = namesOf(contragents.table, contragentIds);
-    const Names &managerNames = namesOf(managers.table, managerIds);
-    const Names &fromNames = namesOf(table.from.table, fromIds);
-    const Names &toNames = namesOf(table.to.table, toIds);
-    const Names &itemNames = namesOf(table.item.table, itemIds);
+    const Names &contragentNames = namesOf(contragents.table, read, &JournalRow::Stored::contragentID);
+    const Names &managerNames = namesOf(managers.table, read, &JournalRow::Stored::managerID);
+    const Names &fromNames = namesOf(table.from.table, read, &JournalRow::Stored::fromID);
+    const Names &toNames = namesOf(table.to.table, read, &JournalRow::Stored::toID);
+    const Names &itemNames = namesOf(table.item.table, read, &JournalRow::Stored::itemID);
     rows.reserve(rows.size() + read.size());
     for (JournalRow::Stored &stored : read) {
         JournalRow::Names names{nameIn(contragentNames, stored.contragentID),

@@ -29,9 +29,10 @@ public:
 private:
     using Names = QHash<qint64, QString>;
 
-    // The names of a related table, those of `ids` read if not known yet ("" for a record not
-    // stored).
-    Names &namesOf(const QString &table, const QList<qint64> &ids);
+    // The names of a related table, those of the lines' ids in `column` read if not known yet
+    // ("" for a record not stored).
+    Names &namesOf(const QString &table, const std::vector<JournalRow::Stored> &lines,
+                   qint64 JournalRow::Stored::*column);
     static QString nameIn(const Names &names, qint64 id);
 
     Connector &m_connector;

@@ -5,6 +5,8 @@
 
 #include <QMimeData>
 
+#include <algorithm>
+
 namespace {
 const QString plainText = QStringLiteral("text/plain");
 
@@ -29,7 +31,8 @@ void RecordTreeItemModel::build(const QList<QObject *> &roots)
     m_nodes.reserve(previous);
     m_nodes.emplace_back();
     m_positions.clear();
-    m_positions.reserve(static_cast<qsizetype>(previous));
+    // A list grown from few rows to many would otherwise rehash as it fills.
+    m_positions.reserve(std::max(static_cast<qsizetype>(previous), roots.size() + 1));
     appendChildren(0, roots);
     // Breadth first over the array itself: deep trees cannot exhaust the stack.
     for (size_t next = 1; next < m_nodes.size(); ++next) {

@@ -24,13 +24,6 @@ int titleWidth(const QHeaderView &header, int column)
            2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
 }
 
-void widenTo(QTreeView &view, int column, int cellWidth)
-{
-    const int needed = std::max(cellWidth, titleWidth(*view.header(), column));
-    if (needed > view.columnWidth(column))
-        view.setColumnWidth(column, needed);
-}
-
 QFont fontOf(const QModelIndex &cell, const QFont &rowFont)
 {
     const QVariant font = cell.data(Qt::FontRole);
@@ -59,14 +52,6 @@ QChar widestDigitLike(QChar digit, const QFontMetricsF &metrics)
     return widest;
 }
 
-// The cell's own margins and decoration, measured in the font its size hint takes: the row's
-// drawn font (a group row's bold) is the outline's alone.
-int aroundText(const QTreeView &view, const QModelIndex &cell)
-{
-    return view.sizeHintForIndex(cell).width() -
-           textWidth(metricsOf(cell, view.font()), cell.data().toString());
-}
-
 QFont drawnFont(const QTreeView &view, const QModelIndex &cell)
 {
     return fontOf(cell, CatalogOutline::rowFont(view.font(), cell));
@@ -79,19 +64,41 @@ QFontMetricsF drawnMetrics(const QTreeView &view, const QModelIndex &cell)
 
 } // namespace
 
+void widenTo(QTreeView &view, int column, int cellWidth)
+{
+    const int needed = std::max(cellWidth, titleWidth(*view.header(), column));
+    if (needed > view.columnWidth(column))
+        view.setColumnWidth(column, needed);
+}
+
+// Measured in the font the size hint takes: the row's drawn font (a group row's bold) is the
+// outline's alone.
+int aroundText(const QTreeView &view, const QModelIndex &cell)
+{
+    return view.sizeHintForIndex(cell).width() -
+           textWidth(metricsOf(cell, view.font()), cell.data().toString());
+}
+
+int drawnTextWidth(const QTreeView &view, const QModelIndex &cell)
+{
+    return textWidth(drawnMetrics(view, cell), cell.data().toString());
+}
+
+int formatTextWidth(const QTreeView &view, const QModelIndex &cell, const QStringList &samples)
+{
+    return widestSampleWidth(drawnFont(view, cell), samples);
+}
+
 void widenFor(QTreeView &view, const QModelIndex &widestCell)
 {
     if (widestCell.isValid())
-        widenTo(view, widestCell.column(),
-                aroundText(view, widestCell) +
-                    textWidth(drawnMetrics(view, widestCell), widestCell.data().toString()));
+        widenTo(view, widestCell.column(), aroundText(view, widestCell) + drawnTextWidth(view, widestCell));
 }
 
 void widenForFormat(QTreeView &view, const QModelIndex &cell, const QStringList &samples)
 {
     if (cell.isValid())
-        widenTo(view, cell.column(),
-                aroundText(view, cell) + widestSampleWidth(drawnFont(view, cell), samples));
+        widenTo(view, cell.column(), aroundText(view, cell) + formatTextWidth(view, cell, samples));
 }
 
 int widestSampleWidth(const QFontMetricsF &metrics, const QStringList &samples)

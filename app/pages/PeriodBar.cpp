@@ -10,9 +10,13 @@
 #include <WrappingRowLayout.h>
 
 namespace {
+// Every date typed checks the captions: a palette set again would restyle the label for nothing.
 void colourCaption(QLabel *label, const QColor &colour)
 {
     QPalette palette = label->palette();
+    if (palette.isBrushSet(QPalette::Active, QPalette::WindowText) &&
+        palette.color(QPalette::WindowText) == colour)
+        return;
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
 }
