@@ -175,12 +175,20 @@ void DocumentJournalView::prepareTable()
         if (m_controller)
             m_controller->openDocument();
     });
+}
+
+// Made on the first right click: most pages are opened, read and closed without one.
+QMenu *DocumentJournalView::contextMenu()
+{
+    if (m_contextMenu)
+        return m_contextMenu;
     m_contextMenu = new QMenu(this);
     QAction *remove = m_contextMenu->addAction(tr("Delete Document"));
     connect(remove, &QAction::triggered, this, [this] {
         if (m_controller)
             m_controller->deleteDocument();
     });
+    return m_contextMenu;
 }
 
 void DocumentJournalView::setController(DocumentJournalViewController *controller)
@@ -270,8 +278,8 @@ void DocumentJournalView::showContextMenu(const QPoint &viewportPoint)
 {
     m_clickedDocument = qobject_cast<JournalRow *>(outlineView()->recordAt(viewportPoint));
     if (m_controller)
-        m_controller->menuWillOpen(m_contextMenu);
-    m_contextMenu->popup(outlineView()->viewport()->mapToGlobal(viewportPoint));
+        m_controller->menuWillOpen(contextMenu());
+    contextMenu()->popup(outlineView()->viewport()->mapToGlobal(viewportPoint));
 }
 
 QStringList DocumentJournalView::exportCells(const QObject &record) const

@@ -55,7 +55,7 @@ public:
     QPushButton *currentPeriodButton() const { return m_periodBar->currentPeriodButton(); }
     QPushButton *applyButton() const { return m_periodBar->applyButton(); }
     QProgressBar *progress() const { return m_periodBar->progress(); }
-    QMenu *contextMenu() const { return m_contextMenu; }
+    QMenu *contextMenu();
     RecordTreeItemModel *tableModel() const { return m_model; }
 
     // The line of the selected row, or nullptr.

@@ -9,7 +9,7 @@ constexpr int tagRole = Qt::UserRole;
 
 TaggedPopUpButton::TaggedPopUpButton(QWidget *parent) : QComboBox(parent)
 {
-    setModel(new QStandardItemModel(this));
+    // The button's own model is the standard item model its entries are appended to.
     connect(this, &QComboBox::activated, this, &TaggedPopUpButton::onActivated);
 }
 
