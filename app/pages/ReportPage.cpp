@@ -257,8 +257,11 @@ ReportRow *ReportPage::selectedRow() const
 
 void ReportPage::print(QObject *sender)
 {
+    // A report with no printout of its own prints the page as the screen shows it.
     if (m_print)
         m_print(sender);
+    else
+        CatalogPage::print(sender);
 }
 
 QStringList ReportPage::exportCells(const QObject &record) const

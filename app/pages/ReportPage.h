@@ -58,6 +58,7 @@ public:
     QList<ReportRow *> shownRows() const;
 
     void setRowOpener(std::function<void(ReportRow &row)> open) { m_open = std::move(open); }
+    // The report's own printout; without one the page prints as the screen shows it.
     void setPrinter(std::function<void(QObject *sender)> print) { m_print = std::move(print); }
     ReportRow *selectedRow() const;
     void print(QObject *sender) override;

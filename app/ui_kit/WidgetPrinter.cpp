@@ -16,15 +16,17 @@ bool print(QWidget &widget)
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(36, 45, 36, 45), QPageLayout::Point));
     return PrintJob::run(printer, [&widget](QPagedPaintDevice &prepared) {
-        const QPixmap look = widget.grab();
+        const QSize look = widget.size();
         QPainter painter;
         if (!painter.begin(&prepared))
             return false;
         const int resolution = prepared.logicalDpiX();
         const QRectF area = prepared.pageLayout().paintRectPixels(resolution);
-        const qreal scale =
-            std::min({area.width() / look.width(), area.height() / look.height(), resolution / 96.0});
-        painter.drawPixmap(QRectF(0, 0, look.width() * scale, look.height() * scale), look, look.rect());
+        const qreal scale = std::min({area.width() / std::max(1, look.width()),
+                                      area.height() / std::max(1, look.height()), resolution / 96.0});
+        painter.scale(scale, scale);
+        // Drawn rather than grabbed: texts stay texts, sharp at the printer's resolution.
+        widget.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
         return painter.end();
     });
 }

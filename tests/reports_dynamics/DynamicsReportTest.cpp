@@ -13,8 +13,11 @@
 #include <RecordTreeItemModel.h>
 #include <ReportTable.h>
 #include <ScriptedColorPanel.h>
+#include <ScriptedPrintRunner.h>
 #include <ScriptedShell.h>
 #include <SeededProject.h>
+#include <TestEnvironment.h>
+#include <TestFiles.h>
 #include <TestProject.h>
 
 #include <QAbstractItemModelTester>
@@ -195,6 +198,32 @@ TEST_F(DynamicsReport, ThePageRunsFiltersByItsBoxesAndIsClearedWithTheProject)
     EXPECT_TRUE(controller->allRows().empty());
     EXPECT_TRUE(view->chart()->isEmpty());
     EXPECT_EQ(view->tableModel()->rowCount(), 0);
+}
+
+// The report has no printout of its own: Print prints the page as the screen shows it, through
+// the print panel, its table's figures and the chart under it (whose legend names each series
+// once more than the bar's boxes and the table's rows do).
+TEST_F(DynamicsReport, PrintPrintsThePageAsShownWithItsTableAndChart)
+{
+    openPage();
+    view->resize(1000, 760);
+    view->show();
+    view->periodBar()->dateFrom()->setDateTime(at(2026, 1, 15));
+    view->periodBar()->applyButton()->click();
+    ASSERT_FALSE(view->chart()->isEmpty());
+
+    const QString pdf = TestEnvironment::freshFolder() + QStringLiteral("/dynamics.pdf");
+    ScriptedPrintRunner runner(pdf);
+    testing::internal::CaptureStdout();
+    view->print(nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "true\n");
+    EXPECT_EQ(runner.runs(), 1);
+    EXPECT_EQ(TestFiles::pdfPages(pdf), 1);
+    const std::optional<QString> text = TestFiles::pdfText(pdf);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->contains(QStringLiteral("150.00"))) << text->toStdString();
+    for (const char *series : {"Selling", "Margin", "Income", "Spendings"})
+        EXPECT_EQ(text->count(QLatin1String(series)), 3) << series << "\n" << text->toStdString();
 }
 
 // A report period stored outside 1-3 (an older file's 0, or any other) reads as months, as
