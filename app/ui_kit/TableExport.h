@@ -24,7 +24,8 @@ QByteArray encode(const QString &text);
 QStringList columnTitles(const QAbstractItemModel &model);
 
 // Asks for a location through the save panel, appends ".xls" and writes the text. Nothing
-// is written when the panel is cancelled; a failed write shows an alert. True when written.
+// is written when the panel is cancelled; a failed or short write keeps an older file of that
+// name whole and shows an alert saying why. True when every byte was written.
 bool save(const QString &html);
 
 } // namespace TableExport
