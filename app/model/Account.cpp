@@ -18,6 +18,6 @@ QVariant Account::valueForIdentifier(const QString &identifier) const
     if (identifier == QLatin1String("hidden"))
         return m_isHidden;
     if (identifier == QLatin1String("balance"))
-        return balance();
+        return QVariant::fromValue(m_innerBalance);
     return emptyText();
 }

@@ -33,9 +33,9 @@ QVariant Property::valueForIdentifier(const QString &identifier) const
     if (identifier == QLatin1String("name"))
         return m_name;
     if (identifier == QLatin1String("baseCost"))
-        return baseCost();
+        return QVariant::fromValue(m_innerBaseCost);
     if (identifier == QLatin1String("currentCost"))
-        return currentCost();
+        return QVariant::fromValue(m_innerCurrentCost);
     if (identifier == QLatin1String("amortized") || identifier == QLatin1String("isAmortized"))
         return m_isAmortized;
     if (identifier == QLatin1String("period"))

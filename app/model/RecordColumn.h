@@ -47,15 +47,15 @@ struct RecordColumn
         column.title = title;
         return column;
     }
-    // A money column: the value (a Decimal or a number) shown as an amount, right-aligned.
+    // A money column: the row's Decimal shown as an amount, right-aligned. Money never passes
+    // through a double here: any other value (a group's empty text) is shown as its text.
     static RecordColumn amount(const QString &identifier, const QString &title)
     {
         RecordColumn column = plain(identifier, title);
         column.text = [](const QObject &, const QVariant &value) {
-            // A Decimal is formatted as it is, never through a double.
             if (value.metaType() == QMetaType::fromType<Decimal>())
                 return Formatting::amountText(value.value<Decimal>());
-            return Formatting::amountText(value.toDouble());
+            return value.toString();
         };
         column.alignment = Qt::AlignRight | Qt::AlignVCenter;
         return column;

@@ -58,8 +58,7 @@ QString ReportColumn::formatted(const QVariant &value, Format format)
     const bool isDecimal = value.metaType() == QMetaType::fromType<Decimal>();
     switch (format) {
     case Format::Amount:
-        return isDecimal ? Formatting::amountText(value.value<Decimal>())
-                         : Formatting::amountText(value.toDouble());
+        return isDecimal ? Formatting::amountText(value.value<Decimal>()) : value.toString();
     case Format::Rate:
         return Formatting::rateText(value.toDouble());
     case Format::Number:

@@ -51,8 +51,9 @@ struct ReportColumn
         return std::move(*this);
     }
 
-    // A value written in a format: "" for an empty or invalid value, a Decimal or a number
-    // through the program's one amount formatter, percents are fractions multiplied by 100 here.
+    // A value written in a format: "" for an empty or invalid value; an amount is the Decimal
+    // through the program's one amount formatter (never a double: any other value stands as its
+    // text); percents are fractions multiplied by 100 here.
     static QString formatted(const QVariant &value, Format format);
     QString cellText(const ModelsProtocol &row) const;
     // True when the row's value of this column is a figure below zero.

@@ -16,6 +16,14 @@ void RoundedMoneySum::addRounded(double amount)
         addDecimal(Decimal::fromDouble(amount).rounded(DecimalHandler::money()));
 }
 
+void RoundedMoneySum::add(const Decimal &amount)
+{
+    // Whole cents (a balance at a rate of 1) keep the sum in integers.
+    if (amount.rounded(DecimalHandler::money()) == amount && addWholeCents(amount.toDouble()))
+        return;
+    addDecimal(amount);
+}
+
 void RoundedMoneySum::add(const RoundedMoneySum &other)
 {
     qint64 sum = 0;

@@ -15,6 +15,8 @@ public:
     // The amount rounded half to even at two places on its own first (a document's sum, as its
     // record reads it), then added: 0.01 + 0.005 gives 0.01, where add() gives 0.02.
     void addRounded(double amount);
+    // A decimal amount as it is (a balance over a rate), the sum then rounded.
+    void add(const Decimal &amount);
     // Another sum's value: whole cents, so it adds exactly.
     void add(const RoundedMoneySum &other);
     Decimal value() const;

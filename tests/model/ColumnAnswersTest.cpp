@@ -7,12 +7,14 @@
 #include "DocumentNumber.h"
 #include "Expend.h"
 #include "ExpendType.h"
+#include "Function.h"
 #include "Manager.h"
 #include "Menu.h"
 #include "Params.h"
 #include "Product.h"
 #include "ProductGroup.h"
 #include "Property.h"
+#include "RecordColumn.h"
 #include "Stock.h"
 #include "StockHistory.h"
 
@@ -145,6 +147,42 @@ TEST(ColumnAnswers, NumbersAndFlagsAreAnsweredAsNumbers)
     EXPECT_EQ(asset.valueForIdentifier(QStringLiteral("date")).typeId(), QMetaType::QDateTime);
     EXPECT_EQ(asset.valueForIdentifier(QStringLiteral("soldDate")).toLongLong(), 0);
     EXPECT_EQ(asset.valueForIdentifier(QStringLiteral("amortized")), asset.valueForIdentifier("isAmortized"));
+}
+
+// The money columns of the accounts, the fixed assets and the job positions answer the decimal
+// the record holds and show it rounded from there: through a double, 9999999999999.995 would
+// read 9 999 999 999 999.99.
+TEST(ColumnAnswers, MoneyIsAnsweredAsTheDecimalAndShownFromIt)
+{
+    const Decimal held = Decimal::fromString(QStringLiteral("9999999999999.995"));
+    Account account;
+    account.setInnerBalance(held);
+    Property asset;
+    asset.setInnerBaseCost(held);
+    asset.setInnerCurrentCost(-held);
+    Function position;
+    position.setInnerSalary(held);
+    const struct
+    {
+        const TableModel &record;
+        const char *identifier;
+        Decimal value;
+        const char *shown;
+    } cases[] = {
+        {account, "balance", held, "10 000 000 000 000.00"},
+        {asset, "baseCost", held, "10 000 000 000 000.00"},
+        {asset, "currentCost", -held, "-10 000 000 000 000.00"},
+        {position, "salary", held, "10 000 000 000 000.00"},
+    };
+    for (const auto &c : cases) {
+        const QString identifier = QString::fromLatin1(c.identifier);
+        SCOPED_TRACE(c.identifier);
+        const QVariant answer = c.record.valueForIdentifier(identifier);
+        ASSERT_EQ(answer.metaType(), QMetaType::fromType<Decimal>());
+        EXPECT_EQ(answer.value<Decimal>(), c.value);
+        const RecordColumn column = RecordColumn::amount(identifier, QString());
+        EXPECT_EQ(column.text(c.record, answer), QString::fromLatin1(c.shown));
+    }
 }
 
 TEST(ColumnAnswers, NamesComeFromTheRelatedRecords)

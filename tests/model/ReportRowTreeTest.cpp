@@ -164,7 +164,11 @@ TEST(ReportColumn, WritesEachFormat)
     for (const Case &c :
          {Case{ReportColumn::Format::Amount, QVariant::fromValue(Decimal::fromString("-1234.565")),
                QStringLiteral("-1 234.56")},
-          Case{ReportColumn::Format::Amount, QVariant(2.5), QStringLiteral("2.50")},
+          // Rounded from the decimal itself: through a double it would read 9 999 999 999 999.99.
+          Case{ReportColumn::Format::Amount, QVariant::fromValue(Decimal::fromString("9999999999999.995")),
+               QStringLiteral("10 000 000 000 000.00")},
+          // Money is never formatted from a double: one that reaches an amount column stands as it is.
+          Case{ReportColumn::Format::Amount, QVariant(0.1 + 0.2), QStringLiteral("0.30000000000000004")},
           Case{ReportColumn::Format::Amount, QVariant(QString()), QString()},
           Case{ReportColumn::Format::Percent, QVariant(0.125), QStringLiteral("12.50%")},
           Case{ReportColumn::Format::YesNo, QVariant(true), QStringLiteral("yes")},

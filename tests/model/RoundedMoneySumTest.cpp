@@ -51,6 +51,29 @@ TEST(RoundedMoneySum, RoundsEachAmountOnItsOwnWhenAskedTo)
     }
 }
 
+// A decimal adds as it is, digits a double could not hold included, whole cents or not.
+TEST(RoundedMoneySum, AddsDecimalsAsTheyAre)
+{
+    struct Case
+    {
+        std::vector<const char *> amounts;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {{"0.275"}, "0.28"},
+        {{"0.225", "0.1"}, "0.32"},
+        {{"12.34", "0.005"}, "12.34"},
+        {{"0.01", "0.0050000000000000000001"}, "0.02"},
+        {{"9999999999999.995"}, "10000000000000"},
+    };
+    for (const Case &c : cases) {
+        RoundedMoneySum sum;
+        for (const char *amount : c.amounts)
+            sum.add(Decimal::fromString(QString::fromLatin1(amount)));
+        EXPECT_EQ(sum.value().toString(), QString::fromLatin1(c.expected)) << c.expected;
+    }
+}
+
 TEST(RoundedMoneySum, CarriesOnPastTheRangeOfWholeCents)
 {
     // 99,999,999,999.99 a million times passes 2^63 cents on the way.

@@ -199,10 +199,26 @@ TEST(BalanceCashLine, NameAndConversion)
     for (const auto &c : names)
         EXPECT_EQ(BalanceComputation::cashLineName("Bank", c.currency, c.balance, c.defaultCurrency), c.name);
 
-    EXPECT_EQ(BalanceComputation::convertedBalance(1500, true, 2), 750);
-    for (const double rate : {0.0, -2.0, qInf(), qQNaN()})
-        EXPECT_EQ(BalanceComputation::convertedBalance(1500, true, rate), 1500) << rate;
-    EXPECT_EQ(BalanceComputation::convertedBalance(1500, false, 0), 1500);
+    const auto decimal = [](const char *text) { return Decimal::fromString(QString::fromLatin1(text)); };
+    EXPECT_EQ(BalanceComputation::convertedBalance(decimal("1500"), true, decimal("2")), decimal("750"));
+    // Divided in decimals: 0.11 / 0.4 is 0.275 exactly, where a double quotient falls short of it.
+    EXPECT_EQ(BalanceComputation::convertedBalance(decimal("0.11"), true, decimal("0.4")), decimal("0.275"));
+    for (const Decimal &rate : {decimal("0"), decimal("-2"), Decimal::notANumber()})
+        EXPECT_EQ(BalanceComputation::convertedBalance(decimal("1500"), true, rate), decimal("1500"))
+            << rate.toString().toStdString();
+    EXPECT_EQ(BalanceComputation::convertedBalance(decimal("1500"), false, decimal("0")), decimal("1500"));
+}
+
+// A converted balance rounds half to even from its exact quotient: 0.11 at 0.4 is 0.275 and
+// shows 0.28, 0.27 at 1.2 is 0.225 and shows 0.22 (a double quotient gives 0.27 and 0.23).
+TEST_F(BalanceComputationTest, ConversionRoundsTheExactQuotient)
+{
+    addAccountIn("a", 0.11, dollar);
+    setRate(dollar, 0.4);
+    addAccountIn("b", 0.27, pound);
+    setRate(pound, 1.2);
+    EXPECT_EQ(balanceLines(), (QStringList{"#Cash|0.5|0", "a ($ 0.11)|0.28|0", "b (£ 0.27)|0.22|0",
+                                           "#=TOTAL:|0.5|0", "#=BALANCE:|0.5|0"}));
 }
 
 // What each kind of document moves in the balance: the lines a posting changes, as they read

@@ -1,6 +1,7 @@
 #include "BalanceComputation.h"
 
 #include <Connector.h>
+#include <Currency.h>
 #include <CurrencyStruct.h>
 #include <Formatting.h>
 #include <NameOrder.h>
@@ -56,8 +57,8 @@ public:
             m_tree->append(std::make_unique<BalanceRow>(ReportRow::Kind::Group, ++m_sections)));
         m_heading->setName(name);
     }
-    // A line of the open section, its amount (a double as stored, or a sum already rounded) on
-    // one side.
+    // A line of the open section, its amount (a double as stored, a decimal quotient or a sum
+    // already rounded) on one side.
     template <class Amount> void line(QString name, Side side, const Amount &amount)
     {
         m_total.on(side).add(amount);
@@ -134,10 +135,12 @@ void addCash(Connector &connector, Sheet &sheet)
     const std::optional<qint64> currency = defaultCurrency(connector);
     sheet.openSection(tr("Cash"));
     for (const Account &account : std::as_const(accounts)) {
+        // Both as their records hold them: the balance at two places, the rate at four.
+        const Decimal balance = Decimal::fromDouble(account.balance).rounded(DecimalHandler::money());
+        const Decimal rate = Decimal::fromDouble(account.rate).rounded(Currency::decimalHandler());
         sheet.line(
             BalanceComputation::cashLineName(account.name, account.currencyId, account.balance, currency),
-            Side::Debet,
-            BalanceComputation::convertedBalance(account.balance, account.hasCurrency, account.rate));
+            Side::Debet, BalanceComputation::convertedBalance(balance, account.hasCurrency, rate));
     }
 }
 
@@ -289,9 +292,9 @@ QList<const BalanceRow *> BalanceSheet::rows() const
     return lines;
 }
 
-double BalanceComputation::convertedBalance(double balance, bool hasCurrency, double rate)
+Decimal BalanceComputation::convertedBalance(const Decimal &balance, bool hasCurrency, const Decimal &rate)
 {
-    return hasCurrency && std::isfinite(rate) && rate > 0 ? balance / rate : balance;
+    return hasCurrency && rate > Decimal::zero() ? balance / rate : balance;
 }
 
 QString BalanceComputation::cashLineName(const QString &account, qint64 currencyId, double balance,

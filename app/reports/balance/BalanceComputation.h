@@ -33,9 +33,10 @@ public:
     // header shows it long before anyone opens the balance.
     static Decimal figure(Connector &connector);
 
-    // The amount of an account in the default currency: its balance over its currency's rate;
-    // a missing currency or a rate that is not above zero leaves the balance unconverted.
-    static double convertedBalance(double balance, bool hasCurrency, double rate);
+    // The amount of an account in the default currency: its balance over its currency's rate,
+    // divided in decimals (the line rounds the quotient as it adds it); a missing currency or a
+    // rate that is not above zero leaves the balance unconverted.
+    static Decimal convertedBalance(const Decimal &balance, bool hasCurrency, const Decimal &rate);
     // A cash line's name: the account's own, with its currency's sign and balance when the
     // account is not in the default currency.
     static QString cashLineName(const QString &account, qint64 currencyId, double balance,
