@@ -4,6 +4,7 @@
 #include <RecordColumn.h>
 
 #include <QList>
+#include <QPointer>
 
 #include <functional>
 
@@ -70,7 +71,15 @@ public:
     // "all" for no ids, else "N selected".
     static QString countCaption(qsizetype count);
 
+    // Who opened the picker and takes its answers. Held guarded: an opener closed while its
+    // picker lives is simply gone, and the picker answers nobody.
+    void setSender(QObject *sender) { m_sender = sender; }
+
 protected:
+    // The opener as the answer it takes (one of the picker protocols); none when it is gone or
+    // takes no such answer.
+    template <class Answer> Answer *senderAs() const { return dynamic_cast<Answer *>(m_sender.data()); }
+
     bool eventFilter(QObject *watched, QEvent *event) override;
     // A double click on a member; the popover closes when this answers true.
     virtual bool pickRecord(QObject *record) = 0;
@@ -83,6 +92,7 @@ private:
     void showCurrentRow(bool selected);
 
     Family m_family;
+    QPointer<QObject> m_sender;
     Popover *m_popover;
     CatalogOutline *m_outline;
     RecordTreeItemModel *m_model;

@@ -19,7 +19,7 @@
 namespace {
 
 // A report as the pickers see it: keeps the lists and builds its captions.
-class Report : public ProductPickerOpener, public StockPickerOpener
+class Report : public QObject, public ProductPickerOpener, public StockPickerOpener
 {
 public:
     void setProductTypeIDs(const QList<qint64> &ids) override { typeIDs = ids; }
@@ -106,6 +106,24 @@ TEST_F(PickerTest, WithoutAnOpenerOkLeavesThePickerOpen)
     EXPECT_TRUE(m_picker->selectPopover()->isVisible());
     m_picker->cancelPopover();
     EXPECT_FALSE(m_picker->selectPopover()->isVisible());
+}
+
+// A report closed while its picker lives is gone for the picker: OK then answers nobody and
+// leaves the picker open, in either picker.
+TEST_F(PickerTest, AnOpenerClosedBeforeOkIsNotCalled)
+{
+    StockSelectView &warehouses = *new StockSelectView(m_host.get());
+    CatalogPicker *const pickers[] = {m_picker, &warehouses};
+    for (CatalogPicker *picker : pickers) {
+        SCOPED_TRACE(picker->metaObject()->className());
+        auto report = std::make_unique<Report>();
+        picker->setSender(report.get());
+        picker->showUnder(m_anchor, true);
+        report.reset();
+        picker->okButton()->click();
+        EXPECT_TRUE(picker->selectPopover()->isVisible());
+        picker->cancelPopover();
+    }
 }
 
 TEST_F(PickerTest, WarehousePickerSendsTheTickedWarehouses)

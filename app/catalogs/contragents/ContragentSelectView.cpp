@@ -40,7 +40,7 @@ void ContragentSelectView::clearContragentIDs()
 bool ContragentSelectView::pickRecord(QObject *record)
 {
     auto *contragent = qobject_cast<Contragent *>(record);
-    if (auto *opener = dynamic_cast<ContragentSelectProtocol *>(m_sender.data()); opener && contragent)
+    if (auto *opener = senderAs<ContragentSelectProtocol>(); opener && contragent)
         opener->setNewContragent(contragent);
     // The reports' multiple pick takes no single counterparty, yet the click still ends the pick.
     return true;
@@ -48,7 +48,7 @@ bool ContragentSelectView::pickRecord(QObject *record)
 
 bool ContragentSelectView::sendIDs()
 {
-    auto *opener = dynamic_cast<ContragentIDsReceiver *>(m_sender.data());
+    auto *opener = senderAs<ContragentIDsReceiver>();
     if (!opener)
         return false;
     opener->setContragentTypeIDs(contragentTypeIDs());

@@ -4,8 +4,6 @@
 
 #include <CatalogPicker.h>
 
-#include <QPointer>
-
 class Connector;
 
 // The counterparty picker: the counterparty tree in a popover. Single pick: a double click on a
@@ -27,8 +25,6 @@ public:
 
     const QList<qint64> &contragentIDs() const { return memberIDs(); }
     const QList<qint64> &contragentTypeIDs() const { return groupIDs(); }
-    void setSender(QObject *sender) { m_sender = sender; }
-    QObject *senderObject() const { return m_sender; }
 
 protected:
     bool pickRecord(QObject *record) override;
@@ -36,5 +32,4 @@ protected:
 
 private:
     ContragentTree m_tree;
-    QPointer<QObject> m_sender;
 };

@@ -49,7 +49,7 @@ void ManagerSelectView::clearManagerIDs()
 
 bool ManagerSelectView::sendIDs()
 {
-    auto *opener = dynamic_cast<ManagerIDsReceiver *>(m_sender.data());
+    auto *opener = senderAs<ManagerIDsReceiver>();
     if (!opener)
         return false;
     opener->setSelectedManagers(selectedManagers());

@@ -3,8 +3,6 @@
 #include <CatalogPicker.h>
 #include <Manager.h>
 
-#include <QPointer>
-
 #include <memory>
 #include <vector>
 
@@ -26,7 +24,6 @@ public:
     void clearManagerIDs();
 
     const QList<qint64> &selectedManagers() const { return memberIDs(); }
-    void setSender(QObject *sender) { m_sender = sender; }
 
 protected:
     bool pickRecord(QObject *) override { return true; }
@@ -34,5 +31,4 @@ protected:
 
 private:
     std::vector<std::unique_ptr<Manager>> m_managers;
-    QPointer<QObject> m_sender;
 };

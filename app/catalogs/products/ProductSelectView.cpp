@@ -54,10 +54,11 @@ bool ProductSelectView::pickRecord(QObject *)
 
 bool ProductSelectView::sendIDs()
 {
-    if (!m_sender)
+    auto *opener = senderAs<ProductPickerOpener>();
+    if (!opener)
         return false;
-    m_sender->setProductTypeIDs(productTypeIDs());
-    m_sender->setProductIDs(productIDs());
-    m_sender->setStringPredicates();
+    opener->setProductTypeIDs(productTypeIDs());
+    opener->setProductIDs(productIDs());
+    opener->setStringPredicates();
     return true;
 }

@@ -6,11 +6,10 @@
 
 class Connector;
 class ProductCatalog;
-class ProductPickerOpener;
 
 // The product picker of the reports: groups and products with check boxes; ticking a group
-// ticks everything below it. OK hands the ticked groups and products to the opener, which
-// rebuilds its captions; without an opener OK does nothing and the picker stays open.
+// ticks everything below it. OK hands the ticked groups and products to the opener (a ProductPickerOpener),
+// which rebuilds its captions; without an opener OK does nothing and the picker stays open.
 class ProductSelectView : public CatalogPicker
 {
     Q_OBJECT
@@ -23,9 +22,6 @@ public:
     // the id lists when there are any, else every record is ticked.
     void prepareProducts(Connector &connector);
 
-    ProductPickerOpener *sender() const { return m_sender; }
-    void setSender(ProductPickerOpener *opener) { m_sender = opener; }
-
     // The ticked ids (groups at any depth, products), in the order of `all`.
     const QList<qint64> &productTypeIDs() const { return groupIDs(); }
     const QList<qint64> &productIDs() const { return memberIDs(); }
@@ -35,6 +31,5 @@ protected:
     bool sendIDs() override;
 
 private:
-    ProductPickerOpener *m_sender = nullptr;
     std::unique_ptr<ProductCatalog> m_catalog;
 };

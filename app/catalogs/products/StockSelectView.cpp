@@ -47,9 +47,10 @@ bool StockSelectView::pickRecord(QObject *)
 
 bool StockSelectView::sendIDs()
 {
-    if (!m_sender)
+    auto *opener = senderAs<StockPickerOpener>();
+    if (!opener)
         return false;
-    m_sender->setSelectedStocks(selectedStocks());
-    m_sender->setStringPredicates();
+    opener->setSelectedStocks(selectedStocks());
+    opener->setStringPredicates();
     return true;
 }

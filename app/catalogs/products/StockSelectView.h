@@ -7,10 +7,10 @@
 
 class Connector;
 class Stock;
-class StockPickerOpener;
 
 // The warehouse picker of the stock report: the warehouses that are not hidden, each with a
-// check box. OK hands the ticked warehouses to the opener; without an opener OK does nothing.
+// check box. OK hands the ticked warehouses to the opener (a StockPickerOpener); without an opener OK does
+// nothing.
 class StockSelectView : public CatalogPicker
 {
     Q_OBJECT
@@ -23,8 +23,6 @@ public:
     // when there is one, else every warehouse is ticked.
     void prepareStocks(Connector &connector);
 
-    StockPickerOpener *sender() const { return m_sender; }
-    void setSender(StockPickerOpener *opener) { m_sender = opener; }
     void setStocks(const QList<Stock *> &stocks);
     const QList<qint64> &selectedStocks() const { return memberIDs(); }
 
@@ -33,6 +31,5 @@ protected:
     bool sendIDs() override;
 
 private:
-    StockPickerOpener *m_sender = nullptr;
     std::vector<std::unique_ptr<Stock>> m_stocks;
 };

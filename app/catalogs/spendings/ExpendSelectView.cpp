@@ -42,7 +42,7 @@ QString ExpendSelectView::captionFor(const QList<qint64> &expendIDs)
 bool ExpendSelectView::pickRecord(QObject *record)
 {
     auto *item = qobject_cast<Expend *>(record);
-    auto *opener = dynamic_cast<ExpendSelectProtocol *>(m_sender.data());
+    auto *opener = senderAs<ExpendSelectProtocol>();
     // The spending report's pick takes no single item: the popover stays open for its check boxes.
     if (!opener || !item)
         return false;
@@ -52,7 +52,7 @@ bool ExpendSelectView::pickRecord(QObject *record)
 
 bool ExpendSelectView::sendIDs()
 {
-    auto *opener = dynamic_cast<ExpendIDsReceiver *>(m_sender.data());
+    auto *opener = senderAs<ExpendIDsReceiver>();
     if (!opener)
         return false;
     opener->setExpendTypeIDs(expendTypeIDs());

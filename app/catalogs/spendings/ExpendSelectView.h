@@ -4,8 +4,6 @@
 
 #include <CatalogPicker.h>
 
-#include <QPointer>
-
 class Connector;
 
 // The spending picker: the spending tree in a popover. Single pick: a double click on an item
@@ -28,8 +26,6 @@ public:
     const ExpendTree &tree() const { return m_tree; }
     const QList<qint64> &expendIDs() const { return memberIDs(); }
     const QList<qint64> &expendTypeIDs() const { return groupIDs(); }
-    void setSender(QObject *sender) { m_sender = sender; }
-    QObject *senderObject() const { return m_sender; }
 
     // "All Spendings" for no item ids (checked types alone do not count), else
     // "Selected Spendings".
@@ -41,5 +37,4 @@ protected:
 
 private:
     ExpendTree m_tree;
-    QPointer<QObject> m_sender;
 };
