@@ -114,7 +114,7 @@ void Connector::setBusyTimeout(int milliseconds)
 void Connector::replaceConnection(DatabaseHandle handle)
 {
     leaveReadSnapshot();
-    m_integrityCheck.reset();
+    m_integrity.stop();
     m_transactions.rollBackAll();
     m_statements.clear();
     m_db = std::move(handle);
@@ -266,43 +266,20 @@ IntegrityCheck::Verdict Connector::checkFile(const QString &path, int busyTimeou
 void Connector::startIntegrityCheck()
 {
     const QString path = QString::fromUtf8(sqlite3_db_filename(m_db.get(), "main"));
-    IntegrityCheck::Run check = [this, path, busyTimeout = m_busyTimeout](const std::atomic<bool> &stop) {
+    m_integrity.start([this, path, busyTimeout = m_busyTimeout](const std::atomic<bool> &stop) {
         return checkFile(path, busyTimeout, stop);
-    };
-    if (!m_integrityCheckDeferred) {
-        const std::atomic<bool> neverStop{false};
-        takeIntegrityVerdict(check(neverStop));
-        return;
-    }
-    if (!m_verdictReceiver)
-        m_verdictReceiver = std::make_unique<QObject>();
-    const quint64 number = ++m_checksStarted;
-    QObject *receiver = m_verdictReceiver.get();
-    m_integrityCheck = std::make_unique<IntegrityCheck>(std::move(check), [this, receiver, number] {
-        // The verdict of a file since closed, or already taken by a write, is not taken again.
-        QMetaObject::invokeMethod(
-            receiver,
-            [this, number] {
-                if (number == m_checksStarted)
-                    takeFinishedIntegrityCheck();
-            },
-            Qt::QueuedConnection);
     });
 }
 
 bool Connector::checkPendingIntegrity()
 {
-    if (m_integrityCheck) {
-        const std::unique_ptr<IntegrityCheck> check = std::move(m_integrityCheck);
-        takeIntegrityVerdict(check->verdict());
-    }
+    m_integrity.wait();
     return !m_failure.damaged();
 }
 
 void Connector::takeFinishedIntegrityCheck()
 {
-    if (m_integrityCheck && m_integrityCheck->isFinished())
-        checkPendingIntegrity();
+    m_integrity.takeFinished();
 }
 
 // A damaged file is said once, and the opening statements run only on a sound one.

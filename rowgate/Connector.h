@@ -2,6 +2,7 @@
 
 #include "FailureState.h"
 #include "IntegrityCheck.h"
+#include "IntegrityGate.h"
 #include "MappingList.h"
 #include "ProjectProbe.h"
 #include "SqlRow.h"
@@ -144,14 +145,14 @@ public:
     // this thread when it comes in (in a later turn of the event loop), and every write (the
     // outermost "BEGIN") waits for it while the check runs. Nothing is written to a file before
     // its verdict, the opening statements included.
-    void setIntegrityCheckDeferred(bool deferred) { m_integrityCheckDeferred = deferred; }
+    void setIntegrityCheckDeferred(bool deferred) { m_integrity.setDeferred(deferred); }
     // Waits for the verdict of the open file's check while it runs; false when it is damaged.
     bool checkPendingIntegrity();
     // Takes the verdict of a deferred check that has finished, without waiting for one that
     // has not.
     void takeFinishedIntegrityCheck();
     // True while the open file's deferred check has given no verdict yet.
-    bool integrityCheckPending() const { return m_integrityCheck != nullptr; }
+    bool integrityCheckPending() const { return m_integrity.pending(); }
     // Called with readFailureText() whenever a read fails, and when the open check finds the
     // file damaged, so the program can tell the user.
     void setFailureReporter(std::function<void(const QString &)> reporter)
@@ -266,11 +267,8 @@ private:
     TransactionLevels m_transactions;
     int m_relationDepth = 0;
     FailureState m_failure;
-    bool m_integrityCheckDeferred = false;
-    // A deferred check's verdict comes in through this object's thread (the connector's).
-    std::unique_ptr<QObject> m_verdictReceiver;
-    quint64 m_checksStarted = 0;
-    std::unique_ptr<IntegrityCheck> m_integrityCheck; // while its verdict is not taken
+    IntegrityGate m_integrity{
+        [this](const IntegrityCheck::Verdict &verdict) { takeIntegrityVerdict(verdict); }};
     quint64 m_openSnapshot = 0; // serial of the open read snapshot, 0 for none
     quint64 m_snapshotSerial = 0;
     quint64 m_snapshotBreaks = 0;

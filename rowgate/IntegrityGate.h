@@ -1,0 +1,46 @@
+#pragma once
+
+#include "IntegrityCheck.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+// The whole-file verdict every write of an opened project waits for: starts the file's check
+// (at once, or deferred on a worker thread while the program reads the file), takes the
+// verdict on this thread when it comes in (in a later turn of the event loop) or when a write
+// asks for it, and hands it to the one who takes it (the connector). A check whose file was
+// closed or replaced is stopped and its verdict never taken.
+class IntegrityGate
+{
+public:
+    using Take = std::function<void(const IntegrityCheck::Verdict &)>;
+
+    explicit IntegrityGate(Take take);
+    ~IntegrityGate();
+    IntegrityGate(const IntegrityGate &) = delete;
+    IntegrityGate &operator=(const IntegrityGate &) = delete;
+
+    void setDeferred(bool deferred) { m_deferred = deferred; }
+    // Checks a newly opened file; a check of the file before is stopped first.
+    void start(IntegrityCheck::Run check);
+    // Stops a check that still runs; its verdict is never taken.
+    void stop();
+    // True while a deferred check has given no verdict, or its verdict is not taken yet.
+    bool pending() const { return m_check != nullptr; }
+    // Takes the verdict of a deferred check, waiting for it while it runs.
+    void wait();
+    // Takes the verdict of a deferred check that has finished, without waiting for one that has not.
+    void takeFinished();
+
+private:
+    void queue(IntegrityCheck::Run check);
+
+    Take m_take;
+    bool m_deferred = false;
+    quint64 m_started = 0;
+    // A deferred check's verdict comes in through this object's thread (the gate's).
+    std::unique_ptr<QObject> m_receiver;
+    std::unique_ptr<IntegrityCheck> m_check; // after the receiver: its thread ends first
+};
