@@ -175,3 +175,47 @@ QString DocType::sectionType() const
     }
     return {};
 }
+
+DocType::Family DocType::family() const
+{
+    switch (m_kind) {
+    case MoneyFromContragent:
+    case MoneyToContragent:
+    case MoneyToExpend:
+    case MoneyFromEmployee:
+    case MoneyToEmployee:
+    case InnerTransaction:
+    case MoneyAdd:
+        return Family::Money;
+    case BuyProduct:
+    case SellProduct:
+    case SellIntangibles:
+    case MoveProduct:
+    case AddProduct:
+    case DeleteProduct:
+    case Return:
+        return Family::Product;
+    case BuyProperty:
+    case SellProperty:
+    case AddProperty:
+    case DeleteProperty:
+        return Family::Property;
+    default:
+        return Family::None;
+    }
+}
+
+QString DocType::familyName(Family family)
+{
+    switch (family) {
+    case Family::Money:
+        return QStringLiteral("Money");
+    case Family::Product:
+        return QStringLiteral("Product");
+    case Family::Property:
+        return QStringLiteral("Property");
+    case Family::None:
+        break;
+    }
+    return {};
+}

@@ -71,6 +71,11 @@ public:
     };
     static constexpr int count = 50;
 
+    // The families of documents. A document kind belongs to exactly one: its family's table keeps
+    // it, its family's editor opens it, its family's notifications follow its postings. Every
+    // other kind (heads, journals, reports, catalogs, NilType) belongs to none.
+    enum class Family { None, Money, Product, Property };
+
     constexpr DocType(Kind kind = NilType) : m_kind(kind) {}
 
     // The case for 1 to 49; NilType for every other number.
@@ -92,6 +97,11 @@ public:
     bool isSectionHead() const;
     // "money", "product", "property", "report", "company" or "catalog" for a head; empty otherwise.
     QString sectionType() const;
+
+    // The family of a document kind; Family::None for every other kind.
+    Family family() const;
+    // "Money", "Product" or "Property"; empty for Family::None.
+    static QString familyName(Family family);
 
     // True when this kind is one of the listed ones.
     constexpr bool isOneOf(std::initializer_list<DocType> kinds) const { return isOneOf(m_kind, kinds); }

@@ -70,7 +70,7 @@ void BalanceSteps::changeByGoodsDocument(PostingRun &run, Contragent &contragent
 bool BalanceSteps::changeContragentBalance(PostingRun &run)
 {
     DocumentModel &document = run.document();
-    const QString failure = run.family() == PostingFamily::Money
+    const QString failure = run.family() == DocType::Family::Money
                                 ? tr("Failed to update contragent balance.\n")
                                 : tr("Failed to change contragent's balance.\n");
     std::unique_ptr<Contragent> contragent = run.readTarget<Contragent>(document.contragentID(), failure);
@@ -78,7 +78,7 @@ bool BalanceSteps::changeContragentBalance(PostingRun &run)
         return false;
     const Decimal before = contragent->innerBalance();
     document.setInnerContragentBalance(before.rounded(document.decimalHandler()));
-    if (run.family() == PostingFamily::Money)
+    if (run.family() == DocType::Family::Money)
         changeByMoneyDocument(run, *contragent);
     else
         changeByGoodsDocument(run, *contragent, before);

@@ -28,9 +28,9 @@ std::optional<bool> hasLaterConfirmedDocument(const PostingRun &run)
     return read ? std::optional(later) : std::nullopt;
 }
 
-QString closingFailedText(PostingFamily family)
+QString closingFailedText(DocType::Family family)
 {
-    if (family == PostingFamily::Product)
+    if (family == DocType::Family::Product)
         return tr("Last report period must be closed before we can proceed document with date from later "
                   "period. But we can't close it now for unknown reason!\n");
     return tr("Last report period must be closed before we can proceed document with date from later period. "

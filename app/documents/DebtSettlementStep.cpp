@@ -47,7 +47,7 @@ std::optional<DebtSettlementStep::Plan> DebtSettlementStep::planFor(const Postin
     Plan plan{Decimal(),
               {sales ? salesKinds[0] : purchaseKinds[0], sales ? salesKinds[1] : purchaseKinds[1]},
               sales ? DocType::SellProperty : DocType::BuyProperty};
-    if (run.family() == PostingFamily::Money) {
+    if (run.family() == DocType::Family::Money) {
         plan.amount = run.document().innerDocSum();
         return plan;
     }

@@ -49,9 +49,9 @@ namespace DocumentValueCheck {
 QString refusal(const PostingRun &run)
 {
     switch (run.family()) {
-    case PostingFamily::Product:
+    case DocType::Family::Product:
         return productRefusal(run.product());
-    case PostingFamily::Money:
+    case DocType::Family::Money:
         return moneyRefusal(run);
     default:
         return {};

@@ -62,7 +62,9 @@ bool PostingEngine::post(PostingRun &run)
 
 bool PostingEngine::runSteps(PostingRun &run)
 {
-    const std::vector<PostingSequences::Step> steps = PostingSequences::stepsFor(run.family(), run.kind());
+    if (run.family() == DocType::Family::None)
+        return false;
+    const std::vector<PostingSequences::Step> steps = PostingSequences::stepsFor(run.kind());
     if (steps.empty())
         return false;
     for (const PostingSequences::Step step : steps) {
@@ -76,10 +78,10 @@ void PostingEngine::copyFormValues(PostingRun &run)
 {
     DocumentModel &document = run.document();
     const DecimalHandler &handler = document.decimalHandler();
-    if (run.family() == PostingFamily::Product) {
+    if (run.family() == DocType::Family::Product) {
         document.setInnerDocSum(m_inputs.balanceDue().rounded(handler));
         run.product().setInnerContragentDiscount(m_inputs.contragentDiscount().rounded(handler));
-    } else if (run.family() == PostingFamily::Property) {
+    } else if (run.family() == DocType::Family::Property) {
         document.setInnerDocSum(m_inputs.docSum().rounded(handler));
     }
 }

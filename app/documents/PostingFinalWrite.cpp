@@ -52,18 +52,18 @@ bool PostingFinalWrite::write(PostingRun &run)
 {
     bool written = false;
     switch (run.family()) {
-    case PostingFamily::Money:
+    case DocType::Family::Money:
         written = writeDocument(run);
         break;
-    case PostingFamily::Product:
+    case DocType::Family::Product:
         finalizeProductDocument(run);
         written = writeDocument(run);
         break;
-    case PostingFamily::Property:
+    case DocType::Family::Property:
         finalizePropertyDocument(run);
         written = writePropertyDocument(run);
         break;
-    case PostingFamily::None:
+    case DocType::Family::None:
         break;
     }
     if (!written)
@@ -164,16 +164,16 @@ void PostingFinalWrite::postNotifications(const PostingRun &run)
     NotificationCenter &center = NotificationCenter::defaultCenter();
     QObject *controller = run.inputs().notificationObject();
     switch (run.family()) {
-    case PostingFamily::Money:
+    case DocType::Family::Money:
         center.post(MoneyDocChangedNotification, nullptr);
         center.post(AccountBalanceChangedNotification, nullptr);
         center.post(BalanceChangedNotification, controller);
         break;
-    case PostingFamily::Product:
+    case DocType::Family::Product:
         center.post(BalanceChangedNotification, controller);
         center.post(ProductDocChangedNotification, controller);
         break;
-    case PostingFamily::Property:
+    case DocType::Family::Property:
         center.post(PropertiesChangedNotification, controller);
         center.post(BalanceChangedNotification, controller);
         if (run.kind() == DocType::BuyProperty || run.kind() == DocType::SellProperty) {
@@ -181,7 +181,7 @@ void PostingFinalWrite::postNotifications(const PostingRun &run)
             center.post(ContragentBalanceChangedNotification, controller);
         }
         return;
-    case PostingFamily::None:
+    case DocType::Family::None:
         return;
     }
     for (const QString &name : notificationsWithoutObject(run))

@@ -1,5 +1,6 @@
 #include "PostingRun.h"
 
+#include "DocumentFamilies.h"
 #include "MoneyDocument.h"
 #include "PostingTexts.h"
 #include "ProductDocument.h"
@@ -9,15 +10,13 @@
 
 namespace {
 
-PostingFamily familyOf(const DocumentModel &document)
+// The family of the document's kind, when the record is of that family's class: a kind number
+// out of place in another family's table posts nowhere.
+DocType::Family familyOf(const DocumentModel &document)
 {
-    if (qobject_cast<const MoneyDocument *>(&document))
-        return PostingFamily::Money;
-    if (qobject_cast<const ProductDocument *>(&document))
-        return PostingFamily::Product;
-    if (qobject_cast<const PropertyDocument *>(&document))
-        return PostingFamily::Property;
-    return PostingFamily::None;
+    const DocType::Family family = document.docType().family();
+    const QMetaObject *recordClass = DocumentFamilies::recordClass(family);
+    return recordClass && document.metaObject()->inherits(recordClass) ? family : DocType::Family::None;
 }
 
 } // namespace

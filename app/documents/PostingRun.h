@@ -8,9 +8,6 @@ class MoneyDocument;
 class ProductDocument;
 class PropertyDocument;
 
-// The three document families, each with its own kinds, steps, texts and notifications.
-enum class PostingFamily { None, Money, Product, Property };
-
 // One Confirm action: the document, the editor's inputs, the store and the alert text that the
 // failing step fills. Steps read and write only through it.
 class PostingRun
@@ -21,7 +18,7 @@ public:
     RecordStore &store() const { return m_store; }
     DocumentModel &document() const { return m_document; }
     PostingInputs &inputs() const { return m_inputs; }
-    PostingFamily family() const { return m_family; }
+    DocType::Family family() const { return m_family; }
     DocType kind() const { return m_document.docType(); }
     const PeriodClock &clock() const { return m_inputs.clock(); }
 
@@ -51,6 +48,6 @@ private:
     RecordStore &m_store;
     DocumentModel &m_document;
     PostingInputs &m_inputs;
-    PostingFamily m_family;
+    DocType::Family m_family;
     QString m_alertMessage;
 };

@@ -29,9 +29,12 @@ constexpr Step changeBaseCosts = &BaseCostStep::changeBaseCosts;
 
 using Table = std::map<DocType::Kind, std::vector<Step>>;
 
-const Table &moneyTable()
+const Table &table()
 {
+    static const std::vector<Step> purchase{checkDate,          setDocumentNumber, changeBaseCosts,
+                                            addProductsToStock, checkProductDocs,  changeContragentBalance};
     static const Table table{
+        // Money documents.
         {DocType::MoneyFromContragent,
          {checkDate, setDocumentNumber, plusMoneyToAccount, changeContragentBalance, checkProductDocs}},
         {DocType::MoneyToContragent,
@@ -45,15 +48,7 @@ const Table &moneyTable()
         {DocType::InnerTransaction,
          {checkDate, checkAccountBalance, setDocumentNumber, minusMoneyFromAccount, plusMoneyToAccount}},
         {DocType::MoneyAdd, {checkDate, setDocumentNumber, plusMoneyToAccount}},
-    };
-    return table;
-}
-
-const Table &productTable()
-{
-    static const std::vector<Step> purchase{checkDate,          setDocumentNumber, changeBaseCosts,
-                                            addProductsToStock, checkProductDocs,  changeContragentBalance};
-    static const Table table{
+        // Product documents.
         {DocType::BuyProduct, purchase},
         {DocType::SellProduct,
          {checkDate, setDocumentNumber, checkStockAmount, deleteProductsFromStock, checkProductDocs,
@@ -64,13 +59,7 @@ const Table &productTable()
         {DocType::AddProduct, {checkDate, setDocumentNumber, addProductsToStock}},
         {DocType::DeleteProduct, {checkDate, setDocumentNumber, checkStockAmount, deleteProductsFromStock}},
         {DocType::Return, purchase},
-    };
-    return table;
-}
-
-const Table &propertyTable()
-{
-    static const Table table{
+        // Fixed-asset documents.
         {DocType::BuyProperty, {checkDate, setDocumentNumber, checkProductDocs, changeContragentBalance}},
         {DocType::SellProperty, {checkDate, setDocumentNumber, checkProductDocs, changeContragentBalance}},
         {DocType::AddProperty, {checkDate, setDocumentNumber}},
@@ -79,35 +68,12 @@ const Table &propertyTable()
     return table;
 }
 
-const Table *tableOf(PostingFamily family)
-{
-    switch (family) {
-    case PostingFamily::Money:
-        return &moneyTable();
-    case PostingFamily::Product:
-        return &productTable();
-    case PostingFamily::Property:
-        return &propertyTable();
-    case PostingFamily::None:
-        break;
-    }
-    return nullptr;
-}
-
 } // namespace
 
-std::vector<Step> stepsFor(PostingFamily family, DocType kind)
+std::vector<Step> stepsFor(DocType kind)
 {
-    const Table *table = tableOf(family);
-    if (!table)
-        return {};
-    const auto found = table->find(kind.kind());
-    return found == table->end() ? std::vector<Step>{} : found->second;
-}
-
-bool posts(PostingFamily family, DocType kind)
-{
-    return !stepsFor(family, kind).empty();
+    const auto found = table().find(kind.kind());
+    return found == table().end() ? std::vector<Step>{} : found->second;
 }
 
 } // namespace PostingSequences

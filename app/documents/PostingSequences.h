@@ -4,13 +4,13 @@
 
 #include <vector>
 
-// The posting steps of each document kind, in their binding order, per family.
+// The posting steps of each document kind, in their binding order: the one table a new kind
+// of document is added to.
 namespace PostingSequences {
 
 using Step = bool (*)(PostingRun &run);
 
-// The kind's steps in its family's table; empty when the family does not post that kind.
-std::vector<Step> stepsFor(PostingFamily family, DocType kind);
-bool posts(PostingFamily family, DocType kind);
+// The kind's steps; empty for a kind that is never posted.
+std::vector<Step> stepsFor(DocType kind);
 
 } // namespace PostingSequences

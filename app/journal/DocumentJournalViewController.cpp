@@ -6,11 +6,9 @@
 #include <AlertPresenter.h>
 #include <Connector.h>
 #include <Constants.h>
-#include <MoneyDocument.h>
+#include <DocumentFamilies.h>
 #include <NotificationCenter.h>
-#include <ProductDocument.h>
 #include <ProductDocumentRow.h>
-#include <PropertyDocument.h>
 #include <StoreTransaction.h>
 #include <StoredDocument.h>
 #include <TaggedPopUpButton.h>
@@ -27,21 +25,11 @@ QString kindName(DocType kind)
 
 // A record of the line's family standing for its stored document by id alone (what a check
 // and a delete by id need).
-std::unique_ptr<DocumentModel> emptyDocumentOf(JournalRow::Family family, qint64 id)
+std::unique_ptr<DocumentModel> emptyDocumentOf(DocType::Family family, qint64 id)
 {
-    std::unique_ptr<DocumentModel> document;
-    switch (family) {
-    case JournalRow::Family::Money:
-        document = std::make_unique<MoneyDocument>();
-        break;
-    case JournalRow::Family::Property:
-        document = std::make_unique<PropertyDocument>();
-        break;
-    case JournalRow::Family::Product:
-        document = std::make_unique<ProductDocument>();
-        break;
-    }
-    document->setId(id);
+    std::unique_ptr<DocumentModel> document = DocumentFamilies::newRecord(family);
+    if (document)
+        document->setId(id);
     return document;
 }
 
@@ -186,7 +174,9 @@ void DocumentJournalViewController::openDocument(QObject *)
     JournalRow *document = view() ? view()->selectedDocument() : nullptr;
     if (!document)
         return;
-    shell().openDocWithID(document->id(), JournalQueries::familyOf(document->docTypeID()));
+    const DocType::Family family = document->docType().family();
+    // A kind number that names no document kind opens as money, as it always has.
+    shell().openDocWithID(document->id(), family == DocType::Family::None ? DocType::Family::Money : family);
 }
 
 void DocumentJournalViewController::menuWillOpen(QMenu *menu)
@@ -227,16 +217,17 @@ QString DocumentJournalViewController::deleteStored(const JournalRow &row, QStri
         connector, *listed, [&row](const DocumentModel &stored) { return row.isListedAs(stored); });
     if (!refusal.isEmpty())
         return refusal;
-    if (!removeDocument(*listed, notification) || !transaction.commit())
+    if (!removeDocument(row.family(), *listed, notification) || !transaction.commit())
         return connector.writeFailureText();
     return {};
 }
 
 // The document's rows as stored now, then the document; a fixed-asset document is left as it is.
-bool DocumentJournalViewController::removeDocument(DocumentModel &document, QString &notification)
+bool DocumentJournalViewController::removeDocument(DocType::Family family, DocumentModel &document,
+                                                   QString &notification)
 {
     Connector &connector = shell().connector();
-    if (qobject_cast<ProductDocument *>(&document)) {
+    if (family == DocType::Family::Product) {
         const auto rows =
             connector.freeSQLRowsOnly<ProductDocumentRow>(QStringLiteral("WHERE doc_id=?"), {document.id()});
         for (const std::unique_ptr<ProductDocumentRow> &row : rows) {
@@ -246,7 +237,7 @@ bool DocumentJournalViewController::removeDocument(DocumentModel &document, QStr
         notification = ProductDocChangedNotification;
         return connector.deleteRecord(document) == 1;
     }
-    if (qobject_cast<MoneyDocument *>(&document)) {
+    if (family == DocType::Family::Money) {
         notification = MoneyDocChangedNotification;
         return connector.deleteRecord(document) == 1;
     }

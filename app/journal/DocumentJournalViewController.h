@@ -69,7 +69,7 @@ public:
 
 private:
     QString deleteStored(const JournalRow &row, QString &notification);
-    bool removeDocument(DocumentModel &document, QString &notification);
+    bool removeDocument(DocType::Family family, DocumentModel &document, QString &notification);
 
     QString m_documentTypes;
     QPointer<JournalRow> m_docToDelete;

@@ -2,9 +2,6 @@
 
 #include "JournalRowReader.h"
 
-#include <MoneyDocument.h>
-#include <ProductDocument.h>
-#include <PropertyDocument.h>
 #include <ReadSnapshot.h>
 
 #include <algorithm>
@@ -17,11 +14,6 @@ QList<qint64> rawValues(const QList<DocType> &kinds)
     for (const DocType kind : kinds)
         values.append(kind.rawValue());
     return values;
-}
-
-bool holds(const QList<DocType> &kinds, qint64 raw)
-{
-    return kinds.contains(DocType::typeFromInt(raw));
 }
 
 } // namespace
@@ -52,11 +44,9 @@ const QList<DocType> &JournalQueries::propertyTypes()
 
 QList<JournalQueries::Query> JournalQueries::queriesFor(const QString &documentTypes, qint64 tag)
 {
-    const Query money{&MoneyDocument::staticMetaObject, JournalRow::Family::Money, rawValues(moneyTypes())};
-    const Query products{&ProductDocument::staticMetaObject, JournalRow::Family::Product,
-                         rawValues(productTypes())};
-    const Query properties{&PropertyDocument::staticMetaObject, JournalRow::Family::Property,
-                           rawValues(propertyTypes())};
+    const Query money{DocType::Family::Money, rawValues(moneyTypes())};
+    const Query products{DocType::Family::Product, rawValues(productTypes())};
+    const Query properties{DocType::Family::Property, rawValues(propertyTypes())};
     const auto narrowed = [tag](Query query) {
         query.kinds = {tag};
         return query;
@@ -67,10 +57,15 @@ QList<JournalQueries::Query> JournalQueries::queriesFor(const QString &documentT
         return {tag == 0 ? products : narrowed(products)};
     if (tag == 0)
         return {products, money, properties};
-    if (holds(moneyTypes(), tag))
+    switch (DocType::typeFromInt(tag).family()) {
+    case DocType::Family::Money:
         return {narrowed(money)};
-    if (holds(productTypes(), tag))
+    case DocType::Family::Product:
         return {narrowed(products)};
+    case DocType::Family::Property:
+    case DocType::Family::None:
+        break;
+    }
     return {narrowed(properties)};
 }
 
@@ -107,13 +102,4 @@ JournalQueries::load(Connector &connector, const QList<Query> &queries, double s
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto &a, const auto &b) { return a->date() < b->date(); });
     return rows;
-}
-
-QString JournalQueries::familyOf(qint64 docTypeID)
-{
-    if (holds(productTypes(), docTypeID))
-        return QStringLiteral("Product");
-    if (holds(propertyTypes(), docTypeID))
-        return QStringLiteral("Property");
-    return QStringLiteral("Money");
 }

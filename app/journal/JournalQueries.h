@@ -12,7 +12,6 @@
 #include <vector>
 
 class Connector;
-struct QMetaObject;
 
 // The reads of a document journal: which document tables and kind numbers a journal kind
 // ("Money", "Product", anything else for all) and the kind pop-up's tag ask for, the
@@ -22,13 +21,13 @@ class JournalQueries
 public:
     struct Query
     {
-        const QMetaObject *recordClass = nullptr;
-        JournalRow::Family family = JournalRow::Family::Product;
+        DocType::Family family = DocType::Family::Product;
         // Raw kind numbers in the order they are bound; a tag outside every list stays as typed.
         QList<qint64> kinds;
     };
 
-    // The journal's document kinds, each family in the order of its pop-up entries.
+    // The journal's document kinds, each family in the order of its pop-up entries (each kind's
+    // family is `DocType::family`).
     static const QList<DocType> &moneyTypes();
     static const QList<DocType> &productTypes();
     static const QList<DocType> &propertyTypes();
@@ -42,6 +41,4 @@ public:
     // date in the order of the queries); none when a read failed.
     static std::vector<std::unique_ptr<JournalRow>> load(Connector &connector, const QList<Query> &queries,
                                                          double start, double end);
-    // The family whose editor opens a document of that stored kind number.
-    static QString familyOf(qint64 docTypeID);
 };

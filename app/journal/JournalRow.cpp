@@ -12,7 +12,7 @@ namespace {
 // A family's own relations of a document record: source, target and caption item.
 struct Related
 {
-    JournalRow::Family family = JournalRow::Family::Product;
+    DocType::Family family = DocType::Family::None;
     qint64 fromID = 0;
     qint64 toID = 0;
     qint64 itemID = 0;
@@ -22,18 +22,18 @@ struct Related
 Related relatedOf(const DocumentModel &document)
 {
     if (const auto *money = qobject_cast<const MoneyDocument *>(&document))
-        return {JournalRow::Family::Money, money->accountFromID(), money->accountToID(), money->expendID(),
+        return {DocType::Family::Money, money->accountFromID(), money->accountToID(), money->expendID(),
                 money->expend()->name()};
     if (const auto *property = qobject_cast<const PropertyDocument *>(&document))
-        return {JournalRow::Family::Property, 0, 0, property->propertyID(), property->property()->name()};
+        return {DocType::Family::Property, 0, 0, property->propertyID(), property->property()->name()};
     if (const auto *products = qobject_cast<const ProductDocument *>(&document))
-        return {JournalRow::Family::Product, products->stockFromID(), products->stockToID(), 0, {}};
+        return {DocType::Family::Product, products->stockFromID(), products->stockToID(), 0, {}};
     return {};
 }
 
 } // namespace
 
-JournalRow::JournalRow(Family family, Stored stored, Names names)
+JournalRow::JournalRow(DocType::Family family, Stored stored, Names names)
     : m_family(family), m_stored(std::move(stored)), m_names(std::move(names))
 {}
 
@@ -76,11 +76,12 @@ Decimal JournalRow::innerDocSum() const
 QString JournalRow::journalName() const
 {
     switch (m_family) {
-    case Family::Money:
+    case DocType::Family::Money:
         return MoneyDocument::journalNameOf(docType(), m_stored.docNumber, m_names.item);
-    case Family::Property:
+    case DocType::Family::Property:
         return PropertyDocument::journalNameOf(docType(), m_stored.docNumber, m_names.item);
-    case Family::Product:
+    case DocType::Family::Product:
+    case DocType::Family::None:
         break;
     }
     return DocumentModel::journalNameOf(docType(), m_stored.docNumber);
@@ -95,7 +96,7 @@ QVariant JournalRow::valueForIdentifier(const QString &identifier) const
     if (identifier == QLatin1String("confirmed"))
         return m_stored.confirmed;
     if (identifier == QLatin1String("correction"))
-        return m_family != Family::Property && m_stored.correction;
+        return m_family != DocType::Family::Property && m_stored.correction;
     if (identifier == QLatin1String("journalName"))
         return journalName();
     if (identifier == QLatin1String("sum"))

@@ -22,9 +22,6 @@ class JournalRow : public QObject, public ModelsProtocol
     Q_OBJECT
 
 public:
-    // The document table the row comes from; it names the caption and the record class.
-    enum class Family { Product, Money, Property };
-
     // The document's own columns.
     struct Stored
     {
@@ -55,13 +52,14 @@ public:
         QString item;
     };
 
-    JournalRow(Family family, Stored stored, Names names);
+    JournalRow(DocType::Family family, Stored stored, Names names);
     ~JournalRow() override;
 
     // The line a document record makes (a printout of documents at hand, tests).
     static std::unique_ptr<JournalRow> of(const DocumentModel &document);
 
-    Family family() const { return m_family; }
+    // The family of the table the row comes from; it names the caption and the record class.
+    DocType::Family family() const { return m_family; }
     qint64 id() const { return m_stored.id; }
     qint64 docTypeID() const { return m_stored.docTypeID; }
     DocType docType() const { return DocType::typeFromInt(m_stored.docTypeID); }
@@ -89,7 +87,7 @@ public:
     bool isListedAs(const DocumentModel &stored) const;
 
 private:
-    Family m_family;
+    DocType::Family m_family;
     Stored m_stored;
     Names m_names;
 };

@@ -47,7 +47,7 @@ enum Column {
 const Relation contragents{QStringLiteral("contragent"), QStringLiteral("contragent_id")};
 const Relation managers{QStringLiteral("manager"), QStringLiteral("manager_id")};
 
-const Table &tableOf(JournalRow::Family family)
+const Table &tableOf(DocType::Family family)
 {
     static const Table products{QStringLiteral("product_doc"),
                                 {QStringLiteral("stock"), QStringLiteral("stock_from_id")},
@@ -60,11 +60,12 @@ const Table &tableOf(JournalRow::Family family)
     static const Table properties{
         QStringLiteral("property_doc"), {}, {}, {QStringLiteral("property"), QStringLiteral("property_id")}};
     switch (family) {
-    case JournalRow::Family::Money:
+    case DocType::Family::Money:
         return money;
-    case JournalRow::Family::Property:
+    case DocType::Family::Property:
         return properties;
-    case JournalRow::Family::Product:
+    case DocType::Family::Product:
+    case DocType::Family::None:
         break;
     }
     return products;
@@ -119,7 +120,7 @@ QString JournalRowReader::nameIn(const Names &names, qint64 id)
     return id == 0 ? QString() : names.value(id);
 }
 
-bool JournalRowReader::read(JournalRow::Family family, const QList<qint64> &kinds, double start, double end,
+bool JournalRowReader::read(DocType::Family family, const QList<qint64> &kinds, double start, double end,
                             std::vector<std::unique_ptr<JournalRow>> &rows)
 {
     const Table &table = tableOf(family);

@@ -23,7 +23,7 @@ public:
 
     // Appends the lines of one table's documents of the kinds given, dated after `start` up to
     // `end`, in the table's order; false when the read failed (nothing is appended then).
-    bool read(JournalRow::Family family, const QList<qint64> &kinds, double start, double end,
+    bool read(DocType::Family family, const QList<qint64> &kinds, double start, double end,
               std::vector<std::unique_ptr<JournalRow>> &rows);
 
 private:

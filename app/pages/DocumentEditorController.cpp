@@ -55,7 +55,7 @@ QVariantList editedValues(const QObject &document)
 
 } // namespace
 
-DocumentEditorController::DocumentEditorController(const QString &family,
+DocumentEditorController::DocumentEditorController(DocType::Family family,
                                                    std::unique_ptr<DocumentModel> document, QObject *parent)
     : ModelViewController(parent), m_family(family), m_document(std::move(document))
 {}

@@ -38,13 +38,13 @@ class DocumentEditorController : public ModelViewController,
     Q_PROPERTY(bool justConfirmed READ justConfirmed WRITE setJustConfirmed)
 
 public:
-    // `family` is "Money", "Product" or "Property"; the document comes new (kind set) or read.
-    DocumentEditorController(const QString &family, std::unique_ptr<DocumentModel> document,
+    // `family` is the editor's document family; the document comes new (kind set) or read.
+    DocumentEditorController(DocType::Family family, std::unique_ptr<DocumentModel> document,
                              QObject *parent = nullptr);
     ~DocumentEditorController() override;
 
     DocumentModel *document() const { return m_document.get(); }
-    QString family() const { return m_family; }
+    DocType::Family family() const { return m_family; }
     QString alertMessage() const { return m_alertMessage; }
     bool justConfirmed() const { return m_justConfirmed; }
     void setJustConfirmed(bool value) { m_justConfirmed = value; }
@@ -153,7 +153,7 @@ private:
     void closeWhenDeleted();
     void takeClockDate();
 
-    QString m_family;
+    DocType::Family m_family;
     std::unique_ptr<DocumentModel> m_document;
     // The document's row as this editor last read or stored it (none for a new document).
     std::unique_ptr<DocumentModel> m_storedRow;

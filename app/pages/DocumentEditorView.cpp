@@ -91,7 +91,7 @@ void DocumentEditorView::buildButtonBar(QVBoxLayout *pageLayout)
     pageLayout->addLayout(bar);
 }
 
-void DocumentEditorView::setEditedDocument(DocumentModel *document, const QString &family)
+void DocumentEditorView::setEditedDocument(DocumentModel *document, DocType::Family family)
 {
     m_document = document;
     m_family = family;

@@ -30,11 +30,11 @@ class DocumentEditorView : public BaseView
 public:
     explicit DocumentEditorView(QWidget *parent = nullptr);
 
-    // The document shown (owned by the controller) and its family: "Money", "Product", "Property".
-    void setEditedDocument(DocumentModel *document, const QString &family);
+    // The document shown (owned by the controller) and its editor's family.
+    void setEditedDocument(DocumentModel *document, DocType::Family family);
     DocumentModel *editedDocument() const { return m_document; }
 
-    QString documentKind() const override { return m_family; }
+    DocType::Family documentFamily() const override { return m_family; }
     qint64 documentId() const override;
 
     // The controller's answers to the tab control's close questions (unset: nothing unsaved).
@@ -95,7 +95,7 @@ private:
     QList<QWidget *> buttons() const;
 
     QPointer<DocumentModel> m_document;
-    QString m_family;
+    DocType::Family m_family = DocType::Family::None;
     bool m_readOnly = false;
     QLabel *m_documentTitle = nullptr;
     QScrollArea *m_formArea = nullptr;

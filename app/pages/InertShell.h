@@ -9,7 +9,7 @@ class InertShell : public ShellActions
 public:
     Connector &connector() override;
     QWidget *mainWindow() override { return nullptr; }
-    void openDocWithID(qint64, const QString &) override {}
+    void openDocWithID(qint64, DocType::Family) override {}
     void addContragentReportWithContragent(QObject *, const QDateTime &, const QDateTime &) override {}
     void setStateString(const QString &) override {}
     void showDefaults(QObject * = nullptr) override {}

@@ -7,9 +7,9 @@ ScriptedShell::ScriptedShell(Connector &connector, QWidget *mainWindow)
     : m_installation(this), m_connector(connector), m_mainWindow(mainWindow)
 {}
 
-void ScriptedShell::openDocWithID(qint64 documentId, const QString &type)
+void ScriptedShell::openDocWithID(qint64 documentId, DocType::Family type)
 {
-    m_requests.append(QStringLiteral("openDocWithID %1 %2").arg(documentId).arg(type));
+    m_requests.append(QStringLiteral("openDocWithID %1 %2").arg(documentId).arg(DocType::familyName(type)));
 }
 
 void ScriptedShell::addContragentReportWithContragent(QObject *contragent, const QDateTime &start,

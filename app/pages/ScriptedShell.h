@@ -19,7 +19,7 @@ public:
 
     Connector &connector() override { return m_connector; }
     QWidget *mainWindow() override { return m_mainWindow; }
-    void openDocWithID(qint64 documentId, const QString &type) override;
+    void openDocWithID(qint64 documentId, DocType::Family type) override;
     void addContragentReportWithContragent(QObject *contragent, const QDateTime &start,
                                            const QDateTime &finish) override;
     void setStateString(const QString &text) override;

@@ -24,9 +24,8 @@ public:
     virtual Connector &connector() = 0;
     // The main window, the parent of sheets; nullptr when there is none.
     virtual QWidget *mainWindow() = 0;
-    // Brings the editor of a stored document to the front or opens it; `type` is the document
-    // family "Money", "Product" or "Property".
-    virtual void openDocWithID(qint64 documentId, const QString &type) = 0;
+    // Brings the editor of a stored document of that family to the front or opens it.
+    virtual void openDocWithID(qint64 documentId, DocType::Family type) = 0;
     // Opens the statement of one counterparty over the period.
     virtual void addContragentReportWithContragent(QObject *contragent, const QDateTime &start,
                                                    const QDateTime &finish) = 0;

@@ -168,7 +168,7 @@ void AppDelegate::applicationWillTerminate()
     m_connector->close();
 }
 
-void AppDelegate::openDocWithID(qint64 documentId, const QString &type)
+void AppDelegate::openDocWithID(qint64 documentId, DocType::Family type)
 {
     mainWindowController()->addDocumentWithID(documentId, type);
 }

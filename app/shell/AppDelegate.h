@@ -44,7 +44,7 @@ public:
     void applicationWillTerminate();
     void checkDefaultCurrency() override;
     void prepareMainWindow();
-    void openDocWithID(qint64 documentId, const QString &type) override;
+    void openDocWithID(qint64 documentId, DocType::Family type) override;
     void addContragentReportWithContragent(QObject *contragent, const QDateTime &start,
                                            const QDateTime &finish) override;
     void setStateString(const QString &text) override;

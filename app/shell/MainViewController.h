@@ -112,16 +112,22 @@ public:
     {
         m_pages->addContragentReportWithContragent(contragent, start, finish);
     }
-    void addProductDocumentOfType(DocType kind) { m_pages->addProductDocumentOfType(kind); }
-    void addMoneyDocumentOfType(DocType kind) { m_pages->addMoneyDocumentOfType(kind); }
-    void addPropertyDocumentOfType(DocType kind) { m_pages->addPropertyDocumentOfType(kind); }
-    void addDocumentWithID(qint64 documentId, const QString &type)
+    void addProductDocumentOfType(DocType kind) { m_pages->addNewDocument(kind); }
+    void addMoneyDocumentOfType(DocType kind) { m_pages->addNewDocument(kind); }
+    void addPropertyDocumentOfType(DocType kind) { m_pages->addNewDocument(kind); }
+    void addDocumentWithID(qint64 documentId, DocType::Family type)
     {
         m_pages->addDocumentWithID(documentId, type);
     }
-    void addProductDocumentViewWithDocID(qint64 id) { m_pages->addProductDocumentViewWithDocID(id); }
-    void addMoneyDocumentViewWithDocID(qint64 id) { m_pages->addMoneyDocumentViewWithDocID(id); }
-    void addPropertyDocumentViewWithDocID(qint64 id) { m_pages->addPropertyDocumentViewWithDocID(id); }
+    void addProductDocumentViewWithDocID(qint64 id)
+    {
+        m_pages->addStoredDocument(id, DocType::Family::Product);
+    }
+    void addMoneyDocumentViewWithDocID(qint64 id) { m_pages->addStoredDocument(id, DocType::Family::Money); }
+    void addPropertyDocumentViewWithDocID(qint64 id)
+    {
+        m_pages->addStoredDocument(id, DocType::Family::Property);
+    }
 
     // Forwards to the month-closing prompt, and the month marks of the clock.
     void checkPeriod() { m_monthClosing->checkPeriod(); }

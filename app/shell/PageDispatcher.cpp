@@ -1,6 +1,6 @@
 #include "PageDispatcher.h"
 
-#include "DocumentKindProbe.h"
+#include "DocumentFamilyProbe.h"
 #include "MainWindowGeometry.h"
 #include "SinglePages.h"
 
@@ -9,12 +9,9 @@
 #include <ContragentStatement.h>
 #include <CustomTabView.h>
 #include <DocumentEditorController.h>
+#include <DocumentFamilies.h>
 #include <DocumentModel.h>
-#include <KeyValue.h>
 #include <ModelViewController.h>
-#include <MoneyDocument.h>
-#include <ProductDocument.h>
-#include <PropertyDocument.h>
 #include <ShellActions.h>
 
 #include <QSplitter>
@@ -37,16 +34,10 @@ void openSingle(PageDispatcher &pages, DocType kind)
 }
 
 const Route routes[] = {
-    {DocType::MoneyFromContragent, DocType::MoneyAdd,
-     [](PageDispatcher &p, DocType kind) { p.addMoneyDocumentOfType(kind); }},
     {DocType::MoneyJournal, DocType::MoneyJournal,
      [](PageDispatcher &p, DocType) { p.addJournalOfType(QStringLiteral("Money")); }},
-    {DocType::BuyProduct, DocType::Return,
-     [](PageDispatcher &p, DocType kind) { p.addProductDocumentOfType(kind); }},
     {DocType::ProductJournal, DocType::ProductJournal,
      [](PageDispatcher &p, DocType) { p.addJournalOfType(QStringLiteral("Product")); }},
-    {DocType::BuyProperty, DocType::DeleteProperty,
-     [](PageDispatcher &p, DocType kind) { p.addPropertyDocumentOfType(kind); }},
     {DocType::Property, DocType::Property, openSingle},
     {DocType::Balance, DocType::PaymentCalendar, openSingle},
     {DocType::MainJournal, DocType::MainJournal,
@@ -78,10 +69,6 @@ const Route *routeFor(DocType kind)
     return found == std::end(routes) ? nullptr : found;
 }
 
-std::unique_ptr<DocumentModel> newDocument(const QMetaObject &recordClass)
-{
-    return std::unique_ptr<DocumentModel>(qobject_cast<DocumentModel *>(KeyValue::newInstance(recordClass)));
-}
 } // namespace
 
 PageDispatcher::PageDispatcher(StatusLine statusLine, QObject *parent)
@@ -111,7 +98,9 @@ QObject *PageDispatcher::singleController(DocType kind)
 
 void PageDispatcher::showViewForDocType(DocType kind)
 {
-    if (const Route *route = routeFor(kind))
+    if (kind.family() != DocType::Family::None)
+        addNewDocument(kind);
+    else if (const Route *route = routeFor(kind))
         route->open(*this, kind);
     else
         showStatusNotReleased();
@@ -248,32 +237,16 @@ void PageDispatcher::addContragentReportWithContragent(QObject *contragent, cons
     statement->showContragentAndUpdate(contragent, parent());
 }
 
-void PageDispatcher::addProductDocumentOfType(DocType kind)
-{
-    addNewDocument(kind, ProductDocument::staticMetaObject);
-}
-
-void PageDispatcher::addMoneyDocumentOfType(DocType kind)
-{
-    addNewDocument(kind, MoneyDocument::staticMetaObject);
-}
-
-void PageDispatcher::addPropertyDocumentOfType(DocType kind)
-{
-    addNewDocument(kind, PropertyDocument::staticMetaObject);
-}
-
-void PageDispatcher::addNewDocument(DocType kind, const QMetaObject &recordClass)
+void PageDispatcher::addNewDocument(DocType kind)
 {
     const SectionRegistry::EditorFactory *factory = SectionRegistry::instance().editor(kind);
     if (!factory) {
         showStatusNotReleased();
         return;
     }
-    std::unique_ptr<DocumentModel> document = newDocument(recordClass);
+    std::unique_ptr<DocumentModel> document = DocumentFamilies::newDocument(kind);
     if (!document)
         return;
-    document->setDocTypeAndTypeID(kind);
     std::unique_ptr<ModelViewController> editor = (*factory)(std::move(document));
     // A new document the user does not date is dated when it is stored, not when its tab opened.
     if (auto *documentEditor = dynamic_cast<DocumentEditorController *>(editor.get()))
@@ -281,42 +254,21 @@ void PageDispatcher::addNewDocument(DocType kind, const QMetaObject &recordClass
     openPage(std::move(editor));
 }
 
-void PageDispatcher::addDocumentWithID(qint64 documentId, const QString &type)
+void PageDispatcher::addDocumentWithID(qint64 documentId, DocType::Family type)
 {
-    const QString family = type == QLatin1String("Product") || type == QLatin1String("Money")
-                               ? type
-                               : QStringLiteral("Property");
-    const int open = m_tabView->hasViewOfType(DocumentKindProbe(family), documentId);
-    if (open != -1) {
+    const int open = m_tabView->hasViewOfType(DocumentFamilyProbe(type), documentId);
+    if (open != -1)
         m_tabView->openExistingTab(open);
-        return;
-    }
-    if (family == QLatin1String("Product"))
-        addProductDocumentViewWithDocID(documentId);
-    else if (family == QLatin1String("Money"))
-        addMoneyDocumentViewWithDocID(documentId);
     else
-        addPropertyDocumentViewWithDocID(documentId);
+        addStoredDocument(documentId, type);
 }
 
-void PageDispatcher::addProductDocumentViewWithDocID(qint64 documentId)
+void PageDispatcher::addStoredDocument(qint64 documentId, DocType::Family family)
 {
-    addStoredDocument(documentId, ProductDocument::staticMetaObject);
-}
-
-void PageDispatcher::addMoneyDocumentViewWithDocID(qint64 documentId)
-{
-    addStoredDocument(documentId, MoneyDocument::staticMetaObject);
-}
-
-void PageDispatcher::addPropertyDocumentViewWithDocID(qint64 documentId)
-{
-    addStoredDocument(documentId, PropertyDocument::staticMetaObject);
-}
-
-void PageDispatcher::addStoredDocument(qint64 documentId, const QMetaObject &recordClass)
-{
-    std::unique_ptr<QObject> record = Connector::sharedInstance().get(recordClass, documentId);
+    const QMetaObject *recordClass = DocumentFamilies::recordClass(family);
+    if (!recordClass)
+        return;
+    std::unique_ptr<QObject> record = Connector::sharedInstance().get(*recordClass, documentId);
     std::unique_ptr<DocumentModel> document(qobject_cast<DocumentModel *>(record.release()));
     if (!document)
         return;

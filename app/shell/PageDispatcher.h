@@ -61,13 +61,12 @@ public:
     void addContragentReportWithContragent(QObject *contragent, const QDateTime &start,
                                            const QDateTime &finish);
 
-    void addProductDocumentOfType(DocType kind);
-    void addMoneyDocumentOfType(DocType kind);
-    void addPropertyDocumentOfType(DocType kind);
-    void addDocumentWithID(qint64 documentId, const QString &type);
-    void addProductDocumentViewWithDocID(qint64 documentId);
-    void addMoneyDocumentViewWithDocID(qint64 documentId);
-    void addPropertyDocumentViewWithDocID(qint64 documentId);
+    // An editor of a new document of the kind.
+    void addNewDocument(DocType kind);
+    // The open editor of the stored document brought forward, else a new one on it.
+    void addDocumentWithID(qint64 documentId, DocType::Family type);
+    // An editor of the stored document in a new tab, without looking for an open one.
+    void addStoredDocument(qint64 documentId, DocType::Family family);
 
 private:
     void showStatusNotReleased();
@@ -75,8 +74,6 @@ private:
     bool openPage(std::unique_ptr<ModelViewController> controller);
     void addTab(std::unique_ptr<ModelViewController> controller);
     void openPageOfKind(DocType kind, const QString &kindText);
-    void addNewDocument(DocType kind, const QMetaObject &recordClass);
-    void addStoredDocument(qint64 documentId, const QMetaObject &recordClass);
 
     StatusLine m_statusLine;
     std::vector<OpenedEntry> m_openedView;

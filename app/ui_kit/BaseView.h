@@ -1,5 +1,7 @@
 #pragma once
 
+#include <DocType.h>
+
 #include <QColor>
 #include <QPointer>
 #include <QString>
@@ -48,9 +50,9 @@ public:
     // An empty hook for subclasses; the tab control never sends it.
     virtual void didRemoveFromSuperView() {}
 
-    // Document editor pages name their kind ("Product", "Money", "Property") and the id of the
-    // document they show, so the tab control can find an open editor; other pages answer "".
-    virtual QString documentKind() const { return {}; }
+    // Document editor pages name their document family and the id of the document they show,
+    // so the tab control can find an open editor; other pages answer Family::None.
+    virtual DocType::Family documentFamily() const { return DocType::Family::None; }
     virtual qint64 documentId() const { return 0; }
 
     // Edits the page holds that are not stored yet (an editor's changed draft).

@@ -65,11 +65,11 @@ void TabViewBody::showActivePage()
 
 int TabViewBody::hasViewOfType(const BaseView &probe, qint64 docId) const
 {
-    const QString kind = probe.documentKind();
-    if (kind.isEmpty())
+    const DocType::Family family = probe.documentFamily();
+    if (family == DocType::Family::None)
         return -1;
     for (const BaseView *page : pages()) {
-        if (page->documentKind() == kind && page->documentId() == docId)
+        if (page->documentFamily() == family && page->documentId() == docId)
             return static_cast<int>(page->index());
     }
     return -1;

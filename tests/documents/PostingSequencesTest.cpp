@@ -30,7 +30,7 @@ const Step changeBaseCosts = &BaseCostStep::changeBaseCosts;
 
 struct Sequence
 {
-    PostingFamily family;
+    DocType::Family family;
     DocType::Kind kind;
     std::vector<Step> steps;
 };
@@ -44,73 +44,64 @@ TEST(PostingSequences, EveryKindRunsItsStepsInTheirOrder)
     const std::vector<Step> purchase{checkDate,          setDocumentNumber, changeBaseCosts,
                                      addProductsToStock, checkProductDocs,  changeContragentBalance};
     const std::vector<Sequence> sequences{
-        {PostingFamily::Money,
+        {DocType::Family::Money,
          DocType::MoneyFromContragent,
          {checkDate, setDocumentNumber, plusMoneyToAccount, changeContragentBalance, checkProductDocs}},
-        {PostingFamily::Money,
+        {DocType::Family::Money,
          DocType::MoneyToContragent,
          {checkDate, checkAccountBalance, setDocumentNumber, minusMoneyFromAccount, changeContragentBalance,
           checkProductDocs}},
-        {PostingFamily::Money,
+        {DocType::Family::Money,
          DocType::MoneyToExpend,
          {checkDate, checkAccountBalance, setDocumentNumber, minusMoneyFromAccount}},
-        {PostingFamily::Money,
+        {DocType::Family::Money,
          DocType::MoneyFromEmployee,
          {checkDate, setDocumentNumber, plusMoneyToAccount, changeEmployeeBalance}},
-        {PostingFamily::Money,
+        {DocType::Family::Money,
          DocType::MoneyToEmployee,
          {checkDate, checkAccountBalance, setDocumentNumber, minusMoneyFromAccount, changeEmployeeBalance}},
-        {PostingFamily::Money,
+        {DocType::Family::Money,
          DocType::InnerTransaction,
          {checkDate, checkAccountBalance, setDocumentNumber, minusMoneyFromAccount, plusMoneyToAccount}},
-        {PostingFamily::Money, DocType::MoneyAdd, {checkDate, setDocumentNumber, plusMoneyToAccount}},
-        {PostingFamily::Product, DocType::BuyProduct, purchase},
-        {PostingFamily::Product,
+        {DocType::Family::Money, DocType::MoneyAdd, {checkDate, setDocumentNumber, plusMoneyToAccount}},
+        {DocType::Family::Product, DocType::BuyProduct, purchase},
+        {DocType::Family::Product,
          DocType::SellProduct,
          {checkDate, setDocumentNumber, checkStockAmount, deleteProductsFromStock, checkProductDocs,
           changeContragentBalance}},
-        {PostingFamily::Product,
+        {DocType::Family::Product,
          DocType::SellIntangibles,
          {checkDate, setDocumentNumber, checkProductDocs, changeContragentBalance}},
-        {PostingFamily::Product,
+        {DocType::Family::Product,
          DocType::MoveProduct,
          {checkDate, setDocumentNumber, checkStockAmount, deleteProductsFromStock, addProductsToStock}},
-        {PostingFamily::Product, DocType::AddProduct, {checkDate, setDocumentNumber, addProductsToStock}},
-        {PostingFamily::Product,
+        {DocType::Family::Product, DocType::AddProduct, {checkDate, setDocumentNumber, addProductsToStock}},
+        {DocType::Family::Product,
          DocType::DeleteProduct,
          {checkDate, setDocumentNumber, checkStockAmount, deleteProductsFromStock}},
-        {PostingFamily::Product, DocType::Return, purchase},
-        {PostingFamily::Property,
+        {DocType::Family::Product, DocType::Return, purchase},
+        {DocType::Family::Property,
          DocType::BuyProperty,
          {checkDate, setDocumentNumber, checkProductDocs, changeContragentBalance}},
-        {PostingFamily::Property,
+        {DocType::Family::Property,
          DocType::SellProperty,
          {checkDate, setDocumentNumber, checkProductDocs, changeContragentBalance}},
-        {PostingFamily::Property, DocType::AddProperty, {checkDate, setDocumentNumber}},
-        {PostingFamily::Property, DocType::DeleteProperty, {checkDate, setDocumentNumber}},
+        {DocType::Family::Property, DocType::AddProperty, {checkDate, setDocumentNumber}},
+        {DocType::Family::Property, DocType::DeleteProperty, {checkDate, setDocumentNumber}},
     };
-    const PostingFamily families[] = {PostingFamily::Money, PostingFamily::Product, PostingFamily::Property};
     for (const Sequence &sequence : sequences) {
         const DocType kind = sequence.kind;
         SCOPED_TRACE(kind.name().toStdString());
-        EXPECT_TRUE(PostingSequences::stepsFor(sequence.family, kind) == sequence.steps);
-        // No other editor posts the kind.
-        for (const PostingFamily family : families) {
-            if (family != sequence.family) {
-                EXPECT_FALSE(PostingSequences::posts(family, kind));
-            }
-        }
+        EXPECT_TRUE(PostingSequences::stepsFor(kind) == sequence.steps);
+        EXPECT_EQ(kind.family(), sequence.family);
     }
     // Section heads and kinds outside the three families post nowhere.
-    for (int raw = 1; raw <= 49; ++raw) {
+    for (int raw = 0; raw <= 49; ++raw) {
         const DocType kind = DocType::typeFromInt(raw);
         const bool listed = std::any_of(sequences.begin(), sequences.end(),
                                         [&](const Sequence &s) { return DocType(s.kind) == kind; });
-        if (listed)
-            continue;
-        for (const PostingFamily family : families) {
-            EXPECT_FALSE(PostingSequences::posts(family, kind)) << raw;
+        if (!listed) {
+            EXPECT_TRUE(PostingSequences::stepsFor(kind).empty()) << raw;
         }
     }
-    EXPECT_FALSE(PostingSequences::posts(PostingFamily::None, DocType::MoneyAdd));
 }

@@ -705,7 +705,7 @@ TEST(MoneyEditorSections, RegistersTheEditorForEveryMoneyKindOnly)
         auto *moneyEditor = qobject_cast<MoneyDocumentViewController *>(editor.get());
         ASSERT_NE(moneyEditor, nullptr);
         EXPECT_EQ(moneyEditor->moneyDocument()->docTypeID(), raw);
-        EXPECT_EQ(moneyEditor->family(), "Money");
+        EXPECT_EQ(moneyEditor->family(), DocType::Family::Money);
     }
 }
 

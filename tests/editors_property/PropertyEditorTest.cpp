@@ -147,7 +147,7 @@ TEST_F(PropertyEditor, NewDocumentOfEachKindLoadsItsListsAndOffersItsControls)
         EXPECT_TRUE(form->amortizationPeriod()->text().isEmpty());
         EXPECT_EQ(form->defermentSlider()->maximum(), 30);
         EXPECT_EQ(form->titleColor(), red);
-        EXPECT_EQ(form->documentKind(), "Property");
+        EXPECT_EQ(form->documentFamily(), DocType::Family::Property);
         editor->closeDoc();
     }
     EXPECT_TRUE(tabs->controllers.empty());

@@ -90,7 +90,7 @@ TEST(PropertyEditorSections, TheFourFixedAssetKindsOpenTheFixedAssetEditor)
         std::unique_ptr<ModelViewController> made = (*factory)(std::move(document));
         auto *editor = qobject_cast<PropertyDocumentViewController *>(made.get());
         ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(editor->family(), "Property");
+        EXPECT_EQ(editor->family(), DocType::Family::Property);
         EXPECT_EQ(editor->document()->docTypeID(), DocType(kind).rawValue());
     }
     EXPECT_EQ(registry.editor(DocType::Property), nullptr);

@@ -39,8 +39,10 @@ protected:
     {
         QStringList editors;
         for (const BaseView *page : shell->tabView.body()->pages()) {
-            if (!page->documentKind().isEmpty())
-                editors.append(QStringLiteral("%1 %2").arg(page->documentKind()).arg(page->documentId()));
+            if (page->documentFamily() != DocType::Family::None)
+                editors.append(QStringLiteral("%1 %2")
+                                   .arg(DocType::familyName(page->documentFamily()))
+                                   .arg(page->documentId()));
         }
         return editors;
     }

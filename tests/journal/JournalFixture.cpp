@@ -3,6 +3,7 @@
 #include <Account.h>
 #include <CatalogOutline.h>
 #include <Contragent.h>
+#include <DocumentFamilies.h>
 #include <DocumentJournalView.h>
 #include <DocumentJournalViewController.h>
 #include <Manager.h>
@@ -49,20 +50,20 @@ JournalShell::~JournalShell()
 }
 
 // As the main window does: the open editor of the document comes forward, else one opens.
-void JournalShell::openDocWithID(qint64 documentId, const QString &type)
+void JournalShell::openDocWithID(qint64 documentId, DocType::Family type)
 {
-    requests.append(QStringLiteral("openDocWithID %1 %2").arg(documentId).arg(type));
+    requests.append(QStringLiteral("openDocWithID %1 %2").arg(documentId).arg(DocType::familyName(type)));
     for (size_t i = 0; i < controllers.size(); ++i) {
         const BaseView *view = controllers[i]->mainView();
-        if (view && view->documentKind() == type && view->documentId() == documentId) {
+        if (view && view->documentFamily() == type && view->documentId() == documentId) {
             tabView.openExistingTab(static_cast<int>(i));
             return;
         }
     }
-    const QMetaObject &recordClass = type == QLatin1String("Product") ? ProductDocument::staticMetaObject
-                                     : type == QLatin1String("Money") ? MoneyDocument::staticMetaObject
-                                                                      : PropertyDocument::staticMetaObject;
-    std::unique_ptr<QObject> record = m_connector.get(recordClass, documentId);
+    const QMetaObject *recordClass = DocumentFamilies::recordClass(type);
+    if (!recordClass)
+        return;
+    std::unique_ptr<QObject> record = m_connector.get(*recordClass, documentId);
     std::unique_ptr<DocumentModel> document(qobject_cast<DocumentModel *>(record.release()));
     if (!document)
         return;

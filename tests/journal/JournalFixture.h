@@ -34,7 +34,7 @@ public:
 
     Connector &connector() override { return m_connector; }
     QWidget *mainWindow() override { return &tabView; }
-    void openDocWithID(qint64 documentId, const QString &type) override;
+    void openDocWithID(qint64 documentId, DocType::Family type) override;
     void addContragentReportWithContragent(QObject *, const QDateTime &, const QDateTime &) override {}
     void setStateString(const QString &) override {}
     void showDefaults(QObject *) override {}

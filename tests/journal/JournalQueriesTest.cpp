@@ -1,5 +1,6 @@
 #include "JournalFixture.h"
 
+#include <DocumentFamilies.h>
 #include <DocumentJournalView.h>
 #include <DocumentJournalViewController.h>
 #include <Expend.h>
@@ -19,7 +20,8 @@ QString described(const QList<JournalQueries::Query> &queries)
         QStringList kinds;
         for (const qint64 kind : query.kinds)
             kinds.append(QString::number(kind));
-        parts.append(QString::fromLatin1(query.recordClass->className()) + ":" + kinds.join(','));
+        parts.append(QString::fromLatin1(DocumentFamilies::recordClass(query.family)->className()) + ":" +
+                     kinds.join(','));
     }
     return parts.join(QStringLiteral("; "));
 }
@@ -92,10 +94,26 @@ TEST(JournalQueries, ConditionAndParametersFollowTheKindsInOrder)
     const QVariantList parameters = JournalQueries::parameters(10.5, 20.25, {2, 5, 6, 3, 4, 8, 7});
     EXPECT_EQ(parameters, (QVariantList{10.5, 20.25, qint64(2), qint64(5), qint64(6), qint64(3), qint64(4),
                                         qint64(8), qint64(7)}));
-    EXPECT_EQ(JournalQueries::familyOf(14), QStringLiteral("Product"));
-    EXPECT_EQ(JournalQueries::familyOf(22), QStringLiteral("Property"));
-    EXPECT_EQ(JournalQueries::familyOf(5), QStringLiteral("Money"));
-    EXPECT_EQ(JournalQueries::familyOf(99), QStringLiteral("Money"));
+}
+
+// The pop-up's lists hold every document kind once, each under its own family.
+TEST(JournalQueries, ThePopUpListsHoldEachFamilysKinds)
+{
+    const std::pair<const QList<DocType> &, DocType::Family> lists[] = {
+        {JournalQueries::moneyTypes(), DocType::Family::Money},
+        {JournalQueries::productTypes(), DocType::Family::Product},
+        {JournalQueries::propertyTypes(), DocType::Family::Property},
+    };
+    QSet<qint64> listed;
+    for (const auto &[kinds, family] : lists) {
+        for (const DocType kind : kinds) {
+            EXPECT_EQ(kind.family(), family) << kind.rawValue();
+            listed.insert(kind.rawValue());
+        }
+    }
+    for (qint64 raw = 0; raw < DocType::count; ++raw) {
+        EXPECT_EQ(listed.contains(raw), DocType::typeFromInt(raw).family() != DocType::Family::None) << raw;
+    }
 }
 
 TEST_F(JournalFixture, ThePeriodExcludesItsStartAndIncludesItsEnd)

@@ -1,5 +1,6 @@
 #include "JournalFixture.h"
 
+#include <DocumentFamilies.h>
 #include <DocumentJournalView.h>
 #include <DocumentJournalViewController.h>
 #include <Expend.h>
@@ -41,9 +42,9 @@ protected:
     qint64 documentOf(DocType kind, qint64 number)
     {
         const QDateTime date = at(2026, 5, 2).addSecs(number * 60);
-        if (JournalQueries::familyOf(kind.rawValue()) == QLatin1String("Product"))
+        if (kind.family() == DocType::Family::Product)
             return withComment<ProductDocument>(products(kind, number, date, 1), number);
-        if (JournalQueries::familyOf(kind.rawValue()) == QLatin1String("Property"))
+        if (kind.family() == DocType::Family::Property)
             return withComment<PropertyDocument>(property(kind, number, date), number);
         const qint64 id = money(kind, number, date, 1234.565 + number, number % 2 == 0);
         std::unique_ptr<MoneyDocument> document = connector.get<MoneyDocument>(id);
@@ -67,12 +68,8 @@ protected:
     // The document as its editor reads it, with every related record.
     std::unique_ptr<DocumentModel> editorRecord(const JournalRow &row)
     {
-        const QString family = JournalQueries::familyOf(row.docTypeID());
-        const QMetaObject &recordClass =
-            family == QLatin1String("Product")    ? ProductDocument::staticMetaObject
-            : family == QLatin1String("Property") ? PropertyDocument::staticMetaObject
-                                                  : MoneyDocument::staticMetaObject;
-        std::unique_ptr<QObject> record = connector.get(recordClass, row.id());
+        std::unique_ptr<QObject> record =
+            connector.get(*DocumentFamilies::recordClass(row.family()), row.id());
         std::unique_ptr<DocumentModel> document(qobject_cast<DocumentModel *>(record.release()));
         if (document)
             document->setDocTypeFromTypeID();

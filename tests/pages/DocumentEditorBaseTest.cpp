@@ -55,7 +55,7 @@ class CommentEditor : public DocumentEditorController
 {
 public:
     explicit CommentEditor(std::unique_ptr<DocumentModel> document)
-        : DocumentEditorController(QStringLiteral("Money"), std::move(document))
+        : DocumentEditorController(DocType::Family::Money, std::move(document))
     {}
     void instantiateMainView() override
     {

@@ -15,7 +15,7 @@ TEST(ShellActions, WithoutAShellRequestsDoNothingOverTheSharedConnector)
     ShellActions &shell = ShellActions::current();
     EXPECT_EQ(&shell.connector(), &Connector::sharedInstance());
     EXPECT_EQ(shell.mainWindow(), nullptr);
-    shell.openDocWithID(1, QStringLiteral("Money"));
+    shell.openDocWithID(1, DocType::Family::Money);
     shell.setStateString(QStringLiteral("ignored"));
     shell.clearMainWindow();
     EXPECT_EQ(&ShellActions::current(), &shell);
@@ -49,7 +49,7 @@ TEST(ShellActions, TheScriptedShellRecordsEachRequestInOrder)
     QObject contragent;
     contragent.setProperty("id", 7);
     ModelController controller;
-    controller.shell().openDocWithID(12, QStringLiteral("Product"));
+    controller.shell().openDocWithID(12, DocType::Family::Product);
     controller.shell().addContragentReportWithContragent(&contragent, QDateTime(QDate(2016, 1, 1), QTime()),
                                                          QDateTime(QDate(2016, 1, 31), QTime(23, 59, 59)));
     controller.shell().setStateString(QStringLiteral("Saved"));

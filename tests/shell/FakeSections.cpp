@@ -7,8 +7,8 @@
 
 int FakePageController::clearedCount = 0;
 
-FakePage::FakePage(const QString &name, const QString &kind, qint64 documentId)
-    : m_kind(kind), m_documentId(documentId)
+FakePage::FakePage(const QString &name, DocType::Family family, qint64 documentId)
+    : m_family(family), m_documentId(documentId)
 {
     setName(name);
     setTip(name);
@@ -22,14 +22,8 @@ FakePageController::~FakePageController() = default;
 
 void FakePageController::instantiateMainView()
 {
-    QString kind;
-    if (m_document) {
-        const QString className = QString::fromLatin1(m_document->metaObject()->className());
-        kind = className.startsWith(QLatin1String("Product")) ? QStringLiteral("Product")
-               : className.startsWith(QLatin1String("Money")) ? QStringLiteral("Money")
-                                                              : QStringLiteral("Property");
-    }
-    setMainView(new FakePage(m_name, kind, m_document ? m_document->id() : 0));
+    const DocType::Family family = m_document ? m_document->docType().family() : DocType::Family::None;
+    setMainView(new FakePage(m_name, family, m_document ? m_document->id() : 0));
 }
 
 namespace {

@@ -18,12 +18,13 @@ class FakePage : public BaseView
     Q_OBJECT
 
 public:
-    explicit FakePage(const QString &name, const QString &kind = {}, qint64 documentId = 0);
-    QString documentKind() const override { return m_kind; }
+    explicit FakePage(const QString &name, DocType::Family family = DocType::Family::None,
+                      qint64 documentId = 0);
+    DocType::Family documentFamily() const override { return m_family; }
     qint64 documentId() const override { return m_documentId; }
 
 private:
-    QString m_kind;
+    DocType::Family m_family;
     qint64 m_documentId;
 };
 

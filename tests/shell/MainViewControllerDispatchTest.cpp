@@ -4,6 +4,7 @@
 #include <Connector.h>
 #include <ContragentStatement.h>
 #include <CustomTabView.h>
+#include <DocumentFamilies.h>
 #include <MainMenuController.h>
 #include <MainMenuModel.h>
 #include <MainViewController.h>
@@ -179,21 +180,27 @@ TEST_F(Dispatch, StartUpPreparesTheSinglePagesInOrderAndShowsTheBalance)
     EXPECT_EQ(controller.balance()->palette().color(QPalette::WindowText), QColor(Qt::red));
 }
 
-TEST_F(Dispatch, StoredDocumentsOpenOnceAndUnknownKindsAreFixedAssets)
+TEST_F(Dispatch, StoredDocumentsOpenOnceInTheirFamilysEditor)
 {
     MainViewController &controller = open({});
-    MoneyDocument stored;
-    stored.setDocTypeAndTypeID(DocType::MoneyAdd);
-    ASSERT_EQ(Connector::sharedInstance().insert(stored), 1);
-    controller.addDocumentWithID(stored.id(), QStringLiteral("Money"));
-    controller.addDocumentWithID(stored.id(), QStringLiteral("Money"));
-    EXPECT_EQ(tabCount(controller), 1);
-    EXPECT_EQ(m_log.editorsMade, QStringList{QStringLiteral("8:MoneyDocument:8")});
+    // A stored document of each family opens in its own editor, once.
+    qint64 id = 0;
+    for (const DocType kind : {DocType::MoneyAdd, DocType::BuyProduct, DocType::AddProperty}) {
+        std::unique_ptr<DocumentModel> stored = DocumentFamilies::newDocument(kind);
+        ASSERT_EQ(Connector::sharedInstance().insert(*stored), 1);
+        id = stored->id();
+        delegate().openDocWithID(id, kind.family());
+        delegate().openDocWithID(id, kind.family());
+    }
+    EXPECT_EQ(tabCount(controller), 3);
+    EXPECT_EQ(m_log.editorsMade,
+              (QStringList{QStringLiteral("8:MoneyDocument:8"), QStringLiteral("11:ProductDocument:11"),
+                           QStringLiteral("22:PropertyDocument:22")}));
     // No such stored documents: nothing opens, nothing is said.
-    for (const QString &kind : {QStringLiteral("Property"), QStringLiteral("product"), QString()})
-        controller.addDocumentWithID(stored.id() + 100, kind);
-    controller.addDocumentWithID(stored.id() + 100, QStringLiteral("Money"));
-    EXPECT_EQ(tabCount(controller), 1);
+    for (const DocType::Family family :
+         {DocType::Family::Money, DocType::Family::Product, DocType::Family::Property, DocType::Family::None})
+        delegate().openDocWithID(id + 100, family);
+    EXPECT_EQ(tabCount(controller), 3);
     EXPECT_TRUE(m_alerts.shown().isEmpty());
 }
 
@@ -214,7 +221,7 @@ TEST_F(Dispatch, ProductEditorsKeepTheWindowWidth)
     ProductDocument stored;
     stored.setDocTypeAndTypeID(DocType::BuyProduct);
     ASSERT_EQ(Connector::sharedInstance().insert(stored), 1);
-    controller.addDocumentWithID(stored.id(), QStringLiteral("Product"));
+    delegate().openDocWithID(stored.id(), DocType::Family::Product);
     EXPECT_EQ(window->width(), 1000);
     controller.toggleLeftView();
     EXPECT_TRUE(left->isHidden());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <DocType.h>
+#include <DocumentFamilies.h>
 #include <DocumentModel.h>
 #include <MoneyDocument.h>
 #include <ProductDocument.h>
@@ -19,13 +20,12 @@ template <class Document> std::unique_ptr<Document> newDocument(DocType kind, co
     return document;
 }
 
-// The same, of the record class whose table keeps the kind: product, fixed-asset or money documents.
+// The same, of the record class of the kind's family; a kind of no family as a money document.
 inline std::unique_ptr<DocumentModel> newDocumentOfKind(DocType kind, const QDateTime &date)
 {
-    const qint64 raw = kind.rawValue();
-    if (raw >= DocType::BuyProduct && raw <= DocType::Return)
-        return newDocument<ProductDocument>(kind, date);
-    if (raw >= DocType::BuyProperty && raw <= DocType::DeleteProperty)
-        return newDocument<PropertyDocument>(kind, date);
-    return newDocument<MoneyDocument>(kind, date);
+    std::unique_ptr<DocumentModel> document = DocumentFamilies::newDocument(kind);
+    if (!document)
+        return newDocument<MoneyDocument>(kind, date);
+    document->setInnerDate(date);
+    return document;
 }

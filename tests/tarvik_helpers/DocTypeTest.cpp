@@ -91,3 +91,31 @@ TEST(DocType, SectionHeadsAreTheSixHeadsWithTheirTypes)
     EXPECT_EQ(types,
               QStringList({"1:money", "10:product", "19:property", "25:report", "37:company", "44:catalog"}));
 }
+
+// The stored kind numbers of each family: money 2 to 8, product 11 to 17, fixed assets 20 to 23.
+TEST(DocType, EveryDocumentKindHasOneFamilyAndNoOtherKindHasAny)
+{
+    struct Range
+    {
+        qint64 first;
+        qint64 last;
+        DocType::Family family;
+    };
+    const Range ranges[] = {
+        {2, 8, DocType::Family::Money},
+        {11, 17, DocType::Family::Product},
+        {20, 23, DocType::Family::Property},
+    };
+    for (qint64 raw = 0; raw < DocType::count; ++raw) {
+        DocType::Family expected = DocType::Family::None;
+        for (const Range &range : ranges) {
+            if (raw >= range.first && raw <= range.last)
+                expected = range.family;
+        }
+        EXPECT_EQ(DocType::fromRawValue(raw)->family(), expected) << raw;
+    }
+    EXPECT_EQ(DocType::familyName(DocType::Family::Money), QStringLiteral("Money"));
+    EXPECT_EQ(DocType::familyName(DocType::Family::Product), QStringLiteral("Product"));
+    EXPECT_EQ(DocType::familyName(DocType::Family::Property), QStringLiteral("Property"));
+    EXPECT_EQ(DocType::familyName(DocType::Family::None), QString());
+}

@@ -29,10 +29,10 @@ protected:
         control.show();
     }
 
-    CountingPage *addPage(const QString &title, bool canExport = false, const QString &kind = {},
-                          qint64 docId = 0)
+    CountingPage *addPage(const QString &title, bool canExport = false,
+                          DocType::Family family = DocType::Family::None, qint64 docId = 0)
     {
-        pages.push_back(std::make_unique<CountingPage>(canExport, kind, docId));
+        pages.push_back(std::make_unique<CountingPage>(canExport, family, docId));
         CountingPage *page = pages.back().get();
         delegate.watched.append(page);
         control.addPageWithView(page, title, title);
@@ -199,13 +199,13 @@ TEST_F(TabControl, TabTakesThePageTitleColour)
 
 TEST_F(TabControl, FindsAnOpenEditorOnlyForItsOwnKind)
 {
-    addPage(QStringLiteral("Sale"), false, QStringLiteral("Product"), 7);
-    addPage(QStringLiteral("Payment"), false, QStringLiteral("Money"), 7);
-    addPage(QStringLiteral("New payment"), false, QStringLiteral("Money"), 0);
-    EXPECT_EQ(control.hasViewOfType(CountingPage(false, QStringLiteral("Money")), 7), 1);
-    EXPECT_EQ(control.hasViewOfType(CountingPage(false, QStringLiteral("Product")), 7), 0);
-    EXPECT_EQ(control.hasViewOfType(CountingPage(false, QStringLiteral("Money")), 0), 2);
-    EXPECT_EQ(control.hasViewOfType(CountingPage(false, QStringLiteral("Property")), 7), -1);
+    addPage(QStringLiteral("Sale"), false, DocType::Family::Product, 7);
+    addPage(QStringLiteral("Payment"), false, DocType::Family::Money, 7);
+    addPage(QStringLiteral("New payment"), false, DocType::Family::Money, 0);
+    EXPECT_EQ(control.hasViewOfType(CountingPage(false, DocType::Family::Money), 7), 1);
+    EXPECT_EQ(control.hasViewOfType(CountingPage(false, DocType::Family::Product), 7), 0);
+    EXPECT_EQ(control.hasViewOfType(CountingPage(false, DocType::Family::Money), 0), 2);
+    EXPECT_EQ(control.hasViewOfType(CountingPage(false, DocType::Family::Property), 7), -1);
     EXPECT_EQ(control.hasViewOfType(CountingPage(), 7), -1);
 }
 

@@ -10,14 +10,15 @@
 class CountingPage : public BaseView
 {
 public:
-    explicit CountingPage(bool canExport = false, QString kind = {}, qint64 docId = 0)
-        : m_exports(canExport), m_kind(std::move(kind)), m_docId(docId)
+    explicit CountingPage(bool canExport = false, DocType::Family family = DocType::Family::None,
+                          qint64 docId = 0)
+        : m_exports(canExport), m_family(family), m_docId(docId)
     {}
 
     bool canExportToExcel() const override { return m_exports; }
     void exportToExcel() override { ++exports; }
     void print(QObject *) override { ++prints; }
-    QString documentKind() const override { return m_kind; }
+    DocType::Family documentFamily() const override { return m_family; }
     qint64 documentId() const override { return m_docId; }
 
     int exports = 0;
@@ -25,7 +26,7 @@ public:
 
 private:
     bool m_exports;
-    QString m_kind;
+    DocType::Family m_family;
     qint64 m_docId;
 };
 

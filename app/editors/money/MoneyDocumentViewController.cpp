@@ -20,7 +20,7 @@
 
 MoneyDocumentViewController::MoneyDocumentViewController(std::unique_ptr<DocumentModel> document,
                                                          QObject *parent)
-    : DocumentEditorController(QStringLiteral("Money"), std::move(document), parent)
+    : DocumentEditorController(DocType::Family::Money, std::move(document), parent)
 {}
 
 MoneyDocumentViewController::~MoneyDocumentViewController() = default;

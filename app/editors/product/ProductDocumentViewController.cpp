@@ -43,7 +43,7 @@
 
 ProductDocumentViewController::ProductDocumentViewController(std::unique_ptr<DocumentModel> document,
                                                              QObject *parent)
-    : DocumentEditorController(QStringLiteral("Product"), std::move(document), parent)
+    : DocumentEditorController(DocType::Family::Product, std::move(document), parent)
 {}
 
 ProductDocumentViewController::~ProductDocumentViewController() = default;

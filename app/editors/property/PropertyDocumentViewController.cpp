@@ -25,7 +25,7 @@
 
 PropertyDocumentViewController::PropertyDocumentViewController(std::unique_ptr<DocumentModel> document,
                                                                QObject *parent)
-    : DocumentEditorController(QStringLiteral("Property"), std::move(document), parent)
+    : DocumentEditorController(DocType::Family::Property, std::move(document), parent)
 {}
 
 PropertyDocumentViewController::~PropertyDocumentViewController() = default;

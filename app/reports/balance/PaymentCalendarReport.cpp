@@ -72,7 +72,7 @@ std::unique_ptr<ReportTable> PaymentCalendarReport::build(Connector &connector)
     // Oldest first; documents of one second by table (product documents first), then by id.
     const auto order = [](const PaymentCalendarRow &line) {
         const CalendarDocument &document = *line.document();
-        return std::tuple(document.date, document.isProperty(), document.id);
+        return std::tuple(document.date, document.kind.family() == DocType::Family::Property, document.id);
     };
     std::sort(lines.begin(), lines.end(),
               [&order](const auto &a, const auto &b) { return order(*a) < order(*b); });

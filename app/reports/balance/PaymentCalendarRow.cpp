@@ -4,15 +4,11 @@
 #include <PropertyDocument.h>
 #include <TableModel.h>
 
-QString CalendarDocument::family() const
-{
-    return isProperty() ? QStringLiteral("Property") : QStringLiteral("Product");
-}
-
 QString CalendarDocument::journalName() const
 {
-    return isProperty() ? PropertyDocument::journalNameOf(kind, number, assetName)
-                        : DocumentModel::journalNameOf(kind, number);
+    return kind.family() == DocType::Family::Property
+               ? PropertyDocument::journalNameOf(kind, number, assetName)
+               : DocumentModel::journalNameOf(kind, number);
 }
 
 PaymentCalendarRow::PaymentCalendarRow(bool total)

@@ -24,10 +24,6 @@ struct CalendarDocument
     QString contragentName;
     QString assetName; // a fixed-asset document's asset
 
-    // A fixed-asset document (else a product document).
-    bool isProperty() const { return kind == DocType::BuyProperty || kind == DocType::SellProperty; }
-    // The editor family that opens it: "Product" or "Property".
-    QString family() const;
     // Its name in the journals, made when shown: most lines never are.
     QString journalName() const;
 };

@@ -30,5 +30,5 @@ void PaymentCalendarViewController::openDocument(const ReportRow &row)
 {
     const auto *line = qobject_cast<const PaymentCalendarRow *>(&row);
     if (line && line->document())
-        shell().openDocWithID(line->document()->id, line->document()->family());
+        shell().openDocWithID(line->document()->id, line->document()->kind.family());
 }

@@ -85,8 +85,9 @@ QString ContragentReportViewController::getNameForTabView() const
 
 void ContragentReportViewController::openDocument(const ReportRow &row)
 {
-    if (row.kind() == ReportRow::Kind::Item && !row.table().isEmpty())
-        shell().openDocWithID(row.id(), row.table());
+    const DocType::Family family = ContragentStatementTable::familyOf(row);
+    if (row.kind() == ReportRow::Kind::Item && family != DocType::Family::None)
+        shell().openDocWithID(row.id(), family);
 }
 
 std::unique_ptr<PrintStatement> ContragentReportViewController::printout()

@@ -20,6 +20,8 @@ using ContragentBooking::debit;
 using ContragentBooking::finishSaldo;
 using ContragentBooking::startSaldo;
 
+const QString docTypeID = QStringLiteral("docTypeID");
+
 ReportRow &titleRow(ReportTable &table, const QString &name)
 {
     ReportRow &row = table.rows().add(ReportRow::Kind::Title);
@@ -55,15 +57,9 @@ QList<ReportColumn> ContragentStatementTable::columns()
     };
 }
 
-QString ContragentStatementTable::familyOf(qint64 docTypeID)
+DocType::Family ContragentStatementTable::familyOf(const ReportRow &row)
 {
-    if (docTypeID >= DocType::MoneyFromContragent && docTypeID <= DocType::MoneyAdd)
-        return QStringLiteral("Money");
-    if (docTypeID >= DocType::BuyProduct && docTypeID <= DocType::Return)
-        return QStringLiteral("Product");
-    if (docTypeID >= DocType::BuyProperty && docTypeID <= DocType::DeleteProperty)
-        return QStringLiteral("Property");
-    return {};
+    return DocType::typeFromInt(row.valueForIdentifier(docTypeID).toLongLong()).family();
 }
 
 std::unique_ptr<ReportTable>
@@ -78,7 +74,9 @@ ContragentStatementTable::build(const std::vector<ContragentStatementDocument> &
     qint64 index = 0;
     for (const ContragentStatementDocument &document : documents) {
         const DocType kind = document.kind;
-        ReportRow &row = table->rows().add(ReportRow::Kind::Item, document.id, familyOf(kind.rawValue()));
+        ReportRow &row =
+            table->rows().add(ReportRow::Kind::Item, document.id, DocType::familyName(kind.family()));
+        row.setValue(docTypeID, kind.rawValue());
         row.setValue(QStringLiteral("index"), ++index);
         row.setValue(QStringLiteral("date"), TableModel::dateFromSeconds(document.date));
         row.setValue(QStringLiteral("name"), document.journalName);

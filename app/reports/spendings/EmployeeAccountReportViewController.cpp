@@ -129,7 +129,7 @@ void EmployeeAccountReportViewController::openDocument()
     const ReportRow *row = view()->selectedRow();
     const auto *line = qobject_cast<const EmployeeAccountReportRow *>(row);
     if (line && line->document())
-        shell().openDocWithID(line->document()->id, QStringLiteral("Money"));
+        shell().openDocWithID(line->document()->id, DocType::Family::Money);
 }
 
 void EmployeeAccountReportViewController::changeManagers()

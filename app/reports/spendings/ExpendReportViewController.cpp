@@ -140,7 +140,7 @@ void ExpendReportViewController::openDocument()
 {
     const auto *row = qobject_cast<const ExpendReportRow *>(view()->selectedRow());
     if (row && !row->groupRow())
-        shell().openDocWithID(row->id(), QStringLiteral("Money"));
+        shell().openDocWithID(row->id(), DocType::Family::Money);
 }
 
 void ExpendReportViewController::print(QObject *sender)
