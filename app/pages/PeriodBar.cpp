@@ -3,10 +3,12 @@
 #include "DateField.h"
 
 #include <QDateTimeEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <TabChain.h>
 #include <WrappingRowLayout.h>
 
 namespace {
@@ -38,6 +40,7 @@ PeriodBar::PeriodBar(Mode mode, QWidget *parent) : QWidget(parent), m_mode(mode)
         connect(picker, &QDateTimeEdit::dateTimeChanged, this, &PeriodBar::checkDates);
     }
     m_currentPeriodButton = new QPushButton(tr("Current Period"), this);
+    m_currentPeriodButton->setAutoDefault(true);
     connect(m_currentPeriodButton, &QPushButton::clicked, this, &PeriodBar::setCurrentPeriod);
     m_applyButton = new QPushButton(tr("Apply"), this);
     m_applyButton->setDefault(true);
@@ -75,6 +78,13 @@ void PeriodBar::addFilter(QWidget *filter, int stretch, WrappingRowLayout::KeepW
 {
     filter->setParent(this);
     m_layout->insertWidget(m_filterIndex++, filter, stretch, keep);
+    // Outside a dialog a button takes Return only when it is a default one: a picker opens on it
+    // as on Space, rather than the key going on to apply the period.
+    QList<QPushButton *> buttons = filter->findChildren<QPushButton *>();
+    if (auto *button = qobject_cast<QPushButton *>(filter))
+        buttons.append(button);
+    for (QPushButton *button : std::as_const(buttons))
+        button->setAutoDefault(true);
 }
 
 ReportPeriod PeriodBar::period() const
@@ -108,4 +118,27 @@ void PeriodBar::checkDates()
 void PeriodBar::setBusy(bool busy)
 {
     m_progress->setVisible(busy);
+}
+
+// Fields let Return go by (a date field once it has taken what was typed, a closed pop-up): it
+// comes here and applies.
+void PeriodBar::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::NoModifier && m_mode != Mode::None && m_applyButton->isEnabled()) {
+        m_applyButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// Filters are added after the bar's own fields and pages add their tables before the bar, so
+// Tab would leave the bar before Apply, or leave the page. The bar heads its page: the page's
+// stops go in the order it shows them.
+void PeriodBar::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (QWidget *page = parentWidget())
+        TabChain::chain(TabChain::stopsInLayoutOrder(*page));
 }

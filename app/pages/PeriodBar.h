@@ -17,7 +17,9 @@ class QPushButton;
 // picker for a report on a single date; `DateField`s, typed as one field each), "Current Period", room for
 // filter buttons, Apply and a busy indicator, going on in a further line where the page is too narrow for all
 // of them at their full width. The captions turn red while the period is reversed. The bar keeps no figures:
-// its controller reads `period()` when it builds.
+// its controller reads `period()` when it builds. It is the page's keyboard road: Tab goes through it as it
+// shows (filters before Apply) and on down its page, Return in any of its fields applies and Return on a
+// button presses it.
 //
 //     auto *bar = page->periodBar();
 //     bar->addFilter(productButton);
@@ -65,6 +67,10 @@ public:
 
 signals:
     void applyRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     Mode m_mode;
