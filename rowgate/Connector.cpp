@@ -274,7 +274,7 @@ void Connector::startIntegrityCheck()
 bool Connector::checkPendingIntegrity()
 {
     m_integrity.wait();
-    return !m_failure.damaged();
+    return !writesRefused();
 }
 
 void Connector::takeFinishedIntegrityCheck()
@@ -282,17 +282,18 @@ void Connector::takeFinishedIntegrityCheck()
     m_integrity.takeFinished();
 }
 
-// A damaged file is said once, and the opening statements run only on a sound one.
+// A file kept unwritten is said once, and the opening statements run only on a sound one. A
+// check that could not run is no verdict: the file stays unwritten rather than pass for sound.
 void Connector::takeIntegrityVerdict(const IntegrityCheck::Verdict &verdict)
 {
-    const bool known = m_failure.damaged();
+    const bool known = writesRefused();
     if (verdict.outcome == IntegrityCheck::Verdict::Outcome::Damaged)
         m_failure.markDamaged();
     else if (verdict.outcome == IntegrityCheck::Verdict::Outcome::Failed)
-        m_failure.note(verdict.code, verdict.message);
-    if (m_failure.damaged() && !known && m_reporter)
-        m_reporter(readFailureText());
-    if (verdict.outcome == IntegrityCheck::Verdict::Outcome::Sound && !m_failure.damaged())
+        m_failure.markUnchecked();
+    if (writesRefused() && !known && m_reporter)
+        m_reporter(writeFailureText());
+    if (verdict.outcome == IntegrityCheck::Verdict::Outcome::Sound && !writesRefused())
         runOpeningStatements();
 }
 
@@ -376,6 +377,9 @@ bool Connector::removeJournals(const QString &path)
 
 QString Connector::writeFailureText() const
 {
+    // Damage a read finds later is said as damage.
+    if (m_failure.unchecked() && !m_failure.damaged())
+        return text("The project file could not be checked; it is read-only until it is opened again");
     return failureText(text("The project file cannot be written"));
 }
 
@@ -450,7 +454,7 @@ bool Connector::beginLevel()
         m_failure.startWrite();
     }
     if (!checkPendingIntegrity()) {
-        m_failure.noteService(text("The project file is damaged"));
+        m_failure.noteService(writeFailureText());
         return false;
     }
     // The outermost level takes the write lock at once: a writer that reads first then waits

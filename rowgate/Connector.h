@@ -146,15 +146,22 @@ public:
     // outermost "BEGIN") waits for it while the check runs. Nothing is written to a file before
     // its verdict, the opening statements included.
     void setIntegrityCheckDeferred(bool deferred) { m_integrity.setDeferred(deferred); }
-    // Waits for the verdict of the open file's check while it runs; false when it is damaged.
+    // True when the open file's check could not give a verdict, tried again as it was (another
+    // program held the file all along, say): every write is refused until the file is opened
+    // again.
+    bool isUnchecked() const { return m_failure.unchecked(); }
+    // True when every write to the open file is refused: it is damaged or could not be checked.
+    bool writesRefused() const { return isDamaged() || isUnchecked(); }
+    // Waits for the verdict of the open file's check while it runs; false when it is damaged or
+    // could not be checked.
     bool checkPendingIntegrity();
     // Takes the verdict of a deferred check that has finished, without waiting for one that
     // has not.
     void takeFinishedIntegrityCheck();
     // True while the open file's deferred check has given no verdict yet.
     bool integrityCheckPending() const { return m_integrity.pending(); }
-    // Called with readFailureText() whenever a read fails, and when the open check finds the
-    // file damaged, so the program can tell the user.
+    // Called with readFailureText() whenever a read fails, and with writeFailureText() when the
+    // open check finds the file damaged or cannot check it, so the program can tell the user.
     void setFailureReporter(std::function<void(const QString &)> reporter)
     {
         m_reporter = std::move(reporter);

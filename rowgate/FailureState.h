@@ -12,6 +12,8 @@ public:
     void note(int extendedCode, const QString &message);
     void noteService(const QString &message) { m_serviceMessage = message; }
     void markDamaged() { m_damaged = true; }
+    // The whole-file check could not give a verdict: nothing is written to the file.
+    void markUnchecked() { m_unchecked = true; }
 
     // A write is judged by its own failures, a read by those since it began.
     void startWrite() { m_code = 0; }
@@ -23,6 +25,7 @@ public:
     QString message() const { return m_message; }
     QString serviceMessage() const { return m_serviceMessage; }
     bool damaged() const { return m_damaged; }
+    bool unchecked() const { return m_unchecked; }
     bool readFailed() const { return m_readFailed; }
     bool writeFailed() const { return m_code != 0; }
 
@@ -33,4 +36,5 @@ private:
     bool m_failedSinceRead = false;
     bool m_readFailed = false;
     bool m_damaged = false;
+    bool m_unchecked = false;
 };

@@ -21,8 +21,10 @@ int stopRequested(void *stop)
 
 IntegrityCheck::Verdict failed(sqlite3 *db, int result)
 {
-    return {IntegrityCheck::Verdict::Outcome::Failed, db ? sqlite3_extended_errcode(db) : result,
-            QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(result))};
+    const int code = db ? sqlite3_extended_errcode(db) : result;
+    const bool damaged = (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
+    return {damaged ? IntegrityCheck::Verdict::Outcome::Damaged : IntegrityCheck::Verdict::Outcome::Failed,
+            code, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(result))};
 }
 
 } // namespace

@@ -16,6 +16,8 @@ class IntegrityCheck
 public:
     struct Verdict
     {
+        // Failed: the check could not give a verdict (the file busy past the timeout, out of
+        // memory, an I/O error, the file gone); a file SQLite finds corrupt is Damaged.
         enum class Outcome { Sound, Damaged, Failed };
         Outcome outcome = Outcome::Failed;
         int code = 0;    // SQLite's extended result code when the check could not run to its end

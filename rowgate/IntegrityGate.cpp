@@ -1,5 +1,22 @@
 #include "IntegrityGate.h"
 
+namespace {
+
+// A lock another program holds passes: a check it kept from running is run again.
+IntegrityCheck::Run retried(IntegrityCheck::Run check)
+{
+    return [check = std::move(check)](const std::atomic<bool> &stop) {
+        IntegrityCheck::Verdict verdict = check(stop);
+        for (int tried = 1; tried < IntegrityGate::attempts && !stop &&
+                            verdict.outcome == IntegrityCheck::Verdict::Outcome::Failed;
+             ++tried)
+            verdict = check(stop);
+        return verdict;
+    };
+}
+
+} // namespace
+
 IntegrityGate::IntegrityGate(Take take) : m_take(std::move(take)) {}
 
 IntegrityGate::~IntegrityGate() = default;
@@ -9,10 +26,10 @@ void IntegrityGate::start(IntegrityCheck::Run check)
     stop();
     if (!m_deferred) {
         const std::atomic<bool> neverStop{false};
-        m_take(check(neverStop));
+        m_take(retried(std::move(check))(neverStop));
         return;
     }
-    queue(std::move(check));
+    queue(retried(std::move(check)));
 }
 
 void IntegrityGate::queue(IntegrityCheck::Run check)

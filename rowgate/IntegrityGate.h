@@ -8,14 +8,18 @@
 #include <memory>
 
 // The whole-file verdict every write of an opened project waits for: starts the file's check
-// (at once, or deferred on a worker thread while the program reads the file), takes the
-// verdict on this thread when it comes in (in a later turn of the event loop) or when a write
-// asks for it, and hands it to the one who takes it (the connector). A check whose file was
-// closed or replaced is stopped and its verdict never taken.
+// (at once, or deferred on a worker thread while the program reads the file), tries a check
+// that could not run again, takes the verdict on this thread when it comes in (in a later turn
+// of the event loop) or when a write asks for it, and hands it to the one who takes it (the
+// connector). A check whose file was closed or replaced is stopped and its verdict never taken.
 class IntegrityGate
 {
 public:
     using Take = std::function<void(const IntegrityCheck::Verdict &)>;
+
+    // A check that could not run (another program held the file past the busy timeout, say) is
+    // tried this many times in all before the verdict is left unknown.
+    static constexpr int attempts = 3;
 
     explicit IntegrityGate(Take take);
     ~IntegrityGate();

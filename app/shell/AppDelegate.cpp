@@ -32,7 +32,7 @@ AppDelegate::AppDelegate(QObject *parent)
     m_connector->setIntegrityCheckDeferred(true);
     m_failureNotice = new StorageFailureNotice([this](const QString &cause) { setStateString(cause); }, this);
     m_connector->setFailureReporter(
-        [this](const QString &cause) { m_failureNotice->report(cause, m_connector->isDamaged()); });
+        [this](const QString &cause) { m_failureNotice->report(cause, m_connector->writesRefused()); });
     connect(m_window.get(), &MainWindow::onScreen, this, &AppDelegate::checkOpenedProject);
 }
 
@@ -41,7 +41,7 @@ AppDelegate::AppDelegate(QObject *parent)
 void AppDelegate::checkOpenedProject()
 {
     m_connector->takeFinishedIntegrityCheck();
-    if (m_connector->isDamaged())
+    if (m_connector->writesRefused())
         m_failureNotice->showPending();
     mainWindowController()->checkUpdate();
     sendCrashReports();

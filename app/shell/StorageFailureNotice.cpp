@@ -8,10 +8,10 @@ StorageFailureNotice::StorageFailureNotice(StatusLine statusLine, QObject *paren
     : QObject(parent), m_statusLine(std::move(statusLine))
 {}
 
-void StorageFailureNotice::report(const QString &cause, bool damaged)
+void StorageFailureNotice::report(const QString &cause, bool writesRefused)
 {
     m_cause = cause;
-    m_damaged = damaged;
+    m_writesRefused = writesRefused;
     if (m_statusLine)
         m_statusLine(cause);
     if (m_scheduled)
@@ -29,7 +29,7 @@ void StorageFailureNotice::show()
     // Start-up writes the status line after the open check: the cause is shown again with its alert.
     if (m_statusLine)
         m_statusLine(m_cause);
-    const QString details = m_damaged
+    const QString details = m_writesRefused
                                 ? tr("Nothing more is written to it. What could not be read is not shown.")
                                 : tr("What could not be read is not shown. Try again in a moment.");
     AlertPresenter::current().runModal(AlertRequest::notice(m_cause, details));

@@ -17,8 +17,9 @@ public:
 
     explicit StorageFailureNotice(StatusLine statusLine, QObject *parent = nullptr);
 
-    // `damaged`: the file was found damaged, so nothing more is written to it.
-    void report(const QString &cause, bool damaged);
+    // `writesRefused`: the file was found damaged, or could not be checked, so nothing more is
+    // written to it.
+    void report(const QString &cause, bool writesRefused);
     // Shows a reported alert now rather than in the next turn (no read is under way).
     void showPending() { show(); }
 
@@ -27,6 +28,6 @@ private:
 
     StatusLine m_statusLine;
     QString m_cause;
-    bool m_damaged = false;
+    bool m_writesRefused = false;
     bool m_scheduled = false;
 };

@@ -7,10 +7,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <future>
 #include <thread>
+#include <utility>
 
 using namespace rowgatetest;
 
@@ -45,6 +47,46 @@ private:
     std::promise<void> m_gate;
     std::shared_future<void> m_opened = m_gate.get_future().share();
     std::atomic<bool> m_released{false};
+};
+
+// A second connection holding the project in an exclusive lock (readers wait too) while held.
+class ExclusiveLock
+{
+public:
+    explicit ExclusiveLock(QString path) : m_path(std::move(path)) {}
+    ~ExclusiveLock() { release(); }
+    void hold()
+    {
+        sqlite3_open(m_path.toUtf8().constData(), &m_db);
+        EXPECT_EQ(sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    void release() { sqlite3_close_v2(std::exchange(m_db, nullptr)); }
+
+private:
+    QString m_path;
+    sqlite3 *m_db = nullptr;
+};
+
+// A connector whose check calls `beforeAttempt` (on the check's thread) before each attempt.
+class AttemptHookConnector : public Connector
+{
+public:
+    ~AttemptHookConnector() override { close(); }
+    std::function<void(int attempt)> beforeAttempt;
+    int attempts() const { return m_attempts; }
+
+protected:
+    IntegrityCheck::Verdict checkFile(const QString &path, int busyTimeout,
+                                      const std::atomic<bool> &stop) const override
+    {
+        const int attempt = ++m_attempts;
+        if (beforeAttempt)
+            beforeAttempt(attempt);
+        return Connector::checkFile(path, busyTimeout, stop);
+    }
+
+private:
+    mutable std::atomic<int> m_attempts{0};
 };
 
 class ConnectorIntegrityTest : public ConnectorFixture
@@ -231,6 +273,66 @@ TEST_F(ConnectorIntegrityTest, WriteMadeWhileTheCheckRunsWaitsForItsVerdict)
         connector.close();
         if (c.stored == 0) {
             EXPECT_EQ(TestFiles::read(project()), before);
+        }
+    }
+}
+
+// A check another program's lock keeps from running is tried again. A file that stays
+// unchecked is said in words and kept unwritten for that opening, damaged or not, even once the
+// lock is gone; opened again, it is checked again.
+TEST_F(ConnectorIntegrityTest, CheckKeptFromRunningByALockIsTriedAgainElseTheFileStaysUnwritten)
+{
+    struct Case
+    {
+        const char *name;
+        bool damaged;
+        int lockedAttempts;
+        QStringList said; // nothing said: the write lands
+    };
+    const QString unchecked =
+        QStringLiteral("The project file could not be checked; it is read-only until it is opened again");
+    const QString damaged = QStringLiteral("The project file is damaged");
+    const QByteArray pristine = TestFiles::read(project());
+    const Case cases[] = {
+        {"damaged, locked through every attempt", true, IntegrityGate::attempts, {unchecked}},
+        {"sound, locked through every attempt", false, IntegrityGate::attempts, {unchecked}},
+        {"damaged, the lock gone after the first attempt", true, 1, {damaged}},
+        {"sound, the lock gone before the last attempt", false, IntegrityGate::attempts - 1, {}},
+    };
+    for (const Case &c : cases) {
+        for (const bool deferred : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (deferred ? ", deferred" : ", at once"));
+            ASSERT_TRUE(TestFiles::write(project(), pristine));
+            if (c.damaged) {
+                ASSERT_TRUE(PageDamage::flipRowIdInIndex(project(), QStringLiteral("entry_day")));
+            }
+            const QByteArray before = TestFiles::read(project());
+            AttemptHookConnector connector;
+            connector.setBusyTimeout(50);
+            ExclusiveLock lock(project());
+            connector.beforeAttempt = [&lock, &c](int attempt) {
+                if (attempt == 1)
+                    lock.hold();
+                if (attempt == c.lockedAttempts + 1)
+                    lock.release();
+            };
+            reports.clear();
+            openChecked(connector, deferred);
+            lock.release();
+            EXPECT_EQ(connector.attempts(), std::min(c.lockedAttempts + 1, IntegrityGate::attempts));
+            EXPECT_EQ(insertWarehouse(connector), c.said.isEmpty() ? 1 : 0);
+            EXPECT_EQ(reports, c.said) << "said once";
+            if (c.said.isEmpty())
+                continue;
+            EXPECT_FALSE(connector.execService(QStringLiteral("BEGIN")));
+            EXPECT_EQ(connector.writeFailureText(), c.said.constFirst());
+            connector.close();
+            EXPECT_EQ(TestFiles::read(project()), before);
+            // Opened again with nothing in the way, the file gets its verdict.
+            connector.beforeAttempt = {};
+            openChecked(connector, deferred);
+            EXPECT_EQ(connector.isDamaged(), c.damaged);
+            EXPECT_EQ(insertWarehouse(connector), c.damaged ? 0 : 1);
         }
     }
 }
