@@ -1,6 +1,8 @@
 // Laying out the printed document journal with the print fonts: taking the rows (which
 // measures the table), recording the drawing and cutting it into pages, for 100, 1,000 and
-// 10,000 documents (about a year of the ten-year project), a third of them with wrapping texts.
+// 10,000 documents (about a year of the ten-year project), a third of them with wrapping texts;
+// paging also for 100,000 (a busy shop's year), where a pager that looks at every item per page
+// would show its square.
 //   print_journal_bench [--benchmark_... options]
 #include "Contragent.h"
 #include "Manager.h"
@@ -84,6 +86,6 @@ void paginate(benchmark::State &state)
 
 BENCHMARK(insertRows)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(record)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(paginate)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(paginate)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 void PrintRecording::addText(const QRectF &box, int alignment, const QString &text, const QFont &font,
                              const QColor &color)
@@ -15,7 +16,7 @@ void PrintRecording::addText(const QRectF &box, int alignment, const QString &te
     item.text = text;
     item.font = font;
     item.color = color;
-    m_items.append(item);
+    add(std::move(item));
 }
 
 void PrintRecording::addLine(const QLineF &line, const QColor &color, qreal lineWidth)
@@ -26,7 +27,7 @@ void PrintRecording::addLine(const QLineF &line, const QColor &color, qreal line
     item.box = QRectF(line.p1(), line.p2()).normalized();
     item.color = color;
     item.lineWidth = lineWidth;
-    m_items.append(item);
+    add(std::move(item));
 }
 
 void PrintRecording::addPath(const QPainterPath &path, const QColor &color, qreal lineWidth)
@@ -43,7 +44,7 @@ void PrintRecording::addFill(const QRectF &rect, const QColor &color)
     item.kind = PrintItem::Kind::Fill;
     item.box = rect;
     item.color = color;
-    m_items.append(item);
+    add(std::move(item));
 }
 
 void PrintRecording::addImage(const QRectF &rect, const QImage &image)
@@ -52,7 +53,7 @@ void PrintRecording::addImage(const QRectF &rect, const QImage &image)
     item.kind = PrintItem::Kind::Image;
     item.box = rect;
     item.image = image;
-    m_items.append(item);
+    add(std::move(item));
 }
 
 void PrintRecording::addShape(const QPainterPath &path, const QColor &color)
@@ -62,15 +63,19 @@ void PrintRecording::addShape(const QPainterPath &path, const QColor &color)
     item.box = path.boundingRect();
     item.path = path;
     item.color = color;
-    m_items.append(item);
+    add(std::move(item));
 }
 
-qreal PrintRecording::extent() const
+void PrintRecording::add(PrintItem item)
 {
-    qreal bottom = 0;
-    for (const PrintItem &item : m_items)
-        bottom = std::max(bottom, item.box.bottom());
-    return bottom;
+    m_extent = std::max(m_extent, item.box.bottom());
+    if (!item.isBreakable()) {
+        const Span span{item.box.top(), item.box.bottom()};
+        if (!m_wholeSpans.empty() && span.top < m_wholeSpans.back().top)
+            m_wholeSpansByTop = false;
+        m_wholeSpans.push_back(span);
+    }
+    m_items.append(std::move(item));
 }
 
 QStringList PrintRecording::texts() const

@@ -5,6 +5,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 void drawItem(QPainter &painter, const PrintItem &item)
 {
@@ -29,11 +31,14 @@ void drawItem(QPainter &painter, const PrintItem &item)
         break;
     }
 }
-} // namespace
 
-namespace PrintRenderer {
+bool meets(const PrintItem &item, const PageSlice &page)
+{
+    return item.box.bottom() >= page.top && item.box.top() <= page.bottom;
+}
 
-void renderPage(QPainter &painter, const PrintRecording &recording, const PageSlice &page, qreal width)
+void drawPage(QPainter &painter, const PrintRecording &recording, const PageSlice &page, qreal width,
+              const QList<qsizetype> &items)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -42,11 +47,37 @@ void renderPage(QPainter &painter, const PrintRecording &recording, const PageSl
     // both pages; texts and images never cross a break.
     painter.setClipRect(QRectF(-1, -1, width + 2, page.height() + 2));
     painter.translate(0, -page.top);
-    for (const PrintItem &item : recording.items()) {
-        if (item.box.bottom() >= page.top && item.box.top() <= page.bottom)
-            drawItem(painter, item);
-    }
+    for (const qsizetype index : items)
+        drawItem(painter, recording.items().at(index));
     painter.restore();
+}
+
+// The items each page meets, in drawing order, found in one pass over the items: each page
+// then draws only its own instead of looking at every item of the layout.
+QList<QList<qsizetype>> itemsByPage(const PrintRecording &recording, const QList<PageSlice> &pages)
+{
+    QList<QList<qsizetype>> byPage(pages.size());
+    for (qsizetype index = 0; index < recording.items().size(); ++index) {
+        const PrintItem &item = recording.items().at(index);
+        auto page = std::lower_bound(pages.begin(), pages.end(), item.box.top(),
+                                     [](const PageSlice &slice, qreal top) { return slice.bottom < top; });
+        for (; page != pages.end() && meets(item, *page); ++page)
+            byPage[page - pages.begin()].append(index);
+    }
+    return byPage;
+}
+} // namespace
+
+namespace PrintRenderer {
+
+void renderPage(QPainter &painter, const PrintRecording &recording, const PageSlice &page, qreal width)
+{
+    QList<qsizetype> meeting;
+    for (qsizetype index = 0; index < recording.items().size(); ++index) {
+        if (meets(recording.items().at(index), page))
+            meeting.append(index);
+    }
+    drawPage(painter, recording, page, width, meeting);
 }
 
 bool renderToPrinter(QPagedPaintDevice &printer, const PrintRecording &recording,
@@ -58,10 +89,11 @@ bool renderToPrinter(QPagedPaintDevice &printer, const PrintRecording &recording
     // Layout points onto device pixels; the painter's origin is the printable area's corner.
     const qreal devicePerPoint = printer.logicalDpiX() / 72.0;
     painter.scale(devicePerPoint * scale, devicePerPoint * scale);
+    const QList<QList<qsizetype>> byPage = itemsByPage(recording, pages);
     for (qsizetype i = 0; i < pages.size(); ++i) {
         if (i > 0 && !printer.newPage())
             return false;
-        renderPage(painter, recording, pages.at(i), width);
+        drawPage(painter, recording, pages.at(i), width, byPage.at(i));
     }
     return painter.end();
 }

@@ -62,6 +62,29 @@ TEST(PrintPager, LinesAndFillsContinueAcrossTheBreak)
     EXPECT_EQ(tops(PrintPager::paginate(recording, 100)), (QList<qreal>{0, 100}));
 }
 
+TEST(PrintPager, ABreakMovesAboveEveryItemItWouldCutInTurn)
+{
+    struct Case
+    {
+        QList<QRectF> texts;
+        qreal secondPage;
+    };
+    const Case cases[] = {
+        {{QRectF(0, 60, 10, 45), QRectF(20, 40, 10, 30)}, 40}, // the first move lands inside the second
+        {{QRectF(20, 40, 10, 30), QRectF(0, 60, 10, 45)}, 40}, // whatever order they were drawn in
+        {{QRectF(0, 60, 10, 45), QRectF(20, 40, 10, 10)}, 60}, // one ending above the move stays
+        {{QRectF(0, 0, 10, 150), QRectF(20, 90, 10, 20)}, 90}, // one starting the page is cut, not moved
+    };
+    for (const Case &c : cases) {
+        PrintRecording recording;
+        for (const QRectF &box : c.texts)
+            recording.addText(box, Qt::AlignLeft, QStringLiteral("x"), QFont(), Qt::black);
+        const QList<PageSlice> pages = PrintPager::paginate(recording, 100);
+        ASSERT_GE(pages.size(), 2);
+        EXPECT_EQ(pages[1].top, c.secondPage) << c.texts.first().top();
+    }
+}
+
 TEST(PrintPager, TextTallerThanAPageIsCutRatherThanLooping)
 {
     EXPECT_EQ(tops(PrintPager::paginate(textAt(0, 250), 100)), (QList<qreal>{0, 100, 200}));
