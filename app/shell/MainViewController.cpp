@@ -182,6 +182,11 @@ void MainViewController::showParams(const Params &params)
     redisplay(m_headerPanel);
 }
 
+void MainViewController::windowPainted()
+{
+    QMetaObject::invokeMethod(this, &MainViewController::updateBalance, Qt::QueuedConnection);
+}
+
 void MainViewController::updateBalance()
 {
     const auto *source = dynamic_cast<const BalanceSource *>(singleController(DocType::Balance));

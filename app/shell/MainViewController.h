@@ -84,9 +84,9 @@ public:
     void checkParams();
     // The header as the parameters just read ask (the balance shown or not).
     void showParams(const Params &params);
-    // The window has been painted after it was shown: the header figure is read now, so the
-    // balance page loads after the first paint, not before it.
-    void windowPainted() { updateBalance(); }
+    // The window has been painted after it was shown: the header figure is read in a later turn,
+    // so the balance page loads after the first paint and input that came with it goes first.
+    void windowPainted();
     void updateBalance();
     void updateDefaults();
     void setStateString(const QString &text);

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 
 // The program's way, the registry's default: the window shows at once and each page that
@@ -105,6 +107,25 @@ TEST_F(WhenNeeded, TheBalanceLoadsAfterTheFirstPaintAndShowsInTheHeader)
     EXPECT_EQ(m_log.prepared, QStringList{raw(DocType::Balance)});
     EXPECT_EQ(controller.balance()->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_FALSE(controller.balance()->text().isEmpty());
+}
+
+// On a large file the figure takes a while: input that came with the first paint is answered
+// before it is computed, not after.
+TEST_F(WhenNeeded, InputThatCameWithTheFirstPaintIsAnsweredBeforeTheBalanceIsComputed)
+{
+    m_delegate = std::make_unique<AppDelegate>();
+    bool painted = false;
+    std::optional<QStringList> preparedWhenAnswered;
+    QObject::connect(m_delegate->window(), &MainWindow::onScreen, [&] {
+        painted = true;
+        QMetaObject::invokeMethod(
+            m_delegate->window(), [&] { preparedWhenAnswered = m_log.prepared; }, Qt::QueuedConnection);
+    });
+    m_delegate->applicationDidFinishLaunching();
+    QTRY_VERIFY(painted);
+    QTRY_VERIFY(preparedWhenAnswered.has_value());
+    EXPECT_EQ(*preparedWhenAnswered, QStringList());
+    QTRY_VERIFY(m_log.prepared.contains(raw(DocType::Balance)));
 }
 
 // Another process posts to the file: when the window becomes active the balance is computed
