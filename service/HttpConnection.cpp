@@ -59,7 +59,7 @@ HttpConnection::HttpConnection(QTcpSocket *socket, HeadHandler onHead, Deadlines
     m_socket->setParent(this);
     m_deadline->setSingleShot(true);
     connect(m_deadline, &QTimer::timeout, this, &HttpConnection::checkDeadline);
-    m_deadline->start(m_deadlines.head);
+    startStretch(0);
     m_socket->setReadBufferSize(socketBufferBytes);
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::readAvailable);
     connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
@@ -102,9 +102,9 @@ void HttpConnection::takeHead(const QByteArray &bytes)
     if (head->chunked)
         return answer(411);
     m_state = State::Body;
-    m_deadline->start(m_deadlines.head);
     m_bodyLeft = head->contentLength;
     m_buffer.truncate(m_bodyLeft); // bytes past the body belong to no request this connection serves
+    startStretch(m_buffer.size());
     m_inHandler = true;
     m_onHead(*this, *head);
     m_inHandler = false;
@@ -176,6 +176,7 @@ void HttpConnection::answer(int status, const QByteArray &json)
 {
     if (m_state == State::Answered)
         return;
+    const bool requestRead = m_state == State::Body && m_bodyLeft == 0;
     m_state = State::Answered;
     m_deadline->stop();
     m_then = {};
@@ -183,7 +184,19 @@ void HttpConnection::answer(int status, const QByteArray &json)
     m_buffer.clear();
     m_socket->write(response(status, json));
     m_socket->flush();
-    closeAfterAnswer();
+    closeAfterAnswer(requestRead);
+    emit answered();
+}
+
+bool HttpConnection::isLagging() const
+{
+    if (m_state == State::Head)
+        return true;
+    if (m_state != State::Body || !m_then)
+        return false;
+    if (!m_chunk)
+        return true; // a part the service waits for whole before it judges the request
+    return m_bodyBytesSinceCheck * 1000 < m_deadlines.minBodyBytesPerSecond * m_stretch.elapsed();
 }
 
 void HttpConnection::giveWay()
@@ -196,14 +209,15 @@ void HttpConnection::giveWay()
     m_socket->flush();
     m_socket->abort();
     deleteLater();
+    emit answered();
 }
 
-// Closing at once with unread input would reset the connection, and the client might lose the
-// answer; so the sending side is shut and the rest is read and dropped for a while.
-void HttpConnection::closeAfterAnswer()
+// Closing with input unread, or before the rest of the request has come, would reset the
+// connection, and the client might lose the answer; so the sending side is shut and the rest is
+// read and dropped for a while.
+void HttpConnection::closeAfterAnswer(bool requestRead)
 {
-    const bool bodyTaken = m_bodyLeft == 0 && m_socket->bytesAvailable() == 0;
-    if (bodyTaken) {
+    if (requestRead && m_socket->bytesAvailable() == 0) {
         m_socket->disconnectFromHost();
         return;
     }
@@ -238,6 +252,12 @@ void HttpConnection::checkDeadline()
     const qint64 minimum = m_deadlines.minBodyBytesPerSecond * m_deadlines.head / 1000;
     if (m_bodyBytesSinceCheck < minimum)
         return answer(408);
-    m_bodyBytesSinceCheck = 0;
+    startStretch(0);
+}
+
+void HttpConnection::startStretch(qint64 bodyBytesAlready)
+{
+    m_bodyBytesSinceCheck = bodyBytesAlready;
+    m_stretch.start();
     m_deadline->start(m_deadlines.head);
 }

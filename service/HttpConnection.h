@@ -3,6 +3,7 @@
 #include "HttpRequestHead.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <functional>
@@ -52,11 +53,18 @@ public:
     // Sends the status (and a JSON body, if any) and closes; nothing more of the request is read.
     void answer(int status, const QByteArray &json = {});
 
-    // True until the whole head has come.
-    bool isWaitingForHead() const { return m_state == State::Head; }
+    bool isAnswered() const { return m_state == State::Answered; }
+    // True while it keeps its place without making use of it: its head not yet whole, nor the part
+    // of its body the service judges it by, or the rest of its body coming slower than the
+    // minimum rate in the present stretch.
+    bool isLagging() const;
     // Leaves its place to another client: answers 408 and closes at once, with no wait for the
     // rest of the request (the connection is gone when the event loop next runs).
     void giveWay();
+
+signals:
+    // Sent once, when it has been answered: from then on it only closes.
+    void answered();
 
 private:
     enum class State { Head, Body, Answered };
@@ -66,14 +74,16 @@ private:
     void readWantedBody();
     void takeHead(const QByteArray &head);
     void streamWantedBody();
-    void closeAfterAnswer();
+    void closeAfterAnswer(bool requestRead);
     void discardInput();
     void checkDeadline();
+    void startStretch(qint64 bodyBytesAlready);
 
     QTcpSocket *m_socket;
     HeadHandler m_onHead;
     Deadlines m_deadlines;
     QTimer *m_deadline;
+    QElapsedTimer m_stretch; // since the head began, or the present stretch of the body
     qint64 m_bodyBytesSinceCheck = 0;
     BodyHandler m_then;
     ChunkHandler m_chunk;

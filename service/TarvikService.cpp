@@ -8,8 +8,6 @@
 #include <QTimer>
 #include <QUrlQuery>
 
-#include <algorithm>
-
 namespace {
 
 enum Status {
@@ -24,10 +22,15 @@ enum Status {
     InsufficientStorage = 507,
 };
 
-// Refusals past the cap hold a descriptor for a moment each; past this many more the service
-// stops accepting until some end.
+// Answered connections still closing (reading the rest of a request) hold a descriptor each; past
+// this many beyond the places the service stops accepting until some end.
 constexpr int refusalsBeyondCap = 64;
 constexpr int acceptPauseMilliseconds = 500;
+constexpr int acceptBatch = 32;
+// Connections the system completes while the event loop is busy wait here; with the usual 50, a
+// crowd connecting at once fills it and other clients' handshakes are dropped and retried a
+// second later.
+constexpr int listenBacklog = 511;
 
 const QByteArray crashLogSignatureField = QByteArrayLiteral("app_key=");
 const QByteArray crashLogDescriptionField = QByteArrayLiteral("&description=");
@@ -85,12 +88,17 @@ TarvikService::TarvikService(const ServiceConfig &config, QObject *parent)
       m_crashLogs(config.crashFolder, config.crashFolderLimitBytes, config.crashLogLimitBytes),
       m_clock([] { return QDateTime::currentSecsSinceEpoch(); })
 {
-    connect(&m_server, &QTcpServer::newConnection, this, &TarvikService::takeConnections);
+    // Taken on the next turn of the event loop: the server then accepts no more than a batch at a
+    // time, so a crowd connecting without pause cannot keep other clients' requests waiting.
+    m_server.setMaxPendingConnections(acceptBatch);
+    connect(&m_server, &QTcpServer::newConnection, this, &TarvikService::takeConnections,
+            Qt::QueuedConnection);
     connect(&m_server, &QTcpServer::acceptError, this, &TarvikService::pauseAfterAcceptError);
 }
 
 quint16 TarvikService::start()
 {
+    m_server.setListenBacklogSize(listenBacklog);
     return m_server.listen(m_config.address, m_config.port) ? m_server.serverPort() : 0;
 }
 
@@ -98,37 +106,44 @@ void TarvikService::takeConnections()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection())
         takeConnection(socket);
+    // Only now: taking a pending connection lets the server accept again.
+    if (openCount() >= m_config.maxConnections + refusalsBeyondCap)
+        m_server.pauseAccepting();
 }
 
 void TarvikService::takeConnection(QTcpSocket *socket)
 {
     const QHostAddress peer = socket->peerAddress();
-    const bool overPeerCap = m_openPerPeer.value(peer) >= m_config.maxConnectionsPerPeer;
-    if (!overPeerCap && openCount() >= m_config.maxConnections)
+    const bool overPeerCap = placesOf(peer) >= m_config.maxConnectionsPerPeer;
+    if (!overPeerCap && m_placesTaken >= m_config.maxConnections)
         makeRoomFor(peer);
-    const bool overCap = overPeerCap || openCount() >= m_config.maxConnections;
+    const bool overCap = overPeerCap || m_placesTaken >= m_config.maxConnections;
     const HttpConnection::Deadlines deadlines{m_config.headTimeoutMilliseconds,
                                               m_config.bodyMinBytesPerSecond};
     auto *connection = new HttpConnection(
         socket, [this](HttpConnection &c, const HttpRequestHead &head) { route(c, head); }, deadlines, this);
-    m_connections.push_back({connection, peer});
-    ++m_openPerPeer[peer];
-    connect(connection, &QObject::destroyed, this, [this, connection] { connectionEnded(connection); });
+    const auto open = m_connections.insert(m_connections.end(), {connection, peer, false});
+    connect(connection, &QObject::destroyed, this, [this, open] { forget(open); });
+    if (!connection->isAnswered()) {
+        open->holdsPlace = true;
+        ++m_placesPerPeer[peer];
+        ++m_placesTaken;
+        connect(connection, &HttpConnection::answered, this, [this, open] { leavePlace(open); });
+    }
     if (overCap)
         connection->answer(ServiceUnavailable);
-    if (openCount() >= m_config.maxConnections + refusalsBeyondCap)
-        m_server.pauseAccepting();
 }
 
-// The oldest connection still waiting for its head, of an address that holds more connections
-// than the newcomer's, gives way: a newcomer never pushes out one of its own address's, nor one
-// of an address as modest as its own.
+// The oldest lagging connection of an address that holds more places than the newcomer's gives
+// way: a newcomer never pushes out one of its own address's, nor one of an address as modest as
+// its own, nor one that keeps its body coming.
 void TarvikService::makeRoomFor(const QHostAddress &peer)
 {
-    const int newcomersOpen = m_openPerPeer.value(peer);
+    const int newcomersPlaces = placesOf(peer);
     for (auto open = m_connections.begin(); open != m_connections.end(); ++open) {
-        if (open->connection->isWaitingForHead() && m_openPerPeer.value(open->peer) > newcomersOpen) {
+        if (open->holdsPlace && placesOf(open->peer) > newcomersPlaces && open->connection->isLagging()) {
             HttpConnection *leaving = open->connection;
+            leaving->disconnect(this);
             forget(open);
             leaving->giveWay();
             return;
@@ -136,19 +151,21 @@ void TarvikService::makeRoomFor(const QHostAddress &peer)
     }
 }
 
-void TarvikService::connectionEnded(const HttpConnection *connection)
+void TarvikService::leavePlace(OpenConnections::iterator open)
 {
-    const auto open =
-        std::find_if(m_connections.begin(), m_connections.end(),
-                     [connection](const OpenConnection &o) { return o.connection == connection; });
-    if (open != m_connections.end())
-        forget(open);
+    if (!open->holdsPlace)
+        return;
+    open->holdsPlace = false;
+    --m_placesTaken;
+    if (--m_placesPerPeer[open->peer] <= 0)
+        m_placesPerPeer.remove(open->peer);
 }
 
-void TarvikService::forget(std::list<OpenConnection>::iterator open)
+// The iterator stays valid until here: each connection is forgotten once, when it is destroyed or
+// when it gives way (after which it reports nothing more).
+void TarvikService::forget(OpenConnections::iterator open)
 {
-    if (--m_openPerPeer[open->peer] <= 0)
-        m_openPerPeer.remove(open->peer);
+    leavePlace(open);
     m_connections.erase(open);
     if (openCount() < m_config.maxConnections + refusalsBeyondCap)
         m_server.resumeAccepting();

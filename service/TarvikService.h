@@ -21,12 +21,13 @@ class HttpConnection;
 // this hour or the one before; any other is answered 403 without a JSON object.
 // Route, signature and declared size are judged before a body is read, so a large unsigned upload
 // costs the service no memory, and a signed crash log goes to a file as it arrives.
-// Connections are capped in all and per client address: one past a cap is answered 503 at once,
-// and while even those answers would pile up the service stops accepting (without spinning) until
-// connections end; a failing accept (no descriptors left) pauses accepting for a moment. When all
-// places are taken, a client's connection takes the place of the one that has waited longest for
-// its head among those of an address holding more connections than the client's, so a few
-// addresses holding heads open cannot lock out everyone else.
+// Places for connections are capped in all and per client address: one past a cap is answered 503
+// at once; a connection leaves its place when it is answered, and while answered ones still
+// closing would pile up the service stops accepting (without spinning) until some end; a failing
+// accept (no descriptors left) pauses accepting for a moment. When all places are taken, a
+// client's connection takes the place of the oldest lagging one (`HttpConnection::isLagging`) of
+// an address holding more places than the client's, so a few addresses holding connections open
+// cannot lock out everyone else, whatever part of a request they stall in.
 class TarvikService : public QObject
 {
     Q_OBJECT
@@ -46,14 +47,17 @@ private:
     {
         HttpConnection *connection;
         QHostAddress peer;
+        bool holdsPlace = false;
     };
+    using OpenConnections = std::list<OpenConnection>;
 
     void takeConnections();
     void takeConnection(QTcpSocket *socket);
-    void connectionEnded(const HttpConnection *connection);
     void makeRoomFor(const QHostAddress &peer);
-    void forget(std::list<OpenConnection>::iterator open);
+    void leavePlace(OpenConnections::iterator open);
+    void forget(OpenConnections::iterator open);
     int openCount() const { return int(m_connections.size()); }
+    int placesOf(const QHostAddress &peer) const { return m_placesPerPeer.value(peer); }
     void pauseAfterAcceptError();
     void route(HttpConnection &connection, const HttpRequestHead &head) const;
     void answerRates(HttpConnection &connection, const HttpRequestHead &head) const;
@@ -68,6 +72,7 @@ private:
     CrashLogStore m_crashLogs;
     Clock m_clock;
     QTcpServer m_server;
-    std::list<OpenConnection> m_connections; // in the order they were taken
-    QHash<QHostAddress, int> m_openPerPeer;
+    OpenConnections m_connections; // in the order they were taken, answered ones until they close
+    QHash<QHostAddress, int> m_placesPerPeer;
+    int m_placesTaken = 0;
 };

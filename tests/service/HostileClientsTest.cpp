@@ -14,14 +14,72 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
-#include <sys/stat.h>
 #include <vector>
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const QString appKey = QStringLiteral("hostile-test-key");
+
+// A client on a plain socket: it connects and sends its request at once, without the event loop,
+// and never closes before it is destroyed, whatever the service does.
+class RawClient
+{
+public:
+    RawClient(const QString &from, quint16 port, const QByteArray &request)
+        : m_socket(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in local = {};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(QHostAddress(from).toIPv4Address());
+        sockaddr_in service = local;
+        service.sin_port = htons(port);
+        service.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::bind(m_socket, reinterpret_cast<sockaddr *>(&local), sizeof local), 0);
+        EXPECT_EQ(::connect(m_socket, reinterpret_cast<sockaddr *>(&service), sizeof service), 0);
+        EXPECT_EQ(::send(m_socket, request.constData(), size_t(request.size()), MSG_NOSIGNAL),
+                  request.size());
+    }
+    ~RawClient() { ::close(m_socket); }
+    RawClient(const RawClient &) = delete;
+    RawClient &operator=(const RawClient &) = delete;
+
+    // What came before the service closed or reset the connection.
+    QByteArray answer()
+    {
+        waitUntil([this] {
+            char piece[4096];
+            ssize_t got = 0;
+            while (!m_ended && (got = ::recv(m_socket, piece, sizeof piece, MSG_DONTWAIT)) > 0)
+                m_answer.append(piece, got);
+            m_reset = m_reset || (got < 0 && errno == ECONNRESET);
+            m_ended = m_ended || got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+            return m_ended;
+        });
+        return m_answer;
+    }
+
+    // Whether the answer ended with a reset rather than a close: a client may lose it to that.
+    bool wasReset()
+    {
+        answer();
+        return m_reset;
+    }
+
+private:
+    int m_socket;
+    QByteArray m_answer;
+    bool m_ended = false;
+    bool m_reset = false;
+};
 
 // A service with short deadlines and small caps, so a test sees them pass without waiting long.
 class HostileClients : public testing::Test
@@ -58,6 +116,26 @@ protected:
         return socket;
     }
 
+    // Connects from `address` (any 127.x.y.z is this machine) and sends `bytes` without running
+    // the event loop, so the service finds them there when it takes the connection.
+    std::unique_ptr<QTcpSocket> sendFrom(const QString &address, const QByteArray &bytes) const
+    {
+        auto socket = std::make_unique<QTcpSocket>();
+        EXPECT_TRUE(socket->bind(QHostAddress(address)));
+        socket->connectToHost(QStringLiteral("127.0.0.1"), m_port);
+        EXPECT_TRUE(socket->waitForConnected());
+        socket->write(bytes);
+        EXPECT_TRUE(socket->waitForBytesWritten());
+        return socket;
+    }
+
+    static void runEventLoopFor(int milliseconds)
+    {
+        QDeadlineTimer pause(milliseconds);
+        while (!pause.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+    }
+
     // What the service answered before it closed the connection; empty when it stays open.
     static QByteArray answerBeforeClose(QTcpSocket &socket)
     {
@@ -75,6 +153,8 @@ protected:
                                         .arg(m_port)
                                         .arg(RequestSignature::signature(appKey))));
     }
+
+    static QByteArray halfHead() { return "GET /rates/?currency=3 HTTP/1.1\r\nHost: 127.0.0.1\r\n"; }
 
     QByteArray crashLogHead(qint64 logBytes) const
     {
@@ -133,9 +213,7 @@ TEST_F(HostileClients, IdleAndTricklingConnectionsAreClosedAtTheirDeadline)
         if (trickledHead->state() != QAbstractSocket::ConnectedState &&
             trickledBody->state() != QAbstractSocket::ConnectedState)
             break;
-        QDeadlineTimer pause(50);
-        while (!pause.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+        runEventLoopFor(50);
     }
     EXPECT_TRUE(answerBeforeClose(*idle).startsWith("HTTP/1.1 408"));
     EXPECT_TRUE((headAnswer + answerBeforeClose(*trickledHead)).startsWith("HTTP/1.1 408"));
@@ -211,7 +289,6 @@ TEST_F(HostileClients, AddressesHoldingHalfOpenHeadsLockNoOtherClientOut)
     constexpr int addresses = 10;
     constexpr int headsEach = 6;
     start(50, 64, 60000); // 60 heads for 50 places, none timed out while the test runs
-    const QByteArray halfHead = "GET /rates/?currency=3 HTTP/1.1\r\nHost: 127.0.0.1\r\n";
     std::vector<std::pair<QString, std::unique_ptr<QTcpSocket>>> holders;
     for (int address = 0; address < addresses; ++address) {
         for (int head = 0; head < headsEach; ++head)
@@ -230,7 +307,7 @@ TEST_F(HostileClients, AddressesHoldingHalfOpenHeadsLockNoOtherClientOut)
                 return socket->state() == QAbstractSocket::ConnectedState ||
                        socket->state() == QAbstractSocket::UnconnectedState;
             });
-            socket->write(halfHead);
+            socket->write(halfHead());
             socket->flush();
         }
         QCoreApplication::processEvents(); // the service takes them
@@ -242,4 +319,64 @@ TEST_F(HostileClients, AddressesHoldingHalfOpenHeadsLockNoOtherClientOut)
             ++answered;
     }
     EXPECT_EQ(answered, 8);
+}
+
+// One address holds every place; a client from another takes the place of one that does not keep
+// its request coming, whatever part of the request it is stuck in.
+TEST_F(HostileClients, AConnectionLaggingAnywhereInItsRequestGivesWayToAnotherAddress)
+{
+    constexpr qint64 logBytes = 1024 * 1024;
+    struct Case
+    {
+        const char *holding;
+        QByteArray sent;
+        int probeStatus;
+    };
+    const QByteArray upload = crashLogHead(logBytes);
+    const QByteArray uploadHead = upload.left(upload.indexOf("\r\n\r\n") + 4);
+    const Case cases[] = {
+        {"half a head", halfHead(), 200},
+        {"a whole head, no body", uploadHead, 200},
+        {"a whole head and the start of its signature", uploadHead + "app_", 200},
+        {"a signed log trickling below the minimum rate", upload + "01234567", 200},
+        // 64 KiB at 1 KiB/s keep a body in time for a minute.
+        {"a signed log keeping to the minimum rate", upload + QByteArray(64 * 1024, 'x'), 503},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.holding);
+        start(4, 512, 60000);
+        std::vector<std::unique_ptr<QTcpSocket>> holders;
+        for (int i = 0; i < 4; ++i)
+            holders.push_back(sendFrom(QStringLiteral("127.0.0.2"), c.sent));
+        runEventLoopFor(200); // the service takes them, and a trickle of 93 bytes falls behind
+        EXPECT_EQ(askRates().status, c.probeStatus);
+        const int staying = c.probeStatus == 200 ? 3 : 4;
+        EXPECT_TRUE(waitUntil([&] {
+            return std::count_if(holders.begin(), holders.end(), [](const auto &h) {
+                       return h->state() == QAbstractSocket::ConnectedState;
+                   }) == staying;
+        }));
+    }
+}
+
+// Two newcomers taken in one turn of the event loop while one address holds every place: the
+// one from that address is refused, and its refusal, still closing, holds no place, so the one
+// from another address is served. Each reads its answer, though the service took it before it had
+// read a byte of the request.
+TEST_F(HostileClients, ARefusalTakesNoPlaceAndIsReadByItsClient)
+{
+    start(4, 512, 60000);
+    std::vector<std::unique_ptr<QTcpSocket>> holders;
+    for (int i = 0; i < 4; ++i)
+        holders.push_back(sendFrom(QStringLiteral("127.0.0.2"), halfHead()));
+    runEventLoopFor(50);
+    const QByteArray request =
+        "GET /rates/?currency=3&appkey=" + RequestSignature::signature(appKey).toLatin1() +
+        " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    RawClient refused(QStringLiteral("127.0.0.2"), m_port, request);
+    RawClient served(QStringLiteral("127.0.0.3"), m_port, request);
+    EXPECT_TRUE(refused.answer().startsWith("HTTP/1.1 503")) << refused.answer().constData();
+    EXPECT_FALSE(refused.wasReset());
+    EXPECT_TRUE(served.answer().startsWith("HTTP/1.1 200")) << served.answer().constData();
+    EXPECT_FALSE(served.wasReset());
 }
