@@ -6,11 +6,12 @@
 
 void registerJournalSections(SectionRegistry &registry)
 {
-    for (const DocType::Kind kind : {DocType::MoneyJournal, DocType::ProductJournal, DocType::MainJournal}) {
-        registry.registerPage(kind, [](const QString &kindText) -> std::unique_ptr<ModelViewController> {
-            auto journal = std::make_unique<DocumentJournalViewController>();
-            journal->setDocumentTypes(kindText);
-            return journal;
-        });
-    }
+    const auto journal = [](const QString &kindText) -> std::unique_ptr<ModelViewController> {
+        auto made = std::make_unique<DocumentJournalViewController>();
+        made->setDocumentTypes(kindText);
+        return made;
+    };
+    registry.registerPage(DocType::MoneyJournal, journal, QStringLiteral("Money"));
+    registry.registerPage(DocType::ProductJournal, journal, QStringLiteral("Product"));
+    registry.registerPage(DocType::MainJournal, journal, QStringLiteral("All"));
 }

@@ -1,5 +1,7 @@
 #include "SectionRegistry.h"
 
+#include "ModelViewController.h"
+
 SectionRegistry &SectionRegistry::instance()
 {
     static SectionRegistry registry;
@@ -11,9 +13,14 @@ void SectionRegistry::registerSinglePage(DocType kind, SinglePageFactory factory
     m_singlePages.insert(kind, std::move(factory));
 }
 
-void SectionRegistry::registerPage(DocType kind, PageFactory factory)
+std::unique_ptr<ModelViewController> SectionRegistry::Page::made() const
 {
-    m_pages.insert(kind, std::move(factory));
+    return make(kindText);
+}
+
+void SectionRegistry::registerPage(DocType kind, PageFactory factory, const QString &kindText)
+{
+    m_pages.insert(kind, Page{std::move(factory), kindText});
 }
 
 void SectionRegistry::registerEditor(DocType kind, EditorFactory factory)
@@ -34,7 +41,7 @@ const SectionRegistry::SinglePageFactory *SectionRegistry::singlePage(DocType ki
     return found == m_singlePages.constEnd() ? nullptr : &found.value();
 }
 
-const SectionRegistry::PageFactory *SectionRegistry::page(DocType kind) const
+const SectionRegistry::Page *SectionRegistry::page(DocType kind) const
 {
     const auto found = m_pages.constFind(kind);
     return found == m_pages.constEnd() ? nullptr : &found.value();

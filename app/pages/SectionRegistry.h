@@ -42,10 +42,19 @@ public:
     enum class Loading { AtStartUp, WhenFirstNeeded };
     using SinglePageFactory = std::function<SinglePage(QObject *controllerParent)>;
 
-    // A journal or report made per opening; `kindText` is the text the dispatcher hands over
-    // ("Money", "Product", "All" for journals, "employee"/"account" for statements), set on the
-    // controller by the factory before its page is loaded.
+    // A journal or report made per opening; `kindText` ("Money", "Product", "All" for journals,
+    // "employee"/"account" for statements) is set on the controller by the factory before its
+    // page is loaded.
     using PageFactory = std::function<std::unique_ptr<ModelViewController>(const QString &kindText)>;
+    struct Page
+    {
+        PageFactory make;
+        // What `make` is handed when the page opens from its section.
+        QString kindText;
+
+        // The page as its section opens it.
+        std::unique_ptr<ModelViewController> made() const;
+    };
 
     // A document editor made per opening; the factory hands the document to the new controller
     // (its `setDocument`).
@@ -55,7 +64,7 @@ public:
     static SectionRegistry &instance();
 
     void registerSinglePage(DocType kind, SinglePageFactory factory);
-    void registerPage(DocType kind, PageFactory factory);
+    void registerPage(DocType kind, PageFactory factory, const QString &kindText = {});
     void registerEditor(DocType kind, EditorFactory factory);
     // Forgets every registration of the kind (tests).
     void unregister(DocType kind);
@@ -63,12 +72,12 @@ public:
     Loading singlePageLoading() const { return m_singlePageLoading; }
 
     const SinglePageFactory *singlePage(DocType kind) const;
-    const PageFactory *page(DocType kind) const;
+    const Page *page(DocType kind) const;
     const EditorFactory *editor(DocType kind) const;
 
 private:
     QHash<DocType, SinglePageFactory> m_singlePages;
-    QHash<DocType, PageFactory> m_pages;
+    QHash<DocType, Page> m_pages;
     QHash<DocType, EditorFactory> m_editors;
     Loading m_singlePageLoading = Loading::WhenFirstNeeded;
 };

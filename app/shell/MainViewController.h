@@ -60,9 +60,8 @@ public:
     QLabel *balanceLabel() const { return m_balanceLabel; }
     QWidget *headerPanel() const { return m_headerPanel; }
     QAbstractButton *toggleLeftViewButton() const { return m_toggleLeftViewButton; }
-    // The page that exists once for the kind (made and loaded now if it was not), or nullptr
-    // when none is registered.
-    BaseView *singleView(DocType kind) { return m_pages->singleView(kind); }
+    // The controller of the page that exists once for the kind (made and loaded now if it was
+    // not), or nullptr when none is registered.
     QObject *singleController(DocType kind) { return m_pages->singleController(kind); }
 
     // Window actions.
@@ -91,34 +90,35 @@ public:
     void updateDefaults();
     void setStateString(const QString &text);
 
-    // Forwards to the page dispatcher.
+    // Pages, through the page dispatcher: a section's page by its kind, as the outline opens it.
     void showViewForDocType(DocType kind);
     void addBaseView(BaseView *view) { m_pages->addBaseView(view); }
     void removedPageAtIndex(int position) override { m_pages->removedPageAtIndex(position); }
     void clearWindow() { m_pages->clearWindow(); }
     void prepareAllData() { m_pages->prepareAllData(); }
-    void addJournalOfType(const QString &types) { m_pages->addJournalOfType(types); }
-    void addProductsOnStockReport() { m_pages->addProductsOnStockReport(); }
-    void addEmployeeAccountReportOfType(const QString &type)
-    {
-        m_pages->addEmployeeAccountReportOfType(type);
-    }
-    void addContragentReport() { m_pages->addContragentReport(); }
-    void addContragentsReport() { m_pages->addContragentsReport(); }
-    void addPeriodSellReport() { m_pages->addPeriodSellReport(); }
-    void addExpendReport() { m_pages->addExpendReport(); }
     void addContragentReportWithContragent(QObject *contragent, const QDateTime &start,
                                            const QDateTime &finish)
     {
         m_pages->addContragentReportWithContragent(contragent, start, finish);
     }
-    void addProductDocumentOfType(DocType kind) { m_pages->addNewDocument(kind); }
-    void addMoneyDocumentOfType(DocType kind) { m_pages->addNewDocument(kind); }
-    void addPropertyDocumentOfType(DocType kind) { m_pages->addNewDocument(kind); }
     void addDocumentWithID(qint64 documentId, DocType::Family type)
     {
         m_pages->addDocumentWithID(documentId, type);
     }
+    // The openers of each page under their usual names, each the road its section takes.
+    void addJournalOfType(const QString &types) { m_pages->addPageOfKind(DocType::MainJournal, types); }
+    void addProductsOnStockReport() { showViewForDocType(DocType::MainStocksReport); }
+    void addEmployeeAccountReportOfType(const QString &type)
+    {
+        m_pages->addPageOfKind(DocType::AccountReport, type);
+    }
+    void addContragentReport() { showViewForDocType(DocType::ContragentReport); }
+    void addContragentsReport() { showViewForDocType(DocType::ContragentsReport); }
+    void addPeriodSellReport() { showViewForDocType(DocType::PeriodSellReport); }
+    void addExpendReport() { showViewForDocType(DocType::ExpendsReport); }
+    void addProductDocumentOfType(DocType kind) { m_pages->addNewDocument(kind); }
+    void addMoneyDocumentOfType(DocType kind) { m_pages->addNewDocument(kind); }
+    void addPropertyDocumentOfType(DocType kind) { m_pages->addNewDocument(kind); }
     void addProductDocumentViewWithDocID(qint64 id)
     {
         m_pages->addStoredDocument(id, DocType::Family::Product);
@@ -130,15 +130,10 @@ public:
     }
 
     // Forwards to the month-closing prompt, and the month marks of the clock.
-    void checkPeriod() { m_monthClosing->checkPeriod(); }
     void checkPeriod(std::unique_ptr<Params> params);
     bool closePeriod(const QDateTime &periodStart, Params &params)
     {
         return m_monthClosing->closePeriod(periodStart, params);
-    }
-    void monthClosingAnswered(int answer, const QDateTime &periodStart, Params &params)
-    {
-        m_monthClosing->monthClosingAnswered(answer, periodStart, params);
     }
     QDateTime getStartPeriodDateFromDate(const QDateTime &date, const Params &params) const;
     double clearDate(const QDateTime &date) const;

@@ -15,11 +15,6 @@ MonthClosingPrompt::MonthClosingPrompt(StatusLine statusLine, RatesRefresh refre
       m_notificationObject(notificationObject)
 {}
 
-void MonthClosingPrompt::checkPeriod()
-{
-    checkPeriod(Connector::sharedInstance().get<Params>(1));
-}
-
 void MonthClosingPrompt::checkPeriod(std::unique_ptr<Params> read)
 {
     RecordStore store(Connector::sharedInstance());

@@ -27,8 +27,7 @@ public:
 
     void setClock(const PeriodClock *clock) { m_clock = clock; }
 
-    void checkPeriod();
-    // The same over parameters the caller has just read.
+    // Offers the month closing over the parameters the caller has just read.
     void checkPeriod(std::unique_ptr<Params> params);
     void monthClosingAnswered(int answer, const QDateTime &periodStart, Params &params);
     bool closePeriod(const QDateTime &periodStart, Params &params);

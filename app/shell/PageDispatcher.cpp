@@ -1,7 +1,6 @@
 #include "PageDispatcher.h"
 
 #include "DocumentFamilyProbe.h"
-#include "MainWindowGeometry.h"
 #include "SinglePages.h"
 
 #include <BaseView.h>
@@ -15,61 +14,6 @@
 #include <ShellActions.h>
 
 #include <QSplitter>
-
-#include <algorithm>
-
-namespace {
-
-// The kinds first..last open through `open`; every other kind has no page.
-struct Route
-{
-    DocType::Kind first;
-    DocType::Kind last;
-    void (*open)(PageDispatcher &pages, DocType kind);
-};
-
-void openSingle(PageDispatcher &pages, DocType kind)
-{
-    pages.showSinglePage(kind);
-}
-
-const Route routes[] = {
-    {DocType::MoneyJournal, DocType::MoneyJournal,
-     [](PageDispatcher &p, DocType) { p.addJournalOfType(QStringLiteral("Money")); }},
-    {DocType::ProductJournal, DocType::ProductJournal,
-     [](PageDispatcher &p, DocType) { p.addJournalOfType(QStringLiteral("Product")); }},
-    {DocType::Property, DocType::Property, openSingle},
-    {DocType::Balance, DocType::PaymentCalendar, openSingle},
-    {DocType::MainJournal, DocType::MainJournal,
-     [](PageDispatcher &p, DocType) { p.addJournalOfType(QStringLiteral("All")); }},
-    {DocType::MainStocksReport, DocType::MainStocksReport,
-     [](PageDispatcher &p, DocType) { p.addProductsOnStockReport(); }},
-    {DocType::AccountReport, DocType::AccountReport,
-     [](PageDispatcher &p, DocType) { p.addEmployeeAccountReportOfType(QStringLiteral("account")); }},
-    {DocType::ContragentReport, DocType::ContragentReport,
-     [](PageDispatcher &p, DocType) { p.addContragentReport(); }},
-    {DocType::ContragentsReport, DocType::ContragentsReport,
-     [](PageDispatcher &p, DocType) { p.addContragentsReport(); }},
-    {DocType::PeriodSellReport, DocType::PeriodSellReport,
-     [](PageDispatcher &p, DocType) { p.addPeriodSellReport(); }},
-    {DocType::ExpendsReport, DocType::ExpendsReport, [](PageDispatcher &p, DocType) { p.addExpendReport(); }},
-    {DocType::ManagerReport, DocType::ManagerReport,
-     [](PageDispatcher &p, DocType) { p.addEmployeeAccountReportOfType(QStringLiteral("employee")); }},
-    {DocType::Dynamics, DocType::Dynamics, openSingle},
-    {DocType::Contragent, DocType::Expend, openSingle},
-    {DocType::Function, DocType::DeleteBasis, openSingle},
-};
-
-const Route *routeFor(DocType kind)
-{
-    const qint64 raw = kind.rawValue();
-    const auto found = std::find_if(std::begin(routes), std::end(routes), [raw](const Route &route) {
-        return raw >= route.first && raw <= route.last;
-    });
-    return found == std::end(routes) ? nullptr : found;
-}
-
-} // namespace
 
 PageDispatcher::PageDispatcher(StatusLine statusLine, QObject *parent)
     : QObject(parent), m_statusLine(std::move(statusLine)), m_singleControllers(new QObject(this)),
@@ -98,10 +42,21 @@ QObject *PageDispatcher::singleController(DocType kind)
 
 void PageDispatcher::showViewForDocType(DocType kind)
 {
-    if (kind.family() != DocType::Family::None)
+    const SectionRegistry &registry = SectionRegistry::instance();
+    if (registry.singlePage(kind))
+        showSinglePage(kind);
+    else if (const SectionRegistry::Page *page = registry.page(kind))
+        openPage(page->made());
+    else if (registry.editor(kind))
         addNewDocument(kind);
-    else if (const Route *route = routeFor(kind))
-        route->open(*this, kind);
+    else
+        showStatusNotReleased();
+}
+
+void PageDispatcher::addPageOfKind(DocType kind, const QString &kindText)
+{
+    if (const SectionRegistry::Page *page = SectionRegistry::instance().page(kind))
+        openPage(page->make(kindText));
     else
         showStatusNotReleased();
 }
@@ -172,59 +127,13 @@ void PageDispatcher::addTab(std::unique_ptr<ModelViewController> controller)
     m_openedView.emplace_back(std::move(controller));
 }
 
-void PageDispatcher::openPageOfKind(DocType kind, const QString &kindText)
-{
-    if (const SectionRegistry::PageFactory *factory = SectionRegistry::instance().page(kind))
-        openPage((*factory)(kindText));
-    else
-        showStatusNotReleased();
-}
-
-void PageDispatcher::addJournalOfType(const QString &types)
-{
-    const DocType kind = types == QLatin1String("Money")     ? DocType::MoneyJournal
-                         : types == QLatin1String("Product") ? DocType::ProductJournal
-                                                             : DocType::MainJournal;
-    openPageOfKind(kind, types);
-}
-
-void PageDispatcher::addProductsOnStockReport()
-{
-    openPageOfKind(DocType::MainStocksReport, {});
-}
-
-void PageDispatcher::addEmployeeAccountReportOfType(const QString &type)
-{
-    openPageOfKind(type == QLatin1String("employee") ? DocType::ManagerReport : DocType::AccountReport, type);
-}
-
-void PageDispatcher::addContragentReport()
-{
-    openPageOfKind(DocType::ContragentReport, {});
-}
-
-void PageDispatcher::addContragentsReport()
-{
-    openPageOfKind(DocType::ContragentsReport, {});
-}
-
-void PageDispatcher::addPeriodSellReport()
-{
-    openPageOfKind(DocType::PeriodSellReport, {});
-}
-
-void PageDispatcher::addExpendReport()
-{
-    openPageOfKind(DocType::ExpendsReport, {});
-}
-
 void PageDispatcher::addContragentReportWithContragent(QObject *contragent, const QDateTime &start,
                                                        const QDateTime &finish)
 {
-    const SectionRegistry::PageFactory *factory = SectionRegistry::instance().page(DocType::ContragentReport);
-    if (!factory)
+    const SectionRegistry::Page *page = SectionRegistry::instance().page(DocType::ContragentReport);
+    if (!page)
         return;
-    std::unique_ptr<ModelViewController> controller = (*factory)({});
+    std::unique_ptr<ModelViewController> controller = page->made();
     auto *statement = dynamic_cast<ContragentStatement *>(controller.get());
     if (!controller || !statement || !controller->loadNib())
         return;

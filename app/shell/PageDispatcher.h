@@ -18,9 +18,10 @@ class ModelViewController;
 class QSplitter;
 class SinglePages;
 
-// Which page a section opens, and the open pages kept in step with the tabs. One table takes
-// a kind to its opener; the pages themselves come from the SectionRegistry. A kind without a
-// page (or whose page is not registered) writes the "not released" text to the status line.
+// Which page a section opens, and the open pages kept in step with the tabs. A kind opens what
+// the SectionRegistry holds for it: its page that exists once, a page made per opening with the
+// text given at its registration, or an editor of a new document. A kind without a registration
+// writes the "not released" text to the status line.
 class PageDispatcher : public QObject
 {
     Q_OBJECT
@@ -43,24 +44,16 @@ public:
     QObject *singleController(DocType kind);
 
     void showViewForDocType(DocType kind);
-    // The page that exists once for the kind, in its tab.
-    void showSinglePage(DocType kind);
+    // A new page of the kind made per opening, handed `kindText` in place of its registered text.
+    void addPageOfKind(DocType kind, const QString &kindText);
     void addBaseView(BaseView *view);
     void removedPageAtIndex(int position);
     void clearWindow();
     // A project was opened: the pages that exist once load it (now or when next needed).
     void prepareAllData();
 
-    void addJournalOfType(const QString &types);
-    void addProductsOnStockReport();
-    void addEmployeeAccountReportOfType(const QString &type);
-    void addContragentReport();
-    void addContragentsReport();
-    void addPeriodSellReport();
-    void addExpendReport();
     void addContragentReportWithContragent(QObject *contragent, const QDateTime &start,
                                            const QDateTime &finish);
-
     // An editor of a new document of the kind.
     void addNewDocument(DocType kind);
     // The open editor of the stored document brought forward, else a new one on it.
@@ -69,11 +62,11 @@ public:
     void addStoredDocument(qint64 documentId, DocType::Family family);
 
 private:
+    void showSinglePage(DocType kind);
     void showStatusNotReleased();
     // The common road of a page made per opening; false when nothing was shown.
     bool openPage(std::unique_ptr<ModelViewController> controller);
     void addTab(std::unique_ptr<ModelViewController> controller);
-    void openPageOfKind(DocType kind, const QString &kindText);
 
     StatusLine m_statusLine;
     std::vector<OpenedEntry> m_openedView;

@@ -163,12 +163,15 @@ TEST(JournalSections, TheThreeJournalSectionsMakeJournalsOfTheirKind)
 {
     SectionRegistry registry;
     registerJournalSections(registry);
-    for (const DocType::Kind kind : {DocType::MoneyJournal, DocType::ProductJournal, DocType::MainJournal}) {
-        const SectionRegistry::PageFactory *factory = registry.page(kind);
-        ASSERT_NE(factory, nullptr);
-        const std::unique_ptr<ModelViewController> made = (*factory)(QStringLiteral("Product"));
+    const QPair<DocType, QString> journals[] = {{DocType::MoneyJournal, QStringLiteral("Money")},
+                                                {DocType::ProductJournal, QStringLiteral("Product")},
+                                                {DocType::MainJournal, QStringLiteral("All")}};
+    for (const auto &[kind, documentTypes] : journals) {
+        const SectionRegistry::Page *page = registry.page(kind);
+        ASSERT_NE(page, nullptr);
+        const std::unique_ptr<ModelViewController> made = page->made();
         auto *journal = qobject_cast<DocumentJournalViewController *>(made.get());
         ASSERT_NE(journal, nullptr);
-        EXPECT_EQ(journal->documentTypes(), QStringLiteral("Product"));
+        EXPECT_EQ(journal->documentTypes(), documentTypes);
     }
 }

@@ -13,15 +13,13 @@ TEST(ReportSpendingsSections, TheThreeOutlineItemsOpenTheirReports)
     struct Case
     {
         DocType kind;
-        QString kindText;
         QString reportType; // empty: the spending report
     };
-    for (const Case &c :
-         {Case{DocType::ManagerReport, "employee", "employee"},
-          Case{DocType::AccountReport, "account", "account"}, Case{DocType::ExpendsReport, {}, {}}}) {
-        const SectionRegistry::PageFactory *factory = registry.page(c.kind);
-        ASSERT_NE(factory, nullptr) << c.kind.name().toStdString();
-        const std::unique_ptr<ModelViewController> controller = (*factory)(c.kindText);
+    for (const Case &c : {Case{DocType::ManagerReport, "employee"}, Case{DocType::AccountReport, "account"},
+                          Case{DocType::ExpendsReport, {}}}) {
+        const SectionRegistry::Page *page = registry.page(c.kind);
+        ASSERT_NE(page, nullptr) << c.kind.name().toStdString();
+        const std::unique_ptr<ModelViewController> controller = page->made();
         if (c.reportType.isEmpty()) {
             EXPECT_NE(qobject_cast<ExpendReportViewController *>(controller.get()), nullptr);
         } else {

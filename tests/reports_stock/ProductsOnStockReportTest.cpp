@@ -48,7 +48,7 @@ protected:
 
     std::unique_ptr<ProductsOnStockReportViewController> open()
     {
-        std::unique_ptr<ModelViewController> made = (*registry.page(DocType::MainStocksReport))(QString());
+        std::unique_ptr<ModelViewController> made = registry.page(DocType::MainStocksReport)->made();
         auto controller = std::unique_ptr<ProductsOnStockReportViewController>(
             static_cast<ProductsOnStockReportViewController *>(made.release()));
         controller->setClock(&inputs.fixed);

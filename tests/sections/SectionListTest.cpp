@@ -72,19 +72,19 @@ TEST_F(SectionListTest, WithoutTheEmployeePageTheAddButtonsDoNothing)
 
 TEST_F(SectionListTest, TheStockReportOpensForItsOutlineItem)
 {
-    const SectionRegistry::PageFactory *factory = m_registry.page(DocType::MainStocksReport);
-    ASSERT_NE(factory, nullptr);
-    EXPECT_NE((*factory)(QString()), nullptr);
+    const SectionRegistry::Page *page = m_registry.page(DocType::MainStocksReport);
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->made(), nullptr);
 }
 
 // The statement opens from its outline item and from the report over counterparties, which the
 // shell reaches through ContragentStatement.
 TEST_F(SectionListTest, CounterpartyReportsOpenForTheirOutlineItems)
 {
-    const SectionRegistry::PageFactory *statement = m_registry.page(DocType::ContragentReport);
-    const SectionRegistry::PageFactory *report = m_registry.page(DocType::ContragentsReport);
+    const SectionRegistry::Page *statement = m_registry.page(DocType::ContragentReport);
+    const SectionRegistry::Page *report = m_registry.page(DocType::ContragentsReport);
     ASSERT_TRUE(statement && report);
-    const std::unique_ptr<ModelViewController> opened = (*statement)({});
+    const std::unique_ptr<ModelViewController> opened = statement->made();
     EXPECT_NE(dynamic_cast<ContragentStatement *>(opened.get()), nullptr);
-    EXPECT_NE(qobject_cast<ContragentsReportViewController *>((*report)({}).get()), nullptr);
+    EXPECT_NE(qobject_cast<ContragentsReportViewController *>(report->made().get()), nullptr);
 }

@@ -37,10 +37,17 @@ const QList<DocType> singleKinds = {DocType::Property, DocType::Balance,      Do
                                     DocType::Account,  DocType::Stock,        DocType::Employee,
                                     DocType::Expend,   DocType::Function,     DocType::AccountType,
                                     DocType::Currency, DocType::Measurements, DocType::DeleteBasis};
-const QList<DocType> pageKinds = {
-    DocType::MoneyJournal,  DocType::ProductJournal,   DocType::MainJournal,       DocType::MainStocksReport,
-    DocType::AccountReport, DocType::ContragentReport, DocType::ContragentsReport, DocType::PeriodSellReport,
-    DocType::ExpendsReport, DocType::ManagerReport};
+// Each page made per opening with the text its layer registers it with.
+const QList<QPair<DocType, QString>> pageKinds = {{DocType::MoneyJournal, QStringLiteral("Money")},
+                                                  {DocType::ProductJournal, QStringLiteral("Product")},
+                                                  {DocType::MainJournal, QStringLiteral("All")},
+                                                  {DocType::MainStocksReport, {}},
+                                                  {DocType::AccountReport, QStringLiteral("account")},
+                                                  {DocType::ContragentReport, {}},
+                                                  {DocType::ContragentsReport, {}},
+                                                  {DocType::PeriodSellReport, {}},
+                                                  {DocType::ExpendsReport, {}},
+                                                  {DocType::ManagerReport, QStringLiteral("employee")}};
 
 QList<DocType> editorKinds()
 {
@@ -66,13 +73,16 @@ void registerFakeSections(FakeSectionLog &log, const QList<DocType> &only)
             return page;
         });
     }
-    for (const DocType kind : pageKinds) {
+    for (const auto &[kind, text] : pageKinds) {
         if (!wanted(only, kind))
             continue;
-        registry.registerPage(kind, [&log, kind](const QString &kindText) {
-            log.pagesMade.append(QString::number(kind.rawValue()) + QLatin1Char(':') + kindText);
-            return std::make_unique<FakePageController>(kind.name() + QLatin1Char(' ') + kindText);
-        });
+        registry.registerPage(
+            kind,
+            [&log, kind](const QString &kindText) {
+                log.pagesMade.append(QString::number(kind.rawValue()) + QLatin1Char(':') + kindText);
+                return std::make_unique<FakePageController>(kind.name() + QLatin1Char(' ') + kindText);
+            },
+            text);
     }
     for (const DocType kind : editorKinds()) {
         if (!wanted(only, kind))

@@ -115,7 +115,7 @@ TEST_F(Dispatch, EveryKindOpensItsPageOrShowsTheStatusText)
             EXPECT_EQ(controller.stateField()->text(), notReleased) << row.raw;
             EXPECT_EQ(tabCount(controller), tabsBefore) << row.raw;
         } else if (made == QLatin1String("single")) {
-            EXPECT_EQ(controller.singleView(kind)->index(), tabsBefore) << row.raw;
+            EXPECT_EQ(controller.pages().singleView(kind)->index(), tabsBefore) << row.raw;
             EXPECT_EQ(tabCount(controller), tabsBefore + 1) << row.raw;
         } else if (made.startsWith(QLatin1String("page "))) {
             ASSERT_EQ(m_log.pagesMade.size(), pagesBefore + 1) << row.raw;
@@ -152,16 +152,16 @@ TEST_F(Dispatch, SinglePagesAreSelectedAgainAndOthersOpenNewTabs)
     controller.showViewForDocType(DocType::Contragent);
     controller.tabView()->closeTabAtPosition(2);
     EXPECT_EQ(FakePageController::clearedCount, 1);
-    EXPECT_EQ(controller.singleView(DocType::Contragent)->index(), -1);
+    EXPECT_EQ(controller.pages().singleView(DocType::Contragent)->index(), -1);
     controller.showViewForDocType(DocType::Contragent);
-    EXPECT_EQ(controller.singleView(DocType::Contragent)->index(), 2);
+    EXPECT_EQ(controller.pages().singleView(DocType::Contragent)->index(), 2);
 
     controller.clearWindow();
     EXPECT_EQ(tabCount(controller), 0);
     EXPECT_TRUE(controller.openedView().empty());
     EXPECT_EQ(FakePageController::clearedCount, 1);
     controller.showViewForDocType(DocType::Balance);
-    EXPECT_EQ(controller.singleView(DocType::Balance)->index(), 0);
+    EXPECT_EQ(controller.pages().singleView(DocType::Balance)->index(), 0);
 }
 
 // A registry set to load at start-up makes every page with the window, in the fixed order.
@@ -204,6 +204,25 @@ TEST_F(Dispatch, StoredDocumentsOpenOnceInTheirFamilysEditor)
     EXPECT_TRUE(m_alerts.shown().isEmpty());
 }
 
+// The shell names no page: a kind opens whatever its layer registers, with the registered text.
+TEST_F(Dispatch, AKindOpensThePageRegisteredForItWithItsText)
+{
+    QStringList made;
+    SectionRegistry::instance().registerPage(
+        DocType::Organization,
+        [&made](const QString &kindText) {
+            made.append(kindText);
+            return std::make_unique<FakePageController>(QStringLiteral("Organization"));
+        },
+        QStringLiteral("company"));
+    MainViewController &controller = open({}, false);
+    controller.showViewForDocType(DocType::Organization);
+    controller.showViewForDocType(DocType::Organization);
+    EXPECT_EQ(made, (QStringList{QStringLiteral("company"), QStringLiteral("company")}));
+    EXPECT_EQ(tabCount(controller), 2);
+    EXPECT_NE(controller.stateField()->text(), notReleased);
+}
+
 // Every page lays out in the window it is given: a product editor, draft or confirmed, leaves
 // the window's width as the user set it, whichever way the left pane stands.
 TEST_F(Dispatch, ProductEditorsKeepTheWindowWidth)
@@ -214,9 +233,9 @@ TEST_F(Dispatch, ProductEditorsKeepTheWindowWidth)
     QSplitter *split = controller.splitView();
     split->setSizes({250, 700});
     QWidget *left = split->widget(0);
-    controller.addMoneyDocumentOfType(DocType::MoneyAdd);
+    controller.showViewForDocType(DocType::MoneyAdd);
     EXPECT_EQ(window->width(), 1000);
-    controller.addProductDocumentOfType(DocType::SellProduct);
+    controller.showViewForDocType(DocType::SellProduct);
     EXPECT_EQ(window->width(), 1000);
     ProductDocument stored;
     stored.setDocTypeAndTypeID(DocType::BuyProduct);
@@ -227,7 +246,7 @@ TEST_F(Dispatch, ProductEditorsKeepTheWindowWidth)
     EXPECT_TRUE(left->isHidden());
     EXPECT_TRUE(controller.toggleLeftViewButton()->isChecked());
     window->resize(900, 700);
-    controller.addProductDocumentOfType(DocType::BuyProduct);
+    controller.showViewForDocType(DocType::BuyProduct);
     EXPECT_EQ(window->width(), 900);
     controller.toggleLeftView();
     EXPECT_FALSE(left->isHidden());

@@ -84,10 +84,10 @@ TEST_F(MainView, OpenLastMonthAsksToCloseIt)
     EXPECT_EQ(sheet.request.buttons, (QStringList{QStringLiteral("Proceed"), QStringLiteral("Cancel")}));
     EXPECT_EQ(Connector::sharedInstance().get<Params>(1)->lastPeriodSaved(), 0);
 
-    controller.checkPeriod(); // answered by "Proceed"
+    controller.checkPeriod(Connector::sharedInstance().get<Params>(1)); // answered by "Proceed"
     EXPECT_EQ(Connector::sharedInstance().get<Params>(1)->lastPeriodSaved(), Period::getPeriodToSave());
     EXPECT_EQ(m_alerts.shown().size(), 2);
-    controller.checkPeriod();
+    controller.checkPeriod(Connector::sharedInstance().get<Params>(1));
     EXPECT_EQ(m_alerts.shown().size(), 2);
 }
 

@@ -57,17 +57,17 @@ TEST_F(WhenNeeded, StartUpLoadsNoPageAndEachLoadsOnceOnItsFirstShowing)
     controller.showViewForDocType(DocType::Stock);
     controller.showViewForDocType(DocType::Contragent);
     EXPECT_EQ(m_log.prepared, (QStringList{raw(DocType::Contragent), raw(DocType::Stock)}));
-    EXPECT_EQ(controller.singleView(DocType::Contragent)->index(), 0);
+    EXPECT_EQ(controller.pages().singleView(DocType::Contragent)->index(), 0);
     EXPECT_EQ(controller.tabView()->body()->activTab(), 0);
 
     // Closed and picked again: shown as it was, not loaded again.
     controller.tabView()->closeTabAtPosition(0);
     controller.showViewForDocType(DocType::Contragent);
     EXPECT_EQ(m_log.prepared.size(), 2);
-    EXPECT_EQ(controller.singleView(DocType::Contragent)->index(), 1);
+    EXPECT_EQ(controller.pages().singleView(DocType::Contragent)->index(), 1);
     // A page without a load (dynamics) shows all the same.
     controller.showViewForDocType(DocType::Dynamics);
-    EXPECT_EQ(controller.singleView(DocType::Dynamics)->index(), 2);
+    EXPECT_EQ(controller.pages().singleView(DocType::Dynamics)->index(), 2);
     EXPECT_EQ(m_log.prepared.size(), 2);
 }
 

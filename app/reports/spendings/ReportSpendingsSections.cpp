@@ -7,13 +7,13 @@
 
 void registerReportSpendingsSections(SectionRegistry &registry)
 {
-    for (const DocType::Kind kind : {DocType::ManagerReport, DocType::AccountReport}) {
-        registry.registerPage(kind, [](const QString &kindText) -> std::unique_ptr<ModelViewController> {
-            auto statement = std::make_unique<EmployeeAccountReportViewController>();
-            statement->setReportType(kindText);
-            return statement;
-        });
-    }
+    const auto statement = [](const QString &kindText) -> std::unique_ptr<ModelViewController> {
+        auto made = std::make_unique<EmployeeAccountReportViewController>();
+        made->setReportType(kindText);
+        return made;
+    };
+    registry.registerPage(DocType::ManagerReport, statement, QStringLiteral("employee"));
+    registry.registerPage(DocType::AccountReport, statement, QStringLiteral("account"));
     registry.registerPage(DocType::ExpendsReport,
                           [](const QString &) -> std::unique_ptr<ModelViewController> {
                               return std::make_unique<ExpendReportViewController>();
