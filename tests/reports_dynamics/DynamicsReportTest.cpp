@@ -96,6 +96,30 @@ protected:
             QStringLiteral("UPDATE %1 SET %2=%3 WHERE id=%4").arg(table, column, amount).arg(id)));
     }
 
+    // The share of the coarse cells (eight points square) in which the two pictures differ
+    // visibly; a null `screen` stands for blank paper.
+    static double differingShare(const QImage &paper, QImage screen)
+    {
+        const QSize cells = paper.size() / 8;
+        if (screen.isNull()) {
+            screen = QImage(cells, QImage::Format_RGB32);
+            screen.fill(Qt::white);
+        }
+        const QImage a = paper.scaled(cells, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage b = screen.scaled(cells, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        int differing = 0;
+        for (int y = 0; y < cells.height(); ++y) {
+            for (int x = 0; x < cells.width(); ++x) {
+                const QColor p = a.pixelColor(x, y);
+                const QColor q = b.pixelColor(x, y);
+                if (std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                              std::abs(p.blue() - q.blue())}) > 16)
+                    ++differing;
+            }
+        }
+        return double(differing) / (cells.width() * cells.height());
+    }
+
     static QList<double> values(const DynamicsReportRow &row)
     {
         QList<double> result;
@@ -201,8 +225,7 @@ TEST_F(DynamicsReport, ThePageRunsFiltersByItsBoxesAndIsClearedWithTheProject)
 }
 
 // The report has no printout of its own: Print prints the page as the screen shows it, through
-// the print panel, its table's figures and the chart under it (whose legend names each series
-// once more than the bar's boxes and the table's rows do).
+// the print panel: its bar, the table's rows and the chart under them, scaled to the paper.
 TEST_F(DynamicsReport, PrintPrintsThePageAsShownWithItsTableAndChart)
 {
     openPage();
@@ -210,6 +233,7 @@ TEST_F(DynamicsReport, PrintPrintsThePageAsShownWithItsTableAndChart)
     view->show();
     view->periodBar()->dateFrom()->setDateTime(at(2026, 1, 15));
     view->periodBar()->applyButton()->click();
+    ASSERT_EQ(view->tableModel()->rowCount(), 4);
     ASSERT_FALSE(view->chart()->isEmpty());
 
     const QString pdf = TestEnvironment::freshFolder() + QStringLiteral("/dynamics.pdf");
@@ -219,11 +243,13 @@ TEST_F(DynamicsReport, PrintPrintsThePageAsShownWithItsTableAndChart)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "true\n");
     EXPECT_EQ(runner.runs(), 1);
     EXPECT_EQ(TestFiles::pdfPages(pdf), 1);
-    const std::optional<QString> text = TestFiles::pdfText(pdf);
-    ASSERT_TRUE(text.has_value());
-    EXPECT_TRUE(text->contains(QStringLiteral("150.00"))) << text->toStdString();
-    for (const char *series : {"Selling", "Margin", "Income", "Spendings"})
-        EXPECT_EQ(text->count(QLatin1String(series)), 3) << series << "\n" << text->toStdString();
+    // At 72 dots an inch a dot is a point: the page fills the 523 points between the margins.
+    const QImage paper = QImage::fromData(TestFiles::pdfPagePng(pdf, 72), "PNG");
+    ASSERT_FALSE(paper.isNull());
+    const QRect printed(36, 45, 523, 760 * 523 / 1000);
+    EXPECT_LT(differingShare(paper.copy(printed), view->grab().toImage()), 0.01);
+    // Below the page the paper stays blank.
+    EXPECT_LT(differingShare(paper.copy(36, printed.bottom() + 10, 523, 200), QImage()), 0.001);
 }
 
 // A report period stored outside 1-3 (an older file's 0, or any other) reads as months, as

@@ -39,14 +39,14 @@ int pdfPages(const QString &path)
     return static_cast<int>(QString::fromLatin1(content).count(page));
 }
 
-std::optional<QString> pdfText(const QString &path)
+QByteArray pdfPagePng(const QString &path, int dotsPerInch)
 {
-    QProcess reader;
-    reader.start(QStringLiteral("pdftotext"),
-                 {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
-    if (!reader.waitForFinished() || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(reader.readAllStandardOutput());
+    QProcess drawer;
+    drawer.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                              QStringLiteral("-r"), QString::number(dotsPerInch), path});
+    if (!drawer.waitForFinished() || drawer.exitStatus() != QProcess::NormalExit || drawer.exitCode() != 0)
+        return {};
+    return drawer.readAllStandardOutput();
 }
 
 } // namespace TestFiles

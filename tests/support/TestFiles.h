@@ -17,8 +17,8 @@ bool write(const QString &path, const QByteArray &content);
 std::optional<QString> exportedTable(const QString &path);
 // The pages of a PDF file; -1 when it cannot be read.
 int pdfPages(const QString &path);
-// The texts of a PDF file as poppler's pdftotext reads them, in reading order; nothing when the
-// file cannot be read.
-std::optional<QString> pdfText(const QString &path);
+// The first page of a PDF file as poppler's pdftoppm draws it at that resolution (dots per inch),
+// a PNG file's bytes; empty when the file cannot be read.
+QByteArray pdfPagePng(const QString &path, int dotsPerInch);
 
 } // namespace TestFiles
