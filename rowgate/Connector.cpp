@@ -273,8 +273,8 @@ void Connector::startIntegrityCheck()
 
 bool Connector::checkPendingIntegrity()
 {
-    m_integrity.wait();
-    return !writesRefused();
+    // A write whose file was closed or replaced while it waited is aimed at no open file.
+    return m_integrity.wait() && !writesRefused();
 }
 
 void Connector::takeFinishedIntegrityCheck()
@@ -449,11 +449,13 @@ bool Connector::runService(const QString &text)
 bool Connector::beginLevel()
 {
     const int level = m_transactions.depth() + 1;
-    if (level == 1) {
+    if (level == 1)
         leaveReadSnapshot();
+    const bool checked = checkPendingIntegrity();
+    // A write made while this one waited for the verdict failed on its own account.
+    if (level == 1)
         m_failure.startWrite();
-    }
-    if (!checkPendingIntegrity()) {
+    if (!checked) {
         m_failure.noteService(writeFailureText());
         return false;
     }

@@ -160,6 +160,12 @@ public:
     void takeFinishedIntegrityCheck();
     // True while the open file's deferred check has given no verdict yet.
     bool integrityCheckPending() const { return m_integrity.pending(); }
+    // Called with true when a write starts to wait for the deferred check's verdict and with
+    // false when it waits no more, so the program can say what it waits for.
+    void setIntegrityWaitNotice(IntegrityGate::WaitNotice notice)
+    {
+        m_integrity.setWaitNotice(std::move(notice));
+    }
     // Called with readFailureText() whenever a read fails, and with writeFailureText() when the
     // open check finds the file damaged or cannot check it, so the program can tell the user.
     void setFailureReporter(std::function<void(const QString &)> reporter)

@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include "IntegrityWaitNotice.h"
 #include "MainMenuController.h"
 #include "MainViewController.h"
 #include "MainWindow.h"
@@ -19,6 +20,8 @@
 #include <UserDefaults.h>
 #include <UserDefaultsController.h>
 
+#include <QLabel>
+
 #include <utility>
 
 AppDelegate::AppDelegate(QObject *parent)
@@ -33,6 +36,13 @@ AppDelegate::AppDelegate(QObject *parent)
     m_failureNotice = new StorageFailureNotice([this](const QString &cause) { setStateString(cause); }, this);
     m_connector->setFailureReporter(
         [this](const QString &cause) { m_failureNotice->report(cause, m_connector->writesRefused()); });
+    m_waitNotice = new IntegrityWaitNotice(
+        [this] {
+            const QLabel *status = mainWindowController()->stateField();
+            return status ? status->text() : QString();
+        },
+        [this](const QString &text) { setStateString(text); }, this);
+    m_connector->setIntegrityWaitNotice([this](bool waiting) { m_waitNotice->show(waiting); });
     connect(m_window.get(), &MainWindow::onScreen, this, &AppDelegate::checkOpenedProject);
 }
 
@@ -58,6 +68,7 @@ void AppDelegate::sendCrashReports()
 AppDelegate::~AppDelegate()
 {
     m_connector->setFailureReporter({});
+    m_connector->setIntegrityWaitNotice({});
 }
 
 ProjectSelectWindowController *AppDelegate::startWindowController()

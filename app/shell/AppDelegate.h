@@ -15,6 +15,7 @@ class MainMenuController;
 class MainViewController;
 class MainWindow;
 class ProjectSelectWindowController;
+class IntegrityWaitNotice;
 class StorageFailureNotice;
 class UserDefaultsController;
 
@@ -64,5 +65,6 @@ private:
     std::unique_ptr<ProjectSelectWindowController> m_startWindowController;
     std::unique_ptr<UserDefaultsController> m_preferences;
     StorageFailureNotice *m_failureNotice = nullptr; // a child
+    IntegrityWaitNotice *m_waitNotice = nullptr;     // a child
     bool m_crashReportsSent = false;
 };

@@ -4,6 +4,8 @@
 #include "TestRecords.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTimer>
 
 #include <sqlite3.h>
 
@@ -334,5 +336,121 @@ TEST_F(ConnectorIntegrityTest, CheckKeptFromRunningByALockIsTriedAgainElseTheFil
             EXPECT_EQ(connector.isDamaged(), c.damaged);
             EXPECT_EQ(insertWarehouse(connector), c.damaged ? 0 : 1);
         }
+    }
+}
+
+// A write that waits for the verdict keeps the event loop turning (a timer fires meanwhile, as
+// the window's paints do), says that it waits while it waits, and ends the moment the verdict is
+// in: the notice ends before a damaged file is said.
+TEST_F(ConnectorIntegrityTest, WriteWaitingForTheVerdictKeepsEventsComingAndSaysSo)
+{
+    struct Case
+    {
+        const char *name;
+        bool damaged;
+        int stored;
+        QStringList said;
+    };
+    const QByteArray pristine = TestFiles::read(project());
+    const Case cases[] = {
+        {"sound", false, 1, {"waiting", "timer", "done"}},
+        {"damaged", true, 0, {"waiting", "timer", "done", "The project file is damaged"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(TestFiles::write(project(), pristine));
+        if (c.damaged) {
+            ASSERT_TRUE(PageDamage::flipRowIdInIndex(project(), QStringLiteral("entry_day")));
+        }
+        HeldCheckConnector connector;
+        QStringList said;
+        connector.setFailureReporter([&said](const QString &text) { said.append(text); });
+        connector.setIntegrityWaitNotice([&](bool waiting) {
+            said.append(waiting ? "waiting" : "done");
+            if (waiting) {
+                QTimer::singleShot(0, [&] {
+                    said.append("timer");
+                    connector.release();
+                });
+            }
+        });
+        connector.setIntegrityCheckDeferred(true);
+        ASSERT_TRUE(connector.checkDB(project()));
+        EXPECT_EQ(insertWarehouse(connector), c.stored);
+        EXPECT_FALSE(connector.integrityCheckPending());
+        EXPECT_EQ(said, c.said);
+    }
+}
+
+// What runs while a write waits may write too, or close the project: a second write waits with
+// the first and both land once the verdict is in (one that fails is no failure of the first); a
+// write whose project was closed, or replaced by another, while it waited is refused with its
+// reason and reaches no file.
+TEST_F(ConnectorIntegrityTest, WhatRunsWhileAWriteWaitsLeavesItSound)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(HeldCheckConnector &)> meanwhile;
+        int stored;
+        int warehousesInProject;
+    };
+    const QString other = path(QStringLiteral("other.pdb"));
+    ASSERT_TRUE(QFile::copy(project(), other));
+    const QByteArray pristine = TestFiles::read(project());
+    const Case cases[] = {
+        {"another write",
+         [](HeldCheckConnector &connector) {
+             connector.release();
+             EXPECT_EQ(insertWarehouse(connector), 1);
+         },
+         1, 2},
+        {"another write that fails",
+         [](HeldCheckConnector &connector) {
+             connector.release();
+             EXPECT_TRUE(connector.execService(QStringLiteral("BEGIN")));
+             EXPECT_FALSE(connector.execService(QStringLiteral("INSERT INTO nowhere VALUES (1)")));
+             EXPECT_TRUE(connector.execService(QStringLiteral("ROLLBACK")));
+         },
+         1, 1},
+        {"the project closed",
+         [](HeldCheckConnector &connector) {
+             connector.release();
+             connector.close();
+         },
+         0, 0},
+        {"another project opened",
+         [other](HeldCheckConnector &connector) {
+             connector.release();
+             ASSERT_TRUE(connector.checkDB(other));
+         },
+         0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(TestFiles::write(project(), pristine));
+        const QByteArray otherBefore = TestFiles::read(other);
+        HeldCheckConnector connector;
+        int notices = 0;
+        connector.setIntegrityWaitNotice([&](bool waiting) {
+            ++notices;
+            if (waiting)
+                QTimer::singleShot(0, [&] { c.meanwhile(connector); });
+        });
+        connector.setIntegrityCheckDeferred(true);
+        ASSERT_TRUE(connector.checkDB(project()));
+        // Stored as a posting stores: its own failures since its BEGIN decide.
+        const bool begun = connector.execService(QStringLiteral("BEGIN"));
+        const bool stored = begun && insertWarehouse(connector) == 1 && !connector.writeFailed();
+        EXPECT_EQ(connector.execService(stored ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")),
+                  begun);
+        EXPECT_EQ(stored ? 1 : 0, c.stored);
+        if (c.stored == 0) {
+            EXPECT_FALSE(connector.writeFailureText().isEmpty());
+        }
+        EXPECT_EQ(notices, 2) << "one wait said, and its end";
+        connector.close();
+        EXPECT_EQ(TestFiles::read(other), otherBefore);
+        EXPECT_EQ(pragma(project(), "SELECT COUNT(*) FROM warehouse").toInt(), c.warehousesInProject);
     }
 }
