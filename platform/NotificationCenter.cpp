@@ -21,53 +21,22 @@ Subscription NotificationCenter::observe(const QString &name, Handler handler)
 
 Subscription NotificationCenter::observe(const QString &name, const QObject *sender, Handler handler)
 {
-    std::shared_ptr<Registration> registration = add(nullptr, name, sender, std::move(handler));
-    if (registration)
-        // Its own address as identity: no removeObserver call can reach it.
-        registration->observer = registration.get();
-    return Subscription(registration);
-}
-
-void NotificationCenter::addObserver(const void *observer, const QString &name, const QObject *sender,
-                                     Handler handler)
-{
-    add(observer, name, sender, std::move(handler));
+    return Subscription(add(name, sender, std::move(handler)));
 }
 
 std::shared_ptr<NotificationCenter::Registration>
-NotificationCenter::add(const void *observer, const QString &name, const QObject *sender, Handler handler)
+NotificationCenter::add(const QString &name, const QObject *sender, Handler handler)
 {
     if (!handler)
         return nullptr;
     dropEnded();
     auto registration = std::make_shared<Registration>();
-    registration->observer = observer;
     registration->name = name;
     registration->fromAnySender = sender == nullptr;
     registration->sender = sender;
     registration->handler = std::move(handler);
     m_registrations.push_back(registration);
     return registration;
-}
-
-void NotificationCenter::removeObserver(const void *observer)
-{
-    removeWhere([observer](const Registration &r) { return r.observer == observer; });
-}
-
-void NotificationCenter::removeObserver(const void *observer, const QString &name)
-{
-    removeWhere(
-        [observer, &name](const Registration &r) { return r.observer == observer && r.name == name; });
-}
-
-void NotificationCenter::removeWhere(const std::function<bool(const Registration &)> &condition)
-{
-    std::erase_if(m_registrations, [&condition](const std::shared_ptr<Registration> &registration) {
-        // A delivery in progress holds its own list; the flag keeps it from calling this one.
-        registration->removed = registration->removed || condition(*registration);
-        return registration->removed;
-    });
 }
 
 void NotificationCenter::post(const QString &name, QObject *sender, const QVariantMap &userInfo)

@@ -42,19 +42,11 @@ public:
     [[nodiscard]] Subscription observe(const QString &name, Handler handler);
     [[nodiscard]] Subscription observe(const QString &name, const QObject *sender, Handler handler);
 
-    // The older form: registrations by observer identity, ended by removeObserver. New code
-    // observes through handles.
-    void addObserver(const void *observer, const QString &name, const QObject *sender, Handler handler);
-    void removeObserver(const void *observer);
-    void removeObserver(const void *observer, const QString &name);
-
     void post(const QString &name, QObject *sender = nullptr, const QVariantMap &userInfo = {});
 
 private:
     using Registration = NotificationRegistration;
-    std::shared_ptr<Registration> add(const void *observer, const QString &name, const QObject *sender,
-                                      Handler handler);
-    void removeWhere(const std::function<bool(const Registration &)> &condition);
+    std::shared_ptr<Registration> add(const QString &name, const QObject *sender, Handler handler);
     void dropEnded();
 
     std::vector<std::shared_ptr<Registration>> m_registrations;

@@ -12,7 +12,6 @@ struct Notification;
 // delivery in progress and a Subscription (weakly), so that ending it during a delivery is safe.
 struct NotificationRegistration
 {
-    const void *observer = nullptr;
     QString name;
     bool fromAnySender = true;
     // Tracked, so that another object later living at the same address is not taken for it.

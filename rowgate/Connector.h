@@ -120,7 +120,6 @@ public:
     // the integrity check found the file sound; one that fails is passed over, so a read-only
     // file still opens.
     void setOpeningStatements(const QStringList &statements) { m_openingStatements = statements; }
-    QStringList openingStatements() const { return m_openingStatements; }
     // SQLite's message for the last failed service statement ("BEGIN", "COMMIT", ...).
     QString serviceFailure() const { return m_failure.serviceMessage(); }
     // What a writer shows when a write could not be stored, in the words of its cause: the
@@ -181,7 +180,6 @@ public:
 
     // How long a statement waits for another connection's lock before it gives up.
     static constexpr int defaultBusyTimeout = 5000;
-    int busyTimeout() const { return m_busyTimeout; }
     void setBusyTimeout(int milliseconds);
 
     template <class T> std::unique_ptr<T> get(qint64 id) { return typed<T>(get(T::staticMetaObject, id)); }

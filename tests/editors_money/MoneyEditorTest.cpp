@@ -45,14 +45,9 @@ const QColor red = RecordColors::alertRed();
 // Names and count of the notifications posted while it lives.
 struct PostedNames
 {
-    PostedNames()
-    {
-        NotificationCenter::defaultCenter().addObserver(
-            this, MoneyDocChangedNotification, nullptr,
-            [this](const Notification &) { names.append("MoneyDoc"); });
-    }
-    ~PostedNames() { NotificationCenter::defaultCenter().removeObserver(this); }
     QStringList names;
+    const Subscription posted = NotificationCenter::defaultCenter().observe(
+        MoneyDocChangedNotification, [this](const Notification &) { names.append("MoneyDoc"); });
 };
 
 } // namespace
@@ -97,7 +92,7 @@ TEST_F(MoneyEditor, NewDocumentOfEachKindShowsItsFieldsAndTakesTheDefaultAccount
         EXPECT_EQ(!form->employeeSelect()->isHidden(), c.employee);
         EXPECT_EQ(!form->expend()->isHidden(), c.expend);
         EXPECT_EQ(!form->docSumTo()->isHidden(), c.sumTo);
-        EXPECT_EQ(editor->property("sumToEnabled").toBool(), c.sumTo);
+        EXPECT_EQ(!form->currencyRate()->isHidden(), c.sumTo);
         // Blank first, then by name; the other currency only for transfers and money added.
         EXPECT_EQ(form->accountFromSelect()->count(), c.accountsOffered);
         EXPECT_EQ(form->accountFromSelect()->itemText(1), "Bank");

@@ -6,24 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <optional>
 
 namespace {
 
 using namespace centerlog;
 
-class NotificationCenterTest : public CenterLog
-{
-protected:
-    // Observer identities; only their addresses matter.
-    const int a = 0, b = 0, c = 0, d = 0;
-};
+using NotificationCenterTest = CenterLog;
 
 TEST_F(NotificationCenterTest, DeliversToObserversOfTheNameInRegistrationOrder)
 {
-    center.addObserver(&b, Changed, nullptr, logAs("b"));
-    center.addObserver(&a, Changed, nullptr, logAs("a"));
-    center.addObserver(&c, Other, nullptr, logAs("c"));
-    center.addObserver(&a, Changed, nullptr, logAs("a again"));
+    const Subscription b = center.observe(Changed, logAs("b"));
+    const Subscription a = center.observe(Changed, logAs("a"));
+    const Subscription c = center.observe(Other, logAs("c"));
+    const Subscription aAgain = center.observe(Changed, logAs("a again"));
 
     center.post(Changed);
     EXPECT_EQ(calls, QStringList({"b", "a", "a again"}));
@@ -36,7 +32,7 @@ TEST_F(NotificationCenterTest, HandsOverNameSenderAndDetails)
 {
     QObject sender;
     Notification received;
-    center.addObserver(&a, Changed, nullptr, [&received](const Notification &n) { received = n; });
+    const Subscription a = center.observe(Changed, [&received](const Notification &n) { received = n; });
 
     center.post(Changed, &sender, {{"amount", 12.5}});
     EXPECT_EQ(received.name, Changed);
@@ -52,8 +48,8 @@ TEST_F(NotificationCenterTest, SenderFilterLetsOnlyThatSenderThrough)
 {
     QObject first;
     QObject second;
-    center.addObserver(&a, Changed, &first, logAs("first only"));
-    center.addObserver(&b, Changed, nullptr, logAs("any"));
+    const Subscription a = center.observe(Changed, &first, logAs("first only"));
+    const Subscription b = center.observe(Changed, logAs("any"));
 
     center.post(Changed, &first);
     center.post(Changed, &second);
@@ -65,7 +61,7 @@ TEST_F(NotificationCenterTest, DestroyedSenderMatchesNothingEvenAtTheSameAddress
 {
     alignas(QObject) unsigned char storage[sizeof(QObject)];
     auto *sender = new (storage) QObject;
-    center.addObserver(&a, Changed, sender, logAs("a"));
+    const Subscription a = center.observe(Changed, sender, logAs("a"));
     center.post(Changed, sender);
     sender->~QObject();
 
@@ -76,50 +72,53 @@ TEST_F(NotificationCenterTest, DestroyedSenderMatchesNothingEvenAtTheSameAddress
     EXPECT_EQ(calls, QStringList({"a"}));
 }
 
-TEST_F(NotificationCenterTest, RemovesAllOfAnObserverOrOneName)
+TEST_F(NotificationCenterTest, EndingOneObservationLeavesTheOthers)
 {
-    center.addObserver(&a, Changed, nullptr, logAs("a changed"));
-    center.addObserver(&a, Other, nullptr, logAs("a other"));
-    center.addObserver(&b, Changed, nullptr, logAs("b changed"));
-    center.addObserver(&b, Other, nullptr, logAs("b other"));
+    Subscription aChanged = center.observe(Changed, logAs("a changed"));
+    const Subscription aOther = center.observe(Other, logAs("a other"));
+    Subscription bChanged = center.observe(Changed, logAs("b changed"));
+    Subscription bOther = center.observe(Other, logAs("b other"));
 
-    center.removeObserver(&a, Changed);
+    aChanged.cancel();
     center.post(Changed);
     center.post(Other);
     EXPECT_EQ(calls, QStringList({"b changed", "a other", "b other"}));
 
     calls.clear();
-    center.removeObserver(&b);
-    center.removeObserver(&c); // never registered
+    bChanged.cancel();
+    bOther.cancel();
     center.post(Changed);
     center.post(Other);
     EXPECT_EQ(calls, QStringList({"a other"}));
 }
 
-TEST_F(NotificationCenterTest, ObserverRemovingItselfDuringDeliveryIsCalledOnce)
+TEST_F(NotificationCenterTest, ObserverEndingItselfDuringDeliveryIsCalledOnce)
 {
     const QString label = QStringLiteral("a, captured");
-    center.addObserver(&a, Changed, nullptr, [this, label](const Notification &) {
-        center.removeObserver(&a);
+    std::optional<Subscription> a;
+    a = center.observe(Changed, [&a, this, label](const Notification &) {
+        a.reset();
         calls << label; // the running handler outlives its registration
     });
-    center.addObserver(&b, Changed, nullptr, logAs("b"));
+    const Subscription b = center.observe(Changed, logAs("b"));
 
     center.post(Changed);
     center.post(Changed);
     EXPECT_EQ(calls, QStringList({"a, captured", "b", "b"}));
 }
 
-TEST_F(NotificationCenterTest, ObserverRemovedDuringDeliveryIsNotCalledAfterwards)
+TEST_F(NotificationCenterTest, ObserverEndedDuringDeliveryIsNotCalledAfterwards)
 {
-    center.addObserver(&a, Changed, nullptr, [this](const Notification &) {
+    Subscription b;
+    Subscription c;
+    const Subscription a = center.observe(Changed, [&](const Notification &) {
         calls << "a";
-        center.removeObserver(&b);
-        center.removeObserver(&c, Changed);
+        b.cancel();
+        c.cancel();
     });
-    center.addObserver(&b, Changed, nullptr, logAs("b"));
-    center.addObserver(&c, Changed, nullptr, logAs("c"));
-    center.addObserver(&d, Changed, nullptr, logAs("d"));
+    b = center.observe(Changed, logAs("b"));
+    c = center.observe(Changed, logAs("c"));
+    const Subscription d = center.observe(Changed, logAs("d"));
 
     center.post(Changed);
     EXPECT_EQ(calls, QStringList({"a", "d"}));
@@ -127,12 +126,14 @@ TEST_F(NotificationCenterTest, ObserverRemovedDuringDeliveryIsNotCalledAfterward
 
 TEST_F(NotificationCenterTest, ObserverAddedDuringDeliveryHearsTheNextPost)
 {
-    center.addObserver(&a, Changed, nullptr, [this](const Notification &) {
+    Subscription a;
+    Subscription d;
+    a = center.observe(Changed, [&](const Notification &) {
         calls << "a";
-        center.removeObserver(&a);
-        center.addObserver(&d, Changed, nullptr, logAs("d"));
+        a.cancel();
+        d = center.observe(Changed, logAs("d"));
     });
-    center.addObserver(&b, Changed, nullptr, logAs("b"));
+    const Subscription b = center.observe(Changed, logAs("b"));
 
     center.post(Changed);
     EXPECT_EQ(calls, QStringList({"a", "b"}));
@@ -142,12 +143,12 @@ TEST_F(NotificationCenterTest, ObserverAddedDuringDeliveryHearsTheNextPost)
 
 TEST_F(NotificationCenterTest, PostDuringDeliveryIsDeliveredAtOnce)
 {
-    center.addObserver(&a, Changed, nullptr, [this](const Notification &) {
+    const Subscription a = center.observe(Changed, [this](const Notification &) {
         calls << "a";
         center.post(Other);
     });
-    center.addObserver(&b, Changed, nullptr, logAs("b"));
-    center.addObserver(&c, Other, nullptr, logAs("c"));
+    const Subscription b = center.observe(Changed, logAs("b"));
+    const Subscription c = center.observe(Other, logAs("c"));
 
     center.post(Changed);
     EXPECT_EQ(calls, QStringList({"a", "c", "b"}));
@@ -155,7 +156,8 @@ TEST_F(NotificationCenterTest, PostDuringDeliveryIsDeliveredAtOnce)
 
 TEST_F(NotificationCenterTest, EmptyHandlerIsNotRegistered)
 {
-    center.addObserver(&a, Changed, nullptr, {});
+    const Subscription a = center.observe(Changed, {});
+    EXPECT_FALSE(a.isActive());
     EXPECT_NO_THROW(center.post(Changed));
 }
 
@@ -166,13 +168,13 @@ TEST_F(NotificationCenterTest, DefaultCenterIsOneAndApartFromFreshCentres)
 
     int heardByDefault = 0;
     int heardByFresh = 0;
-    shared.addObserver(&heardByDefault, Changed, nullptr, [&](const Notification &) { ++heardByDefault; });
-    center.addObserver(&heardByFresh, Changed, nullptr, [&](const Notification &) { ++heardByFresh; });
+    Subscription byDefault = shared.observe(Changed, [&](const Notification &) { ++heardByDefault; });
+    const Subscription byFresh = center.observe(Changed, [&](const Notification &) { ++heardByFresh; });
 
     center.post(Changed);
     shared.post(Changed);
     shared.post(Changed);
-    shared.removeObserver(&heardByDefault);
+    byDefault.cancel();
     EXPECT_EQ(heardByFresh, 1);
     EXPECT_EQ(heardByDefault, 2);
 }

@@ -100,17 +100,6 @@ TEST_F(SubscriptionTest, EndingDuringADeliveryStopsOnlyWhatEnded)
     EXPECT_EQ(calls, QStringList({"self", "kept", "kept"}));
 }
 
-TEST_F(SubscriptionTest, RemoveObserverNeverReachesAHandle)
-{
-    const int identity = 0;
-    center.addObserver(&identity, Changed, nullptr, logAs("by identity"));
-    const Subscription handle = center.observe(Changed, logAs("by handle"));
-    center.removeObserver(nullptr);
-    center.removeObserver(&identity);
-    center.post(Changed);
-    EXPECT_EQ(calls, QStringList({"by handle"}));
-}
-
 TEST(Subscription, OutlivesItsCentreAndAnEmptyHandlerObservesNothing)
 {
     int calls = 0;
