@@ -28,11 +28,6 @@ bool CatalogController::hasRequiredName(const QObject &record)
     return !name.isValid() || !name.toString().trimmed().isEmpty();
 }
 
-QString CatalogController::requiredNameText()
-{
-    return QCoreApplication::translate("CatalogEditor", "Field 'Name' is required!");
-}
-
 CatalogController::Write CatalogController::Write::reloading(const std::function<void()> &reload,
                                                              const std::function<void()> &announce)
 {

@@ -70,7 +70,6 @@ public:
 
     // False for a record with a "name" property holding "" (blanks pass).
     static bool hasRequiredName(const QObject &record);
-    static QString requiredNameText();
 
 protected:
     // Says why a write was not stored (`why`, else the connector's cause); false.

@@ -1,6 +1,5 @@
 #include "CatalogEditor.h"
 
-#include "CatalogController.h"
 #include "NumberField.h"
 
 #include <RecordCopy.h>
@@ -115,7 +114,7 @@ void CatalogEditor::checkName()
 {
     const bool named = !m_name->text().trimmed().isEmpty();
     m_ok->setEnabled(named);
-    m_error->setText(named ? QString() : CatalogController::requiredNameText());
+    m_error->setText(named ? QString() : tr("Field 'Name' is required!"));
 }
 
 void CatalogEditor::onOk()

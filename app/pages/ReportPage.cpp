@@ -90,6 +90,7 @@ RecordColumn summaryStyled(const ReportColumn &column)
 ReportPage::ReportPage(PeriodBar::Mode mode, QWidget *parent)
     : CatalogPage(parent), m_periodBar(new PeriodBar(mode, this))
 {
+    setTitleColor(reportTitleColor());
     static_cast<QVBoxLayout *>(layout())->insertWidget(0, m_periodBar);
     outlineView()->setSortingEnabled(false);
     outlineView()->viewport()->installEventFilter(this);

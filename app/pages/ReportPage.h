@@ -31,6 +31,9 @@ public:
     explicit ReportPage(PeriodBar::Mode mode = PeriodBar::Mode::Period, QWidget *parent = nullptr);
     ~ReportPage() override;
 
+    // The tab title colour every report shares.
+    static QColor reportTitleColor() { return QColor::fromRgbF(0.835f, 0.243f, 0.016f, 1.0f); }
+
     PeriodBar *periodBar() const { return m_periodBar; }
     RecordTreeItemModel *tableModel() const { return m_model; }
 

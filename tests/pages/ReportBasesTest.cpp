@@ -165,6 +165,8 @@ TEST(ReportPage, ShowsTheRunsTreeAndExportsItsCells)
     int sum = 5;
     run.setBuild([&sum](const ReportPeriod &, ReportRun &) { return tableWith(sum, -sum); });
     ReportPage page;
+    // Every report's tab title in the one report colour, set by the base.
+    EXPECT_EQ(page.titleColor(), QColor::fromRgbF(0.835f, 0.243f, 0.016f, 1.0f));
     page.setColumns(tableWith(0, 0)->columns());
     page.follow(run);
     QAbstractItemModelTester tester(page.tableModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);

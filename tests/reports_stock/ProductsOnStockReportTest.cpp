@@ -80,7 +80,7 @@ TEST_F(ProductsOnStockReportTest, OpensEmptyAndBuildsOnApplyForTheChosenMoment)
     EXPECT_TRUE(page.reportRows().isEmpty());
     EXPECT_EQ(page.name(), QStringLiteral("Products On Warehouses Report. On date:") +
                                QLocale().toString(at(2026, 2, 20).date(), QLocale::ShortFormat));
-    EXPECT_EQ(page.titleColor(), ProductsOnStockReportView::reportTitleColor());
+    EXPECT_EQ(page.titleColor(), ReportPage::reportTitleColor());
 
     report->date()->setDateTime(at(2026, 1, 31));
     page.periodBar()->applyButton()->click();

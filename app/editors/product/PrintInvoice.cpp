@@ -166,6 +166,10 @@ qreal PrintInvoice::drawInvoiceTitles(PrintRecording &recording, qreal titleX, q
     return depth + tableGap;
 }
 
+// The invoice walks its own pages rather than PrintTable's: its table is a closed grid (a rule
+// down every slot edge on each page's piece), its cells stand in the fixed slots the tax mode
+// chooses, and a row always moves whole under a new band, where PrintTable rules rows only and
+// may split a row over a break.
 void PrintInvoice::drawTable(PrintRecording &recording, qreal top) const
 {
     const QList<Slot> &places = placesFor(m_columns.size());

@@ -69,7 +69,6 @@ BalanceView::BalanceView(QWidget *parent)
 {
     setName(tr("Balance"));
     setTip(tr("Balance"));
-    setTitleColor(QColor::fromRgbF(0.835f, 0.243f, 0.016f, 1.0f));
     periodBar()->addFilter(m_groupCheckBox);
     setColumns(columns());
     outlineView()->header()->setSectionsMovable(false);

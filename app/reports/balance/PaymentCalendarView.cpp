@@ -15,7 +15,6 @@ PaymentCalendarView::PaymentCalendarView(QWidget *parent) : ReportPage(PeriodBar
 {
     setName(tr("Payment Calendar"));
     setTip(tr("Payment Calendar"));
-    setTitleColor(QColor::fromRgbF(0.835f, 0.243f, 0.016f, 1.0f));
     setColumns(calendarColumns());
     outlineView()->header()->setSectionsMovable(false);
     setColumnWidths({100, 300, 110, 100, 110, 110}, 1);

@@ -25,7 +25,6 @@ void ContragentReportView::styleReportPage(ReportPage &page)
     palette.setColor(QPalette::Base, tableBackground());
     palette.setColor(QPalette::AlternateBase, tableBackground());
     page.outlineView()->setPalette(palette);
-    page.setTitleColor(reportTitleColor());
     // On screen the columns keep the proportions of the printout.
     for (int column = 0; column < page.columns().size(); ++column)
         page.outlineView()->header()->resizeSection(column,

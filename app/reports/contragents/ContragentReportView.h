@@ -18,9 +18,8 @@ public:
     QLineEdit *contragentName() const { return m_contragentName; }
     QPushButton *selectButton() const { return m_selectButton; }
 
-    // The background of both counterparty report tables and the colour of their tabs.
+    // The background of both counterparty report tables.
     static QColor tableBackground() { return QColor::fromRgbF(0.992f, 0.968f, 0.89f, 1.0f); }
-    static QColor reportTitleColor() { return QColor::fromRgbF(0.835f, 0.243f, 0.016f, 1.0f); }
     // Both counterparty report pages: background, tab colour, column widths.
     static void styleReportPage(ReportPage &page);
 

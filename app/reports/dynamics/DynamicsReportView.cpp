@@ -27,7 +27,6 @@ DynamicsReportView::DynamicsReportView(QWidget *parent) : ReportPage(PeriodBar::
 {
     setName(tr("Dynamics"));
     setTip(tr("Dynamics"));
-    setTitleColor(titleColor());
     // Only the start counts; the end shows the moment of the run.
     periodBar()->dateTo()->setReadOnly(true);
     const QStringList titles = {tr("Selling"), tr("Margin"), tr("Income"), tr("Spendings")};

@@ -40,8 +40,6 @@ public:
     // The chart's width follows its periods, so a long report scrolls sideways.
     void setChartPeriods(qsizetype periods);
 
-    static QColor titleColor() { return QColor::fromRgbF(0.835f, 0.243f, 0.016f, 1.0f); }
-
 signals:
     void seriesChanged();
     void colorsChanged();

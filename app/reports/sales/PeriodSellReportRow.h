@@ -22,11 +22,10 @@ enum class SalesRowKind {
     Total,
 };
 
-// One line of the sales-by-period report: a product's sales, filled by the connector from the
-// sales statement through the mapping list "PeriodSellReportRow", or (TotalRowForPeriodSell) a
-// group line or the grand total. Quantity, sums and packs are the row's figures, read as
-// decimals; the double properties are only the statement's way in, rounding to 2 places, half to
-// even.
+// One line of the sales-by-period report: a product's sales, filled from the sales statement
+// (SalesFigures), or (TotalRowForPeriodSell) a group line or the grand total. Quantity, sums and packs are
+// the row's figures, read as decimals; the double setters are only the statement's way in, rounding to 2
+// places, half to even.
 class PeriodSellReportRow : public ReportRow
 {
     Q_OBJECT

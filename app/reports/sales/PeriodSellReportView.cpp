@@ -16,7 +16,6 @@
 
 PeriodSellReportView::PeriodSellReportView(QWidget *parent) : ReportPage(PeriodBar::Mode::Period, parent)
 {
-    setTitleColor(QColor::fromRgbF(0.835f, 0.243f, 0.016f, 1.0f));
     QPalette palette = outlineView()->palette();
     palette.setColor(QPalette::Base, QColor::fromRgbF(0.992f, 0.968f, 0.89f, 1.0f));
     outlineView()->setPalette(palette);

@@ -3,6 +3,7 @@
 #include <Connector.h>
 #include <DocType.h>
 #include <SqlInList.h>
+#include <SqlRow.h>
 
 namespace SalesFigures {
 
@@ -63,7 +64,20 @@ std::vector<std::unique_ptr<PeriodSellReportRow>> productRows(Connector &connect
                                                               const SalesReportRequest &request)
 {
     const Statement query = statement(request);
-    return connector.freeSQL<PeriodSellReportRow>(query.text, query.params, true);
+    std::vector<std::unique_ptr<PeriodSellReportRow>> lines;
+    connector.selectRows(query.text, query.params, [&lines](const SqlRow &row) {
+        auto line = std::make_unique<PeriodSellReportRow>();
+        line->setId(row.integer(0));
+        line->setName(row.text(1));
+        line->setUnit(row.text(2));
+        line->setParentID(row.integer(3));
+        line->setPackAmount(row.real(4));
+        line->setAmount(row.real(5));
+        line->setBaseSum(row.real(6));
+        line->setPriceSum(row.real(7));
+        lines.push_back(std::move(line));
+    });
+    return lines;
 }
 
 } // namespace SalesFigures

@@ -67,7 +67,6 @@ void EmployeeAccountReportViewController::prepareData()
     EmployeeAccountReportView *page = view();
     page->periodBar()->setPeriod(ReportPeriod::today(clock()));
     initSelect();
-    page->setTitleColor(QColor::fromRgbF(0.835f, 0.243f, 0.016f, 1.0f));
     page->setNameAndTip(getNameForTabView());
 }
 

@@ -58,7 +58,6 @@ void ExpendReportViewController::prepareData()
     page->periodBar()->setPeriod(currentDays());
     prepareExpends();
     page->selectedExpends()->setText(tr("All Spendings"));
-    page->setTitleColor(QColor::fromRgbF(0.835f, 0.243f, 0.016f, 1.0f));
     page->setNameAndTip(getNameForTabView());
 }
 

@@ -14,7 +14,6 @@
 ProductsOnStockReportView::ProductsOnStockReportView(QWidget *parent)
     : ReportPage(PeriodBar::Mode::SingleDate, parent)
 {
-    setTitleColor(reportTitleColor());
     setFlat(true);
     // The report is of a moment: the picker shows its time too.
     date()->setDisplayFormat(QLocale().dateTimeFormat(QLocale::ShortFormat));

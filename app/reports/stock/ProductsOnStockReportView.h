@@ -19,7 +19,6 @@ public:
     explicit ProductsOnStockReportView(QWidget *parent = nullptr);
 
     static QColor tableBackground() { return QColor::fromRgbF(0.992f, 0.968f, 0.89f, 1.0f); }
-    static QColor reportTitleColor() { return QColor::fromRgbF(0.835f, 0.243f, 0.016f, 1.0f); }
 
     // The report's date picker.
     QDateTimeEdit *date() const;
