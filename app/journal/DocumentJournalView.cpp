@@ -1,5 +1,7 @@
 #include "DocumentJournalView.h"
 
+#include <ElidedCellTips.h>
+
 #include "DocumentJournalViewController.h"
 #include "PrintJournal.h"
 
@@ -158,6 +160,7 @@ void DocumentJournalView::prepareTable()
     m_model->setGroupRowTest([](const QObject &) { return false; });
     m_model->setSortHandler([this](const QString &key, Qt::SortOrder order) { sortDocuments(key, order); });
     table->setTreeModel(m_model);
+    ElidedCellTips::install(*table);
     table->setSortableColumns(sortKeys());
     table->setRootIsDecorated(false);
     table->setAlternatingRowColors(false);

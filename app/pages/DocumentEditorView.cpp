@@ -165,6 +165,12 @@ void DocumentEditorView::setBusy(bool busy)
     m_progress->setVisible(busy);
 }
 
+void DocumentEditorView::showPickedName(QLineEdit *field, const QString &name)
+{
+    field->setText(name);
+    field->setCursorPosition(0);
+}
+
 void DocumentEditorView::colourText(QWidget *widget, const QColor &colour)
 {
     if (!widget)

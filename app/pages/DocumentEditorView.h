@@ -65,6 +65,8 @@ public:
 
     // Colours a caption or a value (required-field marks, balances, the title line).
     static void colourText(QWidget *widget, const QColor &colour);
+    // A picked name in its read-only field, shown from its start when it is wider than the field.
+    static void showPickedName(QLineEdit *field, const QString &name);
     // Marks a required value's caption: title blue when filled, red when missing; gives `filled`.
     static bool markRequired(QWidget *caption, bool filled);
 

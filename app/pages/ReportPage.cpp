@@ -1,5 +1,7 @@
 #include "ReportPage.h"
 
+#include <ElidedCellTips.h>
+
 #include "ColumnFit.h"
 #include "ReportRowStyle.h"
 #include "ReportRun.h"
@@ -94,6 +96,7 @@ ReportPage::ReportPage(PeriodBar::Mode mode, QWidget *parent)
     static_cast<QVBoxLayout *>(layout())->insertWidget(0, m_periodBar);
     outlineView()->setSortingEnabled(false);
     outlineView()->viewport()->installEventFilter(this);
+    ElidedCellTips::install(*outlineView());
     connect(outlineView(), &CatalogOutline::recordDoubleClicked, this, [this](QObject *record) {
         if (auto *row = qobject_cast<ReportRow *>(record); row && m_open)
             m_open(*row);

@@ -6,16 +6,19 @@
 
 #include <CatalogOutline.h>
 #include <Constants.h>
+#include <Contragent.h>
 #include <NotificationCenter.h>
 #include <ProductDocument.h>
 #include <ProductView.h>
 #include <ProductViewController.h>
 #include <RecordColors.h>
 #include <RecordTreeItemModel.h>
+#include <StoredRecords.h>
 #include <TaggedPopUpButton.h>
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -183,4 +186,17 @@ TEST_F(ProductEditorFixture, TheEditorFitsTheTabOfALaptopWindow)
         }
         EXPECT_GE(page->catalogPane()->width(), 150);
     }
+}
+
+// A picked name wider than its field shows its start, the part a person reads it by.
+TEST_F(ProductEditorFixture, APickedCounterpartyShowsTheStartOfItsName)
+{
+    const QString name = QStringLiteral("Greenfield Wholesale and Retail of the Northern Counties Ltd");
+    ASSERT_NE(storedNamed<Contragent>(connector, name), 0);
+    ProductDocumentViewController *editor = openNew(DocType::BuyProduct);
+    QLineEdit *field = editor->view()->contragentField();
+    field->setCursorPosition(field->text().size());
+    pickContragent(editor, name);
+    ASSERT_EQ(field->text(), name);
+    EXPECT_EQ(field->cursorPosition(), 0);
 }

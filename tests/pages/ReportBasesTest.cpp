@@ -169,6 +169,8 @@ TEST(ReportPage, ShowsTheRunsTreeAndExportsItsCells)
     EXPECT_EQ(page.titleColor(), QColor::fromRgbF(0.835f, 0.243f, 0.016f, 1.0f));
     page.setColumns(tableWith(0, 0)->columns());
     page.follow(run);
+    // A name cut by its column keeps its start and end (a document's kind and its counterparty).
+    EXPECT_EQ(page.outlineView()->textElideMode(), Qt::ElideMiddle);
     QAbstractItemModelTester tester(page.tableModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_TRUE(run.run(ReportPeriod(at(5, 1), at(5, 16))));
     RecordTreeItemModel &model = *page.tableModel();

@@ -395,7 +395,7 @@ void MoneyDocumentView::showParties()
     const MoneyDocument *doc = document();
     if (!doc)
         return;
-    m_contragent->setText(doc->contragent() ? doc->contragent()->name() : QString());
+    showPickedName(m_contragent, doc->contragent() ? doc->contragent()->name() : QString());
     m_expend->setText(doc->expend() ? doc->expend()->name() : QString());
     m_variable->setChecked(doc->variable());
     m_constant->setChecked(!doc->variable());

@@ -34,7 +34,7 @@ void ProductDocumentViewController::showContragent()
     ProductDocumentView *page = view();
     const ProductDocument *doc = productDocument();
     const Contragent *contragent = doc->contragent();
-    page->contragentField()->setText(contragent ? contragent->name() : QString());
+    DocumentEditorView::showPickedName(page->contragentField(), contragent ? contragent->name() : QString());
     const Decimal balance = contragent ? contragent->innerBalance() : Decimal();
     page->contragentBalance()->setText(Formatting::amountText(balance));
     DocumentEditorView::colourText(page->contragentBalance(), RecordColors::balanceColor(balance.toDouble()));

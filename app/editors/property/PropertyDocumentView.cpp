@@ -196,7 +196,7 @@ void PropertyDocumentView::showParties()
     const PropertyDocument *doc = document();
     if (!doc)
         return;
-    m_contragent->setText(doc->contragentID() != 0 ? doc->contragentName() : QString());
+    showPickedName(m_contragent, doc->contragentID() != 0 ? doc->contragentName() : QString());
     const Property *asset = doc->property();
     m_property->setText(asset ? asset->name() : QString());
     m_description->setText(asset ? asset->descriptionString() : QString());
