@@ -99,7 +99,7 @@ std::vector<HandDocument> handCalendar(Connector &connector, double &in, double 
 // The report and the SQL must give the same figures, or the ratio compares nothing.
 bool sameFigures(Connector &connector)
 {
-    const BalanceSheet sheet = BalanceComputation::compute(connector);
+    const BalanceSheet sheet = BalanceComputation::compute(connector).value();
     const HandBalance hand = handBalance(connector);
     const QList<const BalanceRow *> rows = sheet.rows();
     const BalanceRow &total = *rows.at(rows.size() - 2);
@@ -148,7 +148,7 @@ int main(int argc, char **argv)
         [](benchmark::State &state, Connector &connector) {
             BesideFloor::runUnmatched(
                 state, "balance_ratio",
-                [&] { return BalanceComputation::compute(connector).table->rows().size(); },
+                [&] { return BalanceComputation::compute(connector).value().table->rows().size(); },
                 [&] { return static_cast<size_t>(handBalance(connector).lines); });
         });
     // The calendar's document lines (all but the opening and total lines) against the SQL's documents.

@@ -491,7 +491,9 @@ void balancePageInMainWindow(benchmark::State &state)
             page->prepareBalance();
             return static_cast<size_t>(page->rows().size());
         },
-        [&connector] { return static_cast<size_t>(BalanceComputation::compute(connector).rows().size()); });
+        [&connector] {
+            return static_cast<size_t>(BalanceComputation::compute(connector).value().rows().size());
+        });
     state.counters["header_redraws"] = static_cast<double>(header->redrawCount() - redrawsBefore) / loads;
     state.counters["alerts"] = home->alertsShown();
     delegate.applicationWillTerminate();

@@ -571,6 +571,7 @@ template <class Read> auto Connector::reading(Read read) -> decltype(read())
     auto result = read();
     if (!m_failure.finishRead())
         return result;
+    ++m_readFailures;
     if (m_reporter)
         m_reporter(readFailureText());
     return decltype(read())();

@@ -230,6 +230,8 @@ private:
     void endReadSnapshot(quint64 serial);
     // How many snapshots a write or a close ended before their guards did.
     quint64 readSnapshotBreaks() const { return m_snapshotBreaks; }
+    // How many reads failed on this connector so far, whatever file was open.
+    quint64 readFailures() const { return m_readFailures; }
     void leaveReadSnapshot();
 
     std::optional<QVariantMap> getMetaDataForObjectOfType(const QString &name);
@@ -283,5 +285,6 @@ private:
     quint64 m_openSnapshot = 0; // serial of the open read snapshot, 0 for none
     quint64 m_snapshotSerial = 0;
     quint64 m_snapshotBreaks = 0;
+    quint64 m_readFailures = 0;
     std::function<void(const QString &)> m_reporter;
 };

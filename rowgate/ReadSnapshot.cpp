@@ -4,7 +4,7 @@
 
 ReadSnapshot::ReadSnapshot(Connector &connector)
     : m_connector(connector), m_serial(connector.beginReadSnapshot()),
-      m_breaks(connector.readSnapshotBreaks())
+      m_breaks(connector.readSnapshotBreaks()), m_readFailures(connector.readFailures())
 {}
 
 ReadSnapshot::~ReadSnapshot()
@@ -16,4 +16,9 @@ ReadSnapshot::~ReadSnapshot()
 bool ReadSnapshot::stayedWhole() const
 {
     return m_connector.readSnapshotBreaks() == m_breaks;
+}
+
+bool ReadSnapshot::readFailed() const
+{
+    return m_connector.readFailures() != m_readFailures;
 }

@@ -27,9 +27,13 @@ public:
     bool began() const { return m_serial != 0; }
     // False once a write or a close of the connection ended a snapshot while the guard lived.
     bool stayedWhole() const;
+    // True once a read of the connection failed while the guard lived: the reads after it may
+    // have given rows, but together they are not what the file holds.
+    bool readFailed() const;
 
 private:
     Connector &m_connector;
     quint64 m_serial = 0;
     quint64 m_breaks = 0;
+    quint64 m_readFailures = 0;
 };

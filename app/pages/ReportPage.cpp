@@ -7,12 +7,14 @@
 #include "ReportRun.h"
 
 #include <Formatting.h>
+#include <RecordColors.h>
 #include <RecordTreeItemModel.h>
 #include <ReportTable.h>
 
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QProgressBar>
 #include <QSet>
 #include <QVBoxLayout>
@@ -90,10 +92,16 @@ RecordColumn summaryStyled(const ReportColumn &column)
 } // namespace
 
 ReportPage::ReportPage(PeriodBar::Mode mode, QWidget *parent)
-    : CatalogPage(parent), m_periodBar(new PeriodBar(mode, this))
+    : CatalogPage(parent), m_periodBar(new PeriodBar(mode, this)), m_readFailure(new QLabel(this))
 {
     setTitleColor(reportTitleColor());
     static_cast<QVBoxLayout *>(layout())->insertWidget(0, m_periodBar);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(1, m_readFailure);
+    m_readFailure->setWordWrap(true);
+    QPalette palette = m_readFailure->palette();
+    palette.setColor(QPalette::WindowText, RecordColors::alertRed());
+    m_readFailure->setPalette(palette);
+    m_readFailure->hide();
     outlineView()->setSortingEnabled(false);
     outlineView()->viewport()->installEventFilter(this);
     ElidedCellTips::install(*outlineView());
@@ -249,8 +257,18 @@ void ReportPage::fitFigureColumns(const QList<QObject *> &records)
 void ReportPage::follow(ReportRun &run)
 {
     run.setBusyIndicator(m_periodBar->progress());
-    connect(&run, &ReportRun::finished, this, [this, &run] { showTable(run.table()); });
-    connect(&run, &ReportRun::cleared, this, [this] { showTable(nullptr); });
+    connect(&run, &ReportRun::finished, this, [this, &run] {
+        m_readFailure->hide();
+        showTable(run.table());
+    });
+    connect(&run, &ReportRun::readFailed, this, [this](const QString &text) {
+        m_readFailure->setText(text);
+        m_readFailure->show();
+    });
+    connect(&run, &ReportRun::cleared, this, [this] {
+        m_readFailure->hide();
+        showTable(nullptr);
+    });
 }
 
 ReportRow *ReportPage::selectedRow() const

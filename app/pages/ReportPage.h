@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QLabel;
 class RecordTreeItemModel;
 class ReportRow;
 class ReportRun;
@@ -51,8 +52,11 @@ public:
     // Shows the table's shown rows (nullptr: none); the table must outlive the showing.
     void showTable(const ReportTable *table);
     const ReportTable *shownTable() const { return m_table; }
-    // Shows the run's busy state and its tables as they are built, and lets go on clear.
+    // Shows the run's busy state and its tables as they are built, and lets go on clear. A build
+    // a failed read dropped leaves the last table shown under the failure's words.
     void follow(ReportRun &run);
+    // The words of the last build's failed read, shown above the table; hidden after a build.
+    QLabel *readFailureLabel() const { return m_readFailure; }
 
     // A further test of the table's shown rows (a "groups only" box); the rows below a row it
     // refuses are not shown either. Call showTable again after the test changes its answers.
@@ -82,6 +86,7 @@ private:
     void appendShown(const QList<ReportRow *> &rows, QList<ReportRow *> &out) const;
 
     PeriodBar *m_periodBar;
+    QLabel *m_readFailure;
     RecordTreeItemModel *m_model = nullptr;
     QList<ReportColumn> m_columns;
     const ReportTable *m_table = nullptr;

@@ -2,6 +2,7 @@
 
 #include "ShellActions.h"
 
+#include <Connector.h>
 #include <Constants.h>
 #include <NotificationCenter.h>
 #include <ReadSnapshot.h>
@@ -31,36 +32,51 @@ bool ReportRun::run(const ReportPeriod &period)
         m_busyIndicator->show();
     emit started();
     const quint64 generation = m_generation;
-    std::unique_ptr<ReportTable> built = buildInOneSnapshot(period);
+    QString readFailure;
+    std::unique_ptr<ReportTable> built = buildInOneSnapshot(period, readFailure);
     // A change of project during the build: its figures belong to the project closed.
-    if (generation != m_generation)
+    if (generation != m_generation) {
         built.reset();
+        readFailure.clear();
+    }
     if (m_busyIndicator)
         m_busyIndicator->hide();
     m_running = false;
-    const bool done = built != nullptr;
-    if (done) {
+    const bool shown = built != nullptr;
+    if (shown) {
         std::unique_ptr<ReportTable> old = std::exchange(m_table, std::move(built));
         m_period = period;
         emit finished();
     }
+    if (!readFailure.isEmpty())
+        emit readFailed(readFailure);
     if (std::exchange(m_rebuildAfterRun, false))
         scheduleRebuild();
-    return done;
+    return shown && readFailure.isEmpty();
 }
 
 // Every statement of a build reads one state of the project: another process's commit between
 // two of them would show a state that never existed. A write of this program taken while the
-// build kept the window live ends the snapshot, and the build begins again.
-std::unique_ptr<ReportTable> ReportRun::buildInOneSnapshot(const ReportPeriod &period)
+// build kept the window live ends the snapshot, and the build begins again. A read that failed
+// (the file busy past the timeout, say) leaves out what it should have given, so the build's rows
+// are never shown, even when the reads after the failure gave some.
+std::unique_ptr<ReportTable> ReportRun::buildInOneSnapshot(const ReportPeriod &period, QString &readFailure)
 {
     const quint64 generation = m_generation;
+    Connector &connector = ShellActions::current().connector();
     for (int attempt = 1;; ++attempt) {
-        const ReadSnapshot snapshot(ShellActions::current().connector());
+        const ReadSnapshot snapshot(connector);
         std::unique_ptr<ReportTable> built = m_build(period, *this);
-        if (snapshot.stayedWhole() || attempt == maxBuildAttempts || generation != m_generation ||
-            m_stopRequested)
+        if (!snapshot.stayedWhole() && attempt < maxBuildAttempts && generation == m_generation &&
+            !m_stopRequested)
+            continue;
+        if (!snapshot.readFailed())
             return built;
+        readFailure = connector.readFailureText();
+        // A build that let its rows go on the failure itself shows nothing read from the file.
+        if (built && built->rows().rows().isEmpty())
+            return built;
+        return nullptr;
     }
 }
 

@@ -20,8 +20,11 @@ class NotificationCenter;
 // shell's connector, so its statements agree, shows the busy indicator meanwhile
 // and keeps the last built table and period, which print, export, the tab title and a double
 // click use (never controls changed since). Notifications named in `rebuildOn` are coalesced
-// into one rebuild per event-loop turn; a change of project clears the table. A long build calls
-// `keepResponsive()` now and then: the window stays live, and it answers false after `stop()`.
+// into one rebuild per event-loop turn; a change of project clears the table. A build during
+// which a read failed is not shown, whatever rows the other reads gave: the last table stays (or,
+// when the build let its rows go itself, its empty table shows) and `readFailed` says why. A long
+// build calls `keepResponsive()` now and then: the window stays live, and it answers false after
+// `stop()`.
 //
 //     m_run.setBuild([this](const ReportPeriod &period, ReportRun &run) { return readTable(period, run); });
 //     m_run.setPeriodSource([this] { return view()->periodBar()->period(); });
@@ -45,7 +48,7 @@ public:
     void setBusyIndicator(QWidget *indicator) { m_busyIndicator = indicator; }
 
     // Builds the table for the period; false when a build is running, no build is set, the
-    // period is reversed or the build gave nothing (the last table stays).
+    // period is reversed, a read failed or the build gave nothing (the last table stays).
     bool run(const ReportPeriod &period);
     bool isRunning() const { return m_running; }
     // Rebuild after these notifications (once per event-loop turn however many arrive). Also
@@ -71,10 +74,12 @@ signals:
     void started();
     // A new table is built; the previous one is deleted after this signal.
     void finished();
+    // A read of the build failed, so its rows are not shown; the connector's words for it.
+    void readFailed(const QString &text);
     void cleared();
 
 private:
-    std::unique_ptr<ReportTable> buildInOneSnapshot(const ReportPeriod &period);
+    std::unique_ptr<ReportTable> buildInOneSnapshot(const ReportPeriod &period, QString &readFailure);
     void rebuildNow();
 
     Build m_build;

@@ -190,11 +190,12 @@ void MainViewController::windowPainted()
 void MainViewController::updateBalance()
 {
     const auto *source = dynamic_cast<const BalanceSource *>(singleController(DocType::Balance));
-    const Decimal value = source ? source->balance() : Decimal::zero();
-    m_balance->setText(Formatting::amountText(value));
+    const std::optional<Decimal> value = source ? source->balance() : Decimal::zero();
+    m_balance->setText(value ? Formatting::amountText(*value) : QString());
     QPalette palette = m_balance->palette();
-    palette.setColor(QPalette::WindowText,
-                     value.isNegative() ? QColor(Qt::red) : QColor::fromRgbF(0.121f, 0.212f, 0.607f, 1.0f));
+    palette.setColor(QPalette::WindowText, value && value->isNegative()
+                                               ? QColor(Qt::red)
+                                               : QColor::fromRgbF(0.121f, 0.212f, 0.607f, 1.0f));
     m_balance->setPalette(palette);
     redisplay(m_headerPanel);
 }

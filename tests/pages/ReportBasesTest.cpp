@@ -1,5 +1,6 @@
 #include <Connector.h>
 #include <Constants.h>
+#include <Formatting.h>
 #include <NotificationCenter.h>
 #include <PeriodBar.h>
 #include <RecordTreeItemModel.h>
@@ -155,6 +156,70 @@ TEST(ReportRun, BuildsInOneStateOfTheProject)
         EXPECT_EQ(rows.at(2)->figure(QStringLiteral("sum")), Decimal(c.shown));
     }
     EXPECT_TRUE(addCounterparty(other)); // nothing is left open after the builds
+}
+
+// A build during which a read failed (another process held the file past the busy timeout) is
+// not shown, even when the reads after the failure gave rows: the run keeps its last table and
+// period, and the page keeps its lines under the connector's words. The next whole build shows.
+TEST(ReportRun, ABuildWithAFailedReadIsNotShown)
+{
+    Connector connector;
+    const QString path = TestProject::freshPath();
+    ASSERT_TRUE(TestProject::openSeeded(connector, path));
+    connector.setBusyTimeout(0);
+    const ScriptedShell shell(connector);
+    Connector other;
+    ASSERT_TRUE(other.checkDB(path));
+    const auto counterparties = [&connector] {
+        qint64 count = -1;
+        connector.selectRows(QStringLiteral("SELECT COUNT(*) FROM contragent"), {},
+                             [&count](const SqlRow &row) { count = row.integer(0); });
+        return static_cast<int>(count);
+    };
+    ReportRun run;
+    ReportPage page;
+    page.setColumns(tableWith(0, 0)->columns());
+    page.follow(run);
+    QStringList failures;
+    QObject::connect(&run, &ReportRun::readFailed,
+                     [&failures](const QString &text) { failures.append(text); });
+    int lockedReads = 0;
+    run.setBuild([&](const ReportPeriod &, ReportRun &) {
+        QList<int> counts;
+        for (int read = 1; read <= 2; ++read) {
+            const bool locked = read <= lockedReads;
+            EXPECT_TRUE(!locked || other.execService(QStringLiteral("BEGIN EXCLUSIVE")));
+            counts.append(counterparties());
+            EXPECT_TRUE(!locked || other.execService(QStringLiteral("ROLLBACK")));
+        }
+        return tableWith(counts.at(0), counts.at(1));
+    });
+    ASSERT_TRUE(connector.execService(QStringLiteral("INSERT INTO contragent (name) VALUES ('Acme')")));
+    const int stored = counterparties();
+    ASSERT_TRUE(run.run(ReportPeriod(at(5, 1), at(5, 16))));
+    const QList<QStringList> shown = page.exportRows();
+    ASSERT_EQ(shown.value(1).value(1), Formatting::amountText(stored));
+
+    const struct
+    {
+        const char *name;
+        int lockedReads;
+    } cases[] = {{"the first read, the second gave rows", 1}, {"both reads", 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        lockedReads = c.lockedReads;
+        failures.clear();
+        EXPECT_FALSE(run.run(ReportPeriod(at(6, 1), at(6, 16))));
+        EXPECT_EQ(failures, QStringList{QStringLiteral("The project file is busy")});
+        EXPECT_EQ(run.period(), ReportPeriod(at(5, 1), at(5, 16)));
+        EXPECT_EQ(page.exportRows(), shown);
+        EXPECT_FALSE(page.readFailureLabel()->isHidden());
+        EXPECT_EQ(page.readFailureLabel()->text(), QStringLiteral("The project file is busy"));
+    }
+    lockedReads = 0;
+    ASSERT_TRUE(run.run(ReportPeriod(at(6, 1), at(6, 16))));
+    EXPECT_TRUE(page.readFailureLabel()->isHidden());
+    EXPECT_EQ(run.period(), ReportPeriod(at(6, 1), at(6, 16)));
 }
 
 // The page shows the run's tree (groups, members, the total) through a model that passes the

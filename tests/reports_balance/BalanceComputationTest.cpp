@@ -49,7 +49,7 @@ TEST_F(BalanceComputationTest, SectionsInOrderWithTheirLinesByName)
     hide("contragent", addContragent("Hidden", 500));
     addEmployee("Ivan", -20);
 
-    const BalanceSheet sheet = BalanceComputation::compute(connector);
+    const BalanceSheet sheet = BalanceComputation::compute(connector).value();
     EXPECT_EQ(lines(sheet.rows()), (QStringList{
                                        "#Cash|850|0",
                                        "Bank ($ 1500.0)|750|0",
@@ -77,14 +77,14 @@ TEST_F(BalanceComputationTest, NothingToShowLeavesTheTwoClosingLines)
     hide("account", addAccountIn("Hidden", 10, euro));
     addContragent("Settled", 0);
     addAsset("Sold", 10, 99);
-    const BalanceSheet sheet = BalanceComputation::compute(connector);
+    const BalanceSheet sheet = BalanceComputation::compute(connector).value();
     EXPECT_EQ(lines(sheet.rows()), (QStringList{"#=TOTAL:|0|0", "#=BALANCE:|0|0"}));
     EXPECT_EQ(sheet.balance, Decimal::zero());
 
     // More credit than debet: the difference stands on the credit side, the figure negative.
     addContragent("Supplier", 1200);
     addAccountIn("Bank", 1000, euro);
-    const BalanceSheet owing = BalanceComputation::compute(connector);
+    const BalanceSheet owing = BalanceComputation::compute(connector).value();
     EXPECT_EQ(lines(owing.rows()).mid(4), (QStringList{"#=TOTAL:|1000|1200", "#=BALANCE:|0|200"}));
     EXPECT_EQ(owing.balance, Decimal(-200));
 }
@@ -138,8 +138,8 @@ TEST_F(BalanceComputationTest, FigureIsTheSheetsBalance)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         c.fill();
-        const Decimal figure = BalanceComputation::figure(connector);
-        EXPECT_EQ(figure, BalanceComputation::compute(connector).balance);
+        const Decimal figure = BalanceComputation::figure(connector).value();
+        EXPECT_EQ(figure, BalanceComputation::compute(connector).value().balance);
         EXPECT_EQ(figure.toString(), QString::fromLatin1(c.figure));
         for (const char *table : {"account", "stock_row", "property", "contragent", "manager"})
             connector.execService(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
@@ -350,3 +350,35 @@ INSTANTIATE_TEST_SUITE_P(
                  {"#Fixed Assets|500|0", "Van|500|0", "#Customers / Suppliers|0|500", "Alpha|0|500",
                   "#=TOTAL:|1650|500"}}),
     [](const testing::TestParamInfo<MoveCase> &kind) { return std::string(kind.param.kind); });
+
+// A read that fails at any statement gives no sheet and no figure, never one short of the
+// section the statement would have read; the reads after the failure give rows, and the
+// connector's last read tells nothing. Failing here: SQLite interrupted at that statement.
+TEST_F(BalanceComputationTest, AFailedReadGivesNoSheetAndNoFigure)
+{
+    addAccountIn("Bank", 1000, euro);
+    setStockLevel(addStock("Main"), addProduct("A", 10), 3);
+    addAsset("Van", 500);
+    addContragent("Customer", -250);
+    addEmployee("Ivan", 20);
+    const QStringList whole = balanceLines();
+    const int statements = WriteBetweenReads::selectsOf(connector, [this] { balanceLines(); });
+    ASSERT_GE(statements, 6);
+    const auto interrupted = [this] { sqlite3_interrupt(connector.getDB()); };
+    for (int nth = 1; nth <= statements; ++nth) {
+        SCOPED_TRACE(nth);
+        {
+            const WriteBetweenReads failing(connector, nth, interrupted);
+            EXPECT_FALSE(BalanceComputation::compute(connector).has_value());
+            if (nth < statements) {
+                EXPECT_GT(failing.selects(), nth);
+                EXPECT_FALSE(connector.readFailed()) << "a later read gave rows";
+            }
+        }
+        {
+            const WriteBetweenReads failing(connector, nth, interrupted);
+            EXPECT_FALSE(BalanceComputation::figure(connector).has_value());
+        }
+    }
+    EXPECT_EQ(balanceLines(), whole);
+}

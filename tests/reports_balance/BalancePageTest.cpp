@@ -21,6 +21,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMap>
 #include <QSet>
 #include <QTest>
@@ -145,8 +146,56 @@ TEST_F(BalancePageTest, BeforeItsFirstShowingOnlyTheFigureIsComputed)
     EXPECT_EQ(calculated, 3); // built once
 
     NotificationCenter::defaultCenter().post(ProjectChangedNotification);
-    EXPECT_EQ(balance.balance(), Decimal::zero());
+    EXPECT_FALSE(balance.balance().has_value()); // none, not a zero of no project
     EXPECT_TRUE(balance.rows().isEmpty());
+}
+
+// Another process holds the file past the busy timeout as the balance is read after a posting:
+// the cash is not read, the sections after it are. Nothing short of the cash is shown: the page
+// keeps its last whole sheet under the storage's words and the header keeps its figure, until a
+// whole read shows the new ones. Before the page was first shown, the figure alone likewise.
+TEST_F(BalancePageTest, AFailedReadShowsNoSheetShortOfASection)
+{
+    const qint64 bank = addAccountIn("Bank", 1000, euro);
+    addContragent("Supplier", 300);
+    for (const bool linesShown : {true, false}) {
+        SCOPED_TRACE(linesShown ? "lines shown" : "the figure alone");
+        execSql(QStringLiteral("UPDATE account SET balance=1000 WHERE id=%1").arg(bank));
+        if (linesShown) {
+            open();
+        } else {
+            page = (*registry.singlePage(DocType::Balance))(&owner);
+            page.prepare();
+        }
+        BalanceViewController &balance = *controller();
+        const QStringList before = shown();
+        ASSERT_EQ(balance.balance(), Decimal(700));
+        calculated = 0;
+
+        execSql(QStringLiteral("UPDATE account SET balance=1500 WHERE id=%1").arg(bank));
+        {
+            const auto held = holdFileAtFirstRead();
+            NotificationCenter::defaultCenter().post(BalanceChangedNotification);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(held->selects(), 5) << "the sections after the cash were read";
+        }
+        EXPECT_EQ(balance.balance(), Decimal(700));
+        EXPECT_EQ(calculated, 1);
+        EXPECT_EQ(shown(), before);
+        EXPECT_EQ(view()->readFailureLabel()->isVisible(), linesShown);
+        EXPECT_EQ(view()->readFailureLabel()->text(), linesShown ? "The project file is busy" : "");
+
+        NotificationCenter::defaultCenter().post(BalanceChangedNotification);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(balance.balance(), Decimal(1200));
+        EXPECT_FALSE(view()->readFailureLabel()->isVisible());
+        if (linesShown) {
+            EXPECT_EQ(shown().value(1), "  Bank|1500|");
+        }
+        delete page.controller;
+        delete page.view;
+        page = {};
+    }
 }
 
 // The main window's header redraws once for each opening of all rows (at the first showing,

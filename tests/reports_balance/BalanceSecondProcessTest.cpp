@@ -38,7 +38,7 @@ TEST_F(BalanceSecondProcess, PostingsElsewhereNeverShowAMixedBalance)
 {
     addAccountIn("Bank", 1000, euro);
     addContragent("Customer", -250);
-    const Decimal expected = BalanceComputation::compute(connector).balance;
+    const Decimal expected = BalanceComputation::compute(connector).value().balance;
     ASSERT_EQ(expected, Decimal(1250));
     const QString path = QString::fromUtf8(sqlite3_db_filename(connector.getDB(), "main"));
     connector.close(); // nothing of SQLite's open file state goes into the child
@@ -55,9 +55,12 @@ TEST_F(BalanceSecondProcess, PostingsElsewhereNeverShowAMixedBalance)
     QSet<QStringList> states;
     const bool opened = connector.checkDB(path);
     for (; opened && (built < builds || (states.size() < 2 && built < mostBuilds)); ++built) {
-        const BalanceSheet sheet = BalanceComputation::compute(connector);
-        states.insert(lines(sheet.rows()));
-        if (!(sheet.balance == expected))
+        // A read that waited out the busy timeout gives no sheet, never a short one.
+        const std::optional<BalanceSheet> sheet = BalanceComputation::compute(connector);
+        if (!sheet)
+            continue;
+        states.insert(lines(sheet->rows()));
+        if (!(sheet->balance == expected))
             ++mixed;
     }
     kill(child, SIGKILL);
@@ -68,5 +71,5 @@ TEST_F(BalanceSecondProcess, PostingsElsewhereNeverShowAMixedBalance)
     EXPECT_GT(states.size(), 1) << "the other process posted nothing meanwhile";
     EXPECT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself: " << status;
     // A transfer the kill cut off is rolled back by the next read.
-    EXPECT_EQ(BalanceComputation::compute(connector).balance, expected);
+    EXPECT_EQ(BalanceComputation::compute(connector).value().balance, expected);
 }

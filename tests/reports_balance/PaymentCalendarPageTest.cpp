@@ -15,6 +15,7 @@
 #include <SectionRegistry.h>
 
 #include <QAbstractItemModelTester>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -111,6 +112,34 @@ TEST_F(PaymentCalendarPageTest, RebuildsOnceAfterPostings)
     QCoreApplication::processEvents();
     ASSERT_EQ(screen().size(), 3);
     EXPECT_TRUE(screen().at(0).endsWith("|60.00!|!")) << screen().at(0).toStdString(); // due on its day
+}
+
+// The calendar read while another process holds the file past the busy timeout: the product
+// documents are not read, the fixed-asset documents after them are. The page keeps its whole
+// lines under the storage's words instead of a calendar without the purchases; the next whole
+// read shows the new lines.
+TEST_F(PaymentCalendarPageTest, AFailedReadShowsNoCalendarShortOfATable)
+{
+    openDocument(DocType::BuyProduct, alpha, 200, 120.5, 10, 20);
+    openDocument(DocType::SellProperty, alpha, 50, 50, 3, 30, addAsset("Crane", 0, 1));
+    open();
+    const QStringList before = screen();
+    ASSERT_EQ(before.size(), 4);
+    openDocument(DocType::SellProduct, alpha, 100, 80.25, 5, 19);
+    {
+        const auto held = holdFileAtFirstRead();
+        NotificationCenter::defaultCenter().post(ContragentBalanceChangedNotification);
+        QCoreApplication::processEvents();
+        EXPECT_GE(held->selects(), 2) << "the fixed-asset documents were read";
+    }
+    EXPECT_EQ(screen(), before);
+    EXPECT_TRUE(view()->readFailureLabel()->isVisible());
+    EXPECT_EQ(view()->readFailureLabel()->text(), "The project file is busy");
+
+    NotificationCenter::defaultCenter().post(ContragentBalanceChangedNotification);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen().size(), 5);
+    EXPECT_FALSE(view()->readFailureLabel()->isVisible());
 }
 
 // A double click opens the document of its line; the closing lines open nothing.

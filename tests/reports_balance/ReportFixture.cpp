@@ -9,6 +9,8 @@
 #include "StoredRecords.h"
 #include "TestProject.h"
 
+#include <sqlite3.h>
+
 void ReportFixture::SetUp()
 {
     PostingFixture::SetUp();
@@ -55,7 +57,20 @@ QStringList ReportFixture::lines(const QList<const BalanceRow *> &rows)
 
 QStringList ReportFixture::balanceLines()
 {
-    return lines(BalanceComputation::compute(connector).rows());
+    return lines(BalanceComputation::compute(connector).value().rows());
+}
+
+std::unique_ptr<WriteBetweenReads> ReportFixture::holdFileAtFirstRead()
+{
+    if (!m_otherProcess.getDB()) {
+        EXPECT_TRUE(
+            m_otherProcess.checkDB(QString::fromUtf8(sqlite3_db_filename(connector.getDB(), "main"))));
+    }
+    connector.setBusyTimeout(0);
+    auto held = std::make_unique<WriteBetweenReads>(
+        connector, 1, [this] { EXPECT_TRUE(m_otherProcess.execService(QStringLiteral("BEGIN EXCLUSIVE"))); });
+    held->alsoBefore(2, [this] { EXPECT_TRUE(m_otherProcess.execService(QStringLiteral("ROLLBACK"))); });
+    return held;
 }
 
 QStringList ReportFixture::calendarLines()

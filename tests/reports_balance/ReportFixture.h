@@ -2,9 +2,12 @@
 
 #include "PostingFixture.h"
 #include "TestPrinting.h"
+#include "WriteBetweenReads.h"
 
 #include <QList>
 #include <QStringList>
+
+#include <memory>
 
 class BalanceRow;
 class PaymentCalendarRow;
@@ -31,8 +34,14 @@ protected:
     static QStringList lines(const QList<const PaymentCalendarRow *> &rows);
     QStringList balanceLines();
     QStringList calendarLines();
+    // Plays another process that holds the file as this connection starts its first read (which
+    // gives up at once) and lets go before the second, so the reads after it give rows again.
+    std::unique_ptr<WriteBetweenReads> holdFileAtFirstRead();
 
     static constexpr qint64 euro = 3;
     static constexpr qint64 dollar = 2;
     static constexpr qint64 pound = 4;
+
+private:
+    Connector m_otherProcess;
 };

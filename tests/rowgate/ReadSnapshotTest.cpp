@@ -197,3 +197,27 @@ TEST_F(ReadSnapshotTest, EndsCleanlyOnEveryPath)
     EXPECT_FALSE(nothingOpen.began());
     EXPECT_TRUE(nothingOpen.stayedWhole());
 }
+
+// A read that failed inside the snapshot is told to the guard even when the reads after it give
+// rows again (the connector answers only for its last read), and to an inner guard too; a
+// snapshot whose reads all gave what was asked tells none.
+TEST_F(ReadSnapshotTest, TellsAFailedReadThatLaterReadsHide)
+{
+    ASSERT_TRUE(store(m_connector));
+    m_connector.setBusyTimeout(0);
+    {
+        const ReadSnapshot snapshot(m_connector);
+        EXPECT_EQ(warehouses(m_connector), 1);
+        EXPECT_FALSE(snapshot.readFailed());
+    }
+    const ReadSnapshot snapshot(m_connector);
+    const ReadSnapshot inner(m_connector);
+    ASSERT_EQ(sqlite3_exec(other.getDB(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(warehouses(m_connector), -1);
+    EXPECT_EQ(m_connector.readFailureText(), QStringLiteral("The project file is busy"));
+    ASSERT_EQ(sqlite3_exec(other.getDB(), "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(warehouses(m_connector), 1);
+    EXPECT_FALSE(m_connector.readFailed());
+    EXPECT_TRUE(snapshot.readFailed());
+    EXPECT_TRUE(inner.readFailed());
+}

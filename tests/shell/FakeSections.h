@@ -28,14 +28,16 @@ private:
     qint64 m_documentId;
 };
 
-// The controller of a page that exists once; as the balance page's, it gives -0.01.
+// The controller of a page that exists once; as the balance page's, it gives -0.01 (or `figure`).
 class FakeSingleController : public QObject, public BalanceSource
 {
     Q_OBJECT
 
 public:
     using QObject::QObject;
-    Decimal balance() const override { return Decimal::fromParts(-1, -2); }
+    std::optional<Decimal> balance() const override { return figure; }
+
+    std::optional<Decimal> figure = Decimal::fromParts(-1, -2);
 };
 
 class FakePageController : public ModelViewController

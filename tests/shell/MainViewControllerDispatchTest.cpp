@@ -5,6 +5,7 @@
 #include <ContragentStatement.h>
 #include <CustomTabView.h>
 #include <DocumentFamilies.h>
+#include <Formatting.h>
 #include <MainMenuController.h>
 #include <MainMenuModel.h>
 #include <MainViewController.h>
@@ -174,10 +175,17 @@ TEST_F(Dispatch, StartUpPreparesTheSinglePagesInOrderAndShowsTheBalance)
                                            QStringLiteral("40"), QStringLiteral("39"), QStringLiteral("38"),
                                            QStringLiteral("48"), QStringLiteral("49"), QStringLiteral("24"),
                                            QStringLiteral("26"), QStringLiteral("27")}));
-    // Hidden while the project says so; the figure of the balance page, red below zero.
+    // Hidden while the project says so; the figure of the balance page, red below zero; none
+    // while no read gave a whole balance.
     EXPECT_TRUE(controller.balance()->isHidden());
     controller.updateBalance();
     EXPECT_EQ(controller.balance()->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(controller.balance()->text(), Formatting::amountText(Decimal::fromParts(-1, -2)));
+    auto *balancePage = dynamic_cast<FakeSingleController *>(controller.singleController(DocType::Balance));
+    ASSERT_NE(balancePage, nullptr);
+    balancePage->figure.reset();
+    controller.updateBalance();
+    EXPECT_EQ(controller.balance()->text(), QString());
 }
 
 TEST_F(Dispatch, StoredDocumentsOpenOnceInTheirFamilysEditor)

@@ -9,8 +9,10 @@
 #include <utility>
 
 WriteBetweenReads::WriteBetweenReads(Connector &reader, int nth, std::function<void()> write)
-    : m_reader(reader), m_nth(nth), m_write(std::move(write))
+    : m_reader(reader)
 {
+    if (write)
+        m_actions.emplace(nth, std::move(write));
     sqlite3_trace_v2(m_reader.getDB(), SQLITE_TRACE_STMT, &WriteBetweenReads::onStatement, this);
 }
 
@@ -34,7 +36,11 @@ int WriteBetweenReads::onStatement(unsigned, void *context, void *statement, voi
     const QString text = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement)));
     if (!text.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
         return 0;
-    if (++self->m_selects == self->m_nth && self->m_write)
-        std::exchange(self->m_write, nullptr)();
+    const auto action = self->m_actions.find(++self->m_selects);
+    if (action != self->m_actions.end()) {
+        const std::function<void()> run = std::move(action->second);
+        self->m_actions.erase(action);
+        run();
+    }
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 class Connector;
 
@@ -16,6 +17,9 @@ public:
     WriteBetweenReads(const WriteBetweenReads &) = delete;
     WriteBetweenReads &operator=(const WriteBetweenReads &) = delete;
 
+    // Runs `action` too, once, just before the reader's `nth` SELECT (a lock given up again).
+    void alsoBefore(int nth, std::function<void()> action) { m_actions.emplace(nth, std::move(action)); }
+
     int selects() const { return m_selects; }
     // The SELECTs the reader starts while `read` runs: the gaps a write can fall into.
     static int selectsOf(Connector &reader, const std::function<void()> &read);
@@ -24,7 +28,6 @@ private:
     static int onStatement(unsigned event, void *context, void *statement, void *);
 
     Connector &m_reader;
-    int m_nth;
-    std::function<void()> m_write;
+    std::map<int, std::function<void()>> m_actions;
     int m_selects = 0;
 };

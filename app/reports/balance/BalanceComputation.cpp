@@ -236,8 +236,9 @@ void addParties(Connector &connector, Sheet &sheet, const QString &table, const 
 }
 
 // Every section in order, all read in one snapshot: a posting committed between two of them
-// would move money out of one section without it arriving in another.
-void readSections(Connector &connector, Sheet &sheet)
+// would move money out of one section without it arriving in another. False when a read failed:
+// a section it left out would make the balance wrong by its amount.
+bool readSections(Connector &connector, Sheet &sheet)
 {
     const ReadSnapshot snapshot(connector);
     addCash(connector, sheet);
@@ -245,18 +246,20 @@ void readSections(Connector &connector, Sheet &sheet)
     addFixedAssets(connector, sheet);
     addParties(connector, sheet, QStringLiteral("contragent"), tr("Customers / Suppliers"));
     addParties(connector, sheet, QStringLiteral("manager"), tr("Employees"));
+    return !snapshot.readFailed();
 }
 
 } // namespace
 
-BalanceSheet BalanceComputation::compute(Connector &connector)
+std::optional<BalanceSheet> BalanceComputation::compute(Connector &connector)
 {
     BalanceSheet result;
     result.table = std::make_unique<ReportTable>();
     ReportRowTree &tree = result.table->rows();
     tree.setHidesZeroRows(false);
     Sheet sheet(&tree);
-    readSections(connector, sheet);
+    if (!readSections(connector, sheet))
+        return std::nullopt;
 
     auto &total =
         static_cast<BalanceRow &>(tree.append(std::make_unique<BalanceRow>(ReportRow::Kind::Total, 1)));
@@ -276,10 +279,11 @@ BalanceSheet BalanceComputation::compute(Connector &connector)
     return result;
 }
 
-Decimal BalanceComputation::figure(Connector &connector)
+std::optional<Decimal> BalanceComputation::figure(Connector &connector)
 {
     Sheet sheet(nullptr);
-    readSections(connector, sheet);
+    if (!readSections(connector, sheet))
+        return std::nullopt;
     const Sums &total = sheet.close();
     return total.debet.value() - total.credit.value();
 }

@@ -28,10 +28,11 @@ struct BalanceSheet
 class BalanceComputation
 {
 public:
-    static BalanceSheet compute(Connector &connector);
+    // Nothing when a read failed: a sheet missing a section is never given.
+    static std::optional<BalanceSheet> compute(Connector &connector);
     // The sheet's balance as compute() gives it, without making its lines: the main window's
-    // header shows it long before anyone opens the balance.
-    static Decimal figure(Connector &connector);
+    // header shows it long before anyone opens the balance. Nothing when a read failed.
+    static std::optional<Decimal> figure(Connector &connector);
 
     // The amount of an account in the default currency: its balance over its currency's rate,
     // divided in decimals (the line rounds the quotient as it adds it); a missing currency or a

@@ -60,8 +60,7 @@ void BalanceViewController::prepareBalance()
 void BalanceViewController::computeFigure()
 {
     m_figurePending = false;
-    m_balance = BalanceComputation::figure(shell().connector());
-    NotificationCenter::defaultCenter().post(BalanceCalculatedNotification);
+    takeFigure(BalanceComputation::figure(shell().connector()));
 }
 
 // Shown before its first load (only a test does that), the load builds the lines.
@@ -71,9 +70,18 @@ void BalanceViewController::pageShown()
         m_run.run({});
 }
 
+// A figure from a failed read would be short by what it could not read: the header keeps the
+// last whole one (none after a change of project).
+void BalanceViewController::takeFigure(const std::optional<Decimal> &figure)
+{
+    if (figure)
+        m_balance = figure;
+    NotificationCenter::defaultCenter().post(BalanceCalculatedNotification);
+}
+
 void BalanceViewController::forgetProject()
 {
-    m_balance = Decimal::zero();
+    m_balance.reset();
     m_prepared = false;
     m_figurePending = false;
 }
@@ -95,11 +103,12 @@ void BalanceViewController::balanceChanged()
 
 std::unique_ptr<ReportTable> BalanceViewController::computeTable()
 {
-    BalanceSheet sheet = BalanceComputation::compute(shell().connector());
-    sheet.table->setColumns(BalanceView::columns());
-    m_balance = sheet.balance;
-    NotificationCenter::defaultCenter().post(BalanceCalculatedNotification);
-    return std::move(sheet.table);
+    std::optional<BalanceSheet> sheet = BalanceComputation::compute(shell().connector());
+    takeFigure(sheet ? std::optional(sheet->balance) : std::nullopt);
+    if (!sheet)
+        return nullptr;
+    sheet->table->setColumns(BalanceView::columns());
+    return std::move(sheet->table);
 }
 
 void BalanceViewController::openRows()

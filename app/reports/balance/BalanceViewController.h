@@ -26,8 +26,8 @@ public:
     BalanceView *view() const { return m_view; }
     QCheckBox *groupCheckBox() const;
     ReportRun &run() { return m_run; }
-    // Total debet minus total credit of the last computation.
-    Decimal balance() const override { return m_balance; }
+    // Total debet minus total credit of the last computation whose reads all succeeded.
+    std::optional<Decimal> balance() const override { return m_balance; }
     // Every line of the last computation, in display order.
     QList<const BalanceRow *> rows() const;
 
@@ -42,12 +42,13 @@ public:
 private:
     std::unique_ptr<ReportTable> computeTable();
     void computeFigure();
+    void takeFigure(const std::optional<Decimal> &figure);
     void pageShown();
     void balanceChanged();
     void forgetProject();
 
     QPointer<BalanceView> m_view;
-    Decimal m_balance;
+    std::optional<Decimal> m_balance;
     ReportRun m_run;
     bool m_prepared = false;
     bool m_figurePending = false;
