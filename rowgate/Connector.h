@@ -94,7 +94,7 @@ public:
 
     // Rewrites only the columns of the named properties in the record's row; 1 when a row was
     // changed, 0 otherwise. For writers that change one value of a large record.
-    int updateFields(QObject &record, const QStringList &properties);
+    virtual int updateFields(QObject &record, const QStringList &properties);
     // freeSQL filling each record from its own row only: related records are not loaded.
     Records freeSQLRowsOnly(const QMetaObject &recordClass, const std::optional<QString> &sql = std::nullopt,
                             const QVariantList &params = {});

@@ -70,7 +70,10 @@ bool CatalogController::store(Connector &connector, QObject &record, const Write
     if (write.beforeWrite && !write.beforeWrite(record))
         return false;
     const bool inserted = record.property("id").toLongLong() == 0;
-    if ((inserted ? connector.insert(record) : connector.update(record)) == 1)
+    const int written = inserted                 ? connector.insert(record)
+                        : write.fields.isEmpty() ? connector.update(record)
+                                                 : connector.updateFields(record, write.fields);
+    if (written == 1)
         return true;
     why = connector.writeFailureText();
     return false;
@@ -94,10 +97,11 @@ bool CatalogController::refuseWrite(const QString &why)
     return false;
 }
 
-bool CatalogController::updateRecord(QObject &record, const QString &notification,
+bool CatalogController::updateRecord(QObject &record, const QStringList &fields, const QString &notification,
                                      const std::function<void()> &reloadAfterRollback)
 {
     Write write;
+    write.fields = fields;
     write.stored = [this, notification](QObject &, bool) {
         if (!notification.isEmpty())
             notificationCenter().post(notification);

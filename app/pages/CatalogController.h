@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -32,6 +33,10 @@ public:
         // posting owns) was changed elsewhere and is not written over. Null: only a record
         // deleted elsewhere is refused.
         const QObject *known = nullptr;
+        // The properties an update writes, when the page changed only these in place (a mark,
+        // a regrouping): the other columns keep what is stored, so a page's older copy never
+        // undoes a posting or another window's edit. Empty: every mapped column.
+        QStringList fields;
         // Inside the transaction, before the write: puts back what posting owns (a locked
         // balance re-read as stored). False refuses the write.
         std::function<bool(QObject &record)> beforeWrite;
@@ -62,10 +67,11 @@ public:
     // `beforeWrite`, then insert or update. False when not stored, with `why` (the words of a
     // deletion or change elsewhere, or the connector's cause) unless `beforeWrite` refused.
     static bool store(Connector &connector, QObject &record, const Write &write, QString &why);
-    // Stores a record the page changed in place (a hidden mark, a regrouping): update in its
-    // own transaction, `notification` (when given) posted before COMMIT, `reloadAfterRollback`
-    // after a failure.
-    bool updateRecord(QObject &record, const QString &notification,
+    // Stores what the page changed in place on a stored record (a hidden mark, a regrouping):
+    // only the columns of `fields`, in a transaction of its own; a record deleted elsewhere is
+    // refused in words. `notification` (when given) is posted before COMMIT,
+    // `reloadAfterRollback` runs after a failure.
+    bool updateRecord(QObject &record, const QStringList &fields, const QString &notification,
                       const std::function<void()> &reloadAfterRollback);
 
     // False for a record with a "name" property holding "" (blanks pass).

@@ -18,9 +18,16 @@ DefaultMarks::DefaultMarks(Connector &connector, Write write)
     : m_connector(connector), m_write(std::move(write))
 {
     if (!m_write)
-        m_write = [this](QObject &record) {
-            return CatalogController::store(m_connector, record, CatalogController::Write(), m_refusal);
-        };
+        m_write = [this](QObject &record) { return writeMarks(record); };
+}
+
+// The marks alone: the page's copy of the other columns (a posted balance among them) may be
+// older than what is stored.
+bool DefaultMarks::writeMarks(QObject &record)
+{
+    CatalogController::Write write;
+    write.fields = {QString::fromLatin1(isDefaultKey), QString::fromLatin1(isHiddenKey)};
+    return CatalogController::store(m_connector, record, write, m_refusal);
 }
 
 DefaultMarks::Marks DefaultMarks::marksOf(QObject &record)

@@ -19,8 +19,8 @@ public:
     // Stores one record inside the marks' transaction; true when stored.
     using Write = std::function<bool(QObject &record)>;
 
-    // `write` defaults to the catalogs' own (CatalogController::store: a record deleted or
-    // changed elsewhere is refused).
+    // `write` defaults to the two marks alone, through the catalogs' own write
+    // (CatalogController::store: a record deleted elsewhere is refused).
     explicit DefaultMarks(Connector &connector, Write write = {});
     DefaultMarks(const DefaultMarks &) = delete;
     DefaultMarks &operator=(const DefaultMarks &) = delete;
@@ -45,6 +45,7 @@ private:
         bool isHidden;
     };
     static Marks marksOf(QObject &record);
+    bool writeMarks(QObject &record);
     bool writeAll(const QList<Marks> &before);
 
     Connector &m_connector;

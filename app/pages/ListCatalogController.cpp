@@ -163,7 +163,7 @@ bool ListCatalogController::storeMark(QObject &record, const char *property, boo
     // A refused store reloads the list from storage, which may delete this record.
     const QPointer<QObject> guard(&record);
     record.setProperty(property, on);
-    if (updateRecord(record, markNotification(), [this] { load(); }))
+    if (updateRecord(record, {QString::fromLatin1(property)}, markNotification(), [this] { load(); }))
         return true;
     if (guard)
         record.setProperty(property, !on);

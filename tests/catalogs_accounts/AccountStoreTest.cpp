@@ -3,6 +3,9 @@
 #include "AccountTypeLinks.h"
 #include "StoredRecords.h"
 
+#include <OtherProcess.h>
+#include <StoredRecord.h>
+
 #include <QStringList>
 
 namespace {
@@ -171,6 +174,37 @@ TEST_F(AccountStoreTest, HidingTheDefaultAccountDropsItsMarkAndARefusalRestoresB
     ASSERT_TRUE(store.setHidden(*named("B"), true));
     EXPECT_FALSE(named("B")->isDefault());
     EXPECT_TRUE(defaultsStored().isEmpty());
+}
+
+// Another process posted into the accounts and renamed one after the page read them: the check
+// boxes store their marks alone. An account deleted there is refused in words.
+TEST_F(AccountStoreTest, TheCheckBoxesWriteTheirMarksAloneOverWhatAnotherProcessStored)
+{
+    const qint64 a = storeAccount("A", 0, 1);
+    const qint64 b = storeAccount("B", 0, 2, true);
+    const qint64 c = storeAccount("C", 0, 3);
+    loadAccounts();
+    OtherProcess other(m_path);
+    ASSERT_TRUE(other.isOpen());
+    for (qint64 id : {a, b})
+        ASSERT_TRUE(other.change<Account>(id, [](Account &elsewhere) {
+            elsewhere.setName(elsewhere.name() + " bank");
+            elsewhere.setBalance(elsewhere.balance() + 100);
+        }));
+    AccountStore store(m_connector);
+    ASSERT_TRUE(store.setDefault(m_accounts, *named("A"), true));
+    ASSERT_TRUE(store.setHidden(*named("B"), true));
+    EXPECT_EQ(defaultsStored(), QStringList{"A bank"});
+    EXPECT_TRUE(stored(b)->isHidden());
+    EXPECT_EQ(stored(a)->balance(), 101.0);
+    EXPECT_EQ(stored(b)->balance(), 102.0);
+    EXPECT_EQ(stored(b)->name(), "B bank");
+
+    ASSERT_TRUE(other.remove<Account>(c));
+    EXPECT_FALSE(store.setHidden(*named("C"), true));
+    EXPECT_EQ(store.refusal(), StoredRecord::deletedText());
+    EXPECT_FALSE(stored(c));
+    EXPECT_FALSE(named("C")->isHidden());
 }
 
 TEST_F(AccountStoreTest, ANewAccountIsInsertedOnceAndARefusedOneStaysUnstored)

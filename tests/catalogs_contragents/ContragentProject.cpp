@@ -33,6 +33,13 @@ int RecordingConnector::update(QObject &record, const QString &name)
     return refuseWrites ? 0 : Connector::update(record, name);
 }
 
+int RecordingConnector::updateFields(QObject &record, const QStringList &properties)
+{
+    log << QStringLiteral("update ") + QString::fromLatin1(record.metaObject()->className()) +
+               QLatin1Char(' ') + properties.join(QLatin1Char(','));
+    return refuseWrites ? 0 : Connector::updateFields(record, properties);
+}
+
 Connector::Records RecordingConnector::freeSQL(const QMetaObject &recordClass,
                                                const std::optional<QString> &sql, const QVariantList &params,
                                                bool absoluteFree)
@@ -43,7 +50,8 @@ Connector::Records RecordingConnector::freeSQL(const QMetaObject &recordClass,
 
 void ContragentProject::SetUp()
 {
-    ASSERT_TRUE(m_connector.createDBWithPath(TestProject::freshPath()));
+    m_path = TestProject::freshPath();
+    ASSERT_TRUE(m_connector.createDBWithPath(m_path));
     ASSERT_TRUE(TestProject::createTables(
         m_connector, {&ContragentGroup::staticMetaObject, &Contragent::staticMetaObject,
                       &Manager::staticMetaObject, &Function::staticMetaObject, &Params::staticMetaObject}));

@@ -27,6 +27,7 @@ public:
     bool execService(const QString &text) override;
     int insert(QObject &record, const QString &name = QString()) override;
     int update(QObject &record, const QString &name = QString()) override;
+    int updateFields(QObject &record, const QStringList &properties) override;
     Records freeSQL(const QMetaObject &recordClass, const std::optional<QString> &sql = std::nullopt,
                     const QVariantList &params = {}, bool absoluteFree = false) override;
 
@@ -58,6 +59,7 @@ protected:
         return static_cast<qsizetype>(m_connector.Connector::freeSQL(T::staticMetaObject).size());
     }
 
+    QString m_path;
     RecordingConnector m_connector;
     ScriptedAlertPresenter m_alerts;
     std::unique_ptr<ScriptedShell> m_shell;

@@ -15,8 +15,10 @@
 #include <ManagerView.h>
 #include <ManagerViewController.h>
 #include <NotificationCenter.h>
+#include <OtherProcess.h>
 #include <RecordTreeItemModel.h>
 #include <ScriptedAlertPresenter.h>
+#include <StoredRecord.h>
 #include <TaggedPopUpButton.h>
 
 #include <QLabel>
@@ -199,6 +201,34 @@ TEST_F(EmployeeCatalog, AHiddenMarkIsStoredAndARefusedOneUndone)
     EXPECT_EQ(model->index(0, 3).data(Qt::CheckStateRole).toInt(), Qt::Checked);
     EXPECT_EQ(m_page->exportRows(), (QList<QStringList>{{QStringLiteral("Ann"), QString(),
                                                          QStringLiteral("0.00"), QStringLiteral("yes")}}));
+}
+
+// The page read Ann without a balance or a job position; another process then posted (80) and
+// gave her one. Her hidden tick stores the mark alone; once she is deleted there, it is refused.
+TEST_F(EmployeeCatalog, AHiddenMarkStoresTheMarkAloneOverWhatAnotherProcessStored)
+{
+    const qint64 ann = addManager(QStringLiteral("Ann"));
+    const qint64 driver = addFunction(QStringLiteral("Driver"));
+    m_employees->prepareManagers();
+    OtherProcess other(m_path);
+    ASSERT_TRUE(other.change<Manager>(ann, [driver](Manager &elsewhere) {
+        elsewhere.setBalance(80);
+        elsewhere.setFunctionID(driver);
+    }));
+    RecordTreeItemModel *model = m_page->treeModel();
+    EXPECT_TRUE(model->setData(model->index(0, 3), Qt::Checked, Qt::CheckStateRole));
+    const std::unique_ptr<Manager> stored = this->stored<Manager>(ann);
+    EXPECT_TRUE(stored->isHidden());
+    EXPECT_EQ(stored->balance(), 80.0);
+    EXPECT_EQ(stored->functionID(), driver);
+    EXPECT_TRUE(m_alerts.shown().isEmpty());
+
+    ASSERT_TRUE(other.remove<Manager>(ann));
+    EXPECT_FALSE(model->setData(model->index(0, 3), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(countOf<Manager>(), 0);
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    EXPECT_EQ(m_alerts.shown().at(0).request.informativeText, StoredRecord::deletedText());
+    EXPECT_EQ(model->rowCount(), 0) << "the page shows what is stored";
 }
 
 namespace {

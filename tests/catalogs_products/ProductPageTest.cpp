@@ -9,6 +9,7 @@
 #include <MeasurementEditor.h>
 #include <MeasurementViewController.h>
 #include <NotificationCenter.h>
+#include <OtherProcess.h>
 #include <Params.h>
 #include <Product.h>
 #include <ProductDocument.h>
@@ -23,6 +24,7 @@
 #include <ScriptedFilePanel.h>
 #include <ScriptedShell.h>
 #include <Stock.h>
+#include <StoredRecord.h>
 #include <TaggedPopUpButton.h>
 
 #include <QAbstractItemModelTester>
@@ -314,6 +316,66 @@ TEST_F(ProductPageTest, DropsRegroupAndARefusedOneShowsWhatIsStored)
     EXPECT_EQ(rows(m_page),
               (QStringList{QStringLiteral("Food"), QStringLiteral("  Fruit"), QStringLiteral("    apple"),
                            QStringLiteral("  Zinc"), QStringLiteral("service")}));
+}
+
+// The page read apple at a base cost of 3; another process then posted (7.50) and described it.
+// A tick or a drop on the page stores what it changes; the base cost stays as posted.
+TEST_F(ProductPageTest, AnInPlaceChangeWritesWhatItChangesAndKeepsThePostedBaseCost)
+{
+    OtherProcess other(m_folder + QStringLiteral("/project.pdb"));
+    ASSERT_TRUE(other.isOpen());
+    const QString apple = QStringLiteral("Product_%1").arg(m_apple);
+    struct Change
+    {
+        const char *name;
+        std::function<bool()> make;
+        std::function<bool(const Product &)> stored;
+    };
+    const Change changes[] = {
+        {"hidden tick",
+         [&] {
+             return model().setData(indexOf(apple, QStringLiteral("hidden")), Qt::Checked,
+                                    Qt::CheckStateRole);
+         },
+         [](const Product &stored) { return stored.isHidden(); }},
+        {"intangible tick",
+         [&] {
+             return model().setData(indexOf(apple, QStringLiteral("intangible")), Qt::Checked,
+                                    Qt::CheckStateRole);
+         },
+         [](const Product &stored) { return stored.isIntangible(); }},
+        {"dropped into another group",
+         [&] { return drop(apple, indexOf(QStringLiteral("ProductGroup_%1").arg(m_food))); },
+         [this](const Product &stored) { return stored.parentID() == m_food; }},
+    };
+    for (const Change &change : changes) {
+        SCOPED_TRACE(change.name);
+        m_page.controller->prepareProducts();
+        ASSERT_EQ(m_page.controller->getItemWithIdentifier(apple)->property("baseCost").toDouble(), 3.0);
+        ASSERT_TRUE(other.change<Product>(m_apple, [](Product &elsewhere) {
+            elsewhere.setBaseCost(7.5);
+            elsewhere.setDescriptionString(QStringLiteral("crisp"));
+        }));
+
+        EXPECT_TRUE(change.make());
+
+        const std::unique_ptr<Product> stored = connector().get<Product>(m_apple);
+        EXPECT_TRUE(change.stored(*stored));
+        EXPECT_EQ(stored->baseCost(), 7.5);
+        EXPECT_EQ(stored->descriptionString(), QStringLiteral("crisp"));
+        EXPECT_EQ(stored->measurementID(), m_kg);
+        ASSERT_TRUE(other.change<Product>(m_apple, [](Product &elsewhere) { elsewhere.setBaseCost(3); }));
+    }
+    EXPECT_TRUE(m_alerts.shown().isEmpty());
+
+    // Deleted there: refused in words, nothing written back.
+    m_page.controller->prepareProducts();
+    ASSERT_TRUE(other.remove<Product>(m_apple));
+    EXPECT_FALSE(model().setData(indexOf(apple, QStringLiteral("hidden")), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_FALSE(connector().get<Product>(m_apple));
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    EXPECT_EQ(m_alerts.shown().at(0).request.informativeText, StoredRecord::deletedText());
+    EXPECT_FALSE(m_page.controller->getItemWithIdentifier(apple));
 }
 
 TEST_F(ProductPageTest, ExportsEveryRowUnderItsTitles)

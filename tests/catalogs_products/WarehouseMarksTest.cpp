@@ -2,7 +2,9 @@
 
 #include <Connector.h>
 #include <DefaultMarks.h>
+#include <OtherProcess.h>
 #include <Stock.h>
+#include <StoredRecord.h>
 
 namespace {
 
@@ -89,6 +91,33 @@ TEST_F(WarehouseMarksTest, ARefusedWriteStoresNothingAndPutsEveryMarkBack)
     // Refused on the warehouse itself.
     EXPECT_FALSE(DefaultMarks(connector()).setHidden(stock(3), true));
     EXPECT_EQ(marks(false), QStringLiteral("-D--H"));
+}
+
+// Another process gave the warehouses addresses and names after the page read them: the marks
+// are written alone. One deleted there is refused in words and nothing is written.
+TEST_F(WarehouseMarksTest, MarksAreWrittenAloneOverWhatAnotherProcessStored)
+{
+    OtherProcess other(m_folder + QStringLiteral("/project.pdb"));
+    ASSERT_TRUE(other.isOpen());
+    for (int index : {1, 4})
+        ASSERT_TRUE(other.change<Stock>(m_ids.at(index), [](Stock &elsewhere) {
+            elsewhere.setName(elsewhere.name() + QStringLiteral(" Street"));
+            elsewhere.setAddress(QStringLiteral("1 Quay"));
+        }));
+    EXPECT_TRUE(DefaultMarks(connector()).setDefault(m_stocks, stock(4), true));
+    EXPECT_EQ(marks(true), QStringLiteral("----D"));
+    for (int index : {1, 4}) {
+        const std::unique_ptr<Stock> stored = connector().get<Stock>(m_ids.at(index));
+        EXPECT_EQ(stored->address(), QStringLiteral("1 Quay")) << index;
+        EXPECT_TRUE(stored->name().endsWith(QStringLiteral(" Street"))) << index;
+    }
+
+    ASSERT_TRUE(other.remove<Stock>(m_ids.at(2)));
+    DefaultMarks marks(connector());
+    EXPECT_FALSE(marks.setHidden(stock(2), true));
+    EXPECT_EQ(marks.refusal(), StoredRecord::deletedText());
+    EXPECT_FALSE(connector().get<Stock>(m_ids.at(2)));
+    EXPECT_FALSE(stock(2).isHidden()) << "the mark on screen is put back";
 }
 
 } // namespace

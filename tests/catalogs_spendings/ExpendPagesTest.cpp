@@ -15,8 +15,10 @@
 #include <CatalogOutline.h>
 #include <Constants.h>
 #include <DeleteBasis.h>
+#include <OtherProcess.h>
 #include <Popover.h>
 #include <RecordTreeItemModel.h>
+#include <StoredRecord.h>
 #include <TaggedPopUpButton.h>
 
 #include <QCheckBox>
@@ -237,6 +239,42 @@ TEST_F(ExpendPagesTest, ARefusedDropOrMarkShowsWhatIsStored)
     EXPECT_TRUE(model->setData(indexOf("Zebra", 2), Qt::Checked, Qt::CheckStateRole));
     EXPECT_TRUE(m_connector.get<Expend>(m_zebra)->isHidden());
     EXPECT_FALSE(indexOf("Office", 1).data(Qt::CheckStateRole).isValid()) << "a type row has no marks";
+}
+
+// Another process described and renamed the records after the page read them: a tick or a drop
+// stores what it changes and nothing of the page's older copy. One deleted there is refused.
+TEST_F(ExpendPagesTest, AnInPlaceChangeWritesWhatItChangesAndKeepsWhatIsStored)
+{
+    storeSample();
+    OtherProcess other(m_path);
+    ASSERT_TRUE(other.isOpen());
+    ASSERT_TRUE(other.change<Expend>(m_paper, [](Expend &elsewhere) {
+        elsewhere.setName("paper A4");
+        elsewhere.setDescriptionString("by the box");
+    }));
+    ASSERT_TRUE(
+        other.change<ExpendType>(m_rent, [](ExpendType &elsewhere) { elsewhere.setName("Rent and rates"); }));
+    RecordTreeItemModel *model = m_view->treeModel();
+    EXPECT_TRUE(model->setData(indexOf("paper", 1), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_TRUE(model->setData(indexOf("paper", 2), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_TRUE(dropOn("paper", "Cars"));
+    EXPECT_TRUE(dropOn("Rent", "Cars"));
+    const std::unique_ptr<Expend> paper = m_connector.get<Expend>(m_paper);
+    EXPECT_TRUE(paper->isConstant());
+    EXPECT_TRUE(paper->isHidden());
+    EXPECT_EQ(paper->parentID(), m_cars);
+    EXPECT_EQ(paper->name(), "paper A4");
+    EXPECT_EQ(paper->descriptionString(), "by the box");
+    EXPECT_EQ(m_connector.get<ExpendType>(m_rent)->name(), "Rent and rates");
+    EXPECT_EQ(m_connector.get<ExpendType>(m_rent)->parentID(), m_cars);
+    EXPECT_TRUE(m_alerts.shown().isEmpty());
+
+    ASSERT_TRUE(other.remove<Expend>(m_zebra));
+    EXPECT_FALSE(model->setData(indexOf("Zebra", 2), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_FALSE(m_connector.get<Expend>(m_zebra));
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    EXPECT_EQ(m_alerts.shown().at(0).request.informativeText, StoredRecord::deletedText());
+    EXPECT_FALSE(node("Zebra")) << "the page shows what is stored";
 }
 
 TEST_F(ExpendPagesTest, SortsEveryLevelAndExportsTheTreeDepthFirst)

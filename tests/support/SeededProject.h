@@ -29,6 +29,10 @@ public:
     {
         return refuse && refuse(record) ? 0 : Connector::update(record, name);
     }
+    int updateFields(QObject &record, const QStringList &properties) override
+    {
+        return refuse && refuse(record) ? 0 : Connector::updateFields(record, properties);
+    }
 };
 
 // Stores the record on the connector and checks the write; the record's id.

@@ -6,16 +6,6 @@
 #include "DefaultMarks.h"
 #include "StoreTransaction.h"
 
-namespace {
-
-DefaultMarks marksOf(AccountStore &store, Connector &connector)
-{
-    return DefaultMarks(connector,
-                        [&store](QObject &record) { return store.write(static_cast<Account &>(record)); });
-}
-
-} // namespace
-
 AccountStore::AccountStore(Connector &connector) : m_connector(connector) {}
 
 bool AccountStore::write(Account &account)
@@ -33,10 +23,16 @@ bool AccountStore::update(Account &account)
 
 bool AccountStore::setHidden(Account &account, bool hidden)
 {
-    return marksOf(*this, m_connector).setHidden(account, hidden);
+    DefaultMarks marks(m_connector);
+    const bool stored = marks.setHidden(account, hidden);
+    m_refusal = marks.refusal();
+    return stored;
 }
 
 bool AccountStore::setDefault(const QList<Account *> &accounts, Account &account, bool isDefault)
 {
-    return marksOf(*this, m_connector).setDefault(accounts, account, isDefault);
+    DefaultMarks marks(m_connector);
+    const bool stored = marks.setDefault(accounts, account, isDefault);
+    m_refusal = marks.refusal();
+    return stored;
 }

@@ -7,10 +7,10 @@ class Account;
 class Connector;
 
 // Writes of accounts from the catalog, through the catalogs' own write (CatalogController::store).
-// Posting owns the balance: every write puts back the balance stored now, so an editor opened
-// before a posting never undoes it, and the record then shows that stored balance. At
-// most one account is the default one; marking it and clearing the others is one transaction
-// (see DefaultMarks).
+// Posting owns the balance: a whole write puts back the balance stored now, so an editor opened
+// before a posting never undoes it, and the record then shows that stored balance; the check
+// boxes write their marks alone. At most one account is the default one; marking it and
+// clearing the others is one transaction (see DefaultMarks).
 class AccountStore
 {
 public:

@@ -113,3 +113,10 @@ bool ContragentTree::isGroup(const QObject &record)
 {
     return qobject_cast<const ContragentGroup *>(&record) != nullptr;
 }
+
+QStringList ContragentTree::linkFields(const ContragentModel &node)
+{
+    if (isGroup(node))
+        return {QStringLiteral("parentID")};
+    return {QStringLiteral("parentID"), QStringLiteral("parentContragentID")};
+}

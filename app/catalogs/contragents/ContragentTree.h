@@ -45,6 +45,8 @@ public:
     static QList<QObject *> objects(const QList<ContragentModel *> &nodes);
     static QList<QObject *> childrenOf(const QObject &record);
     static bool isGroup(const QObject &record);
+    // The stored links that place a node in the tree: what a regrouping writes.
+    static QStringList linkFields(const ContragentModel &node);
 
 private:
     // `all` holds the groups first, `m_groupCount` of them.

@@ -139,7 +139,7 @@ bool ContragentView::storeHidden(ContragentModel &node, bool hidden)
         return false;
     node.setIsHidden(hidden);
     const QPointer<ContragentModel> guard(&node);
-    const bool stored = m_controller->updateContragent(&node);
+    const bool stored = m_controller->updateContragent(&node, {QStringLiteral("isHidden")});
     // A refused write has reloaded the catalog from storage already; otherwise put it back.
     if (!stored && guard)
         node.setIsHidden(!hidden);
@@ -188,7 +188,7 @@ void ContragentView::drop(const QString &identifier, ContragentModel *target)
         target->setChild(dragged);
     }
     m_model->refresh(ContragentTree::objects(m_contragents));
-    if (!m_controller->updateContragent(dragged)) {
+    if (!m_controller->updateContragent(dragged, ContragentTree::linkFields(*dragged))) {
         std::fputs("Can't update data\n", stdout);
         std::fflush(stdout);
     }

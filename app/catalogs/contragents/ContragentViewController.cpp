@@ -140,11 +140,11 @@ ContragentModel *ContragentViewController::getItemWithIdentifier(const QString &
     return m_tree.itemWithIdentifier(identifier);
 }
 
-bool ContragentViewController::updateContragent(ContragentModel *node)
+bool ContragentViewController::updateContragent(ContragentModel *node, const QStringList &fields)
 {
     if (!node)
         return false;
-    return updateRecord(*node, ContragentChangedNotification, [this] { prepareContragents(); });
+    return updateRecord(*node, fields, ContragentChangedNotification, [this] { prepareContragents(); });
 }
 
 void ContragentViewController::addContragent(QWidget *anchor)

@@ -45,9 +45,10 @@ public:
     std::unique_ptr<Manager> getManagerWithID(qint64 id) const;
     QString getNameOfManagerWithID(qint64 id) const;
     ContragentModel *getItemWithIdentifier(const QString &identifier) const;
-    // Stores a node the page changed (hidden mark, regrouping) in its own transaction and posts
-    // ContragentChangedNotification; a failure reloads the catalog from storage.
-    bool updateContragent(ContragentModel *node);
+    // Stores the `fields` the page changed on a node (hidden mark, regrouping) in their own
+    // transaction and posts ContragentChangedNotification; a failure reloads the catalog from
+    // storage.
+    bool updateContragent(ContragentModel *node, const QStringList &fields);
 
     // The editors: a new record under the anchor, or a stored one at its row.
     void addContragent(QWidget *anchor);

@@ -147,15 +147,17 @@ bool ProductView::setFlag(QObject &record, const QString &identifier, const QVar
     const bool on = value.toInt() == 1;
     if (auto *group = qobject_cast<ProductGroup *>(&record)) {
         group->setIsHidden(on);
-        return m_controller->updateProductGroup(*group);
+        return m_controller->updateProductGroup(*group, {QStringLiteral("isHidden")});
     }
     auto &product = static_cast<Product &>(record);
-    if (identifier == hiddenColumn)
+    const bool hidden = identifier == hiddenColumn;
+    if (hidden)
         product.setIsHidden(on);
     else
         product.setIsIntangible(on);
     // Not stored: the controller has read the tree again from storage.
-    return m_controller->updateProduct(product);
+    return m_controller->updateProduct(
+        product, {hidden ? QStringLiteral("isHidden") : QStringLiteral("isIntangible")});
 }
 
 void ProductView::sort(const QString &identifier, Qt::SortOrder order)

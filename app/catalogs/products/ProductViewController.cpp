@@ -210,22 +210,23 @@ void ProductViewController::writeProductGroup(QObject *)
     writeFromEditor(*m_groupEditor, productWrite());
 }
 
-bool ProductViewController::updateNode(ProductModel &node)
+bool ProductViewController::updateNode(ProductModel &node, const QStringList &fields)
 {
     Write write;
+    write.fields = fields;
     write.stored = [this](QObject &, bool) { postChanged(); };
     write.reloadAfterRollback = [this] { prepareProducts(); };
     return node.id() != 0 && writeRecord(node, write);
 }
 
-bool ProductViewController::updateProduct(Product &product)
+bool ProductViewController::updateProduct(Product &product, const QStringList &fields)
 {
-    return updateNode(product);
+    return updateNode(product, fields);
 }
 
-bool ProductViewController::updateProductGroup(ProductGroup &group)
+bool ProductViewController::updateProductGroup(ProductGroup &group, const QStringList &fields)
 {
-    return updateNode(group);
+    return updateNode(group, fields);
 }
 
 bool ProductViewController::moveNode(const QString &identifier, ProductModel *target)
@@ -235,7 +236,7 @@ bool ProductViewController::moveNode(const QString &identifier, ProductModel *ta
         return false;
     if (m_view)
         m_view->model()->refresh(objects(m_catalog.products()));
-    if (updateNode(*moved))
+    if (updateNode(*moved, {QStringLiteral("parentID")}))
         return true;
     // Not stored: the tree has been read again, so the node shows where storage keeps it.
     QTextStream(stdout) << "Can't update data" << Qt::endl;

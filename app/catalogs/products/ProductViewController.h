@@ -67,9 +67,10 @@ public:
     // Opens the editor of a node of the tree, under its row.
     void editProduct(ProductModel *node, const QRect &rowRect);
 
-    // Stores a node the page changed in place; a refused write reads the tree again.
-    bool updateProduct(Product &product);
-    bool updateProductGroup(ProductGroup &group);
+    // Stores the `fields` the page changed in place on a node; a refused write reads the tree
+    // again.
+    bool updateProduct(Product &product, const QStringList &fields);
+    bool updateProductGroup(ProductGroup &group, const QStringList &fields);
     // Regrouping by dragging: moves the node and stores it alone. True when stored.
     bool moveNode(const QString &identifier, ProductModel *target);
 
@@ -84,7 +85,7 @@ private:
     void fillPopUps();
     void writeProduct(QObject *record);
     void writeProductGroup(QObject *record);
-    bool updateNode(ProductModel &node);
+    bool updateNode(ProductModel &node, const QStringList &fields);
     Write productWrite();
     void postChanged();
     void updateMeasurements(const Notification &notification);

@@ -97,7 +97,7 @@ bool ExpendView::storeMark(QObject &record, const char *property, bool value)
         return false;
     item->setProperty(property, value);
     const QPointer<Expend> guard(item);
-    const bool stored = m_controller->updateExpend(item);
+    const bool stored = m_controller->updateExpend(item, {QString::fromLatin1(property)});
     // A refused write has reloaded the catalog from storage; a record still shown goes back.
     if (!stored && guard)
         item->setProperty(property, !value);
@@ -119,7 +119,7 @@ void ExpendView::drop(const QString &text, QObject *target)
     ExpendModel *node = m_controller->tree().itemWithIdentifier(text);
     m_controller->tree().move(node, qobject_cast<ExpendModel *>(target));
     m_model->refresh(ExpendTree::objects(m_controller->tree().roots()));
-    if (!m_controller->updateExpend(node))
+    if (!m_controller->updateExpend(node, {QStringLiteral("parentID")}))
         std::puts("Can't update data");
 }
 

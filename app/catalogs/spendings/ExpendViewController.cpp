@@ -53,11 +53,11 @@ ExpendModel *ExpendViewController::getItemWithIdentifier(const QString &identifi
     return m_tree.itemWithIdentifier(identifier);
 }
 
-bool ExpendViewController::updateExpend(ExpendModel *node)
+bool ExpendViewController::updateExpend(ExpendModel *node, const QStringList &fields)
 {
     if (!node)
         return false;
-    return updateRecord(*node, QString(), [this] { prepareExpends(); });
+    return updateRecord(*node, fields, QString(), [this] { prepareExpends(); });
 }
 
 void ExpendViewController::addExpend(QWidget *anchor)

@@ -29,9 +29,9 @@ public:
 
     void prepareExpends();
     ExpendModel *getItemWithIdentifier(const QString &identifier) const;
-    // Stores a record the page changed (a mark, a regrouping) in its own transaction; posts
-    // nothing; a failure reloads the catalog from storage.
-    bool updateExpend(ExpendModel *node);
+    // Stores the `fields` the page changed on a record (a mark, a regrouping) in their own
+    // transaction; posts nothing; a failure reloads the catalog from storage.
+    bool updateExpend(ExpendModel *node, const QStringList &fields);
 
     // The editors: a new record under the anchor, or a stored one at its row.
     void addExpend(QWidget *anchor);
