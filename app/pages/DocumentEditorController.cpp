@@ -214,6 +214,8 @@ void DocumentEditorController::writeDoc()
         return;
     takeClockDate(); // first: pending edits such as a due date count from the document's date
     takePendingEdits();
+    if (const QString refused = refusedInput(); !refused.isEmpty())
+        return showWriteFailure(tr("The document was not saved."), refused);
     const QString failure =
         writeChecked(OwnRow::Written, [this](RecordStore &store) { return storeDocument(store); });
     if (!failure.isEmpty())
@@ -310,6 +312,8 @@ void DocumentEditorController::confirmDoc()
         return;
     takeClockDate(); // first: pending edits such as a due date count from the document's date
     takePendingEdits();
+    if (const QString refused = refusedInput(); !refused.isEmpty())
+        return showWriteFailure(tr("The document was not confirmed."), refused);
     m_refreshed = false;
     RecordStore store(connector());
     PostingEngine engine(store, *this);

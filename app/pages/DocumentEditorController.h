@@ -133,6 +133,9 @@ protected:
     virtual QString changedNotification() const = 0;
     // Field edits not taken into the document yet (a comment, a sum being typed).
     virtual void takePendingEdits() {}
+    // Why the form cannot be stored as it stands, "" when it can: a typed number it refused
+    // would leave the older value in the document, and Save and Confirm must not store that.
+    virtual QString refusedInput() const { return {}; }
     // Writes of Save and Delete inside the transaction; true when everything was written.
     virtual bool storeDocument(RecordStore &store);
     virtual bool removeDocument(RecordStore &store);

@@ -5,7 +5,10 @@
 
 #include <CellTyping.h>
 #include <Decimal.h>
+#include <EditorTestSupport.h>
+#include <NumberField.h>
 #include <ProductDocument.h>
+#include <TabViewHeader.h>
 
 #include <QLabel>
 #include <QPushButton>
@@ -70,6 +73,45 @@ TEST_F(ProductEditorValues, HostileNumbersNeverReachTheBooks)
         << lastAlertText(alerts).toStdString();
     EXPECT_FALSE(editor->productDocument()->confirmed());
     expectNothingStored();
+}
+
+// A refused quantity or price leaves the older value in its row: until the cell holds a number
+// the row took, the purchase can be neither confirmed nor saved, from the close question neither.
+TEST_F(ProductEditorValues, ARefusedNumberInTheRowsHoldsConfirmAndSave)
+{
+    for (const char *column : {"amount", "price"}) {
+        SCOPED_TRACE(column);
+        const QString identifier = QString::fromLatin1(column);
+        const size_t documents = connector.freeSQL<ProductDocument>(std::nullopt).size();
+        const double stocked = onStock(mainStock, products[0]);
+        ProductDocumentViewController *editor = openShown(DocType::BuyProduct);
+        ProductDocumentView *page = editor->view();
+        pickContragent(editor, QStringLiteral("Customer"));
+        ASSERT_TRUE(dropProduct(editor, products[0]));
+        ASSERT_TRUE(page->confirmButton()->isEnabled());
+
+        typeInRow(editor, 0, identifier, QStringLiteral("1e30"));
+        EXPECT_FALSE(page->confirmButton()->isEnabled());
+        EXPECT_FALSE(page->saveButton()->isEnabled());
+        EditorTestSupport::type(page->shipment(), QStringLiteral("5"));
+        EXPECT_FALSE(page->saveButton()->isEnabled()) << "another edit of the form lets no Save through";
+        const qsizetype alertsBefore = alerts.shown().size();
+        alerts.enqueueAnswer(AlertRequest::firstButton); // Save
+        page->closeButton()->click();
+        ASSERT_EQ(alerts.shown().size(), alertsBefore + 2);
+        EXPECT_EQ(alerts.shown().last().request.messageText, "The document was not saved.");
+        EXPECT_EQ(lastAlertText(alerts), NumberField::notANumberText(QStringLiteral("1e30")));
+        EXPECT_EQ(connector.freeSQL<ProductDocument>(std::nullopt).size(), documents);
+        EXPECT_EQ(tabs->tabView.header()->tabs().size(), 1) << "the editor stays open";
+
+        typeInRow(editor, 0, identifier, QStringLiteral("3"));
+        EXPECT_TRUE(page->saveButton()->isEnabled());
+        ASSERT_TRUE(page->confirmButton()->isEnabled());
+        page->confirmButton()->click();
+        ASSERT_TRUE(editor->productDocument()->confirmed()) << lastAlertText(alerts).toStdString();
+        EXPECT_EQ(onStock(mainStock, products[0]), stocked + (identifier == QLatin1String("amount") ? 3 : 1));
+        page->closeButton()->click();
+    }
 }
 
 // Confirm refuses a quantity not above 0 or a price below 0 and names the row.

@@ -181,7 +181,10 @@ void ProductDocumentView::checkControlls(const ProductDocument &document, double
 {
     if (document.confirmed())
         return;
-    saveButton()->setEnabled(true);
+    // A refused number in the rows left the older value there: nothing is stored until the cell
+    // holds one the row took.
+    const bool rowsTaken = m_rowsModel->refusal().isEmpty();
+    saveButton()->setEnabled(rowsTaken);
     deleteButton()->setEnabled(document.id() != 0);
     updateDeleteRowButton(false);
     const bool quantityPasses = checkQuantity(quantity);
@@ -215,7 +218,7 @@ void ProductDocumentView::checkControlls(const ProductDocument &document, double
     default:
         break;
     }
-    confirmButton()->setEnabled(filled && quantityPasses);
+    confirmButton()->setEnabled(filled && quantityPasses && rowsTaken);
 }
 
 void ProductDocumentView::setReadOnly(bool readOnly)

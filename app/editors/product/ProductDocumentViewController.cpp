@@ -149,7 +149,7 @@ void ProductDocumentViewController::wireFields()
 void ProductDocumentViewController::markEdited()
 {
     if (view() && !productDocument()->confirmed())
-        view()->saveButton()->setEnabled(true);
+        view()->saveButton()->setEnabled(refusedInput().isEmpty());
 }
 
 void ProductDocumentViewController::prepareData()
@@ -425,4 +425,10 @@ Decimal ProductDocumentViewController::vatAmount() const
 qint64 ProductDocumentViewController::deferment() const
 {
     return view() ? qint64(view()->deferment()->value()) : 0;
+}
+
+QString ProductDocumentViewController::refusedInput() const
+{
+    const ProductDocumentView *page = view();
+    return page ? page->rowsModel()->refusal() : QString();
 }

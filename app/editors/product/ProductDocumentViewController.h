@@ -75,6 +75,7 @@ public:
 protected:
     QString changedNotification() const override;
     void takePendingEdits() override;
+    QString refusedInput() const override;
     bool removeDocument(RecordStore &store) override;
     void refreshParties() override;
     // A pick brings the counterparty's deferment and discount; a clear leaves the prices.

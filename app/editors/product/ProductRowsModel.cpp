@@ -243,11 +243,26 @@ QVariant ProductRowsModel::refusalMark(const QModelIndex &index, int role) const
 }
 
 // The mark goes with the cell's next accepted edit; the row keeps its value, so only the mark
-// is news to the views.
+// is news to the views. The form check hears of it: the document is not to be stored so.
 void ProductRowsModel::markRefusal(const QModelIndex &index, const QVariant &typed)
 {
     m_refusedTexts.insert(cellKey(index), typed.toString());
     emit dataChanged(index, index, {Qt::ToolTipRole, Qt::ForegroundRole, Qt::BackgroundRole});
+    emit rowsEdited();
+}
+
+QString ProductRowsModel::refusal() const
+{
+    if (m_refusedTexts.isEmpty())
+        return {};
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int column = 0; column < columnCount(); ++column) {
+            const QVariant tip = refusalMark(index(row, column), Qt::ToolTipRole);
+            if (tip.isValid())
+                return tip.toString();
+        }
+    }
+    return {};
 }
 
 QVariant ProductRowsModel::headerData(int section, Qt::Orientation orientation, int role) const

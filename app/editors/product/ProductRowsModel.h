@@ -58,6 +58,9 @@ public:
     int addDragged(const QString &identifier);
     // Takes the row out of the document (storage is the controller's).
     void removeRowAt(int row);
+    // Why a cell of the rows holds a refused number (its tip, the first by row and column); ""
+    // when none does. The row still holds the older value, so the document is not to be stored.
+    QString refusal() const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -73,7 +76,8 @@ public:
                       const QModelIndex &parent) override;
 
 signals:
-    // Rows, quantities or prices changed: the totals and the form check follow.
+    // Rows, quantities or prices changed, or a typed one was refused: the totals and the form
+    // check follow.
     void rowsEdited();
 
 private:
