@@ -168,8 +168,12 @@ std::shared_ptr<const FieldUpdate> Connector::fieldUpdate(const QString &name, c
 StatementCache::Lease Connector::statement(const QString &text)
 {
     StatementCache::Lease lease = m_statements.acquire(m_db.get(), text);
-    if (!lease && m_db && isFileFailure(sqlite3_extended_errcode(m_db.get())))
-        noteFailure(sqlite3_extended_errcode(m_db.get()));
+    if (lease || !m_db)
+        return lease;
+    const int code = sqlite3_extended_errcode(m_db.get());
+    if (isFileFailure(code) ||
+        FailureState::isMissingSchema(code, QString::fromUtf8(sqlite3_errmsg(m_db.get()))))
+        noteFailure(code);
     return lease;
 }
 
@@ -400,6 +404,8 @@ QString Connector::failureText(const QString &otherwise) const
         return text("The project file is read-only");
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         return text("The project file is busy");
+    if (m_failure.missesSchema())
+        return text("The project file is damaged or unfamiliar") + QStringLiteral(": ") + m_failure.message();
     if (m_failure.code() == 0 || m_failure.message().isEmpty())
         return otherwise;
     return otherwise + QStringLiteral(": ") + m_failure.message();

@@ -2,6 +2,23 @@
 
 #include <sqlite3.h>
 
+bool FailureState::isMissingSchema(int extendedCode, const QString &message)
+{
+    if ((extendedCode & 0xff) != SQLITE_ERROR)
+        return false;
+    // A missing table is the open check's to find (Connector::setRequiredTables).
+    for (const char *words : {"no such column", "has no column named"}) {
+        if (message.contains(QLatin1String(words)))
+            return true;
+    }
+    return false;
+}
+
+bool FailureState::missesSchema() const
+{
+    return isMissingSchema(m_code, m_message);
+}
+
 void FailureState::note(int extendedCode, const QString &message)
 {
     m_code = extendedCode;

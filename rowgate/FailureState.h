@@ -26,6 +26,10 @@ public:
     QString serviceMessage() const { return m_serviceMessage; }
     bool damaged() const { return m_damaged; }
     bool unchecked() const { return m_unchecked; }
+    // The failed statement names a column the file does not hold: the program's own statements
+    // fit every file it made, so the file is damaged or not one of the program's.
+    bool missesSchema() const;
+    static bool isMissingSchema(int extendedCode, const QString &message);
     bool readFailed() const { return m_readFailed; }
     bool writeFailed() const { return m_code != 0; }
 

@@ -27,6 +27,9 @@ bool PostingEngine::confirmDoc(DocumentModel &document)
         posted = post(run);
     }
     if (!posted) {
+        // A refusal always says why, a step that gave no words of its own too.
+        if (run.alertMessage().trimmed().isEmpty())
+            run.setAlertMessage(storageFailure() + PostingTexts::cantConfirm());
         m_inputs.showAlert(run.alertMessage());
         m_inputs.stopProgress();
     }
@@ -49,15 +52,26 @@ bool PostingEngine::post(PostingRun &run)
         return run.fail(refusal + QLatin1Char('\n'));
     copyFormValues(run);
     if (!runSteps(run) || !PostingFinalWrite::write(run)) {
-        // A step refused by storage (a read-only file, say) also says why.
-        if (m_store.connector().writeFailed())
-            run.append(m_store.connector().writeFailureText() + QLatin1Char('\n'));
+        // A step refused by storage (a read-only file, say) also says why, once.
+        const QString cause = storageFailure();
+        if (!run.alertMessage().contains(cause))
+            run.append(cause);
         return false;
     }
     if (transaction.commit())
         return true;
     run.setAlertMessage(m_store.connector().writeFailureText());
     return false;
+}
+
+QString PostingEngine::storageFailure() const
+{
+    const Connector &connector = m_store.connector();
+    if (connector.writeFailed())
+        return connector.writeFailureText() + QLatin1Char('\n');
+    if (connector.readFailed())
+        return connector.readFailureText() + QLatin1Char('\n');
+    return {};
 }
 
 bool PostingEngine::runSteps(PostingRun &run)

@@ -24,6 +24,8 @@ public:
 private:
     bool post(PostingRun &run);
     bool runSteps(PostingRun &run);
+    // The connector's words for a read or write that failed during the posting, "" for none.
+    QString storageFailure() const;
     void copyFormValues(PostingRun &run);
 
     RecordStore &m_store;

@@ -347,7 +347,9 @@ void DocumentEditorController::showAlert()
 {
     AlertRequest request;
     request.messageText = tr("Ups! Something goes wrong!");
-    request.informativeText = m_alertMessage;
+    // Never an alert without its cause.
+    request.informativeText =
+        m_alertMessage.trimmed().isEmpty() ? connector().writeFailureText() : m_alertMessage;
     request.buttons = {tr("Close")};
     request.style = AlertRequest::Style::Warning;
     AlertPresenter::current().runModal(request);

@@ -54,7 +54,8 @@ TEST_F(DateCheck, AnUnreadableDocumentTableRefusesThePosting)
 {
     execSql("ALTER TABLE property_doc RENAME COLUMN is_confirmed TO confirmed");
     EXPECT_FALSE(post(at(2026, 3, 10)));
-    EXPECT_EQ(alert(), "The project file cannot be read\nCan't confirm document.\n");
+    EXPECT_EQ(alert(), "The project file is damaged or unfamiliar: no such column: is_confirmed\n"
+                       "Can't confirm document.\n");
     EXPECT_EQ(count("money_doc"), 0);
     EXPECT_EQ(accountBalance(cash), 1000);
     EXPECT_EQ(counter(DocType::MoneyAdd), 0);

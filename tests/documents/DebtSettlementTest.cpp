@@ -263,6 +263,8 @@ TEST_F(DebtSettlement, AnUnreadableOpenDocumentRefusesThePosting)
     addRow(*purchase, nails, 10, 10);
     inputs.balanceDueValue = 100;
     EXPECT_FALSE(confirm(*purchase));
-    EXPECT_EQ(inputs.alerts, QStringList{"The project file cannot be read\nCan't confirm document.\n"});
+    EXPECT_EQ(inputs.alerts,
+              QStringList{"The project file is damaged or unfamiliar: no such column: pay_to_date\n"
+                          "Can't confirm document.\n"});
     EXPECT_EQ(dump(connector.db()), before);
 }

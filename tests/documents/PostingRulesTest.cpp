@@ -84,7 +84,7 @@ TEST_F(PostingRules, ConfirmedDocumentsAndForeignKindsAreRefusedBeforeAnyStep)
     inputs.alerts.clear();
     auto foreign = moneyDocument(DocType::SellProduct, 5, at(2026, 3, 10));
     EXPECT_FALSE(confirm(*foreign));
-    EXPECT_EQ(inputs.alerts, QStringList{QString()});
+    EXPECT_EQ(inputs.alerts, QStringList{"Can't confirm document.\n"}) << "never an empty alert";
     EXPECT_EQ(counter(DocType::SellProduct), 0);
 }
 

@@ -8,6 +8,7 @@
 #include <EditorTestSupport.h>
 #include <NumberField.h>
 #include <ProductDocument.h>
+#include <SqlRow.h>
 #include <TabViewHeader.h>
 
 #include <QLabel>
@@ -111,6 +112,45 @@ TEST_F(ProductEditorValues, ARefusedNumberInTheRowsHoldsConfirmAndSave)
         ASSERT_TRUE(editor->productDocument()->confirmed()) << lastAlertText(alerts).toStdString();
         EXPECT_EQ(onStock(mainStock, products[0]), stocked + (identifier == QLatin1String("amount") ? 3 : 1));
         page->closeButton()->click();
+    }
+}
+
+// A project file missing one mapped column (a bit flip renamed it) still reads, but a purchase
+// cannot be stored there: Confirm and Save say so in words, naming the file as damaged or
+// unfamiliar and the column, and nothing reaches the file.
+TEST_F(ProductEditorValues, AProjectMissingAMappedColumnRefusesInWords)
+{
+    QString path;
+    ASSERT_TRUE(connector.selectRows(QStringLiteral("PRAGMA database_list"), {}, [&path](const SqlRow &row) {
+        if (row.text(1) == QLatin1String("main"))
+            path = row.text(2);
+    }));
+    ASSERT_TRUE(connector.execService(
+        QStringLiteral("ALTER TABLE product_doc RENAME COLUMN contragent_discount TO contragent_discoun")));
+    connector.close();
+    ASSERT_TRUE(connector.checkDB(path));
+    ProductDocumentViewController *editor = openShown(DocType::BuyProduct);
+    pickContragent(editor, QStringLiteral("Customer"));
+    ASSERT_TRUE(dropProduct(editor, products[0]));
+
+    const struct
+    {
+        QPushButton *button;
+        QString alert;
+    } refusals[] = {{editor->view()->confirmButton(), QStringLiteral("Ups! Something goes wrong!")},
+                    {editor->view()->saveButton(), QStringLiteral("The document was not saved.")}};
+    for (const auto &refusal : refusals) {
+        SCOPED_TRACE(refusal.alert.toStdString());
+        const qsizetype before = alerts.shown().size();
+        refusal.button->click();
+        ASSERT_EQ(alerts.shown().size(), before + 1);
+        EXPECT_EQ(alerts.shown().last().request.messageText, refusal.alert);
+        const QString said = lastAlertText(alerts);
+        EXPECT_TRUE(said.startsWith(QStringLiteral("The project file is damaged or unfamiliar: ")))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("contragent_discount"))) << said.toStdString();
+        EXPECT_FALSE(editor->productDocument()->confirmed());
+        expectNothingStored();
     }
 }
 
