@@ -2,6 +2,9 @@
 #include "Params.h"
 #include "SeededProject.h"
 
+#include <OtherProcess.h>
+#include <StoredRecord.h>
+
 #include <QLocale>
 #include <QStringList>
 
@@ -102,6 +105,34 @@ TEST_F(CurrencyRateBookTest, ARefusedRowUndoesTheApplyAndShowsTheStoredRates)
     EXPECT_EQ(storedRates(), QList<double>(13, 1.0));
     for (const Currency *row : book.currencies())
         EXPECT_EQ(row->rate(), 1.0) << "unapplied edits are dropped";
+}
+
+// Another process downloaded new rates after the page read them: Apply stores the rates typed
+// here and keeps the downloaded ones. A currency deleted there is refused in words.
+TEST_F(CurrencyRateBookTest, ApplyWritesTheTypedRatesAloneOverWhatAnotherProcessStored)
+{
+    CurrencyRateBook book(m_connector);
+    book.load();
+    OtherProcess other(m_path);
+    ASSERT_TRUE(other.isOpen());
+    for (int row : {1, 2})
+        ASSERT_TRUE(
+            other.change<Currency>(book.at(row)->id(), [](Currency &elsewhere) { elsewhere.setRate(3.5); }));
+    ASSERT_TRUE(book.setRate(0, 90.5));
+    ASSERT_TRUE(book.setRate(2, 0.9));
+    ASSERT_TRUE(book.apply());
+    QList<double> expected(13, 1.0);
+    expected[0] = 90.5;
+    expected[1] = 3.5;
+    expected[2] = 0.9;
+    EXPECT_EQ(storedRates(), expected);
+
+    book.load();
+    ASSERT_TRUE(other.remove<Currency>(book.at(4)->id()));
+    ASSERT_TRUE(book.setRate(4, 2.0));
+    EXPECT_FALSE(book.apply());
+    EXPECT_EQ(book.refusal(), StoredRecord::deletedText());
+    EXPECT_EQ(m_connector.freeSQL<Currency>().size(), 12u) << "nothing is written back";
 }
 
 TEST_F(CurrencyRateBookTest, LastUpdateComesFromTheParameters)

@@ -1,5 +1,6 @@
 #include "CurrencyRateBook.h"
 
+#include "CatalogController.h"
 #include "Connector.h"
 #include "Formatting.h"
 #include "NameOrder.h"
@@ -25,6 +26,7 @@ CurrencyRateBook::~CurrencyRateBook() = default;
 
 void CurrencyRateBook::load()
 {
+    m_typed.clear();
     m_rows = m_connector.freeSQL<Currency>();
 }
 
@@ -62,19 +64,26 @@ bool CurrencyRateBook::setRate(int row, const QVariant &value)
     if (!currency || !rate)
         return false;
     currency->setInnerRate(*rate);
+    m_typed.insert(currency);
     return true;
 }
 
 bool CurrencyRateBook::apply()
 {
     StoreTransaction transaction(m_connector, [this] { load(); });
+    CatalogController::Write write;
+    write.fields = {QStringLiteral("rate")};
+    m_refusal.clear();
     for (const std::unique_ptr<Currency> &row : m_rows) {
-        if (m_connector.update(*row) != 1) {
+        if (m_typed.contains(row.get()) && !CatalogController::store(m_connector, *row, write, m_refusal)) {
             transaction.rollback();
             return false;
         }
     }
-    return transaction.commit();
+    if (!transaction.commit())
+        return false;
+    m_typed.clear();
+    return true;
 }
 
 QDateTime CurrencyRateBook::lastUpdate() const

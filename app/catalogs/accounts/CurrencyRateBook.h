@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
 
@@ -16,6 +17,8 @@ class Connector;
 // The currency rows of the rate page: loaded in storage order, edited in memory one rate at a
 // time, and applied all together in one transaction. A rate is a number above 0 after its
 // rounding to four places; anything else is refused where it is typed and the old rate stays.
+// Apply writes the rates typed since the load and nothing else: another process may have
+// downloaded the others since.
 class CurrencyRateBook
 {
 public:
@@ -33,9 +36,12 @@ public:
     static std::optional<Decimal> acceptedRate(const QVariant &value);
     // Takes the typed rate into the row; false, the row unchanged, when it is refused.
     bool setRate(int row, const QVariant &value);
-    // Writes every row in one transaction (the rate page's `applyChanges`); when one is refused
-    // nothing is stored and the stored rates are loaded again. True when stored.
+    // Writes the rates typed since the load in one transaction (the rate page's
+    // `applyChanges`); when one is refused nothing is stored and the stored rates are loaded
+    // again. True when stored.
     bool apply();
+    // Why `apply` last refused a row ("" for the connector's cause alone).
+    const QString &refusal() const { return m_refusal; }
 
     // The moment of the last rate download; 1970-01-01 when there was none or no parameters.
     QDateTime lastUpdate() const;
@@ -49,4 +55,6 @@ public:
 private:
     Connector &m_connector;
     std::vector<std::unique_ptr<Currency>> m_rows;
+    QSet<const Currency *> m_typed;
+    QString m_refusal;
 };

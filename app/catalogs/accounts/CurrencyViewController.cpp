@@ -60,7 +60,7 @@ void CurrencyViewController::applyChanges()
 {
     if (!m_book.apply()) {
         showList(rows(), false);
-        refuseWrite();
+        refuseWrite(m_book.refusal());
     }
     if (view())
         view()->applyButton()->setEnabled(false);
