@@ -98,6 +98,9 @@ ReportPage::ReportPage(PeriodBar::Mode mode, QWidget *parent)
     static_cast<QVBoxLayout *>(layout())->insertWidget(0, m_periodBar);
     static_cast<QVBoxLayout *>(layout())->insertWidget(1, m_readFailure);
     m_readFailure->setWordWrap(true);
+    // In line with the bar's controls above it.
+    const QMargins bar = m_periodBar->layout()->contentsMargins();
+    m_readFailure->setContentsMargins(bar.left(), 0, bar.right(), bar.bottom());
     QPalette palette = m_readFailure->palette();
     palette.setColor(QPalette::WindowText, RecordColors::alertRed());
     m_readFailure->setPalette(palette);
