@@ -93,6 +93,12 @@ TEST_F(MoneyEditor, NewDocumentOfEachKindShowsItsFieldsAndTakesTheDefaultAccount
         EXPECT_EQ(!form->expend()->isHidden(), c.expend);
         EXPECT_EQ(!form->docSumTo()->isHidden(), c.sumTo);
         EXPECT_EQ(!form->currencyRate()->isHidden(), c.sumTo);
+        // The kind rules the form follows are readable by key too.
+        for (const auto &[rule, expected] :
+             {std::pair{"accountFromEnabled", c.from}, std::pair{"accountToEnabled", c.to},
+              std::pair{"contragentEnabled", c.contragent}, std::pair{"employeeEnabled", c.employee},
+              std::pair{"expendEnabled", c.expend}, std::pair{"sumToEnabled", c.sumTo}})
+            EXPECT_EQ(editor->property(rule).toBool(), expected) << rule;
         // Blank first, then by name; the other currency only for transfers and money added.
         EXPECT_EQ(form->accountFromSelect()->count(), c.accountsOffered);
         EXPECT_EQ(form->accountFromSelect()->itemText(1), "Bank");

@@ -53,29 +53,27 @@ const KindCase kindCases[] = {
 
 } // namespace
 
-TEST(PropertyKindRules, FlagsAndRequiredValuesFollowTheKindNumber)
+TEST(PropertyKindRules, FlagsAndRequiredValuesFollowTheKindNumberAtEveryRead)
 {
-    using namespace PropertyKindRules;
+    // One controller whose document changes kind: each read reflects the current number.
+    auto document = std::make_unique<PropertyDocument>();
+    PropertyDocument *held = document.get();
+    PropertyDocumentViewController controller(std::move(document));
     for (const KindCase &c : kindCases) {
         SCOPED_TRACE(DocType(c.kind).name().toStdString());
-        const qint64 kind = DocType(c.kind).rawValue();
-        const struct
-        {
-            const char *rule;
-            bool (*flag)(qint64);
-            bool expected;
-        } flags[] = {
-            {"contragentEnabled", contragentEnabled, c.contragent},
-            {"propertyTextEnabled", propertyTextEnabled, c.propertyText},
-            {"propertyControllsEnabled", propertyControllsEnabled, c.propertyControlls},
-            {"deleteBasisEnabled", deleteBasisEnabled, c.deleteBasis},
-            {"deleteBasisHidden", deleteBasisHidden, c.deleteBasisHidden},
-            {"sumEnabled", sumEnabled, c.sum},
-            {"controlsEnabled", controlsEnabled, c.controls},
+        held->setDocTypeID(DocType(c.kind).rawValue());
+        const std::pair<const char *, bool> flags[] = {
+            {"contragentEnabled", c.contragent},
+            {"propertyTextEnabled", c.propertyText},
+            {"propertyControllsEnabled", c.propertyControlls},
+            {"deleteBasisEnabled", c.deleteBasis},
+            {"deleteBasisHidden", c.deleteBasisHidden},
+            {"sumEnabled", c.sum},
+            {"controlsEnabled", c.controls},
         };
-        for (const auto &f : flags)
-            EXPECT_EQ(f.flag(kind), f.expected) << f.rule;
-        EXPECT_EQ(requiredFields(kind), c.required);
+        for (const auto &[key, expected] : flags)
+            EXPECT_EQ(controller.property(key).toBool(), expected) << key;
+        EXPECT_EQ(PropertyKindRules::requiredFields(held->docTypeID()), c.required);
     }
 }
 

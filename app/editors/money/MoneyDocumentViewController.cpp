@@ -35,6 +35,36 @@ MoneyDocumentView *MoneyDocumentViewController::view() const
     return qobject_cast<MoneyDocumentView *>(mainView());
 }
 
+bool MoneyDocumentViewController::accountFromEnabled() const
+{
+    return MoneyKindRules::accountFromEnabled(kind());
+}
+
+bool MoneyDocumentViewController::accountToEnabled() const
+{
+    return MoneyKindRules::accountToEnabled(kind());
+}
+
+bool MoneyDocumentViewController::contragentEnabled() const
+{
+    return MoneyKindRules::contragentEnabled(kind());
+}
+
+bool MoneyDocumentViewController::employeeEnabled() const
+{
+    return MoneyKindRules::employeeEnabled(kind());
+}
+
+bool MoneyDocumentViewController::expendEnabled() const
+{
+    return MoneyKindRules::expendEnabled(kind());
+}
+
+bool MoneyDocumentViewController::sumToEnabled() const
+{
+    return MoneyKindRules::sumToEnabled(kind());
+}
+
 void MoneyDocumentViewController::instantiateMainView()
 {
     auto *page = new MoneyDocumentView;

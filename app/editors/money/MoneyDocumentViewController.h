@@ -14,6 +14,12 @@ class MoneyDocumentView;
 class MoneyDocumentViewController : public DocumentEditorController, public ExpendSelectProtocol
 {
     Q_OBJECT
+    Q_PROPERTY(bool accountFromEnabled READ accountFromEnabled)
+    Q_PROPERTY(bool accountToEnabled READ accountToEnabled)
+    Q_PROPERTY(bool contragentEnabled READ contragentEnabled)
+    Q_PROPERTY(bool employeeEnabled READ employeeEnabled)
+    Q_PROPERTY(bool expendEnabled READ expendEnabled)
+    Q_PROPERTY(bool sumToEnabled READ sumToEnabled)
 
 public:
     explicit MoneyDocumentViewController(std::unique_ptr<DocumentModel> document, QObject *parent = nullptr);
@@ -21,6 +27,13 @@ public:
 
     MoneyDocument *moneyDocument() const;
     MoneyDocumentView *view() const;
+
+    bool accountFromEnabled() const;
+    bool accountToEnabled() const;
+    bool contragentEnabled() const;
+    bool employeeEnabled() const;
+    bool expendEnabled() const;
+    bool sumToEnabled() const;
 
     void instantiateMainView() override;
     void prepareData() override;

@@ -40,6 +40,41 @@ PropertyDocumentView *PropertyDocumentViewController::view() const
     return qobject_cast<PropertyDocumentView *>(mainView());
 }
 
+bool PropertyDocumentViewController::contragentEnabled() const
+{
+    return PropertyKindRules::contragentEnabled(kind());
+}
+
+bool PropertyDocumentViewController::propertyTextEnabled() const
+{
+    return PropertyKindRules::propertyTextEnabled(kind());
+}
+
+bool PropertyDocumentViewController::propertyControllsEnabled() const
+{
+    return PropertyKindRules::propertyControllsEnabled(kind());
+}
+
+bool PropertyDocumentViewController::deleteBasisEnabled() const
+{
+    return PropertyKindRules::deleteBasisEnabled(kind());
+}
+
+bool PropertyDocumentViewController::deleteBasisHidden() const
+{
+    return PropertyKindRules::deleteBasisHidden(kind());
+}
+
+bool PropertyDocumentViewController::sumEnabled() const
+{
+    return PropertyKindRules::sumEnabled(kind());
+}
+
+bool PropertyDocumentViewController::controlsEnabled() const
+{
+    return PropertyKindRules::controlsEnabled(kind());
+}
+
 void PropertyDocumentViewController::instantiateMainView()
 {
     auto *page = new PropertyDocumentView;

@@ -19,6 +19,13 @@ class QSlider;
 class PropertyDocumentViewController : public DocumentEditorController
 {
     Q_OBJECT
+    Q_PROPERTY(bool contragentEnabled READ contragentEnabled)
+    Q_PROPERTY(bool propertyTextEnabled READ propertyTextEnabled)
+    Q_PROPERTY(bool propertyControllsEnabled READ propertyControllsEnabled)
+    Q_PROPERTY(bool deleteBasisEnabled READ deleteBasisEnabled)
+    Q_PROPERTY(bool deleteBasisHidden READ deleteBasisHidden)
+    Q_PROPERTY(bool sumEnabled READ sumEnabled)
+    Q_PROPERTY(bool controlsEnabled READ controlsEnabled)
 
 public:
     explicit PropertyDocumentViewController(std::unique_ptr<DocumentModel> document,
@@ -27,6 +34,15 @@ public:
 
     PropertyDocument *propertyDocument() const;
     PropertyDocumentView *view() const;
+
+    // What the kind lets the user fill, read afresh from the document's kind number.
+    bool contragentEnabled() const;
+    bool propertyTextEnabled() const;
+    bool propertyControllsEnabled() const;
+    bool deleteBasisEnabled() const;
+    bool deleteBasisHidden() const;
+    bool sumEnabled() const;
+    bool controlsEnabled() const;
 
     void instantiateMainView() override;
     void prepareData() override;
