@@ -1,19 +1,11 @@
 #include "KeyActivation.h"
 
+#include "ItemViewEditing.h"
+
 #include <QAbstractItemView>
 #include <QKeyEvent>
 
 namespace {
-
-// Whether the view is editing a cell, read through the protected state() of any item view.
-struct EditingState : QAbstractItemView
-{
-    static bool of(const QAbstractItemView &view)
-    {
-        constexpr auto state = &EditingState::state;
-        return (view.*state)() == QAbstractItemView::EditingState;
-    }
-};
 
 class KeyActivationFilter : public QObject
 {
@@ -25,7 +17,7 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress || EditingState::of(*m_view))
+        if (event->type() != QEvent::KeyPress || ItemViewEditing::isEditing(*m_view))
             return QObject::eventFilter(watched, event);
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool activates = m_keys.contains(Qt::Key(key->key()));

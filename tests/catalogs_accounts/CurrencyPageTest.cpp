@@ -11,7 +11,9 @@
 #include <RecordItemRole.h>
 #include <RecordTreeItemModel.h>
 
+#include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
@@ -128,4 +130,50 @@ TEST_F(CurrencyPageTest, TheRateCellTakesAnyRateToFourPlaces)
     QTest::mouseClick(m_view->applyButton(), Qt::LeftButton);
     for (qsizetype i = 0; i < ids.size(); ++i)
         EXPECT_EQ(storedRate(ids[i]), cases[i].stored) << cases[i].typed;
+}
+
+// The rate is typed from the keyboard as a spreadsheet cell is: on the row picked (by its name),
+// F2, Return and Enter open the row's rate with its text selected, and a typed digit opens it
+// holding that digit. The rate keeps four places, and 0 is refused.
+TEST_F(CurrencyPageTest, TheKeyboardOpensTheRateOfTheCurrentRow)
+{
+    m_view->resize(700, 500);
+    m_view->show();
+    CatalogOutline *outline = m_view->outlineView();
+    const struct
+    {
+        int row;
+        QString pressed;  // a key name, or the text typed on the row
+        QString inEditor; // a digit's editor holds the digit; the others select the rate shown
+        QString typed;
+        QString shown;
+    } cases[] = {{0, "F2", "", "1.23456", "1.2346"},
+                 {1, "Return", "", "2.5", "2.50"},
+                 {3, "Enter", "", "3", "3.00"},
+                 {4, "7", "7", ".12346", "7.1235"},
+                 {5, "0", "0", "", "1.00"}};
+    const QHash<QString, Qt::Key> keys = {
+        {"F2", Qt::Key_F2}, {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}};
+    for (const auto &c : cases) {
+        outline->setCurrentIndex(m_view->treeModel()->index(c.row, 1));
+        if (keys.contains(c.pressed))
+            QTest::keyClick(outline, keys.value(c.pressed));
+        else
+            QTest::keyClicks(outline, c.pressed);
+        auto *editor = qobject_cast<QLineEdit *>(outline->indexWidget(rateOf(c.row)));
+        ASSERT_NE(editor, nullptr) << c.pressed.toStdString();
+        if (c.inEditor.isEmpty()) {
+            EXPECT_EQ(editor->selectedText(), editor->text()) << c.pressed.toStdString();
+        } else {
+            EXPECT_EQ(editor->text(), c.inEditor);
+        }
+        QTest::keyClicks(editor, c.typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the delegate commits through a queued call
+        EXPECT_EQ(rateOf(c.row).data().toString(), c.shown) << c.pressed.toStdString();
+        EXPECT_EQ(outline->indexWidget(rateOf(c.row)), nullptr);
+    }
+    // A letter looks for a name, as in any list; it opens no cell.
+    QTest::keyClicks(outline, QStringLiteral("E"));
+    EXPECT_EQ(outline->indexWidget(rateOf(5)), nullptr);
 }

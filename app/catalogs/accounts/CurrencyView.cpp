@@ -4,6 +4,7 @@
 
 #include <Bundle.h>
 #include <CatalogOutline.h>
+#include <CellEditKeys.h>
 #include <CurrencyStruct.h>
 #include <Formatting.h>
 
@@ -14,6 +15,8 @@
 #include <QPushButton>
 
 namespace {
+
+const int rateColumnIndex = 4;
 
 CurrencyStruct currencyOf(const QObject &record)
 {
@@ -55,12 +58,13 @@ CurrencyView::CurrencyView(QWidget *parent)
         {QStringLiteral("image"), QStringLiteral("name"), QStringLiteral("short"), QStringLiteral("sign"),
          QStringLiteral("rate")});
     CatalogOutline *outline = outlineView();
-    outline->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    outline->setEditTriggers(QAbstractItemView::DoubleClicked);
+    CellEditKeys::install(outline, rateColumnIndex);
     outline->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     outline->setColumnWidth(0, 50);
     outline->setColumnWidth(2, 80);
     outline->setColumnWidth(3, 60);
-    outline->setColumnWidth(4, 120);
+    outline->setColumnWidth(rateColumnIndex, 120);
     m_applyButton->setEnabled(false);
     buttonBar()->insertWidget(0, m_applyButton);
     buttonBar()->insertWidget(1, m_updateButton);
