@@ -64,23 +64,33 @@ void CatalogEditor::bind(std::unique_ptr<QObject> record, const QString &title)
     orderTabs();
 }
 
-// The buttons are made before a subclass adds its rows, so the focus would reach them before the
-// fields: Tab goes through the form top to bottom, then Cancel and OK.
+namespace {
+
+// The widgets Tab stops at in a form row, left to right: a field, or the parts of a row widget
+// or layout (a pop-up with its add button), however deep they sit.
+void appendTabStops(QLayoutItem *item, QList<QWidget *> &chain)
+{
+    QWidget *widget = item ? item->widget() : nullptr;
+    QLayout *layout = widget ? widget->layout() : (item ? item->layout() : nullptr);
+    if (widget && (widget->focusPolicy() & Qt::TabFocus)) {
+        chain.append(widget);
+        return;
+    }
+    for (int i = 0; layout && i < layout->count(); ++i)
+        appendTabStops(layout->itemAt(i), chain);
+}
+
+} // namespace
+
+// The buttons are made before a subclass adds its rows, and a row built in a widget of its own
+// joins the focus chain at its end, so the focus would reach them out of order: Tab goes through
+// the form top to bottom, then Cancel and OK.
 void CatalogEditor::orderTabs()
 {
     QList<QWidget *> chain;
     for (int row = 0; row < m_form->rowCount(); ++row) {
         QLayoutItem *field = m_form->itemAt(row, QFormLayout::FieldRole);
-        if (!field)
-            field = m_form->itemAt(row, QFormLayout::SpanningRole);
-        if (QWidget *widget = field ? field->widget() : nullptr) {
-            chain.append(widget);
-        } else if (QLayout *layout = field ? field->layout() : nullptr) {
-            for (int i = 0; i < layout->count(); ++i) {
-                if (QWidget *part = layout->itemAt(i)->widget())
-                    chain.append(part);
-            }
-        }
+        appendTabStops(field ? field : m_form->itemAt(row, QFormLayout::SpanningRole), chain);
     }
     chain << m_cancel << m_ok;
     for (qsizetype i = 1; i < chain.size(); ++i)

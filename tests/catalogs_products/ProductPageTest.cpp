@@ -28,6 +28,7 @@
 #include <TaggedPopUpButton.h>
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -35,6 +36,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -203,6 +205,39 @@ TEST_F(ProductPageTest, ANewProductTakesTheProjectsTaxRatesAndItsTypedBaseCost)
     EXPECT_EQ(stored.front()->parentID(), m_fruit);
     EXPECT_EQ(stored.front()->measurement()->shorthand(), QStringLiteral("kg"));
     EXPECT_TRUE(rows(m_page).contains(QStringLiteral("    pear")));
+}
+
+// A user tabbing down the new product's form meets its fields in the order they stand, each
+// pop-up followed by its add button, then Cancel and OK; Backtab walks back the same way. (A new
+// product's base cost is open: its lock takes no stop.)
+TEST_F(ProductPageTest, TabGoesDownTheNewProductFormInTheOrderItShows)
+{
+    m_page.view->addButton()->menu()->actions().at(0)->trigger();
+    ProductEditor &editor = productEditor();
+    ASSERT_TRUE(editor.popover()->isVisible());
+    editor.popover()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.popover()));
+    ASSERT_EQ(QApplication::focusWidget(), editor.nameField());
+    const QList<QWidget *> form = {editor.nameField(),         editor.intangibleCheckBox(),
+                                   editor.groupSelect(),       editor.addGroupButton(),
+                                   editor.measurementSelect(), editor.addMeasurementButton(),
+                                   editor.packSelect(),        editor.addPackButton(),
+                                   editor.packAmountField(),   editor.baseCostField()->field(),
+                                   editor.priceField(),        editor.vatField(),
+                                   editor.gstField(),          editor.descriptionField(),
+                                   editor.cancelButton(),      editor.okButton()};
+    QList<QWidget *> reached = {QApplication::focusWidget()};
+    for (qsizetype step = 1; step < form.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.append(QApplication::focusWidget());
+    }
+    EXPECT_EQ(reached, form);
+    QList<QWidget *> back = {QApplication::focusWidget()};
+    for (qsizetype step = 1; step < form.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        back.prepend(QApplication::focusWidget());
+    }
+    EXPECT_EQ(back, form);
 }
 
 TEST_F(ProductPageTest, ALockedBaseCostIsWrittenBackAsStored)
