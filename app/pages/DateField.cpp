@@ -16,6 +16,12 @@ bool DateField::focusNextPrevChild(bool next)
 
 void DateField::keyPressEvent(QKeyEvent *event)
 {
+    if (takesMonthDigit(*event)) {
+        typeMonthDigit(event->text().at(0));
+        event->accept();
+        return;
+    }
+    m_monthDigits.clear();
     const bool left = event->key() == Qt::Key_Left;
     if ((left || event->key() == Qt::Key_Right) && event->modifiers() == Qt::NoModifier) {
         selectSection(currentSectionIndex() + (left ? -1 : 1));
@@ -23,6 +29,40 @@ void DateField::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDateTimeEdit::keyPressEvent(event);
+}
+
+void DateField::focusInEvent(QFocusEvent *event)
+{
+    m_monthDigits.clear();
+    QDateTimeEdit::focusInEvent(event);
+}
+
+// A month shown in digits takes them as any number section; one shown by name would refuse them.
+bool DateField::takesMonthDigit(const QKeyEvent &event) const
+{
+    const QString text = event.text();
+    if (text.size() != 1 || !text.at(0).isDigit() || currentSection() != MonthSection)
+        return false;
+    const QString shown = sectionText(MonthSection);
+    return !shown.isEmpty() && shown.at(0).isLetter();
+}
+
+// As a two-digit number section reads its digits: a "0" or "1" may begin a two-digit month and
+// waits for the next; a digit that cannot continue what was typed starts the month anew.
+void DateField::typeMonthDigit(QChar digit)
+{
+    QString typed = m_monthDigits + digit;
+    if (typed.toInt() > 12 || typed == QLatin1String("00"))
+        typed = QString(digit);
+    const int month = typed.toInt();
+    const bool complete = typed.size() == 2 || month > 1;
+    m_monthDigits = complete ? QString() : typed;
+    if (month >= 1) {
+        const QDate shown = date();
+        const int year = shown.year();
+        setDate(QDate(year, month, qMin(shown.day(), QDate(year, month, 1).daysInMonth())));
+    }
+    selectSection(currentSectionIndex() + (complete && currentSectionIndex() + 1 < sectionCount() ? 1 : 0));
 }
 
 void DateField::selectSection(int index)
@@ -40,6 +80,7 @@ bool DateField::eventFilter(QObject *watched, QEvent *event)
     if (watched != lineEdit() || event->type() != QEvent::MouseButtonRelease)
         return QDateTimeEdit::eventFilter(watched, event);
     static_cast<QObject *>(lineEdit())->event(event);
+    m_monthDigits.clear();
     if (!lineEdit()->hasSelectedText())
         selectSection(currentSectionIndex());
     return true;

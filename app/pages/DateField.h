@@ -5,7 +5,8 @@
 // A date (and time) field typed as one: Tab enters and leaves it as any other field, Left and
 // Right go from section to section (day, month, year, ...), and a click selects the section under
 // it, so that typed digits ("01" into the day) replace the section rather than being refused
-// beside its old digits.
+// beside its old digits. A month shown by name ("Dec") takes its number typed as digits too, as
+// a month shown in digits does: "11" is November, and the field goes on to the next section.
 class DateField : public QDateTimeEdit
 {
     Q_OBJECT
@@ -17,7 +18,13 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     void selectSection(int index);
+    bool takesMonthDigit(const QKeyEvent &event) const;
+    void typeMonthDigit(QChar digit);
+
+    // The digits typed into a month shown by name, while a second one may follow ("1" of "12").
+    QString m_monthDigits;
 };

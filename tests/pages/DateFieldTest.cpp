@@ -1,5 +1,6 @@
 #include <DateField.h>
 #include <PeriodBar.h>
+#include <WithLocale.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -116,4 +117,58 @@ TEST(PeriodBar, TakesTypedDates)
     QTest::keyClicks(bar.dateTo(), QStringLiteral("31"));
     EXPECT_EQ(bar.dateFrom()->date(), QDate(2026, 3, 1));
     EXPECT_EQ(bar.dateTo()->date(), QDate(2026, 3, 31));
+}
+
+// Where the month is shown by name ("30 Dec 2026"), its number typed as digits sets it, as in a
+// month shown in digits: a day past the new month's end becomes its last day, a complete month
+// goes on to the year, and a lone "1" waits for a second digit.
+TEST_F(DateFieldTest, DigitsTypedIntoAMonthShownByNameSetTheMonth)
+{
+    struct Case
+    {
+        QString typed;
+        QDate result;
+        QString selected; // the section selected afterwards
+    };
+    const Case cases[] = {
+        {"11", QDate(2026, 11, 30), "2026"}, {"2", QDate(2026, 2, 28), "2026"},
+        {"05", QDate(2026, 5, 30), "2026"},  {"1", QDate(2026, 1, 30), "Jan"},
+        {"13", QDate(2026, 3, 30), "2026"},  {"12", QDate(2026, 12, 30), "2026"},
+    };
+    field->setDisplayFormat(QStringLiteral("d MMM yyyy"));
+    for (const Case &c : cases) {
+        field->setDate(QDate(2026, 12, 30));
+        after->setFocus();
+        clickAt(*field, 0); // the day, then Right to the month
+        QTest::keyClick(field, Qt::Key_Right);
+        ASSERT_EQ(text()->selectedText(), QStringLiteral("Dec"));
+        QTest::keyClicks(field, c.typed);
+        EXPECT_EQ(field->date(), c.result) << c.typed.toStdString();
+        EXPECT_EQ(text()->selectedText(), c.selected) << c.typed.toStdString();
+    }
+    // A lone "1" left by Right is January; the digits typed next are the year's.
+    field->setDate(QDate(2026, 12, 30));
+    clickAt(*field, 3);
+    QTest::keyClicks(field, QStringLiteral("1"));
+    QTest::keyClick(field, Qt::Key_Right);
+    QTest::keyClicks(field, QStringLiteral("2027"));
+    EXPECT_EQ(field->date(), QDate(2027, 1, 30));
+}
+
+// The report's period in a locale that names its months: the month is typed as digits.
+TEST(PeriodBar, TakesTypedMonthDigitsWhereMonthsAreShownByName)
+{
+    const WithLocale named(QLocale::c());
+    PeriodBar bar;
+    bar.resize(700, 60);
+    bar.setPeriod({QDateTime(QDate(2026, 12, 1), QTime(0, 0)), QDateTime(QDate(2026, 12, 30), QTime(0, 0)),
+                   bar.clock()});
+    ASSERT_TRUE(bar.dateTo()->displayFormat().contains(QStringLiteral("MMM")))
+        << bar.dateTo()->displayFormat().toStdString();
+    bar.show();
+    QApplication::setActiveWindow(&bar);
+    clickAt(*bar.dateTo(), 0);
+    QTest::keyClick(bar.dateTo(), Qt::Key_Right);
+    QTest::keyClicks(bar.dateTo(), QStringLiteral("11"));
+    EXPECT_EQ(bar.dateTo()->date(), QDate(2026, 11, 30));
 }
