@@ -1,29 +1,44 @@
 #include "EditableCellsTable.h"
 
+#include <QHeaderView>
+
 EditableCellsTable::EditableCellsTable(QWidget *parent) : QTableView(parent)
 {
-    setTabKeyNavigation(true);
+    setTabKeyNavigation(false);
 }
 
 QModelIndex EditableCellsTable::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
-    if (cursorAction != MoveNext && cursorAction != MovePrevious)
+    if (cursorAction != MoveRight && cursorAction != MoveLeft)
         return QTableView::moveCursor(cursorAction, modifiers);
-    const QModelIndex found = nextEditable(currentIndex(), cursorAction == MoveNext ? 1 : -1);
+    const QModelIndex found = nextEditableInRow(currentIndex(), cursorAction == MoveRight ? 1 : -1);
     return found.isValid() ? found : currentIndex();
 }
 
-// Cells in reading order after (or before) `from`; the first editable, visible one.
-QModelIndex EditableCellsTable::nextEditable(const QModelIndex &from, int step) const
+// The delegate ends a cell on Tab asking for the next cell: the typed text is taken, and the
+// keyboard leaves the table as a Tab on the table itself does.
+void EditableCellsTable::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    const QAbstractItemModel *cells = model();
-    if (!cells || !from.isValid())
+    const bool next = hint == QAbstractItemDelegate::EditNextItem;
+    if (!next && hint != QAbstractItemDelegate::EditPreviousItem) {
+        QTableView::closeEditor(editor, hint);
+        return;
+    }
+    QTableView::closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+    focusNextPrevChild(next);
+}
+
+// The cells of from's row right (or left) of it as shown; the first editable, visible one.
+QModelIndex EditableCellsTable::nextEditableInRow(const QModelIndex &from, int step) const
+{
+    if (!from.isValid())
         return {};
-    const int columns = cells->columnCount();
-    const int count = cells->rowCount() * columns;
-    for (int at = from.row() * columns + from.column() + step; at >= 0 && at < count; at += step) {
-        const QModelIndex cell = cells->index(at / columns, at % columns);
-        if ((cell.flags() & Qt::ItemIsEditable) && !isColumnHidden(cell.column()) && !isRowHidden(cell.row()))
+    const QHeaderView *columns = horizontalHeader();
+    for (int shown = columns->visualIndex(from.column()) + step; shown >= 0 && shown < columns->count();
+         shown += step) {
+        const int column = columns->logicalIndex(shown);
+        const QModelIndex cell = from.siblingAtColumn(column);
+        if ((cell.flags() & Qt::ItemIsEditable) && !isColumnHidden(column))
             return cell;
     }
     return {};

@@ -216,7 +216,7 @@ QWidget *cellEditor(QTableView *table)
 
 } // namespace
 
-TEST_F(ProductEditorFixture, TabGoesFromOneEditableCellToTheNextAndTypingEditsThere)
+TEST_F(ProductEditorFixture, ArrowsGoFromOneEditableCellToTheNextAndTypingEditsThere)
 {
     ProductDocumentViewController *editor = openNew(DocType::BuyProduct);
     ASSERT_TRUE(dropProduct(editor, products.at(0)));
@@ -224,19 +224,22 @@ TEST_F(ProductEditorFixture, TabGoesFromOneEditableCellToTheNextAndTypingEditsTh
     QTableView *table = editor->view()->table();
     const int amount = ProductRowsModel::column(QStringLiteral("amount"));
     const int price = ProductRowsModel::column(QStringLiteral("price"));
-    ASSERT_LT(amount, price);
+    ASSERT_LT(amount + 1, price) << "a cell that is not typed in stands between them";
     table->setCurrentIndex(table->model()->index(0, amount));
-    // Typing starts editing the current cell; Tab takes the typed value and goes on to the price.
+    // Typing starts editing the current cell; Return takes the typed value.
     QTest::keyClick(table, Qt::Key_7, Qt::NoModifier);
     QWidget *typing = cellEditor(table);
     ASSERT_NE(typing, nullptr);
-    QTest::keyClick(typing, Qt::Key_Tab);
+    QTest::keyClick(typing, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the delegate commits through a queued call
     EXPECT_DOUBLE_EQ(cell(editor, 0, QStringLiteral("amount")).toDouble(), 7);
+    // Right goes on to the price, past the packs; past the last editable cell it stays.
+    QTest::keyClick(table, Qt::Key_Right);
     EXPECT_EQ(table->currentIndex(), table->model()->index(0, price));
-    if (QWidget *next = cellEditor(table))
-        QTest::keyClick(next, Qt::Key_Escape);
-    // From the last editable cell of a row, Tab goes to the first of the next row.
-    table->setCurrentIndex(table->model()->index(0, price));
-    QTest::keyClick(table, Qt::Key_Tab);
+    QTest::keyClick(table, Qt::Key_Right);
+    EXPECT_EQ(table->currentIndex(), table->model()->index(0, price));
+    QTest::keyClick(table, Qt::Key_Left);
+    EXPECT_EQ(table->currentIndex(), table->model()->index(0, amount));
+    QTest::keyClick(table, Qt::Key_Down);
     EXPECT_EQ(table->currentIndex(), table->model()->index(1, amount));
 }

@@ -89,8 +89,8 @@ TEST_F(ProductKeyboard, APurchaseIsEnteredWithTheKeyboardAlone)
     EXPECT_EQ(page->stockTo()->selectedTag(), annexStock);
     pickCustomerByKeyboard(editor);
     addByKeyboard(editor, QStringLiteral("Product 2"), Qt::Key_Return, QStringLiteral("4"));
-    // Tab goes on to the price; the typed price replaces the proposed one.
-    press(Qt::Key_Tab);
+    // Right goes on to the price; the typed price replaces the proposed one.
+    press(Qt::Key_Right);
     EXPECT_EQ(page->table()->currentIndex().column(), ProductRowsModel::column(QStringLiteral("price")));
     typeKeys(QStringLiteral("7"));
     press(Qt::Key_Return);
@@ -127,6 +127,31 @@ TEST_F(ProductKeyboard, AMoveIsEnteredWithTheKeyboardAlone)
     confirmByKeyboard(editor);
     EXPECT_DOUBLE_EQ(onStock(mainStock, products.at(4)), 90);
     EXPECT_DOUBLE_EQ(onStock(annexStock, products.at(4)), 10);
+}
+
+// Whatever the kind, and from a cell being typed into too, one Tab leaves the rows table for the
+// product list, where the next product is picked; Backtab comes back.
+TEST_F(ProductKeyboard, OneTabLeavesTheRowsTableForTheProductList)
+{
+    for (const DocType kind : {DocType::BuyProduct, DocType::SellProduct, DocType::MoveProduct,
+                               DocType::AddProduct, DocType::Return}) {
+        ProductDocumentViewController *editor = openByKeyboard(kind);
+        CatalogOutline *list = editor->productListView()->outlineView();
+        QTableView *table = editor->view()->table();
+        ASSERT_TRUE(tabTo(list)) << kind.rawValue();
+        moveTo(list, QStringLiteral("Product 2"));
+        press(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), table) << kind.rawValue();
+        press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), list) << kind.rawValue();
+        press(Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), table) << kind.rawValue();
+        // Typing a quantity, then Tab: the quantity is taken and the list has the keys.
+        typeKeys(QStringLiteral("6"));
+        press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), list) << kind.rawValue();
+        EXPECT_DOUBLE_EQ(cell(editor, 0, QStringLiteral("amount")).toDouble(), 6) << kind.rawValue();
+    }
 }
 
 // A second key on the same product adds one to its row, as a second drop does; on a group it

@@ -85,6 +85,10 @@ void ProductDocumentViewController::makeProductList()
     auto *pane = qobject_cast<QVBoxLayout *>(view()->catalogPane()->layout());
     pane->addWidget(m_productCaption);
     pane->addWidget(m_productView, 1);
+    // One Tab leaves the rows table for the list the next product is picked from; Delete Row
+    // follows the list.
+    QWidget::setTabOrder(view()->table(), m_productView->outlineView());
+    QWidget::setTabOrder(m_productView->addButton(), view()->deleteRowButton());
     // The keyboard's drop: the product under the cursor comes in as a dragged one does.
     KeyActivation::install(m_productView->outlineView(), {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Insert},
                            [this](const QModelIndex &index) { addProductAt(index); });
