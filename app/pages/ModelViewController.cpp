@@ -32,6 +32,15 @@ ModelViewController::~ModelViewController()
 void ModelViewController::setMainView(BaseView *view)
 {
     m_mainView = view;
+    if (m_mainView)
+        m_mainView->setSection(m_section);
+}
+
+void ModelViewController::setSection(DocType kind)
+{
+    m_section = kind;
+    if (m_mainView)
+        m_mainView->setSection(kind);
 }
 
 CustomTabView *ModelViewController::tabView() const

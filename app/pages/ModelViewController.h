@@ -36,6 +36,8 @@ public:
     virtual void prepareData() {}
     virtual void clearSelf() {}
     BaseView *mainView() const { return m_mainView; }
+    // The section kind the controller was made for; its page carries it (BaseView::section).
+    void setSection(DocType kind);
 
     // Report period operations shared by the journal and the reports.
     QDateTime getStartPeriodDateFromDate(const QDateTime &date, const Params &params) const;
@@ -68,5 +70,6 @@ protected:
 
 private:
     QPointer<BaseView> m_mainView;
+    DocType m_section;
     const PeriodClock *m_clock = &PeriodClock::system();
 };

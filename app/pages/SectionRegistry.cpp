@@ -2,15 +2,35 @@
 
 #include "ModelViewController.h"
 
+#include <BaseView.h>
+#include <DocumentModel.h>
+
+namespace {
+
+std::unique_ptr<ModelViewController> madeFor(DocType kind, std::unique_ptr<ModelViewController> controller)
+{
+    if (controller)
+        controller->setSection(kind);
+    return controller;
+}
+
+} // namespace
+
 SectionRegistry &SectionRegistry::instance()
 {
     static SectionRegistry registry;
     return registry;
 }
 
+// Every page made through the registry knows the section it was made for, whoever opened it.
 void SectionRegistry::registerSinglePage(DocType kind, SinglePageFactory factory)
 {
-    m_singlePages.insert(kind, std::move(factory));
+    m_singlePages.insert(kind, [kind, factory = std::move(factory)](QObject *controllerParent) {
+        SinglePage page = factory(controllerParent);
+        if (page.view)
+            page.view->setSection(kind);
+        return page;
+    });
 }
 
 std::unique_ptr<ModelViewController> SectionRegistry::Page::made() const
@@ -20,12 +40,17 @@ std::unique_ptr<ModelViewController> SectionRegistry::Page::made() const
 
 void SectionRegistry::registerPage(DocType kind, PageFactory factory, const QString &kindText)
 {
-    m_pages.insert(kind, Page{std::move(factory), kindText});
+    PageFactory stamped = [kind, factory = std::move(factory)](const QString &text) {
+        return madeFor(kind, factory(text));
+    };
+    m_pages.insert(kind, Page{std::move(stamped), kindText});
 }
 
 void SectionRegistry::registerEditor(DocType kind, EditorFactory factory)
 {
-    m_editors.insert(kind, std::move(factory));
+    m_editors.insert(kind, [kind, factory = std::move(factory)](std::unique_ptr<DocumentModel> document) {
+        return madeFor(kind, factory(std::move(document)));
+    });
 }
 
 void SectionRegistry::unregister(DocType kind)

@@ -5,6 +5,7 @@
 #include "MainMenuModel.h"
 #include "MainViewController.h"
 
+#include <BaseView.h>
 #include <Connector.h>
 #include <Menu.h>
 
@@ -139,6 +140,33 @@ MainMenuItem *MainMenuController::expandHeaderOfType(DocType headerKind)
         }
     }
     return nullptr;
+}
+
+void MainMenuController::followPage(const BaseView *page)
+{
+    if (!m_outlineView)
+        return;
+    const QModelIndex row = page ? sectionRow(page->section()) : QModelIndex();
+    if (!row.isValid()) {
+        m_outlineView->clearSelection();
+        return;
+    }
+    m_outlineView->expand(row.parent());
+    m_outlineView->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+    m_outlineView->scrollTo(row);
+}
+
+QModelIndex MainMenuController::sectionRow(DocType kind) const
+{
+    if (kind == DocType::NilType)
+        return {};
+    for (const auto &head : sourceListItems()) {
+        for (const auto &child : head->children()) {
+            if (child->type() == kind)
+                return m_model->indexOf(child.get());
+        }
+    }
+    return {};
 }
 
 void MainMenuController::selectMenuItemForDocType(DocType kind)

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class BaseView;
 class MainMenuModel;
 class MainViewController;
 class QModelIndex;
@@ -40,10 +41,16 @@ public:
     void menuItemClicked(const QModelIndex &clicked);
     void openMenuItemOfType(DocType kind);
     void selectMenuItemForDocType(DocType kind);
+    // The page brought forward, however it was opened: its section's row becomes the outline's
+    // only selected row (its head expanded); a page of no section leaves none selected.
+    void followPage(const BaseView *page);
     MainMenuItem *expandHeaderOfType(DocType headerKind);
     static std::optional<DocType> headerTypeForDocType(DocType kind);
 
 private:
+    // The row of the section of this kind under any head; invalid when there is none.
+    QModelIndex sectionRow(DocType kind) const;
+
     QPointer<QTreeView> m_outlineView;
     QPointer<MainViewController> m_mainViewController;
     MainMenuModel *m_model;

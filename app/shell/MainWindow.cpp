@@ -9,6 +9,7 @@
 #include "MainWindowGeometry.h"
 #include <ShellActions.h>
 
+#include <BaseView.h>
 #include <Connector.h>
 #include <CustomTabView.h>
 #include <FPanel.h>
@@ -121,6 +122,8 @@ QWidget *MainWindow::buildBody()
     splitter->setSizes({MainWindowGeometry::shownLeftPaneWidth, 850});
     m_mainMenuController->setOutlineView(outline);
     m_mainViewController->setBodyOutlets(splitter, tabView);
+    connect(tabView, &CustomTabView::activePageChanged, m_mainMenuController,
+            &MainMenuController::followPage);
     return splitter;
 }
 

@@ -37,6 +37,11 @@ public:
         setTip(text);
     }
 
+    // The section of the outline the page belongs to (the kind it was opened as), NilType for
+    // none; the outline marks it while the page is in front.
+    DocType section() const { return m_section; }
+    void setSection(DocType kind) { m_section = kind; }
+
     // Gives the keyboard focus to the page's first field in Tab order (shown and enabled).
     virtual void focusFirstField();
     // Whether Tab stops at the widget: it takes Tab, is shown (once its window is) and enabled.
@@ -78,4 +83,5 @@ private:
     QString m_name;
     QColor m_titleColor = Qt::black;
     QString m_tip;
+    DocType m_section;
 };

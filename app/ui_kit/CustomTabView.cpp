@@ -10,6 +10,7 @@ CustomTabView::CustomTabView(QWidget *parent)
     : QWidget(parent), m_header(new TabViewHeader), m_body(new TabViewBody)
 {
     setViews();
+    connect(m_body, &TabViewBody::activePageShown, this, &CustomTabView::activePageChanged);
 }
 
 void CustomTabView::setViews()

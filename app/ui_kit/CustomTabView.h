@@ -56,6 +56,8 @@ public:
 signals:
     // A page was added or closed, or all were taken away.
     void pagesChanged();
+    // The page in front changed, however it was brought there (nullptr: no page is open).
+    void activePageChanged(BaseView *page);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -55,12 +55,15 @@ void TabViewBody::showActivePage()
         all.at(i)->setVisible(m_activTab && i == *m_activTab);
     // The keys (Tab, Ctrl+P) go to the page just shown, not to one hidden or to nothing; a page
     // that holds them already keeps them where they are.
-    if (!m_activTab || *m_activTab < 0 || *m_activTab >= all.size())
+    if (!m_activTab || *m_activTab < 0 || *m_activTab >= all.size()) {
+        emit activePageShown(nullptr);
         return;
+    }
     BaseView *shown = all.at(*m_activTab);
     const QWidget *focus = window()->focusWidget();
     if (!focus || !shown->isAncestorOf(focus))
         shown->focusFirstField();
+    emit activePageShown(shown);
 }
 
 int TabViewBody::hasViewOfType(const BaseView &probe, qint64 docId) const
@@ -106,4 +109,5 @@ void TabViewBody::removeAll()
         page->setParent(nullptr);
     }
     m_activTab = 0;
+    emit activePageShown(nullptr);
 }

@@ -35,6 +35,11 @@ public:
     bool activeViewCouldExportToExel() const;
     void removeAll();
 
+signals:
+    // The page now in front after any change of the pages or of the active one; nullptr when
+    // none is.
+    void activePageShown(BaseView *page);
+
 private:
     std::optional<int> m_activTab;
 };
