@@ -97,7 +97,7 @@ TEST_F(OutlineFollowsPage, TheOutlineMarksTheSectionOfThePageInFront)
     ProductDocument stored;
     stored.setDocTypeAndTypeID(DocType::BuyProduct);
     ASSERT_EQ(Connector::sharedInstance().insert(stored), 1);
-    ShellActions::current().openDocWithID(stored.id(), QStringLiteral("Product"));
+    ShellActions::current().openDocWithID(stored.id(), DocType::Family::Product);
     EXPECT_EQ(marked(), QList<DocType>{DocType::BuyProduct});
 
     // Ctrl+W closes the purchase: the dynamics page is in front again, then the currencies.
