@@ -1,5 +1,6 @@
 #include "ExportThroughPanel.h"
 #include "NotificationRecorder.h"
+#include "OtherProcess.h"
 #include "PropertyListProject.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
@@ -119,6 +120,34 @@ TEST_F(PropertyListPage, EditsChangeTheTotalAtOnceAndStorageOnlyOnApply)
     EXPECT_EQ(recorder.posted, QStringList{PropertiesChangedNotification});
     EXPECT_EQ(recorder.objects, QList<QObject *>{m_controller});
     EXPECT_EQ(m_view->properties().first(), shown) << "its own Apply does not reload the list";
+}
+
+// Apply writes the values edited on the page and nothing else: a depreciation or a description
+// another process stored meanwhile stays, on the edited asset and on the others.
+TEST_F(PropertyListPage, ApplyWritesOnlyWhatWasEditedOverWhatAnotherProcessStored)
+{
+    const qint64 van = addAsset("Van", 12000, 24);
+    const qint64 desk = addAsset("Desk", 300, 36);
+    ASSERT_EQ(m_view->properties().first()->name(), "Van");
+    OtherProcess other(m_path);
+    ASSERT_TRUE(other.isOpen());
+    ASSERT_TRUE(
+        other.change<Property>(van, [](Property &asset) { asset.setDescriptionString("in the yard"); }));
+    ASSERT_TRUE(other.change<Property>(desk, [](Property &asset) { asset.setCurrentCost(250); }));
+
+    ASSERT_TRUE(table().setData(table().index(0, Depreciating), Qt::Unchecked, Qt::CheckStateRole));
+    clickApply();
+    EXPECT_FALSE(stored(van)->isAmortized());
+    EXPECT_EQ(stored(van)->descriptionString(), "in the yard");
+    EXPECT_EQ(stored(desk)->currentCost(), 250);
+
+    // Stored once: a later Apply writes only what was edited after it.
+    ASSERT_TRUE(other.change<Property>(van, [](Property &asset) { asset.setIsAmortized(true); }));
+    ASSERT_TRUE(edit(1, Period, 48));
+    clickApply();
+    EXPECT_TRUE(stored(van)->isAmortized());
+    EXPECT_EQ(stored(desk)->amortizationPeriod(), 48);
+    EXPECT_EQ(stored(desk)->currentCost(), 250);
 }
 
 // Typed periods and residual values: a text gives the number it begins with (else 0); a

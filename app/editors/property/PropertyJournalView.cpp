@@ -121,7 +121,7 @@ void PropertyJournalView::reloadData()
 
 bool PropertyJournalView::setObjectValue(const QVariant &value, const QString &identifier, Property &row)
 {
-    if (!PropertyListRows::setValue(row, identifier, value))
+    if (!m_rows.edit(row, identifier, value))
         return false;
     m_applyButton->setEnabled(true);
     if (m_controller)

@@ -34,6 +34,7 @@ public:
     // The listed assets in the order shown.
     QList<Property *> properties() const { return m_rows.properties(); }
     const PropertyListRows &rows() const { return m_rows; }
+    PropertyListRows &rows() { return m_rows; }
     // Shows these assets, in this order, in place of the listed ones.
     void setProperties(std::vector<std::unique_ptr<Property>> properties);
     RecordTreeItemModel *table() const { return m_model; }

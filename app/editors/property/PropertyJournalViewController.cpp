@@ -70,11 +70,17 @@ bool PropertyJournalViewController::storeProperties()
     StoreTransaction transaction(connector());
     if (!transaction.isOpen())
         return false;
-    for (Property *row : m_view->properties()) {
-        if (connector().update(*row) != 1)
+    // Only what was edited: a depreciation or an edit stored meanwhile by another process stays.
+    PropertyListRows &rows = m_view->rows();
+    for (Property *row : rows.properties()) {
+        const QStringList fields = rows.editedFields(*row);
+        if (!fields.isEmpty() && connector().updateFields(*row, fields) != 1)
             return false;
     }
-    return transaction.commit();
+    if (!transaction.commit())
+        return false;
+    rows.editsStored();
+    return true;
 }
 
 void PropertyJournalViewController::updateProperties(const Notification &notification)

@@ -56,6 +56,7 @@ std::vector<std::unique_ptr<Property>> PropertyListRows::replace(std::vector<std
 {
     m_rows.swap(rows);
     m_order.clear();
+    m_edited.clear();
     for (const std::unique_ptr<Property> &row : m_rows)
         m_order.append(row.get());
     return rows;
@@ -105,6 +106,21 @@ bool PropertyListRows::setValue(Property &row, const QString &identifier, const 
         return cost.has_value();
     }
     return false;
+}
+
+bool PropertyListRows::edit(Property &row, const QString &identifier, const QVariant &value)
+{
+    static const QHash<QString, QString> storedField{
+        {QStringLiteral("isAmortized"), QStringLiteral("isAmortized")},
+        {QStringLiteral("description"), QStringLiteral("descriptionString")},
+        {QStringLiteral("period"), QStringLiteral("amortizationPeriod")},
+        {QStringLiteral("currentCost"), QStringLiteral("currentCost")}};
+    if (!setValue(row, identifier, value))
+        return false;
+    QStringList &fields = m_edited[&row];
+    if (!fields.contains(storedField.value(identifier)))
+        fields.append(storedField.value(identifier));
+    return true;
 }
 
 void PropertyListRows::sort(const QString &key, bool ascending)

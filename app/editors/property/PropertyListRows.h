@@ -3,6 +3,7 @@
 #include <Decimal.h>
 #include <Property.h>
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QVariant>
@@ -37,6 +38,12 @@ public:
     // its fraction is cut off; anything else is refused and the row keeps its value. False
     // when nothing was taken.
     static bool setValue(Property &row, const QString &identifier, const QVariant &value);
+    // The same, remembering which stored field of the row the edit changed.
+    bool edit(Property &row, const QString &identifier, const QVariant &value);
+    // The stored fields edited on the row since the rows were taken or last stored: Apply
+    // writes only these, so what posting or another process stored meanwhile stays.
+    QStringList editedFields(const Property &row) const { return m_edited.value(&row); }
+    void editsStored() { m_edited.clear(); }
 
     // Orders the rows by "name" (the program's name order), "date", "cost" or "currentCost";
     // any other key keeps the order. Rows with equal keys keep theirs.
@@ -51,4 +58,5 @@ public:
 private:
     std::vector<std::unique_ptr<Property>> m_rows;
     QList<Property *> m_order;
+    QHash<const Property *, QStringList> m_edited;
 };
