@@ -10,6 +10,7 @@
 #include <PrintStatement.h>
 #include <Property.h>
 #include <RecordTreeItemModel.h>
+#include <ReportPage.h>
 #include <ReportTable.h>
 #include <ScriptedPrintRunner.h>
 #include <ScriptedShell.h>
@@ -17,9 +18,11 @@
 #include <TestProject.h>
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 
 namespace {
@@ -214,4 +217,22 @@ TEST_F(ContragentStatementPageTest, APeriodWithinOneSecondIsJudgedByItsFractions
     setPeriod(*statement, second.addMSecs(750), second.addMSecs(250));
     apply(*statement);
     EXPECT_EQ(statement->run().period().from(), second.addMSecs(250));
+}
+
+// In the default window of a laptop screen the document names give way: every saldo shows whole
+// without scrolling sideways, at the page widths of both screens.
+TEST_F(ContragentStatementPageTest, EverySaldoShowsWholeInTheDefaultWindow)
+{
+    const auto statement = openFor(at(2026, 3, 1, 0), at(2026, 4, 1, 0));
+    ReportPage &page = *statement->view();
+    for (const int width : {840, 760}) {
+        page.resize(width, 500);
+        page.show();
+        QApplication::processEvents();
+        const QHeaderView *columns = page.outlineView()->header();
+        const int last = columns->count() - 1;
+        EXPECT_LE(columns->sectionPosition(last) + columns->sectionSize(last),
+                  page.outlineView()->viewport()->width())
+            << width;
+    }
 }

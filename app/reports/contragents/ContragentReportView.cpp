@@ -2,7 +2,6 @@
 
 #include "ContragentStatementTable.h"
 
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -25,8 +24,16 @@ void ContragentReportView::styleReportPage(ReportPage &page)
     palette.setColor(QPalette::Base, tableBackground());
     palette.setColor(QPalette::AlternateBase, tableBackground());
     page.outlineView()->setPalette(palette);
-    // On screen the columns keep the proportions of the printout.
-    for (int column = 0; column < page.columns().size(); ++column)
-        page.outlineView()->header()->resizeSection(column,
-                                                    qRound(page.columns().at(column).printWidth * 1.6));
+    // On screen the columns keep the proportions of the printout, but the name gives way so that
+    // every saldo shows whole in the default window.
+    QList<int> widths;
+    int name = -1;
+    for (int column = 0; column < page.columns().size(); ++column) {
+        const ReportColumn &format = page.columns().at(column);
+        widths.append(qRound(format.printWidth * 1.6));
+        if (format.format == ReportColumn::Format::Text &&
+            (name < 0 || format.printWidth > page.columns().at(name).printWidth))
+            name = column;
+    }
+    page.setColumnWidths(widths, name);
 }
