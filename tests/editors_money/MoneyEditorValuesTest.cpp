@@ -58,6 +58,27 @@ TEST_F(MoneyEditorValues, SumsNotAboveZeroOrBeyondStorageAreRefusedAndNothingIsS
     EXPECT_EQ(storedDocuments(), 0);
 }
 
+// A refused sum is not the sum the user meant: the older one the field keeps is neither saved nor
+// confirmed until a number is taken.
+TEST_F(MoneyEditorValues, ARefusedSumIsNeitherSavedNorConfirmed)
+{
+    MoneyDocumentViewController *editor = openNew(DocType::MoneyAdd);
+    MoneyDocumentView *form = editor->view();
+    type(form->docSum(), "120");
+    type(form->docSum(), "1e30");
+    ASSERT_TRUE(form->docSum()->isRefused());
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(form->saveButton()),
+                                    static_cast<QAbstractButton *>(form->confirmButton())}) {
+        button->setEnabled(true); // as a shortcut or the close question would reach it
+        button->click();
+        EXPECT_TRUE(lastAlertText().startsWith(form->docSum()->toolTip())) << lastAlertText().toStdString();
+        EXPECT_EQ(storedDocuments(), 0);
+    }
+    type(form->docSum(), "130");
+    form->saveButton()->click();
+    EXPECT_EQ(storedDocuments(), 1);
+}
+
 // 200 at a rate of 1.0876 is 217.52, whether the rate comes from the currencies or is typed;
 // a proposed rate is the one the document keeps (four places), shown and used alike.
 TEST_F(MoneyEditorValues, ARateKeepsItsFourPlacesFromTheCurrenciesAndWhenTyped)

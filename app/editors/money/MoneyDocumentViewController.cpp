@@ -226,3 +226,15 @@ void MoneyDocumentViewController::refreshParties()
         page->employeeBalance()->setText(Formatting::amountText(doc->employee()->innerBalance()));
     }
 }
+
+QString MoneyDocumentViewController::refusedInput() const
+{
+    const MoneyDocumentView *page = view();
+    if (!page)
+        return {};
+    for (const NumberField *field : {page->docSum(), page->docSumTo(), page->currencyRate()}) {
+        if (field->isRefused())
+            return field->toolTip();
+    }
+    return {};
+}

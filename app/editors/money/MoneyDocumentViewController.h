@@ -59,6 +59,9 @@ public:
 
 protected:
     QString changedNotification() const override;
+    // A sum or rate field holding a refused text: the document keeps its older value, which is
+    // not what the user typed, so it is neither saved nor confirmed.
+    QString refusedInput() const override;
     void takePendingEdits() override;
     void refreshParties() override;
     void contragentTaken() override;
