@@ -56,7 +56,7 @@ void MainViewController::setBodyOutlets(QSplitter *splitView, CustomTabView *tab
 {
     m_splitView = splitView;
     m_tabView = tabView;
-    m_pages->setOutlets(splitView, tabView);
+    m_pages->setOutlets(tabView);
 }
 
 void MainViewController::setFooterOutlets(QWidget *footer, QLabel *stateField,

@@ -13,8 +13,6 @@
 #include <ModelViewController.h>
 #include <ShellActions.h>
 
-#include <QSplitter>
-
 PageDispatcher::PageDispatcher(StatusLine statusLine, QObject *parent)
     : QObject(parent), m_statusLine(std::move(statusLine)), m_singleControllers(new QObject(this)),
       m_singlePages(std::make_unique<SinglePages>(m_singleControllers))
@@ -22,9 +20,8 @@ PageDispatcher::PageDispatcher(StatusLine statusLine, QObject *parent)
 
 PageDispatcher::~PageDispatcher() = default;
 
-void PageDispatcher::setOutlets(QSplitter *splitView, CustomTabView *tabView)
+void PageDispatcher::setOutlets(CustomTabView *tabView)
 {
-    m_splitView = splitView;
     m_tabView = tabView;
 }
 

@@ -15,7 +15,6 @@
 class BaseView;
 class CustomTabView;
 class ModelViewController;
-class QSplitter;
 class SinglePages;
 
 // Which page a section opens, and the open pages kept in step with the tabs. A kind opens what
@@ -36,7 +35,7 @@ public:
     PageDispatcher(StatusLine statusLine, QObject *parent = nullptr);
     ~PageDispatcher() override;
 
-    void setOutlets(QSplitter *splitView, CustomTabView *tabView);
+    void setOutlets(CustomTabView *tabView);
     const std::vector<OpenedEntry> &openedView() const { return m_openedView; }
     // The page that exists once for the kind and its controller, made and loaded now if they
     // were not; nullptr when none is registered.
@@ -72,6 +71,5 @@ private:
     std::vector<OpenedEntry> m_openedView;
     QObject *m_singleControllers;
     std::unique_ptr<SinglePages> m_singlePages;
-    QPointer<QSplitter> m_splitView;
     QPointer<CustomTabView> m_tabView;
 };
