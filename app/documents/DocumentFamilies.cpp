@@ -23,6 +23,18 @@ const QMetaObject *recordClass(DocType::Family family)
     return nullptr;
 }
 
+DocType::Family familyOf(const DocumentModel &document)
+{
+    return familyOf(document, document.docType());
+}
+
+DocType::Family familyOf(const DocumentModel &document, DocType kind)
+{
+    const DocType::Family family = kind.family();
+    const QMetaObject *familyClass = recordClass(family);
+    return familyClass && document.metaObject()->inherits(familyClass) ? family : DocType::Family::None;
+}
+
 std::unique_ptr<DocumentModel> newRecord(DocType::Family family)
 {
     const QMetaObject *made = recordClass(family);

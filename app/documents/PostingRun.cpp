@@ -8,21 +8,8 @@
 
 #include <StoredRecord.h>
 
-namespace {
-
-// The family of the document's kind, when the record is of that family's class: a kind number
-// out of place in another family's table posts nowhere.
-DocType::Family familyOf(const DocumentModel &document)
-{
-    const DocType::Family family = document.docType().family();
-    const QMetaObject *recordClass = DocumentFamilies::recordClass(family);
-    return recordClass && document.metaObject()->inherits(recordClass) ? family : DocType::Family::None;
-}
-
-} // namespace
-
 PostingRun::PostingRun(RecordStore &store, DocumentModel &document, PostingInputs &inputs)
-    : m_store(store), m_document(document), m_inputs(inputs), m_family(familyOf(document))
+    : m_store(store), m_document(document), m_inputs(inputs), m_family(DocumentFamilies::familyOf(document))
 {}
 
 MoneyDocument &PostingRun::money() const

@@ -1,6 +1,7 @@
 #include "JournalRow.h"
 
 #include <DecimalHandler.h>
+#include <DocumentFamilies.h>
 #include <DocumentModel.h>
 #include <MoneyDocument.h>
 #include <ProductDocument.h>
@@ -21,13 +22,24 @@ struct Related
 
 Related relatedOf(const DocumentModel &document)
 {
-    if (const auto *money = qobject_cast<const MoneyDocument *>(&document))
-        return {DocType::Family::Money, money->accountFromID(), money->accountToID(), money->expendID(),
-                money->expend()->name()};
-    if (const auto *property = qobject_cast<const PropertyDocument *>(&document))
-        return {DocType::Family::Property, 0, 0, property->propertyID(), property->property()->name()};
-    if (const auto *products = qobject_cast<const ProductDocument *>(&document))
-        return {DocType::Family::Product, products->stockFromID(), products->stockToID(), 0, {}};
+    const DocType::Family family =
+        DocumentFamilies::familyOf(document, DocType::typeFromInt(document.docTypeID()));
+    switch (family) {
+    case DocType::Family::Money: {
+        const auto &money = static_cast<const MoneyDocument &>(document);
+        return {family, money.accountFromID(), money.accountToID(), money.expendID(), money.expend()->name()};
+    }
+    case DocType::Family::Property: {
+        const auto &property = static_cast<const PropertyDocument &>(document);
+        return {family, 0, 0, property.propertyID(), property.property()->name()};
+    }
+    case DocType::Family::Product: {
+        const auto &products = static_cast<const ProductDocument &>(document);
+        return {family, products.stockFromID(), products.stockToID(), 0, {}};
+    }
+    case DocType::Family::None:
+        break;
+    }
     return {};
 }
 

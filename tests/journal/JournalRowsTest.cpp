@@ -253,3 +253,29 @@ TEST_F(JournalRows, DeletingADraftChangedOrReplacedElsewhereIsRefused)
                   "The document has been changed or replaced elsewhere since it was opened.");
     EXPECT_EQ(count(MoneyDocument::staticMetaObject), 2);
 }
+
+// A record's line belongs to its kind's family, as everywhere else; a kind number out of place in
+// another family's record (a sale's number in a money document) belongs to no family and reads
+// none of that record's fields.
+TEST(JournalRowOf, TheFamilyIsTheKindsWhenTheRecordIsOfItsClass)
+{
+    QList<DocType> kinds = JournalQueries::moneyTypes() + JournalQueries::productTypes();
+    kinds += JournalQueries::propertyTypes();
+    for (const DocType kind : kinds) {
+        const std::unique_ptr<DocumentModel> document = DocumentFamilies::newDocument(kind);
+        ASSERT_NE(document, nullptr) << kind.name().toStdString();
+        EXPECT_EQ(JournalRow::of(*document)->family(), kind.family()) << kind.name().toStdString();
+    }
+
+    // As read from storage: the kind number only.
+    MoneyDocument stored;
+    stored.setDocTypeID(DocType(DocType::MoneyAdd).rawValue());
+    EXPECT_EQ(JournalRow::of(stored)->family(), DocType::Family::Money);
+
+    MoneyDocument misplaced;
+    misplaced.setDocTypeAndTypeID(DocType::SellProduct);
+    misplaced.setDocNumber(5);
+    EXPECT_EQ(JournalRow::of(misplaced)->family(), DocType::Family::None);
+    EXPECT_EQ(JournalRow::of(misplaced)->journalName(),
+              DocumentModel::journalNameOf(DocType::SellProduct, 5));
+}
