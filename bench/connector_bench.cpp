@@ -5,11 +5,15 @@
 // the raw loop alternately in one run; their ratios (freeSQL_to_raw_ratio, insert_to_raw_ratio)
 // are the first's time over the second's. ReadBesideHandRecords sets the same records' members
 // by hand from the raw loop: what any reader that gives QObject records pays (each is two
-// allocations the plain row does not make).
+// allocations the plain row does not make). The project is made in a temporary folder inside
+// the folder given (default: the system's temporary folder).
+//   connector_bench [folder] [--benchmark_... options]
+#include "BenchArguments.h"
 #include "BesideFloor.h"
 #include "Bundle.h"
 #include "Connector.h"
 
+#include <QDir>
 #include <QObject>
 #include <QTemporaryDir>
 
@@ -84,9 +88,12 @@ const char *insertText =
     "INSERT INTO bench ( name, code, price, cost, amount, date, count, group_id, is_hidden, note) "
     "VALUES (?,?,?,?,?,?,?,?,?,?)";
 
+// Where the temporary project is made: the folder given, else the system's temporary folder.
+QString g_folder = QDir::tempPath();
+
 struct Fixture
 {
-    QTemporaryDir folder;
+    QTemporaryDir folder{g_folder + QStringLiteral("/connector-bench-XXXXXX")};
     Connector connector;
 
     Fixture()
@@ -311,6 +318,13 @@ BENCHMARK(InsertBesideRawApi)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    g_folder = BenchArguments::take(argc, argv, {QStringLiteral("[folder]")}).path(0, g_folder);
+    QDir().mkpath(g_folder);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
 
 #include "connector_bench.moc"

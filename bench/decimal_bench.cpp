@@ -80,5 +80,3 @@ void toText(benchmark::State &state)
 BENCHMARK(toText);
 
 } // namespace
-
-BENCHMARK_MAIN();

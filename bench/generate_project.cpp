@@ -2,6 +2,7 @@
 // posting engine, checks that its stored balances, stock, snapshots, debts and counters agree
 // with its documents, and times the creation of the project's indexes on it.
 //   generate_project <path> [--documents N]
+#include "BenchArguments.h"
 #include "Connector.h"
 #include "ProjectConsistency.h"
 #include "ProjectIndexes.h"
@@ -36,16 +37,18 @@ double indexCreationMilliseconds(Connector &connector)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList arguments = app.arguments().mid(1);
-    if (arguments.isEmpty()) {
-        std::fprintf(stderr, "usage: generate_project <path> [--documents N]\n");
+    const BenchArguments arguments = BenchArguments::take(
+        argc, argv,
+        {QStringLiteral("<path> [--documents N]"), {}, {QStringLiteral("--documents")}, 1, 1, false});
+    TenYearProject::Settings settings;
+    bool counted = true;
+    settings.documents =
+        arguments.value(QStringLiteral("--documents"), QString::number(settings.documents)).toInt(&counted);
+    if (!counted || settings.documents <= 0) {
+        std::fprintf(stderr, "generate_project: --documents needs a number above 0\n");
         return 2;
     }
-    TenYearProject::Settings settings;
-    const qsizetype documents = arguments.indexOf(QStringLiteral("--documents"));
-    if (documents >= 0 && documents + 1 < arguments.size())
-        settings.documents = arguments.at(documents + 1).toInt();
-    const QString path = arguments.first();
+    const QString path = arguments.path(0);
     Connector connector;
     TenYearProject project(connector, settings);
     const bool opened = QFileInfo::exists(path) ? project.open(path) : project.create(path);

@@ -1,8 +1,11 @@
 // Posting throughput: 10,000 product documents of 5 rows each and 10,000 money documents
 // confirmed through the posting engine into a project with 1,000 products, 200 counterparties
 // and 5 warehouses. Reports documents per second and SQL statements per posted document
-// (counted with sqlite3_trace_v2 on the connector's handle).
+// (counted with sqlite3_trace_v2 on the connector's handle). The project is made in a temporary
+// folder inside the folder given (default: the system's temporary folder).
+//   posting_bench [folder] [--benchmark_... options]
 #include "Account.h"
+#include "BenchArguments.h"
 #include "BenchProject.h"
 #include "Connector.h"
 #include "Contragent.h"
@@ -14,6 +17,7 @@
 #include "Stock.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -43,9 +47,12 @@ public:
     void printLine(const QString &) const override {}
 };
 
+// Where the temporary project is made: the folder given, else the system's temporary folder.
+QString g_folder = QDir::tempPath();
+
 struct Project
 {
-    QTemporaryDir folder;
+    QTemporaryDir folder{g_folder + QStringLiteral("/posting-bench-XXXXXX")};
     Connector connector;
     std::vector<qint64> products;
     std::vector<qint64> contragents;
@@ -182,7 +189,8 @@ BENCHMARK(BM_ConfirmDocuments)->Iterations(1)->Unit(benchmark::kSecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    g_folder = BenchArguments::take(argc, argv, {QStringLiteral("[folder]")}).path(0, g_folder);
+    QDir().mkpath(g_folder);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -10,6 +10,7 @@
 // are counters. Projects are generated once into the folder given (default /tmp/tarvik-bench;
 // the 100,000-document one takes a while) and copied before measuring.
 //   posting_latency_bench [folder] [--sizes 1000,10000,100000] [--repeat 15] [--benchmark_...]
+#include "BenchArguments.h"
 #include "Connector.h"
 #include "Contragent.h"
 #include "DocumentModel.h"
@@ -393,20 +394,22 @@ void latency(benchmark::State &state, const Options &options, int size, bool syn
     g_sales[{synced, size}] = figures.sale;
 }
 
-Options parse(const QStringList &arguments)
+Options parse(int &argc, char **argv)
 {
+    const BenchArguments arguments =
+        BenchArguments::take(argc, argv,
+                             {QStringLiteral("[folder] [--sizes 1000,10000,100000] [--repeat 15]"),
+                              {},
+                              {QStringLiteral("--sizes"), QStringLiteral("--repeat")}});
     Options options;
-    for (int i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--sizes") && i + 1 < arguments.size()) {
-            options.sizes.clear();
-            for (const QString &size : arguments[++i].split(QLatin1Char(',')))
-                options.sizes.append(size.toInt());
-        } else if (arguments[i] == QLatin1String("--repeat") && i + 1 < arguments.size()) {
-            options.repeat = arguments[++i].toInt();
-        } else {
-            options.folder = arguments[i];
-        }
+    options.folder = arguments.path(0, options.folder);
+    const QString sizes = arguments.value(QStringLiteral("--sizes"));
+    if (!sizes.isEmpty()) {
+        options.sizes.clear();
+        for (const QString &size : sizes.split(QLatin1Char(',')))
+            options.sizes.append(size.toInt());
     }
+    options.repeat = arguments.value(QStringLiteral("--repeat"), QString::number(options.repeat)).toInt();
     return options;
 }
 
@@ -425,9 +428,8 @@ void printGrowth(const Options &options)
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
     QCoreApplication app(argc, argv);
-    const Options options = parse(app.arguments().mid(1));
+    const Options options = parse(argc, argv);
     QDir().mkpath(options.folder);
     for (const bool synced : {true, false}) {
         for (const int size : options.sizes) {

@@ -27,5 +27,3 @@ void readKeys(benchmark::State &state)
 BENCHMARK(readKeys)->Args({20000, 1})->Args({20000, 2})->Args({40000, 2})->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

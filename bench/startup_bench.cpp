@@ -18,6 +18,7 @@
 // (what start-up does after the first paint and every balance change does again) beside the
 // balance's computation alone: page_ratio; header_redraws counts the header's repaints per load.
 //   startup_bench [folder] [--million=<path>] [--benchmark_... options]
+#include "BenchArguments.h"
 #include "BenchProject.h"
 
 #include <AfterFirstPaint.h>
@@ -505,19 +506,8 @@ BENCHMARK(balancePageInMainWindow)->UseManualTime()->Unit(benchmark::kMillisecon
 
 // The million-document project is not generated in a run: its file is named when wanted
 // (never in CI). Its cases are added beside the ten-year ones.
-void addMillionCases(int &argc, char **argv)
+void addMillionCases()
 {
-    const QString prefix = QStringLiteral("--million=");
-    g_million = qEnvironmentVariable("TARVIK_BENCH_MILLION");
-    for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (!argument.startsWith(prefix))
-            continue;
-        g_million = argument.mid(prefix.size());
-        std::copy(argv + i + 1, argv + argc, argv + i);
-        --argc;
-        break;
-    }
     if (g_million.isEmpty())
         return;
     benchmark::RegisterBenchmark("windowAnswers/million", windowAnswers)
@@ -543,10 +533,11 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    addMillionCases(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (argc > 1)
-        g_folder = QString::fromLocal8Bit(argv[1]);
+    const BenchArguments arguments = BenchArguments::take(
+        argc, argv, {QStringLiteral("[folder] [--million=<path>]"), {}, {QStringLiteral("--million")}});
+    g_folder = arguments.path(0, g_folder);
+    g_million = arguments.value(QStringLiteral("--million"), qEnvironmentVariable("TARVIK_BENCH_MILLION"));
+    addMillionCases();
     registerAllSections(SectionRegistry::instance());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -52,5 +52,14 @@ Decimal RoundedMoneySum::value() const
 
 void RoundedMoneySum::addDecimal(const Decimal &amount)
 {
-    m_decimal = (value() + amount).rounded(DecimalHandler::money());
+    const Decimal sum = (value() + amount).rounded(DecimalHandler::money());
+    // The rounded sum is whole cents: back in integers while it fits, so one converted amount
+    // does not make every later addition a decimal one.
+    const double cents = std::nearbyint(sum.toDouble() * 100);
+    if (std::abs(cents) < 1e13 && Decimal::fromParts(static_cast<qint64>(cents), -2) == sum) {
+        m_cents = static_cast<qint64>(cents);
+        m_decimal.reset();
+        return;
+    }
+    m_decimal = sum;
 }

@@ -5,8 +5,9 @@
 #include <optional>
 
 // A sum of money rounded half to even at two places after every addition. The sum is then
-// always whole cents, so whole-cent amounts (nearly all) add as integers; the first finer
-// amount, or a sum past the integer's range, carries on in decimals.
+// always whole cents, so whole-cent amounts (nearly all) add as integers; a finer amount (a
+// balance over a rate) is added in decimals and the rounded sum goes on in integers; only a sum
+// past the integer's range carries on in decimals.
 class RoundedMoneySum
 {
 public:

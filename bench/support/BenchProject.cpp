@@ -1,5 +1,7 @@
 #include "BenchProject.h"
 
+#include "BenchArguments.h"
+
 #include "Connector.h"
 #include "MoneyDocument.h"
 #include "ProductDocument.h"
@@ -42,7 +44,8 @@ QString openTenYearCopy(Connector &connector, const QString &folder, const QStri
     if (!QFile::copy(pristine, copy))
         return {};
     connector.setOpeningStatements(ProjectIndexes::statements());
-    if (!connector.checkDB(copy)) {
+    // A project made before the generator stored rates gets them in its copy.
+    if (!connector.checkDB(copy) || !TenYearProject::storeRates(connector)) {
         std::fprintf(stderr, "cannot open %s\n", qPrintable(copy));
         return {};
     }
@@ -52,10 +55,9 @@ QString openTenYearCopy(Connector &connector, const QString &folder, const QStri
 int runOnTenYearCopy(int argc, char **argv, const QString &folder, const QString &copyName,
                      Connector *&shared)
 {
-    benchmark::Initialize(&argc, argv);
+    const BenchArguments arguments = BenchArguments::take(argc, argv, {QStringLiteral("[folder]")});
     Connector connector;
-    const QString copy =
-        openTenYearCopy(connector, argc > 1 ? QString::fromLocal8Bit(argv[1]) : folder, copyName);
+    const QString copy = openTenYearCopy(connector, arguments.path(0, folder), copyName);
     if (copy.isEmpty())
         return 1;
     shared = &connector;

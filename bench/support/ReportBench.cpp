@@ -1,5 +1,6 @@
 #include "ReportBench.h"
 
+#include "BenchArguments.h"
 #include "BenchProject.h"
 #include "StatementPlans.h"
 
@@ -30,25 +31,6 @@ std::vector<Entry> &entries()
 {
     static std::vector<Entry> list;
     return list;
-}
-
-struct Arguments
-{
-    QString folder;
-    bool million = false;
-};
-
-Arguments parse(int argc, char **argv, const QString &folder)
-{
-    Arguments arguments{folder, qEnvironmentVariableIsSet("TARVIK_BENCH_MILLION")};
-    for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (argument == QLatin1String("--million"))
-            arguments.million = true;
-        else if (!argument.startsWith(QLatin1Char('-')))
-            arguments.folder = argument;
-    }
-    return arguments;
 }
 
 // Builds the report once under watch: prints its statements and plans; false when a report of
@@ -114,8 +96,14 @@ int main(int argc, char **argv, const QString &folder, const QString &copyName)
     // local zone is read once.
     HeapReuse::keepFreedMemory();
     LocalZone::readOnce();
-    benchmark::Initialize(&argc, argv);
-    const Arguments arguments = parse(argc, argv, folder);
+    const BenchArguments given = BenchArguments::take(
+        argc, argv, {QStringLiteral("[folder] [--million]"), {QStringLiteral("--million")}});
+    const struct
+    {
+        QString folder;
+        bool million;
+    } arguments{given.path(0, folder),
+                given.has(QStringLiteral("--million")) || qEnvironmentVariableIsSet("TARVIK_BENCH_MILLION")};
     // Every size is registered before the one run: the library runs its benchmarks once a process.
     std::vector<Project> projects(arguments.million ? 2 : 1);
     projects.front().documents = 100000;

@@ -4,6 +4,8 @@
 #include "BenchProject.h"
 #include "Connector.h"
 #include "Contragent.h"
+#include "Currency.h"
+#include "CurrencyStruct.h"
 #include "Expend.h"
 #include "ExpendType.h"
 #include "Manager.h"
@@ -140,7 +142,7 @@ bool TenYearProject::create(const QString &path)
         return false;
     // A project half made is made again: its making need not wait for the disk.
     m_connector.execService(QStringLiteral("PRAGMA synchronous=OFF"));
-    if (!BenchProject::seed(m_connector) || !addCatalogs())
+    if (!BenchProject::seed(m_connector) || !addCatalogs() || !storeRates(m_connector))
         return false;
     // Every month of the ten years is still open: the first document closes the month before.
     const QDate before = nextDate().date().addMonths(-1);
@@ -151,6 +153,28 @@ bool TenYearProject::create(const QString &path)
     m_posted = 0;
     const bool stored = m_connector.update(*params) == 1;
     return m_connector.execService(QStringLiteral("PRAGMA synchronous=EXTRA")) && stored;
+}
+
+bool TenYearProject::storeRates(Connector &connector)
+{
+    const struct
+    {
+        CurrencyStruct::Kind code;
+        double rate;
+    } rates[] = {{CurrencyStruct::RUB, 92.4517}, {CurrencyStruct::USD, 1.0}, {CurrencyStruct::EUR, 0.9186}};
+    bool stored = true;
+    for (const auto &[code, rate] : rates) {
+        std::unique_ptr<Currency> currency = connector.get<Currency>(code);
+        if (!currency)
+            return false;
+        currency->setRate(rate);
+        stored = connector.update(*currency) == 1 && stored;
+    }
+    std::unique_ptr<Params> params = connector.get<Params>(1);
+    if (!params)
+        return false;
+    params->setDefaultCurrency(CurrencyStruct::USD);
+    return connector.update(*params) == 1 && stored;
 }
 
 bool TenYearProject::open(const QString &path)

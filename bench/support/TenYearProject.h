@@ -50,6 +50,9 @@ public:
     // Makes the project file of that many documents once (kept for later runs); false when
     // it could not be made. Generation need not be durable.
     static bool ensureFile(const QString &path, int documents);
+    // Gives the accounts' three currencies rates against the default currency (US dollars), as a
+    // rate download leaves them, so reports that convert money convert it; false when not stored.
+    static bool storeRates(Connector &connector);
     // Opens a project made by create() to continue it.
     bool open(const QString &path);
     // Confirms the next document; its id, or 0 when posting refused it (see lastAlert()).

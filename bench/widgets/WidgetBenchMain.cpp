@@ -1,5 +1,8 @@
-// The main of the benchmarks that lay out pages or printouts: a QApplication (offscreen unless
-// the environment names a platform) around Google Benchmark's run.
+// The main of the benchmarks that lay out pages or printouts without a project: a QApplication
+// (offscreen unless the environment names a platform) around Google Benchmark's run; they take
+// no folder.
+#include "BenchArguments.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -9,7 +12,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    BenchArguments::take(argc, argv, {QString(), {}, {}, 0});
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

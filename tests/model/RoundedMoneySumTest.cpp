@@ -65,6 +65,7 @@ TEST(RoundedMoneySum, AddsDecimalsAsTheyAre)
         {{"12.34", "0.005"}, "12.34"},
         {{"0.01", "0.0050000000000000000001"}, "0.02"},
         {{"9999999999999.995"}, "10000000000000"},
+        {{"1000", "0.333", "0.004", "0.004", "-2000.0051"}, "-999.68"},
     };
     for (const Case &c : cases) {
         RoundedMoneySum sum;
@@ -72,6 +73,19 @@ TEST(RoundedMoneySum, AddsDecimalsAsTheyAre)
             sum.add(Decimal::fromString(QString::fromLatin1(amount)));
         EXPECT_EQ(sum.value().toString(), QString::fromLatin1(c.expected)) << c.expected;
     }
+}
+
+// After a finer amount (a balance over a rate) the sum goes on rounding after every addition,
+// doubles and decimals alike.
+TEST(RoundedMoneySum, GoesOnAfterAFinerAmount)
+{
+    RoundedMoneySum sum;
+    sum.add(Decimal(1000) / Decimal::fromString(QStringLiteral("92.4517")));
+    EXPECT_EQ(sum.value().toString(), QStringLiteral("10.82"));
+    for (const double amount : {0.015, 0.1, 0.2, -0.3})
+        sum.add(amount);
+    sum.addRounded(0.125);
+    EXPECT_EQ(sum.value().toString(), QStringLiteral("10.96"));
 }
 
 TEST(RoundedMoneySum, CarriesOnPastTheRangeOfWholeCents)
