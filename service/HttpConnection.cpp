@@ -59,7 +59,8 @@ HttpConnection::HttpConnection(QTcpSocket *socket, HeadHandler onHead, Deadlines
     m_socket->setParent(this);
     m_deadline->setSingleShot(true);
     connect(m_deadline, &QTimer::timeout, this, &HttpConnection::checkDeadline);
-    startStretch(0);
+    m_since.start();
+    m_deadline->start(m_deadlines.head);
     m_socket->setReadBufferSize(socketBufferBytes);
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::readAvailable);
     connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
@@ -104,7 +105,9 @@ void HttpConnection::takeHead(const QByteArray &bytes)
     m_state = State::Body;
     m_bodyLeft = head->contentLength;
     m_buffer.truncate(m_bodyLeft); // bytes past the body belong to no request this connection serves
-    startStretch(m_buffer.size());
+    m_bodyBytes = m_buffer.size();
+    m_since.start();
+    m_deadline->start(m_deadlines.head);
     m_inHandler = true;
     m_onHead(*this, *head);
     m_inHandler = false;
@@ -135,7 +138,7 @@ void HttpConnection::streamWantedBody()
         m_buffer.remove(0, piece.size());
         if (piece.isEmpty()) {
             piece = m_socket->read(qMin(m_wanted, socketBufferBytes));
-            m_bodyBytesSinceCheck += piece.size();
+            m_bodyBytes += piece.size();
         }
         if (piece.isEmpty())
             return;
@@ -156,7 +159,7 @@ void HttpConnection::readWantedBody()
 {
     if (m_buffer.size() < m_wanted) {
         const QByteArray more = m_socket->read(m_wanted - m_buffer.size());
-        m_bodyBytesSinceCheck += more.size();
+        m_bodyBytes += more.size();
         m_buffer += more;
     }
     if (m_buffer.size() < m_wanted)
@@ -196,7 +199,7 @@ bool HttpConnection::isLagging() const
         return false;
     if (!m_chunk)
         return true; // a part the service waits for whole before it judges the request
-    return m_bodyBytesSinceCheck * 1000 < m_deadlines.minBodyBytesPerSecond * m_stretch.elapsed();
+    return isBodyBehindMinimumRate();
 }
 
 void HttpConnection::giveWay()
@@ -249,15 +252,16 @@ void HttpConnection::checkDeadline()
         return answer(408);
     if (m_state != State::Body || (!m_then && !m_chunk))
         return;
-    const qint64 minimum = m_deadlines.minBodyBytesPerSecond * m_deadlines.head / 1000;
-    if (m_bodyBytesSinceCheck < minimum)
+    if (isBodyBehindMinimumRate())
         return answer(408);
-    startStretch(0);
+    m_deadline->start(m_deadlines.head);
 }
 
-void HttpConnection::startStretch(qint64 bodyBytesAlready)
+// Judged over the whole time since the body began: counted afresh from some later moment, a body
+// well above the rate would read as behind until its next piece came. What has come but is not
+// read yet counts too, so a busy service does not blame the client for its own delay.
+bool HttpConnection::isBodyBehindMinimumRate() const
 {
-    m_bodyBytesSinceCheck = bodyBytesAlready;
-    m_stretch.start();
-    m_deadline->start(m_deadlines.head);
+    const qint64 bytes = m_bodyBytes + m_socket->bytesAvailable();
+    return bytes * 1000 < m_deadlines.minBodyBytesPerSecond * m_since.elapsed();
 }

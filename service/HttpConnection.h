@@ -16,8 +16,9 @@ class QTimer;
 // does not ask for is never held in memory: the socket's buffer is bounded and, once answered, the
 // rest of the body is discarded as it comes. Every answer closes the connection.
 // A client has `Deadlines::head` to send its whole head, and then must keep its body coming at
-// `Deadlines::minBodyBytesPerSecond` over every `Deadlines::head` interval; otherwise it is
-// answered 408 and closed, so idle and trickling clients cannot hold a connection for good.
+// `Deadlines::minBodyBytesPerSecond` on average since the body began, checked every
+// `Deadlines::head`; otherwise it is answered 408 and closed, so idle and trickling clients cannot
+// hold a connection for good.
 class HttpConnection : public QObject
 {
     Q_OBJECT
@@ -55,8 +56,7 @@ public:
 
     bool isAnswered() const { return m_state == State::Answered; }
     // True while it keeps its place without making use of it: its head not yet whole, nor the part
-    // of its body the service judges it by, or the rest of its body coming slower than the
-    // minimum rate in the present stretch.
+    // of its body the service judges it by, or its body behind the minimum rate since it began.
     bool isLagging() const;
     // Leaves its place to another client: answers 408 and closes at once, with no wait for the
     // rest of the request (the connection is gone when the event loop next runs).
@@ -77,14 +77,14 @@ private:
     void closeAfterAnswer(bool requestRead);
     void discardInput();
     void checkDeadline();
-    void startStretch(qint64 bodyBytesAlready);
+    bool isBodyBehindMinimumRate() const;
 
     QTcpSocket *m_socket;
     HeadHandler m_onHead;
     Deadlines m_deadlines;
     QTimer *m_deadline;
-    QElapsedTimer m_stretch; // since the head began, or the present stretch of the body
-    qint64 m_bodyBytesSinceCheck = 0;
+    QElapsedTimer m_since;  // since the head began, then since the body began
+    qint64 m_bodyBytes = 0; // taken from the socket since the body began
     BodyHandler m_then;
     ChunkHandler m_chunk;
     State m_state = State::Head;

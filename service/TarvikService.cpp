@@ -134,14 +134,16 @@ void TarvikService::takeConnection(QTcpSocket *socket)
         connection->answer(ServiceUnavailable);
 }
 
-// The oldest lagging connection of an address that holds more places than the newcomer's gives
-// way: a newcomer never pushes out one of its own address's, nor one of an address as modest as
-// its own, nor one that keeps its body coming.
+// The oldest lagging connection of an address that would still hold more places than the
+// newcomer's after the swap gives way: a newcomer never pushes out one of its own address's, nor
+// one that keeps its body coming, nor one of an address about as modest as its own (between such
+// addresses a swap only reverses who is left out, and honest clients would cut one another).
 void TarvikService::makeRoomFor(const QHostAddress &peer)
 {
-    const int newcomersPlaces = placesOf(peer);
+    const int newcomersPlacesAfter = placesOf(peer) + 1;
     for (auto open = m_connections.begin(); open != m_connections.end(); ++open) {
-        if (open->holdsPlace && placesOf(open->peer) > newcomersPlaces && open->connection->isLagging()) {
+        if (open->holdsPlace && placesOf(open->peer) - 1 > newcomersPlacesAfter &&
+            open->connection->isLagging()) {
             HttpConnection *leaving = open->connection;
             leaving->disconnect(this);
             forget(open);

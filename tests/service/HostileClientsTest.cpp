@@ -129,6 +129,16 @@ protected:
         return socket;
     }
 
+    // Whether exactly `count` of the sockets stay connected, once the service has closed others.
+    static bool comeToConnected(const std::vector<std::unique_ptr<QTcpSocket>> &sockets, int count)
+    {
+        return waitUntil([&] {
+            return std::count_if(sockets.begin(), sockets.end(), [](const auto &s) {
+                       return s->state() == QAbstractSocket::ConnectedState;
+                   }) == count;
+        });
+    }
+
     static void runEventLoopFor(int milliseconds)
     {
         QDeadlineTimer pause(milliseconds);
@@ -351,11 +361,56 @@ TEST_F(HostileClients, AConnectionLaggingAnywhereInItsRequestGivesWayToAnotherAd
         runEventLoopFor(200); // the service takes them, and a trickle of 93 bytes falls behind
         EXPECT_EQ(askRates().status, c.probeStatus);
         const int staying = c.probeStatus == 200 ? 3 : 4;
-        EXPECT_TRUE(waitUntil([&] {
-            return std::count_if(holders.begin(), holders.end(), [](const auto &h) {
-                       return h->state() == QAbstractSocket::ConnectedState;
-                   }) == staying;
-        }));
+        EXPECT_TRUE(comeToConnected(holders, staying));
+    }
+}
+
+// Every place is held by an upload well ahead of the minimum rate (a minute's worth of log sent at
+// once); after their pace has been checked they are still not lagging, so a newcomer is refused
+// and none of them is cut (counted from nothing at each check, they would read as lagging at once).
+TEST_F(HostileClients, UploadsAheadOfTheMinimumRateKeepTheirPlacesAfterTheirPaceIsChecked)
+{
+    start(4, 512, 300); // the pace of a body is checked every 300 ms
+    const QByteArray ahead = crashLogHead(1024 * 1024) + QByteArray(64 * 1024, 'x');
+    std::vector<std::unique_ptr<QTcpSocket>> uploads;
+    for (int i = 0; i < 4; ++i)
+        uploads.push_back(sendFrom(QStringLiteral("127.0.0.2"), ahead));
+    runEventLoopFor(700); // checked twice
+    EXPECT_EQ(askRates().status, 503);
+    for (const auto &upload : uploads) {
+        EXPECT_EQ(upload->state(), QAbstractSocket::ConnectedState);
+        const QByteArray answer = upload->readAll();
+        EXPECT_TRUE(answer.isEmpty()) << answer.constData();
+    }
+}
+
+// Half-open heads hold every place. A newcomer takes a place only from an address that would still
+// hold more places than the newcomer's own after the swap; between addresses of about equal
+// standing a swap would only reverse who is left out, so the newcomer is refused at once.
+TEST_F(HostileClients, ANewcomerTakesAPlaceOnlyFromAnAddressThatWouldStillHoldMore)
+{
+    struct Case
+    {
+        const char *holding;
+        std::vector<int> holders; // the last part of each holder's address, 127.0.0.x
+        int probeStatus;          // the probe comes from 127.0.0.1
+    };
+    const Case cases[] = {
+        {"four addresses, one place each", {2, 3, 4, 5}, 503},
+        {"two addresses, two places each", {2, 2, 3, 3}, 503},
+        {"an address with three places, the newcomer's with one", {2, 2, 2, 1}, 503},
+        {"an address with three places, another with one", {2, 2, 2, 3}, 200},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.holding);
+        start(4, 512, 60000);
+        std::vector<std::unique_ptr<QTcpSocket>> holders;
+        for (int holder : c.holders)
+            holders.push_back(sendFrom(QStringLiteral("127.0.0.%1").arg(holder), halfHead()));
+        runEventLoopFor(50); // the service takes them
+        EXPECT_EQ(askRates().status, c.probeStatus);
+        const int staying = c.probeStatus == 200 ? 3 : 4;
+        EXPECT_TRUE(comeToConnected(holders, staying));
     }
 }
 
