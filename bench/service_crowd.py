@@ -1,19 +1,26 @@
 #!/usr/bin/env python3
-"""Crowds tarvik-service with connections that hold their places, and counts how often a client
-on another address is still answered.
+"""Crowds tarvik-service and counts how often clients are still answered.
 
     bench/service_crowd.py build/bin/tarvik-service --hold half-head --seconds 40
+    bench/service_crowd.py build/bin/tarvik-service --hold half-head --uploader --seconds 90
+    bench/service_crowd.py build/bin/tarvik-service --hold split-head --seconds 40
 
-Ten loopback addresses (127.0.1.1 …) each keep 60 connections open; each one closed is opened
-again at once. `--hold half-head` sends part of a request head and stalls; `--hold trickle-body`
-sends a whole upload head and a few bytes of its body, then a byte now and then. A prober on
-127.0.2.1 asks for rates with a fresh connection every quarter second and counts its outcomes.
+`--hold half-head` and `--hold trickle-body` are hostile crowds: ten loopback addresses
+(127.1.0.1 …) each keep 60 connections open, each one closed opened again at once; half-head
+sends part of a request head and stalls, trickle-body a whole upload head and a few bytes of its
+body, then a byte now and then. `--hold split-head` is an honest crowd: 600 addresses with one
+connection each ask for rates again and again, each head sent in two parts 0.2 s apart
+(`--split-pause`), the next request as soon as one ends. `--uploader` adds four crash-log uploads
+from one address (127.0.3.1), each sending 36,000 bytes of log steadily at 1,200 bytes a second, a
+new one as each ends. A prober on 127.0.2.1 asks for rates with a fresh connection every quarter
+second. Every request's outcome is counted: its status, and whether the connection was then reset.
 The service runs with its defaults (512 places, 64 per address, 10 s deadlines). Not a test: it
 takes as long as it is told to.
 """
 
 import argparse
 import collections
+import errno
 import hashlib
 import hmac
 import multiprocessing
@@ -26,12 +33,42 @@ import tempfile
 import time
 
 APP_KEY = b"crowd-bench-key"
+PROBER_ADDRESS = "127.0.2.1"
+UPLOADER_ADDRESS = "127.0.3.1"
 
 
 def signature(now=None):
     now = int(time.time() if now is None else now)
     hour_start = now - now % 3600
     return hmac.new(str(hour_start).encode(), APP_KEY, hashlib.sha256).hexdigest()
+
+
+def rates_request():
+    return ("GET /rates/?currency=3&appkey=%s HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" % signature()).encode()
+
+
+def crash_log_opening(log_bytes):
+    """An upload's head and the signed start of its body; `log_bytes` of log are to follow."""
+    prefix = ("app_key=" + signature() + "&description=").encode()
+    head = ("POST /write_bug_report/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: %d\r\n\r\n"
+            % (len(prefix) + log_bytes)).encode()
+    return head, prefix
+
+
+def outcome_of(answer, ending, phase):
+    """What a client saw: the status it read (if any), and how the connection ended."""
+    if not answer:
+        return "%s at %s" % (ending, phase) if ending else "closed without answer"
+    status = "status " + answer.split(b" ", 2)[1].decode()
+    return status + (", then " + ending if ending else "")
+
+
+def ending_of(error):
+    if isinstance(error, ConnectionResetError):
+        return "reset"
+    if isinstance(error, socket.timeout):
+        return "timeout"
+    return error.strerror or str(error)
 
 
 def start_service(binary, folder):
@@ -52,136 +89,203 @@ def start_service(binary, folder):
     return process, int(line.rsplit(":", 1)[1])
 
 
-class Holder:
-    """One place kept by an address: opened again whenever the service closes it."""
+class Client:
+    """One request at a time on its own connection from `address`; opened again when one ends.
+    Subclasses say what is sent when (`started`, `tick`) and when the request is whole."""
 
-    def __init__(self, address, port, hold):
-        self.address, self.port, self.hold = address, port, hold
+    def __init__(self, address, port, tally):
+        self.address, self.port, self.tally = address, port, tally
         self.sock = None
-        self.sent = False  # its opening bytes, once connected
-        self.sent_trickle = 0.0
 
-    def opening(self):
-        sig = signature()
-        if self.hold == "half-head":
-            return b"GET /rates/?currency=3 HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-        prefix = ("app_key=" + sig + "&description=").encode()
-        return (b"POST /write_bug_report/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000\r\n\r\n"
-                + prefix[:4])
-
-
-def run_holders(port, hold, addresses, per_address, seconds, counts):
-    selector = selectors.DefaultSelector()
-    holders = [Holder("127.0.1.%d" % (a + 1), port, hold)
-               for a in range(addresses) for _ in range(per_address)]
-    tally = collections.Counter()
-
-    def open_(holder):
+    def open(self, selector):
         s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-        s.bind((holder.address, 0))
+        s.bind((self.address, 0))
         s.setblocking(False)
-        try:
-            s.connect((("127.0.0.1"), holder.port))
-        except BlockingIOError:
-            pass
-        except OSError:
-            tally["connect failed"] += 1
+        error = s.connect_ex(("127.0.0.1", self.port))
+        if error not in (0, errno.EINPROGRESS):
+            self.tally["connect failed"] += 1
             s.close()
             return False
-        holder.sock = s
-        holder.sent = False
-        selector.register(s, selectors.EVENT_WRITE, holder)
-        tally["opened"] += 1
+        self.sock, self.selector = s, selector
+        self.answer, self.out, self.phase = b"", b"", "connect"
+        selector.register(s, selectors.EVENT_WRITE, self)
         return True
 
-    def close(holder):
-        selector.unregister(holder.sock)
-        holder.sock.close()
-        holder.sock = None
+    def on_event(self, now):
+        if self.phase != "connect":
+            return self.receive()
+        error = self.sock.getsockopt(socket.SOL_SOCKET, socket.SO_ERROR)
+        if error:
+            return self.end("connect error " + os.strerror(error))
+        self.phase = "send"
+        self.selector.modify(self.sock, selectors.EVENT_READ, self)
+        self.started(now)
 
-    pending = list(holders)
+    def receive(self):
+        try:
+            data = self.sock.recv(4096)
+        except OSError as e:
+            return self.end(ending_of(e))
+        if not data:
+            return self.end("")
+        self.answer += data
+
+    def write(self, data, last=False):
+        self.out += data
+        if last:
+            self.phase = "receive"
+        self.flush()
+
+    def flush(self):
+        if not self.sock or not self.out:
+            return
+        try:
+            sent = self.sock.send(self.out)
+        except BlockingIOError:
+            sent = 0
+        except OSError as e:
+            return self.end(ending_of(e))
+        self.out = self.out[sent:]
+
+    def end(self, ending):
+        self.tally[outcome_of(self.answer, ending, self.phase)] += 1
+        self.selector.unregister(self.sock)
+        self.sock.close()
+        self.sock = None
+
+    def started(self, now):
+        pass
+
+    def tick(self, now):
+        self.flush()
+
+
+class Holder(Client):
+    """Keeps a place: part of a head (`half-head`), or an upload trickling (`trickle-body`)."""
+
+    def __init__(self, address, port, tally, hold):
+        super().__init__(address, port, tally)
+        self.hold = hold
+
+    def started(self, now):
+        self.trickled_at = now
+        if self.hold == "half-head":
+            self.write(b"GET /rates/?currency=3 HTTP/1.1\r\nHost: 127.0.0.1\r\n")
+        else:
+            head, prefix = crash_log_opening(100000 - 85)
+            self.write(head + prefix[:4])
+
+    def tick(self, now):
+        super().tick(now)
+        if self.hold == "trickle-body" and self.sock and self.phase == "send" and now - self.trickled_at > 2.0:
+            self.trickled_at = now
+            self.write(b"x")
+
+
+class SplitHead(Client):
+    """An honest client whose head comes in two parts, `pause` seconds apart."""
+
+    def __init__(self, address, port, tally, pause):
+        super().__init__(address, port, tally)
+        self.pause = pause
+
+    def started(self, now):
+        request = rates_request()
+        cut = request.index(b"\r\n") + 2
+        self.write(request[:cut])
+        self.rest, self.rest_at = request[cut:], now + self.pause
+
+    def tick(self, now):
+        super().tick(now)
+        if self.sock and self.phase == "send" and now >= self.rest_at:
+            self.write(self.rest, last=True)
+
+class Uploader(Client):
+    """An honest crash-log upload whose body comes steadily at `rate` bytes a second."""
+
+    def __init__(self, address, port, tally, rate, log_bytes):
+        super().__init__(address, port, tally)
+        self.rate, self.log_bytes = rate, log_bytes
+
+    def started(self, now):
+        head, prefix = crash_log_opening(self.log_bytes)
+        self.write(head + prefix)
+        self.left, self.next_at = self.log_bytes, now
+
+    def tick(self, now):
+        super().tick(now)
+        if self.sock and self.phase == "send" and now >= self.next_at:
+            piece = min(self.rate, self.left)
+            self.left -= piece
+            self.next_at += 1.0
+            self.write(b"x" * piece, last=self.left == 0)
+
+
+def run_clients(groups, seconds, results):
+    """Drives every group's clients for `seconds`; each group's outcomes go to results[name]."""
+    selector = selectors.DefaultSelector()
+    clients = [client for _, members in groups for client in members]
     end = time.monotonic() + seconds
     while time.monotonic() < end:
-        while pending:
-            if not open_(pending[-1]):
+        for client in clients:
+            if client.sock is None and not client.open(selector):
                 break
-            pending.pop()
+        for key, _ in selector.select(timeout=0.05):
+            key.data.on_event(time.monotonic())
         now = time.monotonic()
-        for key, events in selector.select(timeout=0.1):
-            holder = key.data
-            s = holder.sock
-            if not holder.sent:
-                err = s.getsockopt(socket.SOL_SOCKET, socket.SO_ERROR)
-                if err:
-                    tally["connect error %s" % os.strerror(err)] += 1
-                    close(holder)
-                    pending.append(holder)
-                    continue
-                try:
-                    s.send(holder.opening())
-                except OSError as e:
-                    tally["send error %s" % e.strerror] += 1
-                    close(holder)
-                    pending.append(holder)
-                    continue
-                holder.sent = True
-                holder.sent_trickle = now
-                selector.modify(s, selectors.EVENT_READ, holder)
-                continue
-            try:
-                data = s.recv(4096)
-            except OSError as e:
-                tally["reset" if isinstance(e, ConnectionResetError) else e.strerror] += 1
-                data = None
-            if data:
-                tally["answered " + data.split(b" ", 2)[1].decode()] += 1
-                continue
-            if data == b"":
-                tally["closed"] += 1
-            close(holder)
-            pending.append(holder)
-        if hold == "trickle-body":
-            for holder in holders:
-                if holder.sock and holder.sent and now - holder.sent_trickle > 2.0:
-                    holder.sent_trickle = now
-                    try:
-                        holder.sock.send(b"x")
-                    except OSError:
-                        pass
-    counts.update(tally)
+        for client in clients:
+            if client.sock:
+                client.tick(now)
+    for name, members in groups:
+        results[name] = dict(members[0].tally) if members else {}
+
+
+def crowd_address(index):
+    return "127.1.%d.%d" % (index // 250, index % 250 + 1)
+
+
+def make_groups(args, port):
+    groups = []
+    if args.hold != "none":
+        tally = collections.Counter()
+        crowd = []
+        for a in range(args.addresses):
+            for _ in range(args.per_address):
+                if args.hold == "split-head":
+                    crowd.append(SplitHead(crowd_address(a), port, tally, args.split_pause))
+                else:
+                    crowd.append(Holder(crowd_address(a), port, tally, args.hold))
+        groups.append(("crowd", crowd))
+    if args.uploader:
+        tally = collections.Counter()
+        groups.append(("uploader", [Uploader(UPLOADER_ADDRESS, port, tally, args.upload_rate, args.upload_bytes)
+                                    for _ in range(args.uploads)]))
+    return groups
 
 
 def probe_once(port):
     """One signed rates request on a fresh connection, read until the service closes it."""
-    request = ("GET /rates/?currency=3&appkey=%s HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" % signature()).encode()
     s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     s.settimeout(10)
     phase = "connect"
     answer = b""
+    ending = ""
     try:
-        s.bind(("127.0.2.1", 0))
+        s.bind((PROBER_ADDRESS, 0))
         s.connect(("127.0.0.1", port))
         phase = "send"
-        s.sendall(request)
+        s.sendall(rates_request())
         phase = "receive"
         while True:
             piece = s.recv(4096)
             if not piece:
                 break
             answer += piece
-        ending = ""
-    except socket.timeout:
-        ending = "timeout"
-    except ConnectionResetError:
-        ending = "reset"
     except OSError as e:
-        ending = e.strerror or str(e)
+        ending = ending_of(e)
     finally:
         s.close()
-    if not answer:
-        return "%s at %s" % (ending, phase) if ending else "closed without answer"
-    status = "status " + answer.split(b" ", 2)[1].decode()
-    return status + (", then " + ending if ending else "")
+    return outcome_of(answer, ending, phase)
 
 
 def run_prober(port, seconds):
@@ -198,49 +302,54 @@ def run_prober(port, seconds):
     return outcomes, sorted(waits)
 
 
+def print_outcomes(name, outcomes):
+    total = sum(count for outcome, count in outcomes.items() if outcome != "connect failed")
+    answered = outcomes.get("status 200", 0)
+    print("%s: %d of %d answered 200 (%.1f%%)" % (name, answered, total, 100.0 * answered / max(total, 1)))
+    for outcome, count in sorted(outcomes.items()):
+        print("  %-32s %d" % (outcome, count))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("service", help="the tarvik-service binary")
-    parser.add_argument("--hold", choices=["half-head", "trickle-body", "none"], default="half-head")
+    parser.add_argument("--hold", choices=["half-head", "trickle-body", "split-head", "none"], default="half-head")
     parser.add_argument("--seconds", type=float, default=40)
-    parser.add_argument("--addresses", type=int, default=10)
-    parser.add_argument("--per-address", type=int, default=60)
+    parser.add_argument("--addresses", type=int, help="crowd addresses (10; 600 for split-head)")
+    parser.add_argument("--per-address", type=int, help="connections per crowd address (60; 1 for split-head)")
+    parser.add_argument("--split-pause", type=float, default=0.2)
+    parser.add_argument("--uploader", action="store_true")
+    parser.add_argument("--uploads", type=int, default=4)
+    parser.add_argument("--upload-rate", type=int, default=1200)
+    parser.add_argument("--upload-bytes", type=int, default=36000)
     args = parser.parse_args()
+    honest = args.hold == "split-head"
+    args.addresses = args.addresses or (600 if honest else 10)
+    args.per_address = args.per_address or (1 if honest else 60)
 
     with tempfile.TemporaryDirectory() as folder:
         service, port = start_service(args.service, folder)
         try:
-            manager = multiprocessing.Manager()
-            holder_counts = manager.dict()
-            holders = None
-            if args.hold != "none":
-                shared = collections.Counter()
-
-                def holder_main(result):
-                    run_holders(port, args.hold, args.addresses, args.per_address, args.seconds + 2, shared)
-                    result.update(shared)
-
-                holders = multiprocessing.Process(target=holder_main, args=(holder_counts,))
-                holders.start()
+            results = multiprocessing.Manager().dict()
+            groups = make_groups(args, port)
+            clients = None
+            if groups:
+                clients = multiprocessing.Process(target=run_clients, args=(groups, args.seconds + 2, results))
+                clients.start()
                 time.sleep(2)  # the crowd takes its places first
             outcomes, waits = run_prober(port, args.seconds)
-            if holders:
-                holders.join()
+            if clients:
+                clients.join()
         finally:
             service.terminate()
             service.wait()
-    total = sum(outcomes.values())
-    answered = outcomes["status 200"]
-    print("hold=%s  prober: %d of %d answered 200 (%.1f%%)" % (args.hold, answered, total, 100.0 * answered / total))
+    print("hold=%s%s" % (args.hold, " with uploader" if args.uploader else ""))
+    print_outcomes("prober", outcomes)
     if waits:
         print("  answer time: median %.3f s, 95th percentile %.3f s, longest %.3f s"
               % (waits[len(waits) // 2], waits[int(len(waits) * 0.95)], waits[-1]))
-    for outcome, count in sorted(outcomes.items()):
-        print("  %-28s %d" % (outcome, count))
-    if args.hold != "none":
-        print("holders:")
-        for outcome, count in sorted(dict(holder_counts).items()):
-            print("  %-28s %d" % (outcome, count))
+    for name, _ in groups:
+        print_outcomes(name, results.get(name, {}))
 
 
 if __name__ == "__main__":
