@@ -440,7 +440,7 @@ void wholeFileCheck(benchmark::State &state)
         state.SkipWithError("the project could not be made");
         return;
     }
-    const std::atomic<bool> neverStop{false};
+    const StopSignal neverStop;
     for (auto _ : state) {
         const bool sound =
             state.range(1) == 0

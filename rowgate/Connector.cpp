@@ -260,7 +260,7 @@ bool Connector::took(const ProjectProbe::Result &probed)
 }
 
 IntegrityCheck::Verdict Connector::checkFile(const QString &path, int busyTimeout,
-                                             const std::atomic<bool> &stop) const
+                                             const StopSignal &stop) const
 {
     return IntegrityCheck::run(path, busyTimeout, stop);
 }
@@ -270,7 +270,7 @@ IntegrityCheck::Verdict Connector::checkFile(const QString &path, int busyTimeou
 void Connector::startIntegrityCheck()
 {
     const QString path = QString::fromUtf8(sqlite3_db_filename(m_db.get(), "main"));
-    m_integrity.start([this, path, busyTimeout = m_busyTimeout](const std::atomic<bool> &stop) {
+    m_integrity.start([this, path, busyTimeout = m_busyTimeout](const StopSignal &stop) {
         return checkFile(path, busyTimeout, stop);
     });
 }

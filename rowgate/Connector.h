@@ -218,7 +218,7 @@ protected:
     // The whole-file check of the project at `path`; deferred, it runs on the check's worker
     // thread, so it uses nothing of this connector.
     virtual IntegrityCheck::Verdict checkFile(const QString &path, int busyTimeout,
-                                              const std::atomic<bool> &stop) const;
+                                              const StopSignal &stop) const;
 
 private:
     friend class ReadSnapshot;

@@ -6,6 +6,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+
 namespace {
 
 // The full check: unlike the quick one it compares every index with its table, so an index
@@ -16,7 +20,32 @@ const QString checkStatement = QStringLiteral("PRAGMA integrity_check(1)");
 // SQLite asks this every so many steps; a check no one waits for any more ends early.
 int stopRequested(void *stop)
 {
-    return static_cast<const std::atomic<bool> *>(stop)->load() ? 1 : 0;
+    return static_cast<const StopSignal *>(stop)->requested() ? 1 : 0;
+}
+
+// Another program's lock is waited for as SQLite's own busy timeout waits (short sleeps growing
+// to a tenth of a second, until the timeout), except that a stop ends the wait at once: SQLite's
+// own sleeps ask no one, and closing the project would wait for them.
+struct LockWait
+{
+    const StopSignal &stop;
+    std::chrono::milliseconds timeout;
+    std::chrono::steady_clock::time_point deadline{};
+};
+
+int waitForLock(void *context, int waitedBefore)
+{
+    using std::chrono::milliseconds;
+    static constexpr int delays[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    auto *wait = static_cast<LockWait *>(context);
+    const auto now = std::chrono::steady_clock::now();
+    if (waitedBefore == 0)
+        wait->deadline = now + wait->timeout;
+    if (now >= wait->deadline)
+        return 0;
+    const int step = std::min(waitedBefore, static_cast<int>(std::size(delays)) - 1);
+    const milliseconds left = std::chrono::ceil<milliseconds>(wait->deadline - now);
+    return wait->stop.sleepUnlessRequested(std::min(milliseconds(delays[step]), left)) ? 0 : 1;
 }
 
 IntegrityCheck::Verdict failed(sqlite3 *db, int result)
@@ -29,18 +58,18 @@ IntegrityCheck::Verdict failed(sqlite3 *db, int result)
 
 } // namespace
 
-IntegrityCheck::Verdict IntegrityCheck::run(const QString &path, int busyTimeout,
-                                            const std::atomic<bool> &stop)
+IntegrityCheck::Verdict IntegrityCheck::run(const QString &path, int busyTimeout, const StopSignal &stop)
 {
     int opened = SQLITE_OK;
     const DatabaseHandle db = openDatabase(path, SQLITE_OPEN_READONLY, &opened);
     if (!db)
         return failed(nullptr, opened);
-    sqlite3_busy_timeout(db.get(), busyTimeout);
+    LockWait lockWait{stop, std::chrono::milliseconds(busyTimeout)};
+    sqlite3_busy_handler(db.get(), waitForLock, &lockWait);
     // Read through the memory map, a third faster than copying every page in. The check is one
     // read transaction: while it holds its shared lock no connection can change or cut the file.
     sqlite3_exec(db.get(), "PRAGMA mmap_size=2147418112", nullptr, nullptr, nullptr);
-    sqlite3_progress_handler(db.get(), 10000, stopRequested, const_cast<std::atomic<bool> *>(&stop));
+    sqlite3_progress_handler(db.get(), 10000, stopRequested, const_cast<StopSignal *>(&stop));
     const StatementHandle check = StatementCache::prepare(db.get(), checkStatement);
     const int result = check ? sqlite3_step(check.get()) : sqlite3_errcode(db.get());
     if (result != SQLITE_ROW)
@@ -59,7 +88,7 @@ IntegrityCheck::IntegrityCheck(Run check, std::function<void()> finished)
 
 IntegrityCheck::~IntegrityCheck()
 {
-    m_stop = true;
+    m_stop.request();
     m_thread.join();
 }
 

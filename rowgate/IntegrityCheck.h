@@ -1,8 +1,9 @@
 #pragma once
 
+#include "StopSignal.h"
+
 #include <QString>
 
-#include <atomic>
 #include <functional>
 #include <future>
 #include <thread>
@@ -23,10 +24,11 @@ public:
         int code = 0;    // SQLite's extended result code when the check could not run to its end
         QString message; // the first problem found, or SQLite's message for the failure
     };
-    // The check to run; it gives up soon after `stop` is set.
-    using Run = std::function<Verdict(const std::atomic<bool> &stop)>;
+    // The check to run; it gives up soon after a stop is requested, at once while it waits for
+    // another program's lock.
+    using Run = std::function<Verdict(const StopSignal &stop)>;
 
-    static Verdict run(const QString &path, int busyTimeout, const std::atomic<bool> &stop);
+    static Verdict run(const QString &path, int busyTimeout, const StopSignal &stop);
 
     // Starts `check` on a worker thread; `finished` is called on that thread once its verdict
     // is in.
@@ -41,7 +43,7 @@ public:
     Verdict verdict();
 
 private:
-    std::atomic<bool> m_stop{false};
+    StopSignal m_stop;
     std::promise<Verdict> m_promise;
     std::future<Verdict> m_future = m_promise.get_future();
     std::thread m_thread; // last: it starts once everything it uses is made

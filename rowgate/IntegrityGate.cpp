@@ -10,9 +10,9 @@ namespace {
 // A lock another program holds passes: a check it kept from running is run again.
 IntegrityCheck::Run retried(IntegrityCheck::Run check)
 {
-    return [check = std::move(check)](const std::atomic<bool> &stop) {
+    return [check = std::move(check)](const StopSignal &stop) {
         IntegrityCheck::Verdict verdict = check(stop);
-        for (int tried = 1; tried < IntegrityGate::attempts && !stop &&
+        for (int tried = 1; tried < IntegrityGate::attempts && !stop.requested() &&
                             verdict.outcome == IntegrityCheck::Verdict::Outcome::Failed;
              ++tried)
             verdict = check(stop);
@@ -30,7 +30,7 @@ void IntegrityGate::start(IntegrityCheck::Run check)
 {
     stop();
     if (!m_deferred) {
-        const std::atomic<bool> neverStop{false};
+        const StopSignal neverStop;
         m_take(retried(std::move(check))(neverStop));
         return;
     }

@@ -11,8 +11,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <future>
+#include <limits>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -39,7 +43,7 @@ public:
 
 protected:
     IntegrityCheck::Verdict checkFile(const QString &path, int busyTimeout,
-                                      const std::atomic<bool> &stop) const override
+                                      const StopSignal &stop) const override
     {
         m_opened.wait();
         return Connector::checkFile(path, busyTimeout, stop);
@@ -69,6 +73,42 @@ private:
     sqlite3 *m_db = nullptr;
 };
 
+// Lets a lock go only when a test would otherwise wait for it without end: what waited for the
+// lock then goes on, and `outlasted()` tells the case that it waited.
+class LockGuardian
+{
+public:
+    explicit LockGuardian(ExclusiveLock &lock)
+        : m_thread([this, &lock] {
+              std::unique_lock<std::mutex> guard(m_mutex);
+              if (!m_ended.wait_for(guard, std::chrono::seconds(30), [this] { return m_done; })) {
+                  m_outlasted = true;
+                  lock.release();
+              }
+          })
+    {}
+    ~LockGuardian() { end(); }
+    // True when the lock had to be let go before the test got here.
+    bool end()
+    {
+        {
+            const std::lock_guard<std::mutex> guard(m_mutex);
+            m_done = true;
+        }
+        m_ended.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_outlasted;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_done = false;
+    bool m_outlasted = false;
+    std::thread m_thread; // last: it starts once everything it uses is made
+};
+
 // A connector whose check calls `beforeAttempt` (on the check's thread) before each attempt.
 class AttemptHookConnector : public Connector
 {
@@ -79,7 +119,7 @@ public:
 
 protected:
     IntegrityCheck::Verdict checkFile(const QString &path, int busyTimeout,
-                                      const std::atomic<bool> &stop) const override
+                                      const StopSignal &stop) const override
     {
         const int attempt = ++m_attempts;
         if (beforeAttempt)
@@ -452,5 +492,53 @@ TEST_F(ConnectorIntegrityTest, WhatRunsWhileAWriteWaitsLeavesItSound)
         connector.close();
         EXPECT_EQ(TestFiles::read(other), otherBefore);
         EXPECT_EQ(pragma(project(), "SELECT COUNT(*) FROM warehouse").toInt(), c.warehousesInProject);
+    }
+}
+
+// Closing the project, or opening another, while another program's lock keeps the check waiting
+// gives the check up at once instead of waiting for the lock (the window would stand still
+// meanwhile): the lock is still held when the close returns, the check is not tried again, nothing
+// reaches the old file, and its missing verdict is never taken for the project opened after it.
+TEST_F(ConnectorIntegrityTest, ClosingOrReplacingTheProjectGivesUpACheckALockKeepsWaiting)
+{
+    const QString other = path(QStringLiteral("other.pdb"));
+    ASSERT_TRUE(QFile::copy(project(), other));
+    dropIndex();
+    const QByteArray before = TestFiles::read(project());
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "another project opened" : "the project closed");
+        AttemptHookConnector connector;
+        // Only a given-up check ends while the lock stays.
+        connector.setBusyTimeout(std::numeric_limits<int>::max());
+        connector.setOpeningStatements({dayIndex});
+        connector.setFailureReporter([this](const QString &text) { reports.append(text); });
+        connector.setIntegrityCheckDeferred(true);
+        ExclusiveLock lock(project());
+        std::promise<void> attempted;
+        connector.beforeAttempt = [&lock, &attempted](int attempt) {
+            if (attempt == 1) {
+                lock.hold();
+                attempted.set_value();
+            }
+        };
+        reports.clear();
+        ASSERT_TRUE(connector.checkDB(project()));
+        attempted.get_future().wait();
+        LockGuardian guardian(lock);
+        if (replaced) {
+            ASSERT_TRUE(connector.checkDB(other));
+        } else {
+            connector.close();
+        }
+        EXPECT_FALSE(guardian.end()) << "the close waited for the other program's lock";
+        while (connector.integrityCheckPending())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        EXPECT_EQ(connector.attempts(), replaced ? 2 : 1) << "the old check tried again";
+        EXPECT_TRUE(reports.isEmpty()) << reports.join(", ").toStdString();
+        EXPECT_FALSE(connector.writesRefused());
+        EXPECT_EQ(insertWarehouse(connector), replaced ? 1 : 0);
+        lock.release();
+        connector.close();
+        EXPECT_EQ(TestFiles::read(project()), before);
     }
 }
