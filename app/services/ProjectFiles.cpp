@@ -1,19 +1,16 @@
 #include "ProjectFiles.h"
+#include "ProjectPart.h"
 
 #include <Connector.h>
 #include <MoneyDocument.h>
 #include <ProductDocument.h>
 #include <ProductDocumentRow.h>
 #include <PropertyDocument.h>
+#include <UserDefaults.h>
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QTemporaryFile>
-
-#include <cstdio>
 
 namespace ProjectFiles {
 
@@ -24,26 +21,19 @@ QString tr(const char *text)
     return QCoreApplication::translate("ProjectFiles", text);
 }
 
-// POSIX rename replaces an existing file in one step, which QFile::rename refuses to do. A
-// journal the replaced project left must go first: beside the new file it would be taken as the
-// new file's own and rolled back into it.
-bool replaceWith(const QString &from, const QString &to)
-{
-    return Connector::removeJournals(to) &&
-           std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
+// The folders of creations since the last start's cleaning, so that what a killed creation left
+// is found even where no project is listed.
+const QString creationFoldersKey = QStringLiteral("foldersOfProjectCreations");
 
-// A creation killed midway leaves its hidden part (".<name>.pdb.XXXXXX") and maybe a journal of it.
-// A day old, no creation of ours is still writing it.
-void removeLeftoverParts(const QDir &folder, const QDateTime &now)
+void noteCreationFolder(const QString &folder)
 {
-    static const QRegularExpression part(
-        QStringLiteral(R"(^\..+\.pdb\.[A-Za-z0-9]{6}(-journal|-wal|-shm)?$)"));
-    const QFileInfoList entries = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo &entry : entries) {
-        if (part.match(entry.fileName()).hasMatch() && entry.lastModified().secsTo(now) > 24 * 3600)
-            QFile::remove(entry.absoluteFilePath());
-    }
+    UserDefaults &defaults = UserDefaults::standard();
+    QStringList folders = defaults.valueForKey(creationFoldersKey).toStringList();
+    if (folders.contains(folder))
+        return;
+    folders.append(folder);
+    defaults.setValue(creationFoldersKey, folders);
+    defaults.synchronize();
 }
 
 } // namespace
@@ -77,18 +67,14 @@ void requireProjectTables(Connector &connector)
 bool create(Connector &connector, const QString &path, QString *failure)
 {
     const QFileInfo target(path);
-    removeLeftoverParts(target.absoluteDir(), QDateTime::currentDateTimeUtc());
-    QTemporaryFile part(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                        QStringLiteral(".XXXXXX"));
-    if (!part.open()) {
+    ProjectPart::removeLeftovers(target.absoluteDir());
+    noteCreationFolder(target.absolutePath());
+    ProjectPart part(path);
+    if (!part.isOpen()) {
         *failure = tr("The folder %1 cannot be written to.").arg(target.absolutePath());
         return false;
     }
-    // A temporary file is private to its owner; a project file is as any file the user makes.
-    part.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                        QFileDevice::ReadOther);
-    part.close();
-    if (!connector.createDBWithPath(part.fileName())) {
+    if (!connector.createDBWithPath(part.path())) {
         *failure = connector.getError();
         return false;
     }
@@ -98,16 +84,34 @@ bool create(Connector &connector, const QString &path, QString *failure)
         *failure = tr("The new project could not be filled in.");
         return false;
     }
-    if (!replaceWith(part.fileName(), path)) {
+    if (!part.putInPlace()) {
         *failure = tr("The new project could not be put in place of %1.").arg(path);
         return false;
     }
-    part.setAutoRemove(false);
     if (!connector.checkDB(path)) {
         *failure = connector.getError();
         return false;
     }
     return true;
+}
+
+void removeLeftoversOfEarlierCreations()
+{
+    UserDefaults &defaults = UserDefaults::standard();
+    const QStringList folders = defaults.valueForKey(creationFoldersKey).toStringList();
+    if (folders.isEmpty())
+        return;
+    QStringList inUse;
+    for (const QString &folder : folders) {
+        const QDir dir(folder);
+        if (dir.exists() && !ProjectPart::removeLeftovers(dir))
+            inUse.append(folder);
+    }
+    if (inUse.isEmpty())
+        defaults.removeObject(creationFoldersKey);
+    else
+        defaults.setValue(creationFoldersKey, inUse);
+    defaults.synchronize();
 }
 
 } // namespace ProjectFiles

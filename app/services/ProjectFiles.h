@@ -22,11 +22,15 @@ const QStringList &projectTables();
 void requireProjectTables(Connector &connector);
 
 // Creates a seeded project at `path` and opens it on the connector. The project is seeded into
-// a temporary file of the same folder and renamed into place only when complete, so a failure
-// or a crash never leaves a half-made file under the project's name, and a file already there
-// (which the user agreed to replace) stays as it was until the new one is whole.
-// Parts a killed creation left in that folder more than a day ago are removed first.
-// On failure `failure` tells what went wrong.
+// a temporary file of the same folder (a `ProjectPart`) and renamed into place only when
+// complete, so a failure or a crash never leaves a half-made file under the project's name, and
+// a file already there (which the user agreed to replace) stays as it was until the new one is
+// whole. Parts killed creations left in that folder are removed first, and the folder is noted
+// for the next start. On failure `failure` tells what went wrong.
 bool create(Connector &connector, const QString &path, QString *failure);
+
+// At start: removes the parts that killed creations left in the folders of creations since the
+// last start, keeping those another running creation still holds.
+void removeLeftoversOfEarlierCreations();
 
 } // namespace ProjectFiles

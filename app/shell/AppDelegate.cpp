@@ -108,6 +108,7 @@ void AppDelegate::showDefaults(QObject *)
 void AppDelegate::applicationDidFinishLaunching()
 {
     UserDefaults::standard().registerDefaults({{QStringLiteral("showUpdateWindow"), true}});
+    ProjectFiles::removeLeftoversOfEarlierCreations();
     openDefaultProject();
     if (!m_window->isVisible())
         sendCrashReports();

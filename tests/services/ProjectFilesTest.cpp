@@ -1,9 +1,13 @@
 #include "ProjectFiles.h"
+#include "OwnDefaultsFile.h"
+#include "ProjectPart.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 
 #include <Connector.h>
 #include <Menu.h>
 #include <Params.h>
+#include <UserDefaults.h>
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +46,13 @@ QByteArray contentOf(const QString &path)
 QStringList visibleFiles(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files);
+}
+
+QStringList partsIn(const QString &folder)
+{
+    QStringList parts = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    parts.removeIf([](const QString &name) { return !ProjectPart::isPartName(name); });
+    return parts;
 }
 
 } // namespace
@@ -128,31 +139,56 @@ TEST(ProjectFiles, AJournalTheReplacedProjectLeftIsNotTakenForTheNewOnes)
     EXPECT_EQ(visibleFiles(folder), QStringList{QStringLiteral("Shop.pdb")});
 }
 
-TEST(ProjectFiles, ACreationRemovesPartsThatKilledCreationsLeftADayAgo)
+// What a creation killed part-way left (its part and the part's journal, the folder noted) is
+// removed by the next creation in that folder and by the next start; a part another creation
+// still holds, a journal whose part is gone too, and files that only look like parts stay.
+TEST(ProjectFilesDeathTest, WhatAKilledCreationLeftIsRemovedByTheNextCreationOrStart)
 {
-    const QString folder = TestEnvironment::freshFolder();
-    const QDateTime twoDaysAgo = QDateTime::currentDateTimeUtc().addDays(-2);
-    const QStringList old = {QStringLiteral(".Shop.pdb.a1B2c3"), QStringLiteral(".Shop.pdb.a1B2c3-journal"),
-                             QStringLiteral(".Other Shop.pdb.Zz9yX8")};
-    const QStringList kept = {QStringLiteral(".Fresh.pdb.q1w2e3"), QStringLiteral(".notes.txt.a1B2c3"),
-                              QStringLiteral("Shop.pdb.a1B2c3"), QStringLiteral(".Old.pdb.a1B2c3.bak")};
-    for (const QString &name : old + kept) {
-        QFile file(folder + QLatin1Char('/') + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("left");
-        file.flush(); // or closing would write, and date it now
-        const bool recent = name == kept.first();
-        ASSERT_TRUE(file.setFileTime(recent ? QDateTime::currentDateTimeUtc() : twoDaysAgo,
-                                     QFileDevice::FileModificationTime));
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const QStringList lookAlikes = {
+        QStringLiteral(".Shop.pdb.a1B2c3"),
+        QStringLiteral(".notes.pdb.backup"),
+        QStringLiteral(".notes.txt.a1B2c3"),
+        QStringLiteral("Shop.pdb.tarvik-part-a1B2c3"),
+        QStringLiteral(".Old.pdb.tarvik-part-a1B2c3.bak"),
+        QStringLiteral(".Old.pdb.tarvik-part-a1B2-journal"),
+    };
+    const QString lonelyJournal = QStringLiteral(".Gone.pdb.tarvik-part-q9w8e7-journal");
+    for (const bool atStart : {false, true}) {
+        SCOPED_TRACE(atStart ? "the next start" : "the next creation");
+        OwnDefaultsFile defaults;
+        const QString folder = TestEnvironment::freshFolder();
+        EXPECT_EXIT(
+            {
+                ConnectorKilledAtRow connector(70);
+                QString failure;
+                ProjectFiles::create(connector, folder + QStringLiteral("/Killed.pdb"), &failure);
+                std::_Exit(0);
+            },
+            testing::KilledBySignal(SIGKILL), "");
+        for (const QString &name : lookAlikes + QStringList{lonelyJournal})
+            ASSERT_TRUE(TestFiles::write(folder + QLatin1Char('/') + name, "left"));
+        ASSERT_EQ(partsIn(folder).size(), 3) << "the killed creation's part and journal, the lonely journal";
+        const ProjectPart running(folder + QStringLiteral("/Running.pdb"));
+        ASSERT_TRUE(running.isOpen());
+        ASSERT_TRUE(TestFiles::write(running.path() + QStringLiteral("-journal"), "in use"));
+
+        QStringList expected = lookAlikes;
+        const QString runningName = QFileInfo(running.path()).fileName();
+        expected << runningName << runningName + QStringLiteral("-journal");
+        if (atStart) {
+            UserDefaults::standard().synchronize(); // the killed child noted the folder
+            ProjectFiles::removeLeftoversOfEarlierCreations();
+        } else {
+            Connector connector;
+            QString failure;
+            ASSERT_TRUE(ProjectFiles::create(connector, folder + QStringLiteral("/Next.pdb"), &failure))
+                << failure.toStdString();
+            expected << QStringLiteral("Next.pdb");
+        }
+        QStringList present = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        present.sort();
+        expected.sort();
+        EXPECT_EQ(present, expected);
     }
-    Connector connector;
-    QString failure;
-    ASSERT_TRUE(ProjectFiles::create(connector, folder + QStringLiteral("/New.pdb"), &failure))
-        << failure.toStdString();
-    QStringList expected = kept;
-    expected.append(QStringLiteral("New.pdb"));
-    QStringList present = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    present.sort();
-    expected.sort();
-    EXPECT_EQ(present, expected);
 }
