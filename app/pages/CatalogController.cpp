@@ -63,6 +63,8 @@ bool CatalogController::store(Connector &connector, QObject &record, const Write
     why = StoredRecord::refusal(connector, record, write.known,
                                 owned.isEmpty() ? QStringList() : QStringList{PostingOwned::columnOf(owned)},
                                 &stored);
+    if (why.isEmpty())
+        why = parentRefusal(connector, write.parent);
     if (!why.isEmpty())
         return false;
     if (stored && !owned.isEmpty())
@@ -77,6 +79,16 @@ bool CatalogController::store(Connector &connector, QObject &record, const Write
         return true;
     why = connector.writeFailureText();
     return false;
+}
+
+QString CatalogController::parentRefusal(Connector &connector, const Parent &parent)
+{
+    if (!parent.record)
+        return {};
+    const std::unique_ptr<QObject> row = StoredRecord::read(connector, *parent.record);
+    if (connector.readFailed())
+        return connector.readFailureText();
+    return row ? QString() : parent.deletedText;
 }
 
 bool CatalogController::writeFromEditor(CatalogEditor &editor, Write write)
@@ -98,10 +110,11 @@ bool CatalogController::refuseWrite(const QString &why)
 }
 
 bool CatalogController::updateRecord(QObject &record, const QStringList &fields, const QString &notification,
-                                     const std::function<void()> &reloadAfterRollback)
+                                     const std::function<void()> &reloadAfterRollback, const Parent &parent)
 {
     Write write;
     write.fields = fields;
+    write.parent = parent;
     write.stored = [this, notification](QObject &, bool) {
         if (!notification.isEmpty())
             notificationCenter().post(notification);
@@ -110,4 +123,10 @@ bool CatalogController::updateRecord(QObject &record, const QStringList &fields,
     if (record.property("id").toLongLong() == 0)
         return false;
     return writeRecord(record, write);
+}
+
+bool CatalogController::updateRecord(QObject &record, const QStringList &fields, const QString &notification,
+                                     const std::function<void()> &reloadAfterRollback)
+{
+    return updateRecord(record, fields, notification, reloadAfterRollback, Parent());
 }

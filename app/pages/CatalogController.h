@@ -23,6 +23,14 @@ class CatalogController : public ModelController
     Q_OBJECT
 
 public:
+    // Where a regrouping puts a record: the group or parent record it goes under (nullptr: the
+    // top level), and the words that refuse the write when that one was deleted elsewhere.
+    struct Parent
+    {
+        const QObject *record = nullptr;
+        QString deletedText;
+    };
+
     struct Write
     {
         // The `inner…` property posting owns on the record (a balance, a base cost): put back
@@ -37,6 +45,9 @@ public:
         // a regrouping): the other columns keep what is stored, so a page's older copy never
         // undoes a posting or another window's edit. Empty: every mapped column.
         QStringList fields;
+        // A regrouping's new parent: checked to be stored still, since a row stored under a
+        // deleted id is in no tree and no page shows it.
+        Parent parent;
         // Inside the transaction, before the write: puts back what posting owns (a locked
         // balance re-read as stored). False refuses the write.
         std::function<bool(QObject &record)> beforeWrite;
@@ -63,14 +74,17 @@ public:
     // Writes the record an editor holds, checked against the row it read, and finishes the
     // editor's write: it closes only when stored, so a refused edit stays on screen.
     bool writeFromEditor(CatalogEditor &editor, Write write);
-    // Inside the caller's transaction: the stored-row check, what posting owns put back,
-    // `beforeWrite`, then insert or update. False when not stored, with `why` (the words of a
-    // deletion or change elsewhere, or the connector's cause) unless `beforeWrite` refused.
+    // Inside the caller's transaction: the stored-row check (the record's and its new parent's),
+    // what posting owns put back, `beforeWrite`, then insert or update. False when not stored,
+    // with `why` (the words of a deletion or change elsewhere, or the connector's cause) unless
+    // `beforeWrite` refused.
     static bool store(Connector &connector, QObject &record, const Write &write, QString &why);
     // Stores what the page changed in place on a stored record (a hidden mark, a regrouping):
     // only the columns of `fields`, in a transaction of its own; a record deleted elsewhere is
-    // refused in words. `notification` (when given) is posted before COMMIT,
-    // `reloadAfterRollback` runs after a failure.
+    // refused in words, and so is a regrouping under a `parent` deleted elsewhere. `notification`
+    // (when given) is posted before COMMIT, `reloadAfterRollback` runs after a failure.
+    bool updateRecord(QObject &record, const QStringList &fields, const QString &notification,
+                      const std::function<void()> &reloadAfterRollback, const Parent &parent);
     bool updateRecord(QObject &record, const QStringList &fields, const QString &notification,
                       const std::function<void()> &reloadAfterRollback);
 
@@ -80,4 +94,8 @@ public:
 protected:
     // Says why a write was not stored (`why`, else the connector's cause); false.
     bool refuseWrite(const QString &why = {});
+
+private:
+    // "" when the parent is stored (or the record goes to the top level); else why not.
+    static QString parentRefusal(Connector &connector, const Parent &parent);
 };

@@ -12,27 +12,28 @@ namespace {
 const char *const isDefaultKey = "isDefault";
 const char *const isHiddenKey = "isHidden";
 
+const QStringList defaultMark{QString::fromLatin1(isDefaultKey)};
+const QStringList hiddenMark{QString::fromLatin1(isHiddenKey)};
+const QStringList bothMarks = defaultMark + hiddenMark;
+
 } // namespace
 
 DefaultMarks::DefaultMarks(Connector &connector, Write write)
     : m_connector(connector), m_write(std::move(write))
+{}
+
+DefaultMarks::Marks DefaultMarks::marksOf(QObject &record, const QStringList &written)
 {
-    if (!m_write)
-        m_write = [this](QObject &record) { return writeMarks(record); };
+    return {&record, record.property(isDefaultKey).toBool(), record.property(isHiddenKey).toBool(), written};
 }
 
-// The marks alone: the page's copy of the other columns (a posted balance among them) may be
-// older than what is stored.
-bool DefaultMarks::writeMarks(QObject &record)
+bool DefaultMarks::writeMarks(const Marks &marks)
 {
+    if (m_write)
+        return m_write(*marks.record);
     CatalogController::Write write;
-    write.fields = {QString::fromLatin1(isDefaultKey), QString::fromLatin1(isHiddenKey)};
-    return CatalogController::store(m_connector, record, write, m_refusal);
-}
-
-DefaultMarks::Marks DefaultMarks::marksOf(QObject &record)
-{
-    return {&record, record.property(isDefaultKey).toBool(), record.property(isHiddenKey).toBool()};
+    write.fields = marks.written;
+    return CatalogController::store(m_connector, *marks.record, write, m_refusal);
 }
 
 // Writes the marked records in one transaction; on failure every mark goes back.
@@ -47,7 +48,7 @@ bool DefaultMarks::writeAll(const QList<Marks> &before)
     if (!transaction.isOpen())
         return false;
     for (const Marks &marks : before) {
-        if (!m_write(*marks.record))
+        if (!writeMarks(marks))
             return false;
     }
     return transaction.commit();
@@ -55,7 +56,8 @@ bool DefaultMarks::writeAll(const QList<Marks> &before)
 
 bool DefaultMarks::setHidden(QObject &record, bool hidden)
 {
-    const QList<Marks> before{marksOf(record)};
+    // Hiding clears the default mark too (stored elsewhere since the page read it or not).
+    const QList<Marks> before{marksOf(record, hidden ? bothMarks : hiddenMark)};
     record.setProperty(isHiddenKey, hidden);
     if (hidden)
         record.setProperty(isDefaultKey, false);
@@ -64,14 +66,15 @@ bool DefaultMarks::setHidden(QObject &record, bool hidden)
 
 bool DefaultMarks::setDefault(const QList<QObject *> &records, QObject &record, bool isDefault)
 {
-    QList<Marks> before{marksOf(record)};
+    QList<Marks> before{marksOf(record, isDefault ? bothMarks : defaultMark)};
     record.setProperty(isDefaultKey, isDefault);
     if (isDefault) {
         record.setProperty(isHiddenKey, false);
         for (QObject *other : records) {
             if (other == &record)
                 continue;
-            before.append(marksOf(*other));
+            // The default mark alone: a hidden mark stored elsewhere since the page read it stays.
+            before.append(marksOf(*other, defaultMark));
             other->setProperty(isDefaultKey, false);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -11,16 +12,17 @@ class QObject;
 // The default and hidden check boxes of a catalog whose records carry "isDefault" and
 // "isHidden" (accounts, warehouses), each stored at once. At most one record is the default
 // and a hidden one never is: marking the default shows the record and clears the mark of every
-// other one, all in one transaction. When any write fails nothing is stored and every mark on
-// screen is put back as it was. Posts nothing.
+// other one, all in one transaction. Each record is written through the catalogs' own write
+// (CatalogController::store: a record deleted elsewhere is refused), only in the marks this
+// change sets on it: the page's copy of the others may be older than what is stored. When any
+// write fails nothing is stored and every mark on screen is put back as it was. Posts nothing.
 class DefaultMarks
 {
 public:
     // Stores one record inside the marks' transaction; true when stored.
     using Write = std::function<bool(QObject &record)>;
 
-    // `write` defaults to the two marks alone, through the catalogs' own write
-    // (CatalogController::store: a record deleted elsewhere is refused).
+    // `write` replaces the catalogs' own write of the marks (which writes only the marks set).
     explicit DefaultMarks(Connector &connector, Write write = {});
     DefaultMarks(const DefaultMarks &) = delete;
     DefaultMarks &operator=(const DefaultMarks &) = delete;
@@ -38,14 +40,16 @@ public:
     const QString &refusal() const { return m_refusal; }
 
 private:
+    // A record's marks before the change, and the marks the change sets on it.
     struct Marks
     {
         QObject *record;
         bool isDefault;
         bool isHidden;
+        QStringList written;
     };
-    static Marks marksOf(QObject &record);
-    bool writeMarks(QObject &record);
+    static Marks marksOf(QObject &record, const QStringList &written);
+    bool writeMarks(const Marks &marks);
     bool writeAll(const QList<Marks> &before);
 
     Connector &m_connector;

@@ -207,6 +207,28 @@ TEST_F(AccountStoreTest, TheCheckBoxesWriteTheirMarksAloneOverWhatAnotherProcess
     EXPECT_FALSE(named("C")->isHidden());
 }
 
+// Another process hid an account after the page read it: marking another the default clears
+// the default mark alone, so the hidden mark stays as stored.
+TEST_F(AccountStoreTest, MarkingTheDefaultKeepsAHiddenMarkStoredElsewhere)
+{
+    storeAccount("A", 0, 1);
+    const qint64 b = storeAccount("B", 0, 2, true);
+    const qint64 c = storeAccount("C", 0, 3);
+    loadAccounts();
+    OtherProcess other(m_path);
+    ASSERT_TRUE(other.isOpen());
+    for (qint64 id : {b, c})
+        ASSERT_TRUE(other.change<Account>(id, [](Account &elsewhere) {
+            elsewhere.setIsHidden(true);
+            elsewhere.setIsDefault(false);
+        }));
+    AccountStore store(m_connector);
+    ASSERT_TRUE(store.setDefault(m_accounts, *named("A"), true));
+    EXPECT_EQ(defaultsStored(), QStringList{"A"});
+    EXPECT_TRUE(stored(b)->isHidden());
+    EXPECT_TRUE(stored(c)->isHidden());
+}
+
 TEST_F(AccountStoreTest, ANewAccountIsInsertedOnceAndARefusedOneStaysUnstored)
 {
     AccountStore store(m_connector);

@@ -129,3 +129,45 @@ TEST_F(ContragentInPlace, ACounterpartyDeletedElsewhereIsRefusedInWords)
         EXPECT_TRUE(m_notifications.isEmpty());
     }
 }
+
+// The group or the parent counterparty a drop names was deleted elsewhere after the page read
+// it: storing the link would leave the counterparty in no tree, so the drop is refused in words,
+// nothing is stored and the page shows the counterparty where it is stored.
+TEST_F(ContragentInPlace, ADropOntoAGroupOrParentDeletedElsewhereIsRefusedInWords)
+{
+    struct Route
+    {
+        const char *name;
+        std::function<qint64()> addTarget;
+        std::function<bool(OtherProcess &, qint64)> remove;
+        const char *words;
+    };
+    const Route routes[] = {
+        {"onto a group", [this] { return addGroup(QStringLiteral("Target")); },
+         [](OtherProcess &other, qint64 id) { return other.remove<ContragentGroup>(id); },
+         "The group has been deleted in another window or program."},
+        {"onto a counterparty", [this] { return addContragent(QStringLiteral("Target")); },
+         [](OtherProcess &other, qint64 id) { return other.remove<Contragent>(id); },
+         "The counterparty has been deleted in another window or program."},
+    };
+    for (const Route &route : routes) {
+        SCOPED_TRACE(route.name);
+        const qint64 target = route.addTarget();
+        const qint64 id =
+            readAcmeThen([&](OtherProcess &other, qint64) { return route.remove(other, target); });
+        const qsizetype alerts = m_alerts.shown().size();
+
+        m_view->drop(acme(id)->getIdentifierForDragging(), node(QStringLiteral("Target")));
+
+        const std::unique_ptr<Contragent> stored = this->stored<Contragent>(id);
+        EXPECT_EQ(stored->parentID(), m_group);
+        EXPECT_EQ(stored->parentContragentID(), 0);
+        ASSERT_EQ(m_alerts.shown().size(), alerts + 1);
+        EXPECT_EQ(m_alerts.shown().last().request.messageText, "The changes were not stored.");
+        EXPECT_EQ(m_alerts.shown().last().request.informativeText, route.words);
+        EXPECT_FALSE(node(QStringLiteral("Target"))) << "the page has read the catalog again";
+        ASSERT_TRUE(acme(id));
+        EXPECT_EQ(acme(id)->parentNode(), node(QStringLiteral("Group")));
+        EXPECT_TRUE(m_notifications.isEmpty());
+    }
+}

@@ -413,6 +413,35 @@ TEST_F(ProductPageTest, AnInPlaceChangeWritesWhatItChangesAndKeepsThePostedBaseC
     EXPECT_FALSE(m_page.controller->getItemWithIdentifier(apple));
 }
 
+// The group a drop names was deleted elsewhere after the page read it: storing the link would
+// leave the product or group in no tree, so the drop is refused in words, nothing is stored and
+// the page shows the rows as stored.
+TEST_F(ProductPageTest, ADropOntoAGroupDeletedElsewhereIsRefusedInWords)
+{
+    OtherProcess other(m_folder + QStringLiteral("/project.pdb"));
+    ASSERT_TRUE(other.isOpen());
+    const QStringList storedRows{QStringLiteral("Food"), QStringLiteral("  Fruit"),
+                                 QStringLiteral("    apple"), QStringLiteral("Zinc"),
+                                 QStringLiteral("service")};
+    for (const QString &dragged :
+         {QStringLiteral("Product_%1").arg(m_zinc), QStringLiteral("ProductGroup_%1").arg(m_fruit)}) {
+        SCOPED_TRACE(dragged.toStdString());
+        const qint64 gone = addGroup(QStringLiteral("Gone"));
+        m_page.controller->prepareProducts();
+        ASSERT_TRUE(other.remove<ProductGroup>(gone));
+        const qsizetype alerts = m_alerts.shown().size();
+
+        EXPECT_TRUE(drop(dragged, indexOf(QStringLiteral("ProductGroup_%1").arg(gone))));
+
+        EXPECT_EQ(connector().get<Product>(m_zinc)->parentID(), 0);
+        EXPECT_EQ(connector().get<ProductGroup>(m_fruit)->parentID(), m_food);
+        ASSERT_EQ(m_alerts.shown().size(), alerts + 1);
+        EXPECT_EQ(m_alerts.shown().last().request.informativeText,
+                  "The product group has been deleted in another window or program.");
+        EXPECT_EQ(rows(m_page), storedRows) << "the page has read the catalog again";
+    }
+}
+
 TEST_F(ProductPageTest, ExportsEveryRowUnderItsTitles)
 {
     const QString html = exportedHtml([this] { m_page.view->exportToExcel(); });

@@ -120,4 +120,17 @@ TEST_F(WarehouseMarksTest, MarksAreWrittenAloneOverWhatAnotherProcessStored)
     EXPECT_FALSE(stock(2).isHidden()) << "the mark on screen is put back";
 }
 
+// Another process hid two warehouses after the page read them: marking another the default
+// clears the others' default mark alone, so their hidden marks stay as stored.
+TEST_F(WarehouseMarksTest, MarkingTheDefaultKeepsHiddenMarksStoredElsewhere)
+{
+    OtherProcess other(m_folder + QStringLiteral("/project.pdb"));
+    ASSERT_TRUE(other.isOpen());
+    for (int index : {0, 2})
+        ASSERT_TRUE(
+            other.change<Stock>(m_ids.at(index), [](Stock &elsewhere) { elsewhere.setIsHidden(true); }));
+    EXPECT_TRUE(DefaultMarks(connector()).setDefault(m_stocks, stock(3), true));
+    EXPECT_EQ(marks(true), QStringLiteral("H-HDH"));
+}
+
 } // namespace

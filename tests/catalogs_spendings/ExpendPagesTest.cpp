@@ -277,6 +277,42 @@ TEST_F(ExpendPagesTest, AnInPlaceChangeWritesWhatItChangesAndKeepsWhatIsStored)
     EXPECT_FALSE(node("Zebra")) << "the page shows what is stored";
 }
 
+// The spending type a drop names was deleted elsewhere after the page read it: storing the link
+// would leave the item or type in no tree, so the drop is refused in words, nothing is stored and
+// the page shows the record where it is stored.
+TEST_F(ExpendPagesTest, ADropOntoATypeDeletedElsewhereIsRefusedInWords)
+{
+    storeSample();
+    OtherProcess other(m_path);
+    ASSERT_TRUE(other.isOpen());
+    const struct
+    {
+        const char *dragged;
+        bool type;
+        qint64 id;
+        qint64 parent;
+    } drops[] = {
+        {"Zebra", false, m_zebra, 0}, {"paper", false, m_paper, m_office}, {"Rent", true, m_rent, m_office}};
+    for (const auto &drop : drops) {
+        SCOPED_TRACE(drop.dragged);
+        const qint64 gone = store<ExpendType>("Gone");
+        m_controller->prepareExpends();
+        ASSERT_TRUE(other.remove<ExpendType>(gone));
+        const qsizetype alerts = m_alerts.shown().size();
+
+        EXPECT_TRUE(dropOn(drop.dragged, "Gone"));
+
+        EXPECT_EQ(storedParent(drop.id, drop.type), drop.parent);
+        ASSERT_EQ(m_alerts.shown().size(), alerts + 1);
+        EXPECT_EQ(m_alerts.shown().last().request.informativeText,
+                  "The spending type has been deleted in another window or program.");
+        EXPECT_FALSE(node("Gone")) << "the page has read the catalog again";
+        ASSERT_TRUE(node(drop.dragged));
+        EXPECT_EQ(node(drop.dragged)->parentID(), drop.parent);
+    }
+    EXPECT_EQ(namesOf(m_controller->tree().roots()), (QStringList{"Cars", "Office", "Zebra"}));
+}
+
 TEST_F(ExpendPagesTest, SortsEveryLevelAndExportsTheTreeDepthFirst)
 {
     storeSample();

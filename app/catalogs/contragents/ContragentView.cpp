@@ -188,7 +188,7 @@ void ContragentView::drop(const QString &identifier, ContragentModel *target)
         target->setChild(dragged);
     }
     m_model->refresh(ContragentTree::objects(m_contragents));
-    if (!m_controller->updateContragent(dragged, ContragentTree::linkFields(*dragged))) {
+    if (!m_controller->storeMove(dragged, target)) {
         std::fputs("Can't update data\n", stdout);
         std::fflush(stdout);
     }

@@ -147,6 +147,18 @@ bool ContragentViewController::updateContragent(ContragentModel *node, const QSt
     return updateRecord(*node, fields, ContragentChangedNotification, [this] { prepareContragents(); });
 }
 
+bool ContragentViewController::storeMove(ContragentModel *node, const ContragentModel *target)
+{
+    if (!node)
+        return false;
+    const Parent parent{target, target && ContragentTree::isGroup(*target)
+                                    ? tr("The group has been deleted in another window or program.")
+                                    : tr("The counterparty has been deleted in another window or program.")};
+    return updateRecord(
+        *node, ContragentTree::linkFields(*node), ContragentChangedNotification,
+        [this] { prepareContragents(); }, parent);
+}
+
 void ContragentViewController::addContragent(QWidget *anchor)
 {
     ContragentEditor *editor = contragentEditor();

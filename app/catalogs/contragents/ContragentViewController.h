@@ -49,6 +49,10 @@ public:
     // transaction and posts ContragentChangedNotification; a failure reloads the catalog from
     // storage.
     bool updateContragent(ContragentModel *node, const QStringList &fields);
+    // Stores a regrouping by dragging the same way: the links of `node` alone, refused when
+    // `target` (its new group or parent counterparty; nullptr: the top level) was deleted
+    // elsewhere.
+    bool storeMove(ContragentModel *node, const ContragentModel *target);
 
     // The editors: a new record under the anchor, or a stored one at its row.
     void addContragent(QWidget *anchor);

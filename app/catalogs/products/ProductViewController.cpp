@@ -210,10 +210,11 @@ void ProductViewController::writeProductGroup(QObject *)
     writeFromEditor(*m_groupEditor, productWrite());
 }
 
-bool ProductViewController::updateNode(ProductModel &node, const QStringList &fields)
+bool ProductViewController::updateNode(ProductModel &node, const QStringList &fields, const Parent &parent)
 {
     Write write;
     write.fields = fields;
+    write.parent = parent;
     write.stored = [this](QObject &, bool) { postChanged(); };
     write.reloadAfterRollback = [this] { prepareProducts(); };
     return node.id() != 0 && writeRecord(node, write);
@@ -236,7 +237,10 @@ bool ProductViewController::moveNode(const QString &identifier, ProductModel *ta
         return false;
     if (m_view)
         m_view->model()->refresh(objects(m_catalog.products()));
-    if (updateNode(*moved, {QStringLiteral("parentID")}))
+    // A product dropped on a product goes to the top level: only a group is a parent to check.
+    const Parent parent{qobject_cast<ProductGroup *>(target),
+                        tr("The product group has been deleted in another window or program.")};
+    if (updateNode(*moved, {QStringLiteral("parentID")}, parent))
         return true;
     // Not stored: the tree has been read again, so the node shows where storage keeps it.
     QTextStream(stdout) << "Can't update data" << Qt::endl;

@@ -85,7 +85,7 @@ private:
     void fillPopUps();
     void writeProduct(QObject *record);
     void writeProductGroup(QObject *record);
-    bool updateNode(ProductModel &node, const QStringList &fields);
+    bool updateNode(ProductModel &node, const QStringList &fields, const Parent &parent = {});
     Write productWrite();
     void postChanged();
     void updateMeasurements(const Notification &notification);

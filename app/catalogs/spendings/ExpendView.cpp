@@ -117,9 +117,10 @@ void ExpendView::drop(const QString &text, QObject *target)
     if (!canDrop(text, target))
         return;
     ExpendModel *node = m_controller->tree().itemWithIdentifier(text);
-    m_controller->tree().move(node, qobject_cast<ExpendModel *>(target));
+    auto *into = qobject_cast<ExpendModel *>(target);
+    m_controller->tree().move(node, into);
     m_model->refresh(ExpendTree::objects(m_controller->tree().roots()));
-    if (!m_controller->updateExpend(node, {QStringLiteral("parentID")}))
+    if (!m_controller->storeMove(node, into))
         std::puts("Can't update data");
 }
 

@@ -60,6 +60,16 @@ bool ExpendViewController::updateExpend(ExpendModel *node, const QStringList &fi
     return updateRecord(*node, fields, QString(), [this] { prepareExpends(); });
 }
 
+bool ExpendViewController::storeMove(ExpendModel *node, const ExpendModel *target)
+{
+    if (!node)
+        return false;
+    // Dropped on an item, the node goes to the top level: only a type is a parent to check.
+    return updateRecord(*node, {QStringLiteral("parentID")}, QString(), [this] { prepareExpends(); },
+                        {qobject_cast<const ExpendType *>(target),
+                         tr("The spending type has been deleted in another window or program.")});
+}
+
 void ExpendViewController::addExpend(QWidget *anchor)
 {
     m_expendEditor->openFor(std::make_unique<Expend>(), tr("Add New Spending"), anchor);

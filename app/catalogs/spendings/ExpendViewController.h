@@ -32,6 +32,9 @@ public:
     // Stores the `fields` the page changed on a record (a mark, a regrouping) in their own
     // transaction; posts nothing; a failure reloads the catalog from storage.
     bool updateExpend(ExpendModel *node, const QStringList &fields);
+    // Stores a regrouping by dragging the same way: the parent of `node` alone, refused when
+    // `target` (the spending type it was dropped on) was deleted elsewhere.
+    bool storeMove(ExpendModel *node, const ExpendModel *target);
 
     // The editors: a new record under the anchor, or a stored one at its row.
     void addExpend(QWidget *anchor);
