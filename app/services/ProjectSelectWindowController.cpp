@@ -84,9 +84,18 @@ void ProjectSelectWindowController::buildWindow()
     m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tableView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list for the buttons; the arrows go from line to line.
+    m_tableView->setTabKeyNavigation(false);
     layout->addWidget(m_tableView, 1);
     connect(m_tableView, &QTableWidget::itemSelectionChanged, this,
             &ProjectSelectWindowController::tableViewSelectionDidChange);
+    // The line the keys stand on is the chosen one: the list taking the focus stands on its first
+    // line, which a single line could not otherwise be chosen from by the arrows.
+    connect(m_tableView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid() && selectedRow() < 0 && m_tableView->hasFocus())
+                    m_tableView->selectRow(current.row());
+            });
     // A double click or Return on a line opens it, as the Open button does.
     connect(m_tableView, &QTableWidget::activated, this, [this] { openProject(this); });
 

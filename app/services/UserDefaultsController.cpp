@@ -1,5 +1,6 @@
 #include "UserDefaultsController.h"
 
+#include "ParameterChanges.h"
 #include "UserDefaultsControllerForm.h"
 
 #include <AlertPresenter.h>
@@ -20,7 +21,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -155,7 +155,11 @@ void UserDefaultsController::setParams()
         f.currencySelect->setCurrentIndex(f.currencySelect->findData(params->defaultCurrency()));
         f.currencySelect->setEnabled(false);
     }
-    f.lastPeriodSaved->setDateTime(dateFromInt(params->lastPeriodSaved()));
+    // A project that never closed a month shows none (its stored mark reads as 1970).
+    const QDateTime closed = dateFromInt(params->lastPeriodSaved());
+    f.lastPeriodSaved->setText(closed.toSecsSinceEpoch() == 0
+                                   ? QString()
+                                   : QLocale().toString(closed.date(), QStringLiteral("MMMM yyyy")));
     m_currencyUpdated = params->lastCurrencyUpdate();
     m_periodSaved = params->lastPeriodSaved();
     f.useVATCheck->setChecked(params->useVAT());
@@ -347,18 +351,9 @@ void UserDefaultsController::showAlert(const QString &message, const QString &de
 
 void UserDefaultsController::closeWindow(QObject *)
 {
-    if (!m_initial) {
-        window()->hide();
-        if (QWidget *main = ShellActions::current().mainWindow()) {
-            main->show();
-            main->raise();
-            main->activateWindow();
-        }
-        return;
-    }
-    const QComboBox *select = form().currencySelect;
-    const qint64 tag = select->currentIndex() < 0 ? 0 : select->currentData().toLongLong();
-    if (tag == 0 || m_changed) {
+    // Without a stored currency the project cannot be worked with: that is what the first-time
+    // window says, whatever else is pending.
+    if (m_initial && !currencyStored()) {
         AlertRequest request;
         request.style = AlertRequest::Style::Warning;
         request.messageText = tr("Default currency doesn't set");
@@ -367,11 +362,68 @@ void UserDefaultsController::closeWindow(QObject *)
         AlertPresenter::current().runModal(request);
         return;
     }
-    m_initial = false;
-    m_form->defaultCurrencyWarning->hide();
-    m_form->currencySelect->setEnabled(false);
-    ShellActions::current().checkDefaultCurrency();
-    m_window->hide();
+    if (!settlePendingChanges())
+        return;
+    if (m_initial) {
+        m_initial = false;
+        m_form->defaultCurrencyWarning->hide();
+        m_form->currencySelect->setEnabled(false);
+        ShellActions::current().checkDefaultCurrency();
+        m_window->hide();
+        return;
+    }
+    window()->hide();
+    if (QWidget *main = ShellActions::current().mainWindow()) {
+        main->show();
+        main->raise();
+        main->activateWindow();
+    }
+}
+
+bool UserDefaultsController::currencyStored() const
+{
+    const std::unique_ptr<Params> stored = Connector::sharedInstance().get<Params>(1);
+    return stored && stored->defaultCurrency() != 0;
+}
+
+QStringList UserDefaultsController::pendingChanges() const
+{
+    Connector &connector = Connector::sharedInstance();
+    const std::unique_ptr<Params> stored = connector.get<Params>(1);
+    const std::unique_ptr<Params> shown = connector.get<Params>(1);
+    if (!stored || !shown || !m_form)
+        return {};
+    fillParams(*shown);
+    return ParameterChanges::between(*stored, *shown);
+}
+
+// Values changed and not applied are never dropped in silence: the question names them, and
+// Apply stores them (closing only when it did), Discard shows the stored ones again, Cancel
+// stays.
+bool UserDefaultsController::settlePendingChanges()
+{
+    const QStringList pending = pendingChanges();
+    if (pending.isEmpty())
+        return true;
+    AlertRequest request;
+    request.style = AlertRequest::Style::Warning;
+    request.messageText = tr("Apply the changed parameters?");
+    request.informativeText = tr("Changed and not applied: %1.").arg(pending.join(QStringLiteral(", ")));
+    request.buttons = {tr("Apply"), tr("Discard"), tr("Cancel")};
+    request.cancelAnswer = AlertRequest::thirdButton;
+    request.destructiveAnswers = {AlertRequest::secondButton};
+    switch (AlertPresenter::current().runModal(request)) {
+    case AlertRequest::firstButton:
+        applyChanges();
+        return pendingChanges().isEmpty();
+    case AlertRequest::secondButton:
+        m_changed = false;
+        setParams();
+        changeButtonState();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void UserDefaultsController::showProjectSelectWindow(QObject *)

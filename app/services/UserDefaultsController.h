@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QStringList>
 
 #include <memory>
 
@@ -52,6 +53,10 @@ private:
     void showLogo(const QString &path);
     void fillParams(Params &params) const;
     bool numbersAreValid();
+    bool currencyStored() const;
+    // The names of the values the window shows and storage does not hold.
+    QStringList pendingChanges() const;
+    bool settlePendingChanges();
     void showAlert(const QString &message, const QString &details);
 
     bool m_initial = false;

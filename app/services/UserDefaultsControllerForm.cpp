@@ -5,7 +5,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -79,13 +78,9 @@ QWidget *UserDefaultsControllerForm::buildGeneral(QWidget *parent)
     maxDeferment = textField(box);
     maxDefermentNumber = new NumberEntry(maxDeferment, 0, 100000, 0);
     form->addRow(QObject::tr("Maximum deferment (days):"), maxDeferment);
-    lastPeriodSaved = new QDateEdit(box);
+    // Shown, never typed (month closing writes it): a plain line that Tab passes as any other.
+    lastPeriodSaved = textField(box);
     lastPeriodSaved->setReadOnly(true);
-    lastPeriodSaved->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    lastPeriodSaved->setDisplayFormat(QStringLiteral("MMMM yyyy"));
-    // A project that never closed a month shows no month (its stored mark reads as 1970).
-    lastPeriodSaved->setMinimumDate(QDate(1970, 1, 1));
-    lastPeriodSaved->setSpecialValueText(QStringLiteral(" "));
     form->addRow(QObject::tr("Last closed month:"), lastPeriodSaved);
     return box;
 }

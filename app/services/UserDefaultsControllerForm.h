@@ -5,7 +5,6 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class NumberEntry;
@@ -37,7 +36,7 @@ struct UserDefaultsControllerForm
     QLineEdit *vatRate;
     QLineEdit *vatNo;
     QLineEdit *gstRate;
-    QDateEdit *lastPeriodSaved;
+    QLineEdit *lastPeriodSaved; // the month, "" before the first closing
     QCheckBox *printBankDetailsCheck;
     QLineEdit *companyName;
     QLineEdit *companyAddress;

@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "TabRoad.h"
 
 #include <Connector.h>
 #include <DeleteBasis.h>
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 QVariantMap storedList()
@@ -302,4 +304,37 @@ TEST_F(Chooser, AFileThatExistsButCannotBeOpenedIsNotCalledMissing)
         QStringLiteral("DB has incorrect format")));
     EXPECT_EQ(storedList().keys(), QStringList{QStringLiteral("Foreign")});
     EXPECT_TRUE(c.window()->isVisible());
+}
+
+// Reached from the keys (the parameters window's Change Project…) with one project listed, the
+// chooser is no trap: Tab goes from the list to every button and round to the list, Shift+Tab the
+// same road back. The list's line is chosen as the keys come onto it, so Open is on the road and
+// Return on the list opens the project.
+TEST_F(Chooser, TabGoesFromTheListRoundEveryButtonEitherWay)
+{
+    listProject(QStringLiteral("Shop"), makeProject(QStringLiteral("shop.pdb"), 2), true);
+    AppDelegate &app = startApplication();
+    app.showDefaults();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.preferences()->window()));
+    QPushButton *changeProject = app.preferences()->form().changeProjectButton;
+    ASSERT_TRUE(TabRoad::tabTo(changeProject));
+    QTest::keyClick(changeProject, Qt::Key_Space);
+    ProjectSelectWindowController &c = *app.startWindowController();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(c.window()));
+    ASSERT_EQ(c.numberOfRowsInTableView(), 1);
+    ASSERT_EQ(QApplication::focusWidget(), c.tableView());
+
+    const TabRoad forward = TabRoad::walk(true);
+    EXPECT_TRUE(forward.closes()) << forward.describe().toStdString();
+    for (QPushButton *button : c.window()->findChildren<QPushButton *>())
+        EXPECT_TRUE(forward.reaches(button))
+            << button->text().toStdString() << ": " << forward.describe().toStdString();
+    EXPECT_EQ(forward.stops.size(), 5) << forward.describe().toStdString();
+    const TabRoad back = TabRoad::walk(false);
+    EXPECT_TRUE(back.isReverseOf(forward)) << back.describe().toStdString();
+
+    QTest::keyClick(c.tableView(), Qt::Key_Return);
+    EXPECT_FALSE(c.window()->isVisible());
+    EXPECT_TRUE(app.window()->isVisible());
+    EXPECT_EQ(storedDefault(), QStringLiteral("Shop"));
 }

@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "TabRoad.h"
 
 #include <Connector.h>
 #include <Constants.h>
@@ -15,7 +16,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -219,4 +219,111 @@ TEST_F(ParametersWindow, EscapeClosesItAsCloseDoesAndANeverClosedMonthShowsBlank
     EXPECT_EQ(window.form().lastPeriodSaved->text().trimmed(), QString());
     QTest::keyClick(window.form().maxDeferment, Qt::Key_Escape);
     EXPECT_FALSE(window.window()->isVisible());
+}
+
+// A new project's window is no trap: Tab goes through every control and round, past the last
+// closed month whether it is empty or holds a month, and Shift+Tab goes the same road back.
+TEST_F(ParametersWindow, TabGoesRoundEveryControlEitherWay)
+{
+    listProject(QStringLiteral("New_Shop"), makeProject(QStringLiteral("new.pdb"), 0, false), true);
+    UserDefaultsController &window = *startApplication().preferences();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.window()));
+    UserDefaultsControllerForm &form = window.form();
+    const QList<QWidget *> controls = {
+        form.reportPeriod->checkedButton(),
+        form.showCurrentBalanceCheck,
+        form.currencySelect,
+        form.maxDeferment,
+        form.lastPeriodSaved,
+        form.useVATCheck,
+        form.vatRate,
+        form.useVATNoCheck,
+        form.vatNo,
+        form.useGSTCheck,
+        form.gstRate,
+        form.printCompanyLogoCheck,
+        form.logoPath,
+        form.chooseLogoButton,
+        form.removeLogoButton,
+        form.companyName,
+        form.companyAddress,
+        form.companyCity,
+        form.companyPhone,
+        form.companyMail,
+        form.companyDomain,
+        form.printBankDetailsCheck,
+        form.bankAccountName,
+        form.bankAccountNumber,
+        form.bankName,
+        form.bankAddress,
+        form.bankIBAN,
+        form.bankSWIFT,
+        form.changeProjectButton,
+        form.closeButton,
+    };
+    for (const bool monthClosed : {false, true}) {
+        SCOPED_TRACE(monthClosed ? "a closed month" : "no closed month");
+        if (monthClosed) {
+            std::unique_ptr<Params> params = stored();
+            params->setLastPeriodSaved(20262);
+            ASSERT_EQ(Connector::sharedInstance().update(*params), 1);
+            window.setParams();
+        }
+        EXPECT_EQ(form.lastPeriodSaved->text().isEmpty(), !monthClosed);
+        form.lastPeriodSaved->setFocus();
+        const TabRoad forward = TabRoad::walk(true);
+        EXPECT_TRUE(forward.closes()) << forward.describe().toStdString();
+        for (QWidget *control : controls)
+            EXPECT_TRUE(forward.reaches(control))
+                << control->metaObject()->className() << " " << forward.describe().toStdString();
+        const TabRoad back = TabRoad::walk(false);
+        EXPECT_TRUE(back.isReverseOf(forward)) << back.describe().toStdString();
+    }
+}
+
+// The question at Close names what is pending: once Apply stored the currency, a period changed
+// since is offered to Apply, and never called a currency not set.
+TEST_F(ParametersWindow, CloseAsksAboutWhatIsPendingByName)
+{
+    UserDefaultsController &window = openFirstTime();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.window()));
+    UserDefaultsControllerForm &form = window.form();
+    chooseCurrency(window, 3);
+    window.applyChanges();
+    ASSERT_EQ(stored()->defaultCurrency(), 3);
+    // The period is changed from the keys: onto the checked one, then an arrow.
+    ASSERT_TRUE(TabRoad::tabTo(form.reportPeriod->checkedButton()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    ASSERT_EQ(form.reportPeriod->checkedId(), 2);
+    const qsizetype before = m_alerts.shown().size();
+    m_alerts.enqueueAnswer(AlertRequest::thirdButton); // Cancel
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_EQ(m_alerts.shown().size(), before + 1);
+    const AlertRequest question = m_alerts.shown().constLast().request;
+    EXPECT_EQ(question.messageText, QStringLiteral("Apply the changed parameters?"));
+    EXPECT_EQ(question.informativeText, QStringLiteral("Changed and not applied: Report period."));
+    EXPECT_EQ(question.buttons,
+              (QStringList{QStringLiteral("Apply"), QStringLiteral("Discard"), QStringLiteral("Cancel")}));
+    EXPECT_TRUE(window.window()->isVisible());
+
+    m_alerts.enqueueAnswer(AlertRequest::firstButton); // Apply
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(stored()->reportPeriod(), 2);
+    EXPECT_FALSE(window.window()->isVisible());
+    EXPECT_TRUE(delegate().window()->isVisible());
+    for (const ScriptedAlertPresenter::Shown &shown : m_alerts.shown())
+        EXPECT_NE(shown.request.messageText, QStringLiteral("Default currency doesn't set"));
+
+    // Discard shows the stored values again and closes; nothing pending closes at once.
+    delegate().showDefaults();
+    const QString company = stored()->companyName();
+    form.companyName->setText(QStringLiteral("Acme"));
+    window.controlTextDidEndEditing();
+    m_alerts.enqueueAnswer(AlertRequest::secondButton);
+    window.closeWindow();
+    EXPECT_EQ(m_alerts.shown().constLast().request.informativeText,
+              QStringLiteral("Changed and not applied: Company name."));
+    EXPECT_FALSE(window.window()->isVisible());
+    EXPECT_EQ(stored()->companyName(), company);
+    EXPECT_EQ(form.companyName->text(), company);
 }

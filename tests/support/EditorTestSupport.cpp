@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "TabRoad.h"
 
 #include <CatalogOutline.h>
 #include <CatalogPicker.h>
@@ -176,15 +177,7 @@ void typeKeys(const QString &text)
 
 bool tabTo(const QWidget *target, int limit)
 {
-    for (int pressed = 0; pressed <= limit; ++pressed) {
-        QWidget *focus = QApplication::focusWidget();
-        if (focus == target)
-            return true;
-        if (!focus)
-            return false;
-        QTest::keyClick(focus, Qt::Key_Tab);
-    }
-    return false;
+    return TabRoad::tabTo(target, limit);
 }
 
 namespace {
