@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <utility>
+
 DateField::DateField(QWidget *parent) : QDateTimeEdit(parent)
 {
     lineEdit()->installEventFilter(this);
@@ -16,32 +18,43 @@ bool DateField::focusNextPrevChild(bool next)
 
 void DateField::keyPressEvent(QKeyEvent *event)
 {
+    const bool advancedBefore = std::exchange(m_advanced, false);
+    const int section = currentSectionIndex();
     if (takesMonthDigit(*event)) {
         typeMonthDigit(event->text().at(0));
+        m_advanced = currentSectionIndex() != section;
         event->accept();
         return;
     }
     m_monthDigits.clear();
     const bool left = event->key() == Qt::Key_Left;
     if ((left || event->key() == Qt::Key_Right) && event->modifiers() == Qt::NoModifier) {
-        selectSection(currentSectionIndex() + (left ? -1 : 1));
+        // The digits that completed a section went on to the next one already: Right goes
+        // there, not past it, so the next digits are the section the user moved to.
+        selectSection(section + (left ? -1 : (advancedBefore ? 0 : 1)));
         event->accept();
         return;
     }
     QDateTimeEdit::keyPressEvent(event);
+    m_advanced = isDigit(*event) && currentSectionIndex() != section;
+}
+
+bool DateField::isDigit(const QKeyEvent &event)
+{
+    return event.text().size() == 1 && event.text().at(0).isDigit();
 }
 
 void DateField::focusInEvent(QFocusEvent *event)
 {
     m_monthDigits.clear();
+    m_advanced = false;
     QDateTimeEdit::focusInEvent(event);
 }
 
 // A month shown in digits takes them as any number section; one shown by name would refuse them.
 bool DateField::takesMonthDigit(const QKeyEvent &event) const
 {
-    const QString text = event.text();
-    if (text.size() != 1 || !text.at(0).isDigit() || currentSection() != MonthSection)
+    if (!isDigit(event) || currentSection() != MonthSection)
         return false;
     const QString shown = sectionText(MonthSection);
     return !shown.isEmpty() && shown.at(0).isLetter();
@@ -81,6 +94,7 @@ bool DateField::eventFilter(QObject *watched, QEvent *event)
         return QDateTimeEdit::eventFilter(watched, event);
     static_cast<QObject *>(lineEdit())->event(event);
     m_monthDigits.clear();
+    m_advanced = false;
     if (!lineEdit()->hasSelectedText())
         selectSection(currentSectionIndex());
     return true;

@@ -7,6 +7,8 @@
 // it, so that typed digits ("01" into the day) replace the section rather than being refused
 // beside its old digits. A month shown by name ("Dec") takes its number typed as digits too, as
 // a month shown in digits does: "11" is November, and the field goes on to the next section.
+// Right just after digits went on so stays on the section they went on to: "01", Right, "11"
+// is the first of November, never the year 11.
 class DateField : public QDateTimeEdit
 {
     Q_OBJECT
@@ -24,7 +26,10 @@ private:
     void selectSection(int index);
     bool takesMonthDigit(const QKeyEvent &event) const;
     void typeMonthDigit(QChar digit);
+    static bool isDigit(const QKeyEvent &event);
 
     // The digits typed into a month shown by name, while a second one may follow ("1" of "12").
     QString m_monthDigits;
+    // The last key was a digit that completed its section and went on to the next.
+    bool m_advanced = false;
 };

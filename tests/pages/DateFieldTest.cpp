@@ -172,3 +172,40 @@ TEST(PeriodBar, TakesTypedMonthDigitsWhereMonthsAreShownByName)
     QTest::keyClicks(bar.dateTo(), QStringLiteral("11"));
     EXPECT_EQ(bar.dateTo()->date(), QDate(2026, 11, 30));
 }
+
+// Digits that complete a section go on to the next one; a Right pressed then goes there, not past
+// it: "01", Right, "11" is the first of November, the year left alone, whether the month is shown
+// by name or in digits. Two Rights reach the year, a Left goes back.
+TEST_F(DateFieldTest, RightAfterDigitsThatWentOnStaysOnTheNextSection)
+{
+    const struct
+    {
+        QString format;
+        QList<QString> keys; // digits typed, or "<" and ">" for Left and Right
+        QDate result;
+    } cases[] = {
+        {"d MMM yyyy", {"01", ">", "11"}, QDate(2026, 11, 1)},
+        {"d MMM yyyy", {"4", ">", "11"}, QDate(2026, 11, 4)},
+        {"d MMM yyyy", {"01", ">", ">", "2027"}, QDate(2027, 12, 1)},
+        {"d MMM yyyy", {"01", "<", "09"}, QDate(2026, 12, 9)},
+        {"d MMM yyyy", {">", "11", ">", "2027"}, QDate(2027, 11, 30)},
+        {"dd.MM.yyyy", {"01", ">", "11"}, QDate(2026, 11, 1)},
+        {"dd.MM.yyyy", {"01", ">", "11", ">", "2027"}, QDate(2027, 11, 1)},
+    };
+    for (const auto &c : cases) {
+        const std::string trace = (c.format + QLatin1Char(' ') + c.keys.join(QLatin1Char(' '))).toStdString();
+        field->setDisplayFormat(c.format);
+        field->setDate(QDate(2026, 12, 30));
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab); // onto the day
+        ASSERT_TRUE(field->hasFocus()) << trace;
+        ASSERT_EQ(text()->selectedText(), QStringLiteral("30")) << trace;
+        for (const QString &key : c.keys) {
+            if (key == QLatin1String(">") || key == QLatin1String("<"))
+                QTest::keyClick(field, key == QLatin1String(">") ? Qt::Key_Right : Qt::Key_Left);
+            else
+                QTest::keyClicks(field, key);
+        }
+        EXPECT_EQ(field->date(), c.result) << trace << " shows " << text()->text().toStdString();
+    }
+}
