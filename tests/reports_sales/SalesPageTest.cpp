@@ -1,5 +1,6 @@
 #include "ExportThroughPanel.h"
 #include "SalesPageFixture.h"
+#include "TabRoad.h"
 
 #include <CatalogOutline.h>
 #include <CatalogPicker.h>
@@ -11,8 +12,11 @@
 #include <SalesReportFilters.h>
 #include <TestPrinting.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QFont>
 #include <QHeaderView>
@@ -163,7 +167,41 @@ TEST_F(SalesPageFixture, GroupCheckBoxesFollowTheLayoutAndHideProductsUnderParen
     page()->reportTypeSelect()->button(0)->click();
     EXPECT_FALSE(page()->contragentsGroupCheck()->isChecked());
     EXPECT_FALSE(page()->managersGroupCheck()->isChecked());
-    EXPECT_EQ(shown(), cases.last().shown) << "a new layout shows nothing new before Apply";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown().startsWith(QStringLiteral(HEADER "+ Tools |"))) << "a new layout shows its own rows";
+}
+
+// Moving between the layouts with the arrows shows the rows of the layout the radio shows at once:
+// what Apply would build, over the period built last.
+TEST_F(SalesPageFixture, ArrowsBetweenLayoutsShowTheRowsOfTheLayoutShown)
+{
+    open();
+    build(SalesReportRequest::ByProducts);
+    tabs->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tabs.get()));
+    QAbstractButton *byProducts = page()->reportTypeSelect()->button(0);
+    ASSERT_TRUE(TabRoad::tabTo(byProducts));
+    const struct
+    {
+        Qt::Key key;
+        int layout;
+        QString firstLine;
+    } steps[] = {
+        {Qt::Key_Right, 1, QStringLiteral("+ Retail |")},
+        {Qt::Key_Right, 2, QStringLiteral("+ Ann |")},
+        {Qt::Key_Left, 1, QStringLiteral("+ Retail |")},
+        {Qt::Key_Left, 0, QStringLiteral("+ Tools |")},
+    };
+    for (const auto &step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(page()->reportType(), step.layout);
+        const QString arrowed = shown();
+        EXPECT_TRUE(arrowed.startsWith(QStringLiteral(HEADER) + step.firstLine)) << arrowed.toStdString();
+        page()->periodBar()->applyButton()->click();
+        EXPECT_EQ(shown(), arrowed) << "layout " << step.layout;
+        EXPECT_EQ(tabTitle(), QStringLiteral("Report by Selling For Period. From: 5/1/26 To: 6/1/26"));
+    }
 }
 
 // A header click orders every level by the column, the total last; a second click reverses.

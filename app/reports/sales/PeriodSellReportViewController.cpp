@@ -11,6 +11,7 @@
 #include <RecordTreeItemModel.h>
 #include <ReportTable.h>
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -58,6 +59,12 @@ void PeriodSellReportViewController::instantiateMainView()
     page->tableModel()->setSortHandler(
         [this](const QString &identifier, Qt::SortOrder order) { sortByColumn(identifier, order); });
     connect(bar, &PeriodBar::applyRequested, this, &PeriodSellReportViewController::prepareReport);
+    // The rows shown are always of the layout shown: another layout builds anew (over the last
+    // build's period), however it was chosen, the arrow keys included.
+    connect(page->reportTypeSelect(), &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            m_run.scheduleRebuild();
+    });
     makeFilters(*page);
 }
 
