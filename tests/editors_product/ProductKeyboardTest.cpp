@@ -6,6 +6,7 @@
 
 #include <CatalogOutline.h>
 #include <ContragentSelectView.h>
+#include <NumberField.h>
 #include <Popover.h>
 #include <ProductDocument.h>
 #include <ProductView.h>
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -172,4 +174,31 @@ TEST_F(ProductKeyboard, ReturnOnTheListAddsOnlyWhatADropWouldAdd)
     press(Qt::Key_Return);
     EXPECT_EQ(editor->productDocument()->rows().size(), 1);
     EXPECT_EQ(QApplication::focusWidget(), list);
+}
+
+// A quantity or price refused from the keys says why where the keys' user looks: beside the
+// totals, naming its row and column, for as long as the cell holds it (a tip shows only under the
+// mouse); the number the row takes next ends it.
+TEST_F(ProductKeyboard, ARefusedCellSaysWhyBesideTheTotals)
+{
+    ProductDocumentViewController *editor = openByKeyboard(DocType::BuyProduct);
+    ProductDocumentView *page = editor->view();
+    pickCustomerByKeyboard(editor);
+    addByKeyboard(editor, QStringLiteral("Product 2"), Qt::Key_Return, QStringLiteral("4"));
+    EXPECT_FALSE(page->rowsRefusal()->isVisible());
+    press(Qt::Key_Right);
+    typeKeys(QStringLiteral("7x"));
+    press(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(page->rowsRefusal()->isVisible());
+    const QString price = page->rowsModel()->columnTitle(QStringLiteral("price"));
+    EXPECT_EQ(page->rowsRefusal()->text(),
+              QStringLiteral("Row 1, column \"%1\": %2")
+                  .arg(price, NumberField::notANumberText(QStringLiteral("7x"))));
+    EXPECT_FALSE(page->confirmButton()->isEnabled());
+    typeKeys(QStringLiteral("7"));
+    press(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(page->rowsRefusal()->isVisible());
+    EXPECT_TRUE(page->confirmButton()->isEnabled());
 }

@@ -177,8 +177,20 @@ bool ProductDocumentView::checkQuantity(double quantity)
     return passes;
 }
 
+void ProductDocumentView::showRowsRefusal()
+{
+    const QModelIndex cell = m_rowsModel->refusedCell();
+    m_rowsRefusal->setVisible(cell.isValid());
+    if (!cell.isValid())
+        return;
+    const QString column = m_rowsModel->headerData(cell.column(), Qt::Horizontal).toString();
+    m_rowsRefusal->setText(
+        tr("Row %1, column \"%2\": %3").arg(cell.row() + 1).arg(column, m_rowsModel->refusal()));
+}
+
 void ProductDocumentView::checkControlls(const ProductDocument &document, double quantity)
 {
+    showRowsRefusal();
     if (document.confirmed())
         return;
     // A refused number in the rows left the older value there: nothing is stored until the cell

@@ -59,6 +59,8 @@ public:
     QLabel *totalLabel() const { return m_totalLabel; }
     QLabel *vatAmountLabel() const { return m_vatAmountLabel; }
     QLabel *balanceDueLabel() const { return m_balanceDueLabel; }
+    // Beside the totals while a cell of the rows holds a refused number: where and why.
+    QLabel *rowsRefusal() const { return m_rowsRefusal; }
     QSplitter *splitter() const { return m_splitter; }
     // The right-hand pane that holds the product list.
     QWidget *catalogPane() const { return m_catalogPane; }
@@ -101,6 +103,7 @@ private:
     QWidget *buildTable();
     QWidget *buildTotals();
     bool checkQuantity(double quantity);
+    void showRowsRefusal();
     void layoutSplit();
 
     QDateTimeEdit *m_date = nullptr;
@@ -134,6 +137,7 @@ private:
     QLabel *m_totalLabel = nullptr;
     QLabel *m_vatAmountLabel = nullptr;
     QLabel *m_balanceDueLabel = nullptr;
+    QLabel *m_rowsRefusal = nullptr;
     QSplitter *m_splitter = nullptr;
     QWidget *m_formPane = nullptr;
     QWidget *m_catalogPane = nullptr;

@@ -194,6 +194,17 @@ QWidget *ProductDocumentView::buildTotals()
         grid->addWidget(value, row, 2);
         ++row;
     }
+    // Why a cell of the rows was refused, where a user of the keys sees it (a tip shows only
+    // under the mouse).
+    m_rowsRefusal = new QLabel;
+    m_rowsRefusal->setObjectName(QStringLiteral("rowsRefusal"));
+    m_rowsRefusal->setWordWrap(true);
+    m_rowsRefusal->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette refused = m_rowsRefusal->palette();
+    refused.setColor(QPalette::WindowText, NumberField::refusedTextColor());
+    m_rowsRefusal->setPalette(refused);
+    m_rowsRefusal->hide();
+    grid->addWidget(m_rowsRefusal, 0, 0, row, 1);
     grid->setColumnStretch(0, 1);
     return totals;
 }

@@ -253,13 +253,17 @@ void ProductRowsModel::markRefusal(const QModelIndex &index, const QVariant &typ
 
 QString ProductRowsModel::refusal() const
 {
+    return refusalMark(refusedCell(), Qt::ToolTipRole).toString();
+}
+
+QModelIndex ProductRowsModel::refusedCell() const
+{
     if (m_refusedTexts.isEmpty())
         return {};
     for (int row = 0; row < rowCount(); ++row) {
         for (int column = 0; column < columnCount(); ++column) {
-            const QVariant tip = refusalMark(index(row, column), Qt::ToolTipRole);
-            if (tip.isValid())
-                return tip.toString();
+            if (m_refusedTexts.contains(cellKey(index(row, column))))
+                return index(row, column);
         }
     }
     return {};

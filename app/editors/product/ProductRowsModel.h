@@ -61,6 +61,8 @@ public:
     // Why a cell of the rows holds a refused number (its tip, the first by row and column); ""
     // when none does. The row still holds the older value, so the document is not to be stored.
     QString refusal() const;
+    // The cell of that refusal; invalid when none.
+    QModelIndex refusedCell() const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
