@@ -530,3 +530,26 @@ TEST_F(PropertyEditor, APeriodEmptiedWithTheKeysShowsZeroOnReturnAndOnLeaving)
     QApplication::sendEvent(period, &leaving);
     EXPECT_EQ(period->text(), "0");
 }
+
+// A confirmed purchase or addition shows the cost its new asset holds, not an empty field.
+TEST_F(PropertyEditor, AConfirmedDocumentShowsItsAssetsCurrentCost)
+{
+    addContragent("Supplier", 0);
+    for (const DocType kind : {DocType::BuyProperty, DocType::AddProperty}) {
+        SCOPED_TRACE(kind.rawValue());
+        PropertyDocumentViewController *editor = openNew(kind);
+        PropertyDocumentView *form = editor->view();
+        if (kind == DocType::BuyProperty)
+            pickContragent(editor, "Supplier");
+        type(form->propertyField(), "Press " + QString::number(kind.rawValue()));
+        type(form->amortizationPeriod(), "24");
+        type(form->docSum(), "480");
+        EXPECT_TRUE(form->currentCost()->text().isEmpty());
+        ASSERT_TRUE(form->confirmButton()->isEnabled());
+        form->confirmButton()->click();
+        ASSERT_TRUE(editor->propertyDocument()->confirmed()) << alertTexts(alerts).toStdString();
+        EXPECT_EQ(assetNamed("Press " + QString::number(kind.rawValue()))->currentCost(), 480);
+        EXPECT_EQ(form->currentCost()->text(), Formatting::amountText(480.0));
+        EXPECT_EQ(form->currentCost()->value(), 480);
+    }
+}

@@ -234,6 +234,10 @@ void PropertyDocumentViewController::confirmDoc()
 {
     setJustConfirmed(true);
     DocumentEditorController::confirmDoc();
+    // Posting gave the asset its cost (a purchase or an addition made it): the form shows it.
+    const PropertyDocument *doc = propertyDocument();
+    if (view() && doc && doc->confirmed() && doc->property())
+        view()->currentCost()->setValue(doc->property()->currentCost());
 }
 
 Decimal PropertyDocumentViewController::docSum() const
