@@ -108,15 +108,38 @@ qreal ChartPainter::legendWidth(const QList<Share> &shares) const
     return swatchSize + nameGap + widest;
 }
 
-// The pie gives way to the legend, down to a size still worth drawing, so names show whole.
+// The pie gives way to the legend, down to a size still worth drawing, so names show whole;
+// where even that pie leaves the names too little room and the area is tall enough, the legend
+// goes under the pie and takes the whole width.
 void ChartPainter::drawPie(const QList<Share> &shares, const QRectF &area)
 {
     if (shares.isEmpty())
         return;
     const qreal legend = legendWidth(shares);
-    const qreal diameter = std::min({pieDiameter(area.width()), area.height(),
-                                     std::max(minPieDiameter, area.width() - legendGap - legend)});
+    const qreal legendHeight = shares.size() * legendRowHeight();
+    const qreal besideRoom = area.width() - legendGap - legend;
+    const qreal stackedDiameter =
+        std::min(pieDiameter(area.width()), area.height() - legendGap - legendHeight);
+    if (besideRoom < minPieDiameter && stackedDiameter >= minPieDiameter) {
+        const qreal top = area.top() + (area.height() - stackedDiameter - legendGap - legendHeight) / 2;
+        drawSlices(shares, QRectF(area.left() + (area.width() - stackedDiameter) / 2, top, stackedDiameter,
+                                  stackedDiameter));
+        drawLegend(shares, area.left(), top + stackedDiameter + legendGap,
+                   std::min(area.right(), area.left() + std::max(maxLegendWidth, legend)));
+        return;
+    }
+    const qreal diameter =
+        std::min({pieDiameter(area.width()), area.height(), std::max(minPieDiameter, besideRoom)});
     const QRectF circle(area.left(), area.top() + (area.height() - diameter) / 2, diameter, diameter);
+    drawSlices(shares, circle);
+    const qreal legendTop = std::max(area.top(), circle.center().y() - legendHeight / 2);
+    const qreal legendLeft = circle.right() + legendGap;
+    drawLegend(shares, legendLeft, legendTop,
+               std::min(area.right(), legendLeft + std::max(maxLegendWidth, legend)));
+}
+
+void ChartPainter::drawSlices(const QList<Share> &shares, const QRectF &circle)
+{
     const QPointF centre = circle.center();
     qreal start = twelveOClock;
     QList<qreal> starts;
@@ -131,12 +154,8 @@ void ChartPainter::drawPie(const QList<Share> &shares, const QRectF &area)
     }
     if (shares.size() > 1) {
         for (qreal angle : starts)
-            m_recording.addLine(QLineF(centre, onCircle(centre, diameter / 2, angle)), Qt::white, 1.5);
+            m_recording.addLine(QLineF(centre, onCircle(centre, circle.width() / 2, angle)), Qt::white, 1.5);
     }
-    const qreal legendTop = std::max(area.top(), centre.y() - shares.size() * legendRowHeight() / 2);
-    const qreal legendLeft = circle.right() + legendGap;
-    drawLegend(shares, legendLeft, legendTop,
-               std::min(area.right(), legendLeft + std::max(maxLegendWidth, legend)));
 }
 
 void ChartPainter::drawLegend(const QList<Share> &shares, qreal left, qreal top, qreal right)

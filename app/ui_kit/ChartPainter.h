@@ -55,7 +55,8 @@ public:
 
     // The pie in the area: slices clockwise from twelve o'clock in the order given, parted by
     // white rules, and beside it a legend of colour, name and percent per slice; the pie shrinks
-    // (not below a size worth drawing) so that the names show whole. Draws nothing for no shares.
+    // (not below a size worth drawing) so that the names show whole, and where they still would not,
+    // the legend goes under the pie when the area is tall enough. Draws nothing for no shares.
     void drawPie(const QList<Share> &shares, const QRectF &area);
     // The height a pie of that many shares needs at the width: the pie or the legend, whichever
     // is taller.
@@ -82,6 +83,7 @@ private:
     QStringList titleLines(const QString &title, qreal room) const;
     void drawLinesLegend(const QList<Line> &lines, const QPointF &topLeft, qreal right);
     qreal pieDiameter(qreal width) const;
+    void drawSlices(const QList<Share> &shares, const QRectF &circle);
     void drawLegend(const QList<Share> &shares, qreal left, qreal top, qreal right);
     void drawDashed(QPainterPath &path, const QPointF &from, qreal length) const;
 

@@ -167,6 +167,35 @@ TEST(ChartPainter, ThePieGivesWayToWholeNames)
     EXPECT_GE(itemsOf(recording, PrintItem::Kind::Shape).value(0).box.width(), 90);
 }
 
+// The pane beside the table on a laptop screen: names that a pie worth drawing leaves no room
+// for go under the pie whole; a pane too low for that keeps them beside, cut.
+TEST(ChartPainter, TheLegendGoesUnderThePieWhenNamesWouldBeCutBesideIt)
+{
+    WithLocale locale{QLocale(QLocale::English, QLocale::UnitedStates)};
+    FixedWidthMeasurer measurer(7);
+    const QList<Share> shares =
+        ChartPainter::pieShares({{"Spending type 1", 50}, {"Spending type 2", 26}, {"Spending type 3", 24}});
+
+    PrintRecording tall;
+    ChartPainter(tall, measurer).drawPie(shares, QRectF(0, 0, 276, 560));
+    EXPECT_EQ(tall.texts(), (QStringList{"50.00%", "Spending type 1", "26.00%", "Spending type 2", "24.00%",
+                                         "Spending type 3"}));
+    const QList<PrintItem> slices = itemsOf(tall, PrintItem::Kind::Shape);
+    const QRectF pie = slices[0].box.united(slices[1].box).united(slices[2].box);
+    EXPECT_GE(pie.width(), 90);
+    for (const PrintItem &swatch : itemsOf(tall, PrintItem::Kind::Fill))
+        EXPECT_GT(swatch.box.top(), pie.bottom());
+    EXPECT_LE(tall.extent(), 560);
+
+    PrintRecording low;
+    ChartPainter(low, measurer).drawPie(shares, QRectF(0, 0, 276, 120));
+    const QList<PrintItem> texts = itemsOf(low, PrintItem::Kind::Text);
+    ASSERT_EQ(texts.size(), 6);
+    EXPECT_TRUE(texts[1].text.endsWith(QChar(0x2026)));
+    EXPECT_GT(itemsOf(low, PrintItem::Kind::Fill).value(0).box.left(),
+              itemsOf(low, PrintItem::Kind::Shape).value(0).box.right());
+}
+
 // Titles wider than a period's 100 points go on in further lines; the series are named over
 // the chart in their colours.
 TEST(ChartPainter, LineTitlesNeverOverlapAndTheSeriesHaveALegend)
