@@ -7,6 +7,7 @@
 #include <Contragent.h>
 #include <Formatting.h>
 #include <NumberField.h>
+#include <PaperLook.h>
 #include <Params.h>
 #include <ProductDocument.h>
 #include <ScriptedPrintRunner.h>
@@ -17,6 +18,7 @@
 #include <QDateTimeEdit>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -86,6 +88,16 @@ protected:
         return sale;
     }
 
+    // How far the printed paper differs from the editor's page, as PaperLook measures it.
+    static double pageDifference(ProductDocumentViewController *editor, const QString &pdf)
+    {
+        const QImage paper = QImage::fromData(TestFiles::pdfPagePng(pdf, 72), "PNG");
+        if (paper.isNull())
+            return 1;
+        const QImage page = editor->view()->grab().toImage();
+        return PaperLook::differingShare(paper.copy(PaperLook::printedArea(page.size())), page);
+    }
+
     static QStringList identifiers(const QList<InvoiceColumn> &columns)
     {
         QStringList result;
@@ -97,19 +109,28 @@ protected:
 
 } // namespace
 
-TEST_F(ProductDocumentPrintTest, PurchasePrintsNothingSalePrintsItsInvoiceAsShown)
+TEST_F(ProductDocumentPrintTest, PurchasePrintsItsPageSalePrintsItsInvoiceAsShown)
 {
+    const QString pagePdf = invoicePdf(QStringLiteral("purchase-page.pdf"));
+    QFile::remove(pagePdf);
+    // On screen, as the main window shows its pages.
+    tabs->tabView.show();
+    {
+        ScriptedPrintRunner runner(pagePdf);
+        ProductDocumentViewController *purchase = openNew(DocType::BuyProduct);
+        enterFiveRows(purchase, products);
+        pickContragent(purchase, QStringLiteral("Customer"));
+        purchase->view()->confirmButton()->click();
+        ASSERT_TRUE(alerts.shown().isEmpty());
+        EXPECT_EQ(printActivePage(*tabs), "true\n");
+        EXPECT_EQ(runner.runs(), 1);
+        EXPECT_EQ(TestFiles::pdfPages(pagePdf), 1);
+        EXPECT_LT(pageDifference(purchase, pagePdf), 0.01);
+    }
+
     const QString pdf = invoicePdf(QStringLiteral("sale-invoice.pdf"));
     QFile::remove(pdf);
     ScriptedPrintRunner runner(pdf);
-
-    ProductDocumentViewController *purchase = openNew(DocType::BuyProduct);
-    enterFiveRows(purchase, products);
-    pickContragent(purchase, QStringLiteral("Customer"));
-    purchase->view()->confirmButton()->click();
-    ASSERT_TRUE(alerts.shown().isEmpty());
-    EXPECT_EQ(printActivePage(*tabs), "");
-    EXPECT_EQ(runner.runs(), 0);
 
     // A draft prints what its form shows, kept in memory only.
     ProductDocumentViewController *sale = enterSale();
@@ -185,21 +206,29 @@ TEST_F(ProductDocumentPrintTest, InvoiceColumnsAreTheTablesVisibleOnesInShownOrd
               (QStringList{"total", "number", "name", "measurement", "amount", "price"}));
 }
 
-TEST_F(ProductDocumentPrintTest, OnlyTheTwoSaleKindsPrint)
+// Every kind prints: the two sale kinds their invoice, the others their page as shown.
+TEST_F(ProductDocumentPrintTest, SalesPrintTheirInvoiceOtherKindsTheirPage)
 {
-    ScriptedPrintRunner runner(invoicePdf(QStringLiteral("kind-invoice.pdf")));
+    const QString pdf = invoicePdf(QStringLiteral("kind-printout.pdf"));
+    ScriptedPrintRunner runner(pdf);
+    tabs->tabView.show();
     const std::pair<DocType::Kind, bool> kinds[] = {
         {DocType::BuyProduct, false},  {DocType::SellProduct, true}, {DocType::SellIntangibles, true},
         {DocType::MoveProduct, false}, {DocType::AddProduct, false}, {DocType::DeleteProduct, false},
         {DocType::Return, false},
     };
     int runs = 0;
-    for (const auto &[kind, prints] : kinds) {
+    for (const auto &[kind, invoice] : kinds) {
         SCOPED_TRACE(static_cast<int>(kind));
-        openNew(kind);
-        EXPECT_EQ(printActivePage(*tabs), prints ? "true\n" : "");
-        runs += prints ? 1 : 0;
-        EXPECT_EQ(runner.runs(), runs);
+        QFile::remove(pdf);
+        ProductDocumentViewController *editor = openNew(kind);
+        EXPECT_EQ(printActivePage(*tabs), "true\n");
+        EXPECT_EQ(runner.runs(), ++runs);
+        EXPECT_EQ(TestFiles::pdfPages(pdf), 1);
+        if (invoice)
+            EXPECT_GT(pageDifference(editor, pdf), 0.2);
+        else
+            EXPECT_LT(pageDifference(editor, pdf), 0.01);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <MoneyDocument.h>
 #include <NewDocuments.h>
 #include <NotificationCenter.h>
+#include <PaperLook.h>
 #include <Params.h>
 #include <PeriodClock.h>
 #include <ProductDocument.h>
@@ -94,30 +95,6 @@ protected:
     {
         ASSERT_TRUE(connector.execService(
             QStringLiteral("UPDATE %1 SET %2=%3 WHERE id=%4").arg(table, column, amount).arg(id)));
-    }
-
-    // The share of the coarse cells (eight points square) in which the two pictures differ
-    // visibly; a null `screen` stands for blank paper.
-    static double differingShare(const QImage &paper, QImage screen)
-    {
-        const QSize cells = paper.size() / 8;
-        if (screen.isNull()) {
-            screen = QImage(cells, QImage::Format_RGB32);
-            screen.fill(Qt::white);
-        }
-        const QImage a = paper.scaled(cells, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const QImage b = screen.scaled(cells, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        int differing = 0;
-        for (int y = 0; y < cells.height(); ++y) {
-            for (int x = 0; x < cells.width(); ++x) {
-                const QColor p = a.pixelColor(x, y);
-                const QColor q = b.pixelColor(x, y);
-                if (std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
-                              std::abs(p.blue() - q.blue())}) > 16)
-                    ++differing;
-            }
-        }
-        return double(differing) / (cells.width() * cells.height());
     }
 
     static QList<double> values(const DynamicsReportRow &row)
@@ -247,9 +224,9 @@ TEST_F(DynamicsReport, PrintPrintsThePageAsShownWithItsTableAndChart)
     const QImage paper = QImage::fromData(TestFiles::pdfPagePng(pdf, 72), "PNG");
     ASSERT_FALSE(paper.isNull());
     const QRect printed(36, 45, 523, 760 * 523 / 1000);
-    EXPECT_LT(differingShare(paper.copy(printed), view->grab().toImage()), 0.01);
+    EXPECT_LT(PaperLook::differingShare(paper.copy(printed), view->grab().toImage()), 0.01);
     // Below the page the paper stays blank.
-    EXPECT_LT(differingShare(paper.copy(36, printed.bottom() + 10, 523, 200), QImage()), 0.001);
+    EXPECT_LT(PaperLook::differingShare(paper.copy(36, printed.bottom() + 10, 523, 200), QImage()), 0.001);
 }
 
 // A report period stored outside 1-3 (an older file's 0, or any other) reads as months, as

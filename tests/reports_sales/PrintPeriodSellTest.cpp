@@ -205,18 +205,25 @@ TEST_F(SalesPageFixture, FifteenDigitSumsPrintInsideTheirColumns)
     }
 }
 
-// An empty report refuses with its alert and prints nothing; a report with rows prints to PDF.
+// A report not built yet and an empty report refuse with their alert and print nothing; a
+// report with rows prints to PDF.
 TEST_F(SalesPageFixture, PrintsToPdfAndRefusesAnEmptyReport)
 {
     open();
     const QString pdf = TestEnvironment::freshFolder() + QStringLiteral("/sales.pdf");
     ScriptedPrintRunner runner(pdf);
     ScriptedAlertPresenter alerts;
+    ASSERT_EQ(report->run().table(), nullptr);
+    page()->print(nullptr);
+    EXPECT_EQ(runner.runs(), 0);
+    ASSERT_EQ(alerts.shown().size(), 1);
+    EXPECT_EQ(alerts.shown().at(0).request.messageText, QStringLiteral("Nothing to print"));
+
     setPeriod(QDate(2026, 6, 1), QDate(2026, 6, 30));
     page()->periodBar()->applyButton()->click();
     page()->print(nullptr);
     EXPECT_EQ(runner.runs(), 0);
-    ASSERT_EQ(alerts.shown().size(), 1);
+    ASSERT_EQ(alerts.shown().size(), 2);
 
     build(SalesReportRequest::ByProducts);
     page()->print(nullptr);

@@ -1,118 +1,22 @@
-#include "ShellFixture.h"
+#include "ShopWindow.h"
 
-#include <AppDelegate.h>
-#include <CatalogOutline.h>
 #include <CatalogPage.h>
 #include <CatalogPicker.h>
-#include <Connector.h>
-#include <CustomTabView.h>
 #include <DocType.h>
-#include <MainMenuController.h>
-#include <MainViewController.h>
-#include <MainWindow.h>
-#include <Params.h>
-#include <Period.h>
 #include <PeriodBar.h>
 #include <Popover.h>
-#include <SectionList.h>
-#include <SectionRegistry.h>
-#include <TabViewBody.h>
 #include <TaggedPopUpButton.h>
-#include <TenYearProject.h>
-#include <WithLocale.h>
 
-#include <QApplication>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTest>
-#include <QTreeView>
 
 namespace {
 
-// A year of a shop's documents up to yesterday, the main window over it, and a user's keys on
-// that window alone: a report is opened from the outline, its period set and applied by keys.
-class ReportKeys : public ShellFixture
-{
-protected:
-    const WithLocale britain{QLocale(QLocale::English, QLocale::UnitedKingdom)};
-
-    void SetUp() override
-    {
-        ShellFixture::SetUp();
-        registerAllSections(SectionRegistry::instance());
-        listProject(QStringLiteral("Shop"), makeShop(), true);
-        window = startApplication().window();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-
-    QString makeShop()
-    {
-        const QString path = m_folder + QStringLiteral("/shop.pdb");
-        Connector connector;
-        TenYearProject::Settings settings;
-        settings.documents = 120;
-        settings.products = 12;
-        settings.contragents = 4;
-        settings.employees = 2;
-        settings.accounts = 2;
-        settings.warehouses = 2;
-        settings.rowsPerDocument = 2;
-        settings.years = 1;
-        // Nothing of today: the periods a report opens with show none of it.
-        settings.end = QDateTime(QDate::currentDate(), QTime(0, 0)).addDays(-1);
-        TenYearProject shop(connector, settings);
-        EXPECT_TRUE(shop.create(path));
-        EXPECT_TRUE(shop.fill());
-        std::unique_ptr<Params> params = connector.get<Params>(1);
-        params->setDefaultCurrency(1);
-        params->setLastCurrencyUpdate(QDateTime::currentSecsSinceEpoch());
-        params->setLastPeriodSaved(Period::getPeriodToSave());
-        EXPECT_EQ(connector.update(*params), 1);
-        connector.close();
-        return path;
-    }
-
-    // A key as the window system hands it over: to the window that has the keys (the main
-    // window, or a popover open over it), and there to its focused field.
-    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(QGuiApplication::focusWindow(), key, modifiers);
-    }
-    static void type(char character) { QTest::keyClick(QGuiApplication::focusWindow(), character); }
-
-    // The report's tab, opened from the outline by Return on its line.
-    CatalogPage *openFromOutline(DocType kind)
-    {
-        MainMenuController &outline = *delegate().mainMenuController();
-        outline.selectMenuItemForDocType(kind);
-        QTreeView *view = outline.outlineView();
-        view->setCurrentIndex(view->selectionModel()->selectedIndexes().value(0));
-        view->setFocus(Qt::OtherFocusReason);
-        press(Qt::Key_Return);
-        TabViewBody *body = delegate().mainWindowController()->tabView()->body();
-        for (BaseView *page : body->pages()) {
-            if (page->isVisible())
-                return qobject_cast<CatalogPage *>(page);
-        }
-        return nullptr;
-    }
-
-    static QWidget *focus() { return QApplication::focusWidget(); }
-    static int shownRows(const CatalogPage &page) { return page.outlineView()->model()->rowCount(); }
-
-    // Sets a period field's start a year back with keys (its year is its third part).
-    void yearBack()
-    {
-        press(Qt::Key_Right);
-        press(Qt::Key_Right);
-        press(Qt::Key_Down);
-    }
-
-    MainWindow *window = nullptr;
-};
+// The main window over a shop's year: a report is opened from the outline, its period set and
+// applied by keys.
+using ReportKeys = ShopWindow;
 
 struct Bar
 {

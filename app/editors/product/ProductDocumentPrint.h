@@ -9,7 +9,7 @@
 class Letterhead;
 class QTableView;
 
-// The product editor's Print: a sale prints as an invoice, other kinds print nothing. A draft
+// The product editor's printed invoice, a sale's printout (other kinds print their page). A draft
 // first takes the values the form shows, in memory only, so that the invoice shows the screen.
 class ProductDocumentPrint
 {

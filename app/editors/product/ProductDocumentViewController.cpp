@@ -324,8 +324,13 @@ void ProductDocumentViewController::deleteRow()
 void ProductDocumentViewController::print(QObject *sender)
 {
     ProductDocument *doc = productDocument();
-    if (!doc || !view() || !ProductDocumentPrint::printsInvoice(kind()))
+    if (!doc || !view())
         return;
+    // Only a sale has a printout of its own; the other kinds print the page as every editor does.
+    if (!ProductDocumentPrint::printsInvoice(kind())) {
+        view()->BaseView::print(sender);
+        return;
+    }
     if (!doc->confirmed()) {
         takePendingEdits();
         // The date in the clock's zone, so that the due date counts its calendar days as Save does.

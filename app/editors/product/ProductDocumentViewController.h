@@ -55,7 +55,7 @@ public:
     // Removes the selected row; a stored row is deleted from storage at once.
     void deleteRow();
     // Print: a sale prints as its invoice, a draft with the values the form shows; other kinds
-    // print nothing.
+    // print the page as the screen shows it.
     void print(QObject *sender);
     // A product of the list as the document's kind narrows it (drag text "Product_<id>").
     const Product *productForIdentifier(const QString &identifier) const;

@@ -177,6 +177,9 @@ std::unique_ptr<PrintPeriodSell> PeriodSellReportViewController::printout() cons
 
 void PeriodSellReportViewController::print(QObject *sender)
 {
-    if (std::unique_ptr<PrintPeriodSell> layout = printout())
-        layout->printOrRefuse(tr("Nothing to print"), sender);
+    std::unique_ptr<PrintPeriodSell> layout = printout();
+    // Before the first build there is nothing to print either: refused in the same words.
+    if (!layout)
+        layout = std::make_unique<PrintPeriodSell>();
+    layout->printOrRefuse(tr("Nothing to print"), sender);
 }

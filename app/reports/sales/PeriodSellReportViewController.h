@@ -47,7 +47,7 @@ public:
     // The printout of the rows shown, with the last build's period and captions; nothing before
     // the first build.
     std::unique_ptr<PrintPeriodSell> printout() const;
-    // Prints it; an empty report refuses with its alert.
+    // Prints it; an empty report, or one not built yet, refuses with its alert.
     void print(QObject *sender);
 
 private:
