@@ -174,9 +174,10 @@ void DocumentJournalView::prepareTable()
     connect(table, &QWidget::customContextMenuRequested, this, &DocumentJournalView::showContextMenu);
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DocumentJournalView::selectionDidChange);
-    connect(table, &CatalogOutline::recordDoubleClicked, this, [this] {
-        if (m_controller)
-            m_controller->openDocument();
+    table->activateOnSpace();
+    connect(table, &CatalogOutline::recordActivated, this, [this](QObject *record) {
+        if (const auto *row = qobject_cast<JournalRow *>(record); row && m_controller)
+            m_controller->openDocument(*row);
     });
 }
 

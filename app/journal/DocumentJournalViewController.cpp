@@ -169,14 +169,11 @@ QString DocumentJournalViewController::getNameForTabView() const
     return shown.title(head);
 }
 
-void DocumentJournalViewController::openDocument(QObject *)
+void DocumentJournalViewController::openDocument(const JournalRow &row)
 {
-    JournalRow *document = view() ? view()->selectedDocument() : nullptr;
-    if (!document)
-        return;
-    const DocType::Family family = document->docType().family();
+    const DocType::Family family = row.docType().family();
     // A kind number that names no document kind opens as money, as it always has.
-    shell().openDocWithID(document->id(), family == DocType::Family::None ? DocType::Family::Money : family);
+    shell().openDocWithID(row.id(), family == DocType::Family::None ? DocType::Family::Money : family);
 }
 
 void DocumentJournalViewController::menuWillOpen(QMenu *menu)

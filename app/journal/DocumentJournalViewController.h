@@ -59,8 +59,8 @@ public:
     void initDocTypeSelect();
     QString getNameForTabView() const;
 
-    // Opens the selected row's document in its editor (a double click).
-    void openDocument(QObject *sender = nullptr);
+    // Opens the row's document in its editor (a double click, Return, Enter or Space on it).
+    void openDocument(const JournalRow &row);
     // Enables the menu's first item (delete) only for an unconfirmed document under the click.
     void menuWillOpen(QMenu *menu);
     // Deletes the document of `docToDelete` (a product document with its rows) in one

@@ -1,5 +1,6 @@
 #include "CatalogOutline.h"
 
+#include <KeyActivation.h>
 #include <OutlineNotifier.h>
 #include <RecordItemRole.h>
 #include <RecordTreeItemModel.h>
@@ -32,6 +33,16 @@ CatalogOutline::CatalogOutline(QWidget *parent) : QTreeView(parent)
         if (QObject *record = m_model ? m_model->recordAt(index) : nullptr)
             emit recordDoubleClicked(record, visualRect(index.siblingAtColumn(0)).united(visualRect(index)));
     });
+    connect(this, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
+        if (QObject *record = m_model ? m_model->recordAt(index) : nullptr)
+            emit recordActivated(record);
+    });
+}
+
+void CatalogOutline::activateOnSpace()
+{
+    KeyActivation::install(this, {Qt::Key_Space},
+                           [this](const QModelIndex &index) { emit activated(index); });
 }
 
 void CatalogOutline::setTreeModel(RecordTreeItemModel *model)

@@ -10,7 +10,9 @@ class RecordTreeItemModel;
 // The outline of a catalog page or picker over a RecordTreeItemModel: the styled header,
 // group rows drawn as such, drags of rows and drops onto rows or the top level, sorting by
 // the header of the columns named sortable (first click ascending, the next one reverses),
-// and a double click that names the record instead of expanding it.
+// a double click that names the record instead of expanding it, and the opening of a row by
+// the item view's `activated` (Return or Enter on the current row, a double click as the
+// platform's style has it).
 class CatalogOutline : public QTreeView
 {
     Q_OBJECT
@@ -34,10 +36,15 @@ public:
     static QFont rowFont(const QFont &viewFont, const QModelIndex &index);
     // The record of the row at a point of the viewport; nullptr below the last row.
     QObject *recordAt(const QPoint &viewportPoint) const;
+    // Space on the current row opens it too, as Return does (lists whose rows open a document).
+    void activateOnSpace();
 
 signals:
     // A double click on a row: its record and the row's rectangle in viewport coordinates.
     void recordDoubleClicked(QObject *record, const QRect &rowRect);
+    // A row opened (`activated`): its record. Pages that open a row's document listen to this
+    // one alone, so a double click opens once and the keys open what it opens.
+    void recordActivated(QObject *record);
 
 protected:
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option,

@@ -108,7 +108,7 @@ ReportPage::ReportPage(PeriodBar::Mode mode, QWidget *parent)
     outlineView()->setSortingEnabled(false);
     outlineView()->viewport()->installEventFilter(this);
     ElidedCellTips::install(*outlineView());
-    connect(outlineView(), &CatalogOutline::recordDoubleClicked, this, [this](QObject *record) {
+    connect(outlineView(), &CatalogOutline::recordActivated, this, [this](QObject *record) {
         if (auto *row = qobject_cast<ReportRow *>(record); row && m_open)
             m_open(*row);
     });
@@ -278,6 +278,14 @@ ReportRow *ReportPage::selectedRow() const
 {
     const QModelIndexList selected = outlineView()->selectionModel()->selectedRows();
     return selected.isEmpty() ? nullptr : qobject_cast<ReportRow *>(m_model->recordAt(selected.first()));
+}
+
+void ReportPage::setRowOpener(std::function<void(ReportRow &row)> open)
+{
+    // Space opens only where rows open something; elsewhere it keeps the view's own meaning.
+    if (!m_open)
+        outlineView()->activateOnSpace();
+    m_open = std::move(open);
 }
 
 void ReportPage::print(QObject *sender)

@@ -14,10 +14,10 @@ class ReportRun;
 class ReportTable;
 
 // The page of a report: the period bar on top, the rows of the last build as a tree or list
-// (group, total and title rows styled as group rows) over the report's columns, a double click
-// to a hook, and the export and print of the table. Date and figure columns widen to show every
-// date and figure whole. The rows belong to the report run; the page shows them until the run
-// builds anew or clears.
+// (group, total and title rows styled as group rows) over the report's columns, a row opened
+// (double click, Return, Enter or Space) to a hook, and the export and print of the table. Date
+// and figure columns widen to show every date and figure whole. The rows belong to the report
+// run; the page shows them until the run builds anew or clears.
 //
 //     auto *page = new ReportPage;
 //     page->setColumns(columns);
@@ -64,7 +64,8 @@ public:
     // The rows the page shows, each parent before its children (what print and export take).
     QList<ReportRow *> shownRows() const;
 
-    void setRowOpener(std::function<void(ReportRow &row)> open) { m_open = std::move(open); }
+    // What a row opened (a double click, Return, Enter or Space on it) opens.
+    void setRowOpener(std::function<void(ReportRow &row)> open);
     // The report's own printout; without one the page prints as the screen shows it.
     void setPrinter(std::function<void(QObject *sender)> print) { m_print = std::move(print); }
     ReportRow *selectedRow() const;

@@ -91,16 +91,15 @@ TEST_F(SpendingPage, TheChosenSpendingsNarrowTheReport)
     EXPECT_TRUE(report->getNameForTabView().startsWith("Report by Selected Spendings."));
 }
 
+// A line opened (a double click, Return, Enter or Space) opens its payment; a type's line nothing.
 TEST_F(SpendingPage, ADoubleClickOpensThePayment)
 {
     ExpendReportViewController *report = openReport();
     report->view()->periodBar()->applyButton()->click();
     RecordTreeItemModel *model = report->view()->tableModel();
     const QModelIndex payment = model->index(0, 0, model->index(0, 0, model->index(0, 0)));
-    report->view()->outlineView()->setCurrentIndex(payment);
-    report->openDocument();
-    report->view()->outlineView()->setCurrentIndex(model->index(0, 0));
-    report->openDocument();
+    emit report->view()->outlineView()->activated(payment);
+    emit report->view()->outlineView()->activated(model->index(0, 0));
     EXPECT_EQ(shell.requests(), QStringList{QString("openDocWithID %1 Money").arg(rentPayment)});
 }
 

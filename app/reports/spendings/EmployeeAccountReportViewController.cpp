@@ -58,7 +58,7 @@ void EmployeeAccountReportViewController::instantiateMainView()
         [this] { return ReportPeriod::current(shell().connector(), clock()); });
     connect(page->periodBar(), &PeriodBar::applyRequested, this, [this] { prepareReport(); });
     connect(&m_run, &ReportRun::finished, this, [this] { retitleTab(getNameForTabView()); });
-    page->setRowOpener([this](ReportRow &) { openDocument(); });
+    page->setRowOpener([this](ReportRow &row) { openDocument(row); });
     page->setPrinter([this](QObject *sender) { print(sender); });
 }
 
@@ -123,10 +123,9 @@ QString EmployeeAccountReportViewController::getNameForTabView() const
     return period.title(head + name + tr("' From: "));
 }
 
-void EmployeeAccountReportViewController::openDocument()
+void EmployeeAccountReportViewController::openDocument(const ReportRow &row)
 {
-    const ReportRow *row = view()->selectedRow();
-    const auto *line = qobject_cast<const EmployeeAccountReportRow *>(row);
+    const auto *line = qobject_cast<const EmployeeAccountReportRow *>(&row);
     if (line && line->document())
         shell().openDocWithID(line->document()->id, DocType::Family::Money);
 }

@@ -8,6 +8,7 @@
 
 class EmployeeAccountReportView;
 class ReportPeriod;
+class ReportRow;
 class ReportTable;
 
 // The statement of one employee ("employee") or one money account (any other report type)
@@ -38,8 +39,8 @@ public:
     // "Report By Employee '<name>' From: <from> To: <to>" (or "Account"), of the last build or,
     // before one, of the controls.
     QString getNameForTabView() const;
-    // Opens the money document of the selected line (nothing on the opening and closing lines).
-    void openDocument();
+    // Opens the money document of the line (nothing on the opening and closing lines).
+    void openDocument(const ReportRow &row);
     void changeManagers();
     void print(QObject *sender);
 

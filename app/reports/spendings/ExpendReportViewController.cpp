@@ -48,7 +48,7 @@ void ExpendReportViewController::instantiateMainView()
         retitleTab(getNameForTabView());
     });
     connect(&m_run, &ReportRun::cleared, page->chart(), &ChartView::clear);
-    page->setRowOpener([this](ReportRow &) { openDocument(); });
+    page->setRowOpener([this](ReportRow &row) { openDocument(row); });
     page->setPrinter([this](QObject *sender) { print(sender); });
 }
 
@@ -135,11 +135,11 @@ QString ExpendReportViewController::getNameForTabView() const
                         tr(" From: "));
 }
 
-void ExpendReportViewController::openDocument()
+void ExpendReportViewController::openDocument(const ReportRow &row)
 {
-    const auto *row = qobject_cast<const ExpendReportRow *>(view()->selectedRow());
-    if (row && !row->groupRow())
-        shell().openDocWithID(row->id(), DocType::Family::Money);
+    const auto *line = qobject_cast<const ExpendReportRow *>(&row);
+    if (line && !line->groupRow())
+        shell().openDocWithID(line->id(), DocType::Family::Money);
 }
 
 void ExpendReportViewController::print(QObject *sender)

@@ -11,6 +11,7 @@
 #include <QPointer>
 
 class ExpendReportView;
+class ReportRow;
 class ReportTable;
 
 // The spending report, one per tab: payments to spending items of the period as a tree of
@@ -50,7 +51,8 @@ public:
     // "Report by All Spendings. From: <from> To: <to>" (or "Selected Spendings."), of the last
     // build or, before one, of the controls.
     QString getNameForTabView() const;
-    void openDocument();
+    // Opens the payment of the line (nothing on a spending's or type's line).
+    void openDocument(const ReportRow &row);
     void print(QObject *sender);
 
     const ReportRun &run() const { return m_run; }
