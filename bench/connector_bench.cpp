@@ -5,8 +5,10 @@
 // the raw loop alternately in one run; their ratios (freeSQL_to_raw_ratio, insert_to_raw_ratio)
 // are the first's time over the second's. ReadBesideHandRecords sets the same records' members
 // by hand from the raw loop: what any reader that gives QObject records pays (each is two
-// allocations the plain row does not make). The project is made in a temporary folder inside
-// the folder given (default: the system's temporary folder).
+// allocations the plain row does not make). ReadByIdBesideRawLoop reads 20,000 of the records
+// one by one through get beside one prepared statement reset, bound and stepped per id
+// (get_to_raw_ratio): what a reader pays per statement run rather than per row. The project is
+// made in a temporary folder inside the folder given (default: the system's temporary folder).
 //   connector_bench [folder] [--benchmark_... options]
 #include "BenchArguments.h"
 #include "BesideFloor.h"
@@ -25,6 +27,7 @@
 namespace {
 
 constexpr int rowCount = 100000;
+constexpr int byIdCount = 20000;
 
 class BenchRecord : public QObject
 {
@@ -178,28 +181,69 @@ size_t readThroughFreeSQL()
     return fixture().connector.freeSQL<BenchRecord>().size();
 }
 
+// The connector's record of the statement's row, its members set by hand.
+std::unique_ptr<BenchRecord> handRecord(sqlite3_stmt *statement)
+{
+    auto record = std::make_unique<BenchRecord>();
+    record->m_id = sqlite3_column_int64(statement, 0);
+    record->m_name = BesideFloor::text(statement, 1);
+    record->m_code = BesideFloor::text(statement, 2);
+    record->m_price = sqlite3_column_double(statement, 3);
+    record->m_cost = sqlite3_column_double(statement, 4);
+    record->m_amount = sqlite3_column_double(statement, 5);
+    record->m_date = sqlite3_column_int64(statement, 6);
+    record->m_count = sqlite3_column_int64(statement, 7);
+    record->m_groupId = sqlite3_column_int64(statement, 8);
+    record->m_isHidden = sqlite3_column_int64(statement, 9) != 0;
+    record->m_note = BesideFloor::text(statement, 10);
+    return record;
+}
+
 // The raw loop making the connector's records and setting their members by hand.
 size_t readHandRecords()
 {
     std::vector<std::unique_ptr<BenchRecord>> records;
     records.reserve(rowCount);
-    BesideFloor::eachRow(fixture().db(), "SELECT * FROM bench", [&](sqlite3_stmt *statement) {
-        auto record = std::make_unique<BenchRecord>();
-        record->m_id = sqlite3_column_int64(statement, 0);
-        record->m_name = BesideFloor::text(statement, 1);
-        record->m_code = BesideFloor::text(statement, 2);
-        record->m_price = sqlite3_column_double(statement, 3);
-        record->m_cost = sqlite3_column_double(statement, 4);
-        record->m_amount = sqlite3_column_double(statement, 5);
-        record->m_date = sqlite3_column_int64(statement, 6);
-        record->m_count = sqlite3_column_int64(statement, 7);
-        record->m_groupId = sqlite3_column_int64(statement, 8);
-        record->m_isHidden = sqlite3_column_int64(statement, 9) != 0;
-        record->m_note = BesideFloor::text(statement, 10);
-        records.push_back(std::move(record));
-    });
+    BesideFloor::eachRow(fixture().db(), "SELECT * FROM bench",
+                         [&](sqlite3_stmt *statement) { records.push_back(handRecord(statement)); });
     benchmark::DoNotOptimize(records.data());
     return records.size();
+}
+
+// The ids read one by one: spread over the table, the same for both sides.
+qint64 byIdAt(int i)
+{
+    return 1 + (static_cast<qint64>(i) * 7919) % rowCount;
+}
+
+size_t readByIdThroughGet()
+{
+    size_t read = 0;
+    for (int i = 0; i < byIdCount; ++i) {
+        const std::unique_ptr<BenchRecord> record = fixture().connector.get<BenchRecord>(byIdAt(i));
+        read += record ? 1 : 0;
+        benchmark::DoNotOptimize(record.get());
+    }
+    return read;
+}
+
+// The raw side of reading by id: one statement kept, a record made and set by hand per id.
+size_t readByIdRaw()
+{
+    size_t read = 0;
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(fixture().db(), "SELECT * FROM bench WHERE id=?", -1, &statement, nullptr);
+    for (int i = 0; i < byIdCount; ++i) {
+        sqlite3_bind_int64(statement, 1, byIdAt(i));
+        if (sqlite3_step(statement) == SQLITE_ROW) {
+            const std::unique_ptr<BenchRecord> record = handRecord(statement);
+            benchmark::DoNotOptimize(record.get());
+            ++read;
+        }
+        sqlite3_reset(statement);
+    }
+    sqlite3_finalize(statement);
+    return read;
 }
 
 void ReadRawApi(benchmark::State &state)
@@ -234,6 +278,13 @@ void ReadBesideHandRecords(benchmark::State &state)
 {
     fillTable();
     BesideFloor::run(state, "freeSQL_to_hand_records_ratio", readThroughFreeSQL, readHandRecords);
+}
+
+// get beside the raw loop by id; get_to_raw_ratio is the first's time over the second's.
+void ReadByIdBesideRawLoop(benchmark::State &state)
+{
+    fillTable();
+    BesideFloor::run(state, "get_to_raw_ratio", readByIdThroughGet, readByIdRaw);
 }
 
 void InsertRawApi(benchmark::State &state)
@@ -312,6 +363,7 @@ BENCHMARK(ReadRawApi)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ReadConnector)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ReadBesideRawLoop)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(ReadBesideHandRecords)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(ReadByIdBesideRawLoop)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(InsertRawApi)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(InsertConnector)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(InsertBesideRawApi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
