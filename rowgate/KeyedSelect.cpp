@@ -35,7 +35,7 @@ bool KeyedSelect::run(const QList<qint64> &keys, const RowHandler &onRow)
 
 bool KeyedSelect::runBound(const QString &text, const qint64 *keys, qsizetype count, const RowHandler &onRow)
 {
-    const StatementCache::Lease statement = m_connector.statement(text);
+    StatementCache::Lease statement = m_connector.statement(text);
     if (!statement)
         return false;
     for (qsizetype i = 0; i < count; ++i) {
@@ -43,11 +43,15 @@ bool KeyedSelect::runBound(const QString &text, const qint64 *keys, qsizetype co
             return false;
     }
     // With more keys than one, a row's key is the column added after the table's own, however
-    // many the file holds.
-    const int keyColumn = sqlite3_column_count(statement.get()) - 1;
+    // many the file holds: counted after the step, as a kept statement prepared anew for a
+    // changed table gives its columns only then.
     int result = SQLITE_ROW;
-    while ((result = m_connector.step(statement.get())) == SQLITE_ROW)
-        onRow(count == 1 ? keys[0] : sqlite3_column_int64(statement.get(), keyColumn), statement.get());
+    while ((result = m_connector.step(statement.get())) == SQLITE_ROW) {
+        const qint64 key =
+            count == 1 ? keys[0]
+                       : sqlite3_column_int64(statement.get(), sqlite3_column_count(statement.get()) - 1);
+        onRow(key, statement.get(), statement.placement());
+    }
     return result == SQLITE_DONE;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ColumnPlacement.h"
+
 #include <QList>
 #include <QString>
 
@@ -15,7 +17,8 @@ struct sqlite3_stmt;
 class KeyedSelect
 {
 public:
-    using RowHandler = std::function<void(qint64 key, sqlite3_stmt *row)>;
+    // The row's columns are found through the placement kept with its statement.
+    using RowHandler = std::function<void(qint64 key, sqlite3_stmt *row, ColumnPlacement &placement)>;
 
     KeyedSelect(Connector &connector, const QString &table, const QString &column);
 

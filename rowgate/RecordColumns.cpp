@@ -10,9 +10,21 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
+
+namespace {
+
+quint64 nextSerial()
+{
+    static std::atomic<quint64> serial{0};
+    return ++serial;
+}
+
+} // namespace
 
 RecordColumns::RecordColumns(const QMetaObject &recordClass, const MappingList &mapping)
-    : m_class(recordClass), m_id(resolve(recordClass, QStringLiteral("id"), ColumnKind::Integer))
+    : m_class(recordClass), m_id(resolve(recordClass, QStringLiteral("id"), ColumnKind::Integer)),
+      m_serial(nextSerial())
 {
     for (int i = 0; i < recordClass.constructorCount(); ++i) {
         const QMetaMethod constructor = recordClass.constructor(i);
@@ -23,8 +35,15 @@ RecordColumns::RecordColumns(const QMetaObject &recordClass, const MappingList &
             m_storedRowConstructor = i;
     }
     m_fields.reserve(mapping.fields.size());
-    for (const FieldEntry &field : mapping.fields)
+    m_table = mapping.table.toLower().toUtf8();
+    m_slots.insert(QByteArrayLiteral("id"), 0);
+    for (const FieldEntry &field : mapping.fields) {
         m_fields.append(resolve(recordClass, field.name, field.kind));
+        // SQLite's names are case-blind; the first field of a name takes its column.
+        const QByteArray column = field.fieldName.toLower().toUtf8();
+        if (!column.isEmpty() && !m_slots.contains(column))
+            m_slots.insert(column, static_cast<int>(m_fields.size()));
+    }
     // A column no property takes fails every read of the class, decided here once.
     const auto takes = [](const Column &column) { return column.index >= 0 && column.writable; };
     m_fillable = takes(m_id) && std::all_of(m_fields.cbegin(), m_fields.cend(), takes);
@@ -55,7 +74,8 @@ RecordColumns::Column RecordColumns::resolve(const QMetaObject &recordClass, con
     return column;
 }
 
-bool RecordColumns::fill(QObject &record, sqlite3_stmt *statement, RepeatedTexts &texts) const
+bool RecordColumns::fill(QObject &record, sqlite3_stmt *statement, ColumnPlacement &placement, Source source,
+                         RepeatedTexts &texts) const
 {
     // Here rather than a member function, so the library's calls do not go through its own
     // exported symbol for every column of every row.
@@ -74,17 +94,77 @@ bool RecordColumns::fill(QObject &record, sqlite3_stmt *statement, RepeatedTexts
         }
         return readThroughVariant(record, column, statement, position);
     };
-    if (!m_fillable || !read(m_id, 0))
+    const ColumnPlacement &found = placed(statement, placement, source);
+    if (!m_fillable || !found.hasId)
         return false;
     const Column *fields = m_fields.constData();
-    for (int i = 0, count = static_cast<int>(m_fields.size()); i < count; ++i) {
-        if (!read(fields[i], i + 1))
+    for (const ColumnPlacement::Place &place : found.places) {
+        if (!read(place.slot == 0 ? m_id : fields[place.slot - 1], place.position))
             return false;
     }
     return true;
 }
 
-std::unique_ptr<QObject> RecordColumns::newRecord(sqlite3_stmt *statement, RepeatedTexts &texts) const
+const ColumnPlacement &RecordColumns::placed(sqlite3_stmt *statement, ColumnPlacement &placement,
+                                             Source source) const
+{
+    // SQLite prepares a kept statement anew when a table changed under it; a "SELECT *" then
+    // gives other columns.
+    const int prepares = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0);
+    const bool whole = source == Source::WholeStatement;
+    if (placement.reader != m_serial || placement.prepares != prepares || placement.wholeStatement != whole) {
+        place(statement, source, placement);
+        placement.reader = m_serial;
+        placement.prepares = prepares;
+        placement.wholeStatement = whole;
+    }
+    return placement;
+}
+
+void RecordColumns::place(sqlite3_stmt *statement, Source source, ColumnPlacement &placement) const
+{
+    const int count = sqlite3_column_count(statement);
+    const int slotCount = static_cast<int>(m_fields.size()) + 1;
+    QVector<int> positionOf(slotCount, -1);
+    QVector<bool> taken(count, false);
+    for (int position = 0; position < count; ++position) {
+        const int slot = slotNamed(sqlite3_column_name(statement, position));
+        if (slot >= 0 && positionOf[slot] < 0) {
+            positionOf[slot] = position;
+            taken[position] = true;
+        }
+    }
+    // A caller's whole statement keeps the places of the columns no name placed, but a column
+    // of the record's own table is that table's, wherever the caller put it.
+    if (source == Source::WholeStatement) {
+        for (int position = 0; position < std::min(count, slotCount); ++position) {
+            if (!taken[position] && positionOf[position] < 0 && !isOwnTables(statement, position))
+                positionOf[position] = position;
+        }
+    }
+    placement.places.clear();
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (positionOf[slot] >= 0)
+            placement.places.append({positionOf[slot], slot});
+    }
+    placement.hasId = positionOf[0] >= 0;
+}
+
+bool RecordColumns::isOwnTables(sqlite3_stmt *statement, int position) const
+{
+    const char *table = sqlite3_column_table_name(statement, position);
+    return table && QByteArray(table).toLower() == m_table;
+}
+
+int RecordColumns::slotNamed(const char *columnName) const
+{
+    if (!columnName)
+        return -1;
+    return m_slots.value(QByteArray(columnName).toLower(), -1);
+}
+
+std::unique_ptr<QObject> RecordColumns::newRecord(sqlite3_stmt *statement, ColumnPlacement &placement,
+                                                  RepeatedTexts &texts, Source source) const
 {
     if (!m_fillable)
         return nullptr;
@@ -97,7 +177,7 @@ std::unique_ptr<QObject> RecordColumns::newRecord(sqlite3_stmt *statement, Repea
     else if (m_constructor >= 0)
         m_class.static_metacall(QMetaObject::CreateInstance, m_constructor, arguments);
     std::unique_ptr<QObject> record(made);
-    if (!record || !fill(*record, statement, texts))
+    if (!record || !fill(*record, statement, placement, source, texts))
         return nullptr;
     return record;
 }

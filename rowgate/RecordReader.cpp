@@ -24,11 +24,11 @@ std::unique_ptr<QObject> RecordReader::readById(const QMetaObject &recordClass, 
     std::unique_ptr<QObject> record;
     RepeatedTexts texts;
     {
-        const StatementCache::Lease statement = m_connector.statement(mapping->statements.selectById);
+        StatementCache::Lease statement = m_connector.statement(mapping->statements.selectById);
         if (!statement || !SqlValues::bindValue(statement.get(), 1, id))
             return nullptr;
         if (m_connector.step(statement.get()) == SQLITE_ROW)
-            record = columns->newRecord(statement.get(), texts);
+            record = columns->newRecord(statement.get(), statement.placement(), texts);
     }
     if (record)
         loadRelations(recordClass, {record.get()}, *mapping);
@@ -63,16 +63,18 @@ RecordReader::rows(const MappingList &mapping, const RecordColumns &columns,
 {
     std::vector<std::unique_ptr<QObject>> records;
     RepeatedTexts texts;
-    const StatementCache::Lease statement =
+    StatementCache::Lease statement =
         m_connector.statement(StatementText::freeSelect(mapping.table, sql, absoluteFree));
     if (!statement)
         return records;
     // A parameter past the last placeholder fails to bind; the read goes on with the rest.
     for (qsizetype i = 0; i < params.size(); ++i)
         SqlValues::bindValue(statement.get(), static_cast<int>(i + 1), params.at(i));
+    const auto source =
+        sql && absoluteFree ? RecordColumns::Source::WholeStatement : RecordColumns::Source::Table;
     int result = SQLITE_ROW;
     while ((result = m_connector.step(statement.get())) == SQLITE_ROW) {
-        records.push_back(columns.newRecord(statement.get(), texts));
+        records.push_back(columns.newRecord(statement.get(), statement.placement(), texts, source));
         if (!records.back())
             return std::nullopt;
     }

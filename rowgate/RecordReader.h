@@ -15,7 +15,8 @@ class Connector;
 class QObject;
 
 // Reads records for the connector: one by id, or the rows of a free selection, each filled
-// by column position; then their related records, for all of them at once (RelationLoader).
+// by column name (RecordColumns); then their related records, for all of them at once
+// (RelationLoader).
 class RecordReader
 {
 public:

@@ -142,13 +142,14 @@ std::vector<RelationLoader::Records> RelationLoader::readPerOwner(const Wanted &
     const QHash<qint64, QList<qsizetype>> owners = positionsByKey(wanted.keys, &keys);
     std::vector<bool> failed(lists.size(), false);
     RepeatedTexts texts;
-    KeyedSelect(m_connector, table, column).run(keys, [&](qint64 key, sqlite3_stmt *row) {
-        for (qsizetype at : owners.value(key)) {
-            std::unique_ptr<QObject> record = columns->newRecord(row, texts);
-            failed[static_cast<size_t>(at)] = failed[static_cast<size_t>(at)] || !record;
-            lists[static_cast<size_t>(at)].push_back(std::move(record));
-        }
-    });
+    KeyedSelect(m_connector, table, column)
+        .run(keys, [&](qint64 key, sqlite3_stmt *row, ColumnPlacement &placement) {
+            for (qsizetype at : owners.value(key)) {
+                std::unique_ptr<QObject> record = columns->newRecord(row, placement, texts);
+                failed[static_cast<size_t>(at)] = failed[static_cast<size_t>(at)] || !record;
+                lists[static_cast<size_t>(at)].push_back(std::move(record));
+            }
+        });
     // A list with a row that could not be read is no list at all.
     for (size_t i = 0; i < lists.size(); ++i) {
         if (failed[i])

@@ -5,7 +5,8 @@
 #include <sqlite3.h>
 
 StatementCache::Lease::Lease(Lease &&other) noexcept
-    : m_statement(other.m_statement), m_entry(std::move(other.m_entry)), m_own(std::move(other.m_own))
+    : m_statement(other.m_statement), m_entry(std::move(other.m_entry)), m_own(std::move(other.m_own)),
+      m_ownPlacement(std::move(other.m_ownPlacement))
 {
     other.m_statement = nullptr;
 }
@@ -17,6 +18,7 @@ StatementCache::Lease &StatementCache::Lease::operator=(Lease &&other) noexcept
         m_statement = other.m_statement;
         m_entry = std::move(other.m_entry);
         m_own = std::move(other.m_own);
+        m_ownPlacement = std::move(other.m_ownPlacement);
         other.m_statement = nullptr;
     }
     return *this;
@@ -37,6 +39,7 @@ void StatementCache::Lease::giveBack()
         m_entry.reset();
     }
     m_own.reset();
+    m_ownPlacement = {};
     m_statement = nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColumnPlacement.h"
 #include "SqliteHandles.h"
 
 #include <QHash>
@@ -12,6 +13,7 @@ struct CacheEntry
 {
     StatementHandle statement;
     bool inUse = false;
+    ColumnPlacement placement; // kept as long as the statement
 };
 
 // Prepared statements kept per statement text on one connection, so a statement the
@@ -33,6 +35,8 @@ public:
 
         sqlite3_stmt *get() const { return m_statement; }
         explicit operator bool() const { return m_statement != nullptr; }
+        // Where records read from this statement find their columns.
+        ColumnPlacement &placement() { return m_entry ? m_entry->placement : m_ownPlacement; }
 
     private:
         friend class StatementCache;
@@ -41,6 +45,7 @@ public:
         sqlite3_stmt *m_statement = nullptr;
         std::shared_ptr<CacheEntry> m_entry; // null for a statement of its own
         StatementHandle m_own;
+        ColumnPlacement m_ownPlacement;
     };
 
     // Nothing when SQLite rejects the text or the handle is null.

@@ -12,74 +12,17 @@
 #include "StockHistory.h"
 
 #include "KeyValue.h"
+#include "MappedFields.h"
 
 #include <QMap>
+
+using namespace MappedFields;
 
 namespace {
 
 QList<const QMetaObject *> modelClasses()
 {
     return ProjectSeed::tableClasses({});
-}
-
-// A value for field `index` of `type` that differs between rounds and from every default.
-QVariant valueFor(const QString &type, int index, int round)
-{
-    if (type == QLatin1String("TEXT"))
-        return QStringLiteral("Text %1/%2 \u00e9").arg(index).arg(round);
-    if (type == QLatin1String("INTEGER"))
-        return QVariant::fromValue((qint64(1) << 33) + 10 * index + round);
-    if (type == QLatin1String("BOOL"))
-        return QVariant(round == 1);
-    return QVariant(1234.5 + index + 0.25 * round);
-}
-
-bool sameValue(const QVariant &stored, const QVariant &expected)
-{
-    switch (expected.typeId()) {
-    case QMetaType::QString:
-        return stored.toString() == expected.toString();
-    case QMetaType::Bool:
-        return stored.toBool() == expected.toBool();
-    case QMetaType::Double:
-        return stored.toDouble() == expected.toDouble();
-    default:
-        return stored.toLongLong() == expected.toLongLong();
-    }
-}
-
-using Fields = QList<QPair<QString, QString>>; // property, type
-
-Fields fieldsOf(Connector &connector, const QMetaObject &recordClass)
-{
-    Fields fields;
-    const auto mapping = connector.getMapping(KeyValue::plainClassName(recordClass));
-    if (!mapping)
-        return fields;
-    for (const QVariant &entry : mapping->value(QStringLiteral("fields")).toList()) {
-        const QVariantMap field = entry.toMap();
-        fields.append(
-            {field.value(QStringLiteral("name")).toString(), field.value(QStringLiteral("type")).toString()});
-    }
-    return fields;
-}
-
-void fill(QObject &record, const Fields &fields, int round)
-{
-    for (int i = 0; i < fields.size(); ++i)
-        ASSERT_TRUE(KeyValue::setValue(record, fields[i].first, valueFor(fields[i].second, i, round)))
-            << record.metaObject()->className() << "." << fields[i].first.toStdString();
-}
-
-void expectStored(QObject *record, const Fields &fields, int round)
-{
-    ASSERT_NE(record, nullptr);
-    for (int i = 0; i < fields.size(); ++i) {
-        const QVariant expected = valueFor(fields[i].second, i, round);
-        EXPECT_TRUE(sameValue(KeyValue::value(*record, fields[i].first), expected))
-            << record->metaObject()->className() << "." << fields[i].first.toStdString() << " round "
-            << round;
-    }
 }
 
 } // namespace
@@ -93,16 +36,16 @@ TEST_F(RecordStorage, EveryRecordStoresReadsBackAndUpdates)
     createTables(modelClasses());
     for (const QMetaObject *recordClass : modelClasses()) {
         SCOPED_TRACE(recordClass->className());
-        const Fields fields = fieldsOf(m_connector, *recordClass);
+        const Fields fields = MappedFields::of(m_connector, *recordClass);
         ASSERT_FALSE(fields.isEmpty());
         std::unique_ptr<QObject> record(KeyValue::newInstance(*recordClass));
-        fill(*record, fields, 1);
+        ASSERT_TRUE(fill(*record, fields, 1));
         ASSERT_EQ(m_connector.insert(*record), 1);
         const qint64 id = KeyValue::value(*record, QStringLiteral("id")).toLongLong();
         ASSERT_GT(id, 0);
         expectStored(m_connector.get(*recordClass, id).get(), fields, 1);
 
-        fill(*record, fields, 2);
+        ASSERT_TRUE(fill(*record, fields, 2));
         ASSERT_EQ(m_connector.update(*record), 1);
         expectStored(m_connector.get(*recordClass, id).get(), fields, 2);
     }
@@ -170,8 +113,8 @@ TEST_F(RecordStorage, MappingListsKeepEveryValueTheProgramEdits)
     for (const QMetaObject *recordClass : modelClasses()) {
         const QString name = KeyValue::plainClassName(*recordClass);
         QStringList mapped;
-        for (const auto &field : fieldsOf(m_connector, *recordClass))
-            mapped << field.first;
+        for (const Field &field : MappedFields::of(m_connector, *recordClass))
+            mapped << field.property;
         for (const QString &key : required.value(name))
             EXPECT_TRUE(mapped.contains(key)) << name.toStdString() << " lacks " << key.toStdString();
     }
