@@ -1,25 +1,45 @@
 #include "PrintJob.h"
 
+#include "AlertPresenter.h"
 #include "PrintRunner.h"
 
+#include <WholeFile.h>
+
+#include <QCoreApplication>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
 
+void alertFileFailure(const QString &path, const QString &reason)
+{
+    AlertPresenter::current().runModal(
+        AlertRequest::notice(QCoreApplication::translate("PrintJob", "Can't print to the file"),
+                             path + QStringLiteral(": ") + reason));
+}
+
 bool drawIntoFile(const QPrinter &printer, const std::function<bool(QPagedPaintDevice &)> &draw)
 {
-    QSaveFile file(printer.outputFileName());
-    if (!file.open(QIODevice::WriteOnly))
+    const QString path = printer.outputFileName();
+    WholeFile file(path);
+    if (!file.open()) {
+        alertFileFailure(path, file.failureReason());
         return false;
+    }
     QPdfWriter writer(&file);
     writer.setPageLayout(printer.pageLayout());
     writer.setResolution(printer.resolution());
     writer.setTitle(printer.docName());
     writer.setCreator(printer.creator());
-    return draw(writer) && file.commit();
+    const bool drawn = draw(writer);
+    if (drawn && file.replace())
+        return true;
+    // Unless it is put in place, the new file goes with `file` and the older one stays. A drawing
+    // that failed on its own says only "false", as on a printer.
+    if (drawn || !file.failureReason().isEmpty())
+        alertFileFailure(path, file.failureReason());
+    return false;
 }
 
 } // namespace

@@ -3,11 +3,10 @@
 #include "AlertPresenter.h"
 #include "FilePanel.h"
 
+#include <WholeFile.h>
+
 #include <QAbstractItemModel>
 #include <QCoreApplication>
-#include <QSaveFile>
-
-#include <cerrno>
 
 namespace {
 QString tr(const char *text)
@@ -30,29 +29,6 @@ void alertWriteFailure(const QString &path, const QString &reason)
     request.informativeText = path + QStringLiteral(": ") + reason;
     request.buttons = {tr("OK")};
     AlertPresenter::current().runModal(request);
-}
-
-// A write may take fewer bytes than it was given (the disk filled up, the file reached its size
-// limit). The rest is offered again, so the cause shows as an error instead of a short file.
-bool writeWhole(QSaveFile &file, const QByteArray &bytes)
-{
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
-        if (count <= 0)
-            return false;
-        written += count;
-    }
-    return true;
-}
-
-QString writeFailureReason(const QSaveFile &file)
-{
-    if (file.error() == QFileDevice::ResourceError)
-        return tr("The disk is full");
-    if (file.errorString() == qt_error_string(EFBIG))
-        return tr("The file is too large");
-    return file.errorString();
 }
 } // namespace
 
@@ -119,15 +95,9 @@ bool save(const QString &html)
         return false;
     // Always appended, even to a name that already ends in it: exported files have always been named so.
     const QString path = location + QStringLiteral(".xls");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        alertWriteFailure(path, file.errorString());
-        return false;
-    }
-    if (!writeWhole(file, encode(html)) || !file.commit()) {
-        const QString reason = writeFailureReason(file);
-        file.cancelWriting(); // an older file of that name stays as it was
-        alertWriteFailure(path, reason);
+    WholeFile file(path);
+    if (!file.open() || file.write(encode(html)) < 0 || !file.replace()) {
+        alertWriteFailure(path, file.failureReason());
         return false;
     }
     return true;

@@ -1,21 +1,17 @@
 #include "TableExport.h"
+#include "FileSizeLimit.h"
 #include "ScriptedAlertPresenter.h"
 #include "ScriptedFilePanel.h"
+#include "SmallFileSystem.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardItemModel>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -130,28 +126,33 @@ TEST(TableExport, FailedWriteShowsAnAlert)
 }
 
 const QByteArray olderExport = QByteArrayLiteral("the user's older, complete export");
-const char *const fullDiskVariable = "TARVIK_TABLE_EXPORT_FULL_DISK";
 
-// Far more than the small room the tests below leave for it.
-QString largeTable()
+QString tableOf(int rowCount)
 {
     QList<QStringList> rows;
-    for (int row = 0; row < 20000; ++row)
+    for (int row = 0; row < rowCount; ++row)
         rows.append({QStringLiteral("Product %1").arg(row), QStringLiteral("1 234.50")});
     return TableExport::html({QStringLiteral("Name"), QStringLiteral("Sum")}, rows);
 }
 
-// Exports the large table over an older file in `folder`, where it cannot be written whole:
-// the export refuses, keeps the older file, leaves no file beside it and says why.
-void expectShortWriteRefused(const QString &folder, const QString &reason)
+// A small export is written at once, a large one in many writes. Both are more than the room the
+// tests below leave: 1 KB under the file-size limit, nothing on the full disk.
+const struct
+{
+    const char *table;
+    int rowCount;
+} exportSizes[] = {{"small", 30}, {"large", 20000}};
+
+// Exports the table over an older file in `folder`, where it cannot be written whole: the export
+// refuses, keeps the older file, leaves no file beside it and says why.
+void expectExportRefused(const QString &folder, const QString &table, const QString &reason)
 {
     const QString chosen = folder + QStringLiteral("/report");
     const QString written = chosen + QStringLiteral(".xls");
-    ASSERT_TRUE(TestFiles::write(written, olderExport));
     ScriptedFilePanel panel;
     ScriptedAlertPresenter alerts;
     panel.enqueueAnswer({chosen});
-    EXPECT_FALSE(TableExport::save(largeTable()));
+    EXPECT_FALSE(TableExport::save(table));
     EXPECT_EQ(TestFiles::read(written), olderExport);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.xls")});
     ASSERT_EQ(alerts.shown().size(), 1);
@@ -159,75 +160,44 @@ void expectShortWriteRefused(const QString &folder, const QString &reason)
     EXPECT_EQ(alerts.shown()[0].request.informativeText, written + QStringLiteral(": ") + reason);
 }
 
-// Lowers this process's file-size limit with the signal it would raise ignored, so a write past
-// the limit fails as it does for a program that ignores it; both restored on the way out.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_before);
-        m_signalBefore = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit lowered{bytes, m_before.rlim_max};
-        m_set = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_signalBefore);
-    }
-    bool isSet() const { return m_set; }
-
-private:
-    rlimit m_before{};
-    void (*m_signalBefore)(int) = nullptr;
-    bool m_set = false;
-};
-
 } // namespace
 
 TEST(TableExport, AnExportBeyondTheFileSizeLimitKeepsTheOlderFile)
 {
-    const QString folder = TestEnvironment::freshFolder();
-    FileSizeLimit limit(64 * 1024);
-    ASSERT_TRUE(limit.isSet());
-    expectShortWriteRefused(folder, QStringLiteral("The file is too large"));
+    ASSERT_LT(TableExport::encode(tableOf(exportSizes[0].rowCount)).size(), 16 * 1024)
+        << "the small export fits in a file's buffer, so its bytes leave at the last flush";
+    for (const auto &size : exportSizes) {
+        SCOPED_TRACE(size.table);
+        const QString folder = TestEnvironment::freshFolder();
+        ASSERT_TRUE(TestFiles::write(folder + QStringLiteral("/report.xls"), olderExport));
+        FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.isSet());
+        expectExportRefused(folder, tableOf(size.rowCount), QStringLiteral("The file is too large"));
+    }
 }
 
 // Runs in a process of its own with a small file system mounted over the folder it is given.
 TEST(TableExportChild, ExportsOntoAFullDisk)
 {
-    const QString folder = qEnvironmentVariable(fullDiskVariable);
-    if (folder.isEmpty())
+    const QString disk = SmallFileSystem::childFolder();
+    if (disk.isEmpty())
         GTEST_SKIP() << "run by TableExport.AnExportOntoAFullDiskKeepsTheOlderFile";
-    expectShortWriteRefused(folder, QStringLiteral("The disk is full"));
+    for (const auto &size : exportSizes)
+        ASSERT_TRUE(TestFiles::write(disk + QLatin1Char('/') + QLatin1String(size.table) +
+                                         QStringLiteral("/report.xls"),
+                                     olderExport));
+    ASSERT_TRUE(SmallFileSystem::fillUp(disk));
+    for (const auto &size : exportSizes) {
+        SCOPED_TRACE(size.table);
+        expectExportRefused(disk + QLatin1Char('/') + QLatin1String(size.table), tableOf(size.rowCount),
+                            QStringLiteral("The disk is full"));
+    }
 }
 
-// The full disk is a 64 KB file system mounted in a namespace of the child's own; where the system
-// gives an unprivileged user none, there is nothing to run it on.
 TEST(TableExport, AnExportOntoAFullDiskKeepsTheOlderFile)
 {
-    const QString folder = TestEnvironment::freshFolder();
-    const auto inSmallFileSystem = [&folder](const QString &command) {
-        return QStringList{QStringLiteral("-rm"),
-                           QStringLiteral("sh"),
-                           QStringLiteral("-c"),
-                           QStringLiteral("mount -t tmpfs -o size=64k tmpfs \"$0\" && ") + command,
-                           folder,
-                           QCoreApplication::applicationFilePath()};
-    };
-    if (QProcess::execute(QStringLiteral("unshare"), inSmallFileSystem(QStringLiteral("true"))) != 0)
+    if (!SmallFileSystem::isAvailable())
         GTEST_SKIP() << "no file system of its own for an unprivileged user";
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(fullDiskVariable), folder);
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral("unshare"),
-                inSmallFileSystem(
-                    QStringLiteral("exec \"$1\" --gtest_filter=TableExportChild.ExportsOntoAFullDisk")));
-    ASSERT_TRUE(child.waitForFinished(120000));
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    EXPECT_EQ(child.exitCode(), 0) << qPrintable(output);
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << qPrintable(output);
+    EXPECT_TRUE(SmallFileSystem::runInChild(TestEnvironment::freshFolder(),
+                                            QStringLiteral("TableExportChild.ExportsOntoAFullDisk")));
 }
