@@ -18,6 +18,7 @@ int main(int argc, char *argv[])
     // Closing the last window does not end the program: the windows decide (chooser, first-time
     // parameters window) and the menu has Quit.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Also makes a write past the file-size limit fail instead of ending the program.
     CrashHandler::install(CrashHandler::crashLogFolder(), QApplication::applicationName());
 
     registerAllSections(SectionRegistry::instance());

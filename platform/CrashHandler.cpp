@@ -22,6 +22,8 @@ char g_pathPrefix[4096];
 char g_applicationName[256];
 struct sigaction g_previous[signalCount];
 bool g_installed = false;
+struct sigaction g_previousFileSize;
+bool g_fileSizeSignalIgnored = false;
 alignas(16) char g_alternateStack[64 * 1024];
 
 const char *signalName(int signal)
@@ -138,6 +140,15 @@ bool copyInto(char *target, size_t size, const QByteArray &text)
     return true;
 }
 
+void restoreFatalSignals()
+{
+    if (!g_installed)
+        return;
+    for (int i = 0; i < signalCount; ++i)
+        sigaction(fatalSignals[i], &g_previous[i], nullptr);
+    g_installed = false;
+}
+
 } // namespace
 
 QString CrashHandler::crashLogFolder()
@@ -146,8 +157,17 @@ QString CrashHandler::crashLogFolder()
            QStringLiteral("/DiagnosticReports");
 }
 
+void CrashHandler::failWritesPastFileSizeLimit()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 bool CrashHandler::install(const QString &folder, const QString &applicationName)
 {
+    if (!g_fileSizeSignalIgnored)
+        sigaction(SIGXFSZ, nullptr, &g_previousFileSize);
+    g_fileSizeSignalIgnored = true;
+    failWritesPastFileSizeLimit();
     if (!QDir().mkpath(folder))
         return false;
     const QByteArray prefix =
@@ -156,7 +176,7 @@ bool CrashHandler::install(const QString &folder, const QString &applicationName
     if (!copyInto(g_pathPrefix, sizeof(g_pathPrefix) - 64, prefix) ||
         !copyInto(g_applicationName, sizeof(g_applicationName), applicationName.toUtf8()))
         return false;
-    uninstall();
+    restoreFatalSignals();
 
     // The first backtrace loads the unwinder; done here so the handler never has to.
     void *warmUp[1];
@@ -182,9 +202,8 @@ bool CrashHandler::install(const QString &folder, const QString &applicationName
 
 void CrashHandler::uninstall()
 {
-    if (!g_installed)
-        return;
-    for (int i = 0; i < signalCount; ++i)
-        sigaction(fatalSignals[i], &g_previous[i], nullptr);
-    g_installed = false;
+    restoreFatalSignals();
+    if (g_fileSizeSignalIgnored)
+        sigaction(SIGXFSZ, &g_previousFileSize, nullptr);
+    g_fileSizeSignalIgnored = false;
 }

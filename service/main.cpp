@@ -1,12 +1,16 @@
 #include "ServiceConfig.h"
 #include "TarvikService.h"
 
+#include <CrashHandler.h>
+
 #include <QCoreApplication>
 
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
+    // A crash log past the file-size limit is refused, not the end of the service.
+    CrashHandler::failWritesPastFileSizeLimit();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tarvik-service"));
 
