@@ -1,10 +1,50 @@
 #include "UserDefaults.h"
 
+#include <QFileDevice>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
+
+namespace {
+
+const QString organisation = QStringLiteral("Tarvik");
+const QString application = QStringLiteral("Tarvik One");
+
+bool readSettings(QIODevice &device, QSettings::SettingsMap &map)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(device.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return false;
+    map = document.object().toVariantMap();
+    return true;
+}
+
+// Qt's own ini writer leaves a small file's bytes in its save file's buffer, whose last flush
+// QSaveFile::commit() does not check: on a full disk or past the file-size limit the user's
+// settings were replaced by an empty or cut file. Flushed here, before Qt puts the file in place,
+// a write that fails leaves the older file as it was and sync() reports an access error.
+bool writeSettings(QIODevice &device, const QSettings::SettingsMap &map)
+{
+    const QByteArray bytes = QJsonDocument(QJsonObject::fromVariantMap(map)).toJson();
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    return device.write(bytes) == bytes.size() && file && file->flush();
+}
+
+QSettings::Format settingsFormat()
+{
+    static const QSettings::Format format =
+        QSettings::registerFormat(QStringLiteral("json"), readSettings, writeSettings);
+    return format;
+}
+
+} // namespace
 
 UserDefaults::UserDefaults()
 {
     openStore({});
+    takeOverEarlierSettings();
 }
 
 UserDefaults::~UserDefaults() = default;
@@ -19,6 +59,7 @@ void UserDefaults::useFile(const QString &path)
 {
     UserDefaults &defaults = standard();
     defaults.openStore(path);
+    defaults.takeOverEarlierSettings();
     defaults.m_registered.clear();
 }
 
@@ -26,11 +67,25 @@ void UserDefaults::openStore(const QString &path)
 {
     if (m_settings)
         m_settings->sync();
+    m_path = path;
     if (path.isEmpty())
-        m_settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                                 QStringLiteral("Tarvik"), QStringLiteral("Tarvik One"));
+        m_settings =
+            std::make_unique<QSettings>(settingsFormat(), QSettings::UserScope, organisation, application);
     else
-        m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+        m_settings = std::make_unique<QSettings>(path, settingsFormat());
+}
+
+// Settings that earlier versions kept in Qt's ini file are taken over once; that file is left.
+void UserDefaults::takeOverEarlierSettings()
+{
+    if (!m_path.isEmpty() || QFileInfo::exists(m_settings->fileName()))
+        return;
+    const QSettings earlier(QSettings::NativeFormat, QSettings::UserScope, organisation, application);
+    const QStringList keys = earlier.allKeys();
+    for (const QString &key : keys)
+        m_settings->setValue(key, earlier.value(key));
+    if (!keys.isEmpty())
+        m_settings->sync();
 }
 
 void UserDefaults::registerDefaults(const QVariantMap &defaults)
@@ -85,6 +140,9 @@ void UserDefaults::removeObject(const QString &key)
 
 bool UserDefaults::synchronize()
 {
+    // A QSettings keeps the first error it met for good; a fresh one tells whether this write failed.
+    if (m_settings->status() != QSettings::NoError)
+        openStore(m_path);
     m_settings->sync();
     return m_settings->status() == QSettings::NoError;
 }

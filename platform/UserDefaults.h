@@ -9,15 +9,16 @@
 class QSettings;
 
 // Per-user settings: the one door to QSettings in the program (organisation "Tarvik",
-// application "Tarvik One"). A read falls back to the registered defaults when the key was
-// never stored. Dictionaries are QVariantMap (text keys, values of any kind; the project
-// list holds texts).
+// application "Tarvik One"), kept as a JSON file that a failed write never replaces. A read falls
+// back to the registered defaults when the key was never stored. Dictionaries are QVariantMap
+// (text keys, values of texts, numbers, flags, lists and dictionaries; the project list holds
+// texts).
 class UserDefaults
 {
 public:
     static UserDefaults &standard();
 
-    // Points standard() at an ini file of its own (tests, tools) and forgets the registered
+    // Points standard() at a settings file of its own (tests, tools) and forgets the registered
     // defaults; an empty path goes back to the user's own settings.
     static void useFile(const QString &path);
 
@@ -32,6 +33,8 @@ public:
 
     void setValue(const QString &key, const QVariant &value);
     void removeObject(const QString &key);
+    // Writes what changed to disk; false when the file could not be written, which then holds
+    // what it held before.
     bool synchronize();
 
     UserDefaults(const UserDefaults &) = delete;
@@ -41,7 +44,9 @@ public:
 private:
     UserDefaults();
     void openStore(const QString &path);
+    void takeOverEarlierSettings();
 
+    QString m_path; // empty: the user's own settings
     std::unique_ptr<QSettings> m_settings;
     QVariantMap m_registered;
 };

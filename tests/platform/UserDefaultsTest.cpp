@@ -1,8 +1,13 @@
 #include "UserDefaults.h"
 
+#include "FileSizeLimit.h"
 #include "OwnDefaultsFile.h"
+#include "TestFiles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -59,4 +64,52 @@ TEST_F(UserDefaultsTest, UseFileForgetsRegisteredDefaults)
     UserDefaults::standard().registerDefaults({{QStringLiteral("flag"), true}});
     UserDefaults::useFile(m_defaults.path());
     EXPECT_FALSE(UserDefaults::standard().boolForKey(QStringLiteral("flag")));
+}
+
+// A settings file too large for the file-size limit cannot be written; the lock file beside it,
+// smaller, still can. Synchronize says so and the file keeps the list it had, byte for byte.
+TEST_F(UserDefaultsTest, AWriteThatFailsKeepsTheStoredFileAndSaysSo)
+{
+    UserDefaults &defaults = UserDefaults::standard();
+    QVariantMap businesses{{QStringLiteral("Shop"), QStringLiteral("/data/shop.pdb")}};
+    defaults.setValue(QStringLiteral("businesses"), businesses);
+    ASSERT_TRUE(defaults.synchronize());
+    const QByteArray stored = TestFiles::read(m_defaults.path());
+    ASSERT_LT(stored.size(), 512);
+
+    for (int line = 0; line < 40; ++line)
+        businesses.insert(QStringLiteral("Project %1").arg(line),
+                          QStringLiteral("/data/project-%1.pdb").arg(line));
+    defaults.setValue(QStringLiteral("businesses"), businesses);
+    {
+        FileSizeLimit limit(512);
+        ASSERT_TRUE(limit.isSet());
+        EXPECT_FALSE(defaults.synchronize());
+    }
+    EXPECT_EQ(TestFiles::read(m_defaults.path()), stored);
+    EXPECT_EQ(QDir(QFileInfo(m_defaults.path()).path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(m_defaults.path()).fileName()});
+    EXPECT_TRUE(defaults.synchronize()) << "written once there is room";
+    UserDefaults::useFile(m_defaults.path());
+    EXPECT_EQ(defaults.dictionaryForKey(QStringLiteral("businesses")), businesses);
+}
+
+// The settings an earlier version kept in Qt's ini file are the user's settings from then on.
+TEST_F(UserDefaultsTest, SettingsOfTheEarlierIniFileAreTakenOver)
+{
+    const QVariantMap businesses{{QStringLiteral("Shop"), QStringLiteral("/data/shop.pdb")}};
+    {
+        QSettings earlier(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tarvik"),
+                          QStringLiteral("Tarvik One"));
+        earlier.setValue(QStringLiteral("businesses"), businesses);
+        earlier.setValue(QStringLiteral("defaultBusiness"), QStringLiteral("Shop"));
+    }
+    UserDefaults::useFile({});
+    UserDefaults &defaults = UserDefaults::standard();
+    EXPECT_EQ(defaults.dictionaryForKey(QStringLiteral("businesses")), businesses);
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("Shop"));
+    defaults.setValue(QStringLiteral("defaultBusiness"), QStringLiteral("Other"));
+    ASSERT_TRUE(defaults.synchronize());
+    UserDefaults::useFile({}); // taken over once: the program's own file holds what changed since
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("Other"));
 }

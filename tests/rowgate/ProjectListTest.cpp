@@ -1,8 +1,10 @@
 #include "ProjectList.h"
 #include "OwnDefaultsFile.h"
+#include "TestFiles.h"
 #include "UserDefaults.h"
 
-#include <QSettings>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,11 @@ public:
     static void store(const QString &key, const QVariant &value)
     {
         UserDefaults::standard().setValue(key, value);
+    }
+    // What the settings file holds under the key.
+    QVariant onDisk(const QString &key) const
+    {
+        return QJsonDocument::fromJson(TestFiles::read(m_defaults.path())).object().value(key).toVariant();
     }
 
     const OwnDefaultsFile m_defaults;
@@ -69,15 +76,13 @@ TEST_F(ProjectListTest, ChangesAreOnDiskAtOnceAndKeepOtherLines)
     ProjectList::addProject(QStringLiteral("Cafe"), QStringLiteral("/p/cafe.pdb"));
     ProjectList::setDefaultName(QStringLiteral("Cafe"));
     ProjectList::removeProject(QStringLiteral("Shop"));
-    QSettings onDisk(m_defaults.path(), QSettings::IniFormat);
-    const QVariantMap lines = onDisk.value(QStringLiteral("businesses")).toMap();
+    const QVariantMap lines = onDisk(QStringLiteral("businesses")).toMap();
     EXPECT_EQ(lines.keys(), (QStringList{QStringLiteral("Cafe"), QStringLiteral("Odd")}));
-    EXPECT_EQ(onDisk.value(QStringLiteral("defaultBusiness")).toString(), QStringLiteral("Cafe"));
+    EXPECT_EQ(onDisk(QStringLiteral("defaultBusiness")).toString(), QStringLiteral("Cafe"));
     EXPECT_EQ(ProjectList::defaultName(), QStringLiteral("Cafe"));
     ProjectList::forgetDefault();
     EXPECT_EQ(ProjectList::defaultName(), std::nullopt);
-    EXPECT_FALSE(
-        QSettings(m_defaults.path(), QSettings::IniFormat).contains(QStringLiteral("defaultBusiness")));
+    EXPECT_FALSE(onDisk(QStringLiteral("defaultBusiness")).isValid());
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-// Per-user settings kept in an ini file of the test's own, in a fresh folder, for as long as it
+// Per-user settings kept in a file of the test's own, in a fresh folder, for as long as it
 // lives; the settings' file is forgotten afterwards.
 class OwnDefaultsFile
 {
@@ -19,5 +19,5 @@ public:
     const QString &path() const { return m_path; }
 
 private:
-    QString m_path = TestEnvironment::freshFolder() + QStringLiteral("/defaults.ini");
+    QString m_path = TestEnvironment::freshFolder() + QStringLiteral("/defaults.json");
 };
