@@ -44,13 +44,19 @@ bool CatalogController::writeRecord(QObject &record, const Write &write)
 {
     if (!hasRequiredName(record))
         return false;
+    // A refused write ends (and the page reloads) before its alert: the page shows what is
+    // stored while the alert is read, and no write lock is held meanwhile.
     StoreTransaction transaction(connector(), write.reloadAfterRollback);
-    if (!transaction.isOpen())
+    if (!transaction.isOpen()) {
+        transaction.rollback();
         return refuseWrite();
+    }
     const bool inserted = record.property("id").toLongLong() == 0;
     QString why;
-    if (!store(connector(), record, write, why))
+    if (!store(connector(), record, write, why)) {
+        transaction.rollback();
         return why.isEmpty() ? false : refuseWrite(why);
+    }
     if (write.stored)
         write.stored(record, inserted);
     return transaction.commit() || refuseWrite();

@@ -442,6 +442,53 @@ TEST_F(ProductPageTest, ADropOntoAGroupDeletedElsewhereIsRefusedInWords)
     }
 }
 
+namespace {
+
+// Alerts answered as scripted, after a look at what the user sees while reading one.
+class WatchedAlerts : public ScriptedAlertPresenter
+{
+public:
+    explicit WatchedAlerts(std::function<void()> look) : m_look(std::move(look)) {}
+    int runModal(const AlertRequest &request) override
+    {
+        m_look();
+        return ScriptedAlertPresenter::runModal(request);
+    }
+
+private:
+    std::function<void()> m_look;
+};
+
+} // namespace
+
+// A refused write has ended before its alert shows: while the user reads it the page shows what
+// is stored, and another process can write to the file.
+TEST_F(ProductPageTest, ARefusalIsSaidOnceTheWriteHasEnded)
+{
+    OtherProcess other(m_folder + QStringLiteral("/project.pdb"));
+    ASSERT_TRUE(other.isOpen());
+    const qint64 gone = addGroup(QStringLiteral("Gone"));
+    m_page.controller->prepareProducts();
+    ASSERT_TRUE(other.remove<ProductGroup>(gone));
+    QStringList shown;
+    bool otherWrote = false;
+    WatchedAlerts alerts([&] {
+        shown = rows(m_page);
+        otherWrote = other.change<Product>(
+            m_apple, [](Product &elsewhere) { elsewhere.setDescriptionString(QStringLiteral("crisp")); });
+    });
+
+    EXPECT_TRUE(
+        drop(QStringLiteral("Product_%1").arg(m_zinc), indexOf(QStringLiteral("ProductGroup_%1").arg(gone))));
+
+    ASSERT_EQ(alerts.shown().size(), 1);
+    EXPECT_EQ(shown,
+              (QStringList{QStringLiteral("Food"), QStringLiteral("  Fruit"), QStringLiteral("    apple"),
+                           QStringLiteral("Zinc"), QStringLiteral("service")}));
+    EXPECT_TRUE(otherWrote);
+    EXPECT_EQ(connector().get<Product>(m_apple)->descriptionString(), QStringLiteral("crisp"));
+}
+
 TEST_F(ProductPageTest, ExportsEveryRowUnderItsTitles)
 {
     const QString html = exportedHtml([this] { m_page.view->exportToExcel(); });
