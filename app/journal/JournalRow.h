@@ -78,6 +78,9 @@ public:
     const QString &comment() const { return m_stored.comment; }
     const QString &contragentName() const { return m_names.contragent; }
     const QString &managerName() const { return m_names.manager; }
+    // The source's and target's names (warehouses or accounts): "stockFrom" and "stockTo".
+    const QString &fromName() const { return m_names.from; }
+    const QString &toName() const { return m_names.to; }
     QString journalName() const;
 
     QVariant valueForIdentifier(const QString &identifier) const override;

@@ -32,20 +32,30 @@ QList<PrintTableColumn> journalColumns(const QStringList &titles)
 PrintJournal::PrintJournal(const QSizeF &size, QObject *parent)
     : PrintReport(size, parent), m_titles{tr("Date"), tr("Conf."),        tr("Document"),
                                           tr("Sum"),  tr("Counterparty"), tr("From"),
-                                          tr("To"),   tr("Manager"),      tr("Comment")}
+                                          tr("To"),   tr("Manager"),      tr("Comment")},
+      m_yes(tr("yes")), m_no(tr("no"))
 {
     setColumns(journalColumns(m_titles));
 }
 
-PrintTableRow PrintJournal::rowOf(const JournalRow &line) const
+const QString &PrintJournal::dateText(const JournalRow &line)
 {
-    const auto text = [&line](const char *identifier) {
-        return line.valueForIdentifier(QString::fromLatin1(identifier)).toString();
-    };
-    return PrintTableRow::of({Formatting::shortDateText(line.innerDate()),
-                              line.confirmed() ? tr("yes") : tr("no"), line.journalName(),
-                              Formatting::amountText(line.innerDocSum()), text("contragent"),
-                              text("stockFrom"), text("stockTo"), text("manager"), line.comment()});
+    // Lines come in date order: a day's lines share its text.
+    const QDateTime date = line.innerDate();
+    const QDate day = date.isValid() ? date.toLocalTime().date() : QDate();
+    if (m_lastDay != day) {
+        m_lastDay = day;
+        m_lastDayText = Formatting::shortDateText(date);
+    }
+    return m_lastDayText;
+}
+
+PrintTableRow PrintJournal::rowOf(const JournalRow &line)
+{
+    // Names, days and the confirmation are texts shared by every row that shows them.
+    return PrintTableRow::of({dateText(line), line.confirmed() ? m_yes : m_no, line.journalName(),
+                              Formatting::amountText(line.innerDocSum()), line.contragentName(),
+                              line.fromName(), line.toName(), line.managerName(), line.comment()});
 }
 
 void PrintJournal::insertRows(const QList<const DocumentModel *> &documents)
@@ -75,7 +85,7 @@ void PrintJournal::insertRows(const QList<const JournalRow *> &lines)
 double PrintJournal::calculateTableHeight() const
 {
     qsizetype lines = 0;
-    for (const PrintTableRow &row : table().rows())
-        lines += table().lineCount(row);
+    for (qsizetype index = 0; index < table().rows().size(); ++index)
+        lines += table().lineCount(index);
     return static_cast<double>(lines + 1) * (rowHeight + 1);
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class DocumentModel;
@@ -44,9 +45,14 @@ public:
     double calculateTableHeight() const;
 
 private:
-    PrintTableRow rowOf(const JournalRow &line) const;
+    const QString &dateText(const JournalRow &line);
+    PrintTableRow rowOf(const JournalRow &line);
 
     QList<const JournalRow *> m_rows;
     std::vector<std::unique_ptr<JournalRow>> m_ownLines;
     QStringList m_titles;
+    QString m_yes;
+    QString m_no;
+    std::optional<QDate> m_lastDay;
+    QString m_lastDayText;
 };

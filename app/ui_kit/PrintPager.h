@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRectF>
 
 class PrintRecording;
 
@@ -10,6 +11,8 @@ struct PageSlice
     qreal top = 0;
     qreal bottom = 0;
     qreal height() const { return bottom - top; }
+    // Whether what covers the box is drawn on this page (edges touching the band count).
+    bool meets(const QRectF &box) const { return box.bottom() >= top && box.top() <= bottom; }
 };
 
 // Cuts a recording into pages of a given height: as many as the drawn extent needs (at least

@@ -32,23 +32,19 @@ void drawItem(QPainter &painter, const PrintItem &item)
     }
 }
 
-bool meets(const PrintItem &item, const PageSlice &page)
-{
-    return item.box.bottom() >= page.top && item.box.top() <= page.bottom;
-}
-
-void drawPage(QPainter &painter, const PrintRecording &recording, const PageSlice &page, qreal width,
-              const QList<qsizetype> &items)
+// Draws what meets the page (PrintRecording::onPage): the items it holds and what its parts
+// draw for this page only.
+void drawPage(QPainter &painter, const PrintRecording &page, const PageSlice &slice, qreal width)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // A point of slack around the band, so that a rule lying on a page break shows in full on
     // both pages; texts and images never cross a break.
-    painter.setClipRect(QRectF(-1, -1, width + 2, page.height() + 2));
-    painter.translate(0, -page.top);
-    for (const qsizetype index : items)
-        drawItem(painter, recording.items().at(index));
+    painter.setClipRect(QRectF(-1, -1, width + 2, slice.height() + 2));
+    painter.translate(0, -slice.top);
+    for (const PrintItem &item : page.items())
+        drawItem(painter, item);
     painter.restore();
 }
 
@@ -61,7 +57,7 @@ QList<QList<qsizetype>> itemsByPage(const PrintRecording &recording, const QList
         const PrintItem &item = recording.items().at(index);
         auto page = std::lower_bound(pages.begin(), pages.end(), item.box.top(),
                                      [](const PageSlice &slice, qreal top) { return slice.bottom < top; });
-        for (; page != pages.end() && meets(item, *page); ++page)
+        for (; page != pages.end() && page->meets(item.box); ++page)
             byPage[page - pages.begin()].append(index);
     }
     return byPage;
@@ -72,12 +68,7 @@ namespace PrintRenderer {
 
 void renderPage(QPainter &painter, const PrintRecording &recording, const PageSlice &page, qreal width)
 {
-    QList<qsizetype> meeting;
-    for (qsizetype index = 0; index < recording.items().size(); ++index) {
-        if (meets(recording.items().at(index), page))
-            meeting.append(index);
-    }
-    drawPage(painter, recording, page, width, meeting);
+    drawPage(painter, recording.onPage(page), page, width);
 }
 
 bool renderToPrinter(QPagedPaintDevice &printer, const PrintRecording &recording,
@@ -93,7 +84,7 @@ bool renderToPrinter(QPagedPaintDevice &printer, const PrintRecording &recording
     for (qsizetype i = 0; i < pages.size(); ++i) {
         if (i > 0 && !printer.newPage())
             return false;
-        drawPage(painter, recording, pages.at(i), width, byPage.at(i));
+        drawPage(painter, recording.onPage(pages.at(i), byPage.at(i)), pages.at(i), width);
     }
     return painter.end();
 }

@@ -2,13 +2,19 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+#include <vector>
+
 class PrintRecording;
 class PrintView;
 class QPainterPath;
+class TextMeasurer;
+struct PageSlice;
 
 // One column of a printed table: title, width in points, where texts stand in it and whether
 // long texts wrap onto further lines.
@@ -38,6 +44,8 @@ struct PrintTableRow
     Style style = Style::Item;
 
     static PrintTableRow of(const QStringList &texts, Style style = Style::Item);
+    // The same without a list made first (a long printout makes one row per line).
+    static PrintTableRow of(std::initializer_list<QString> texts, Style style = Style::Item);
 };
 
 // The one page-break walk of every printed table. It measures and draws in the same pass
@@ -85,12 +93,12 @@ public:
     // colTitleFont, group texts and the band in titleColor, rules in tableBorderColor.
     PrintTable(const PrintView &view, QList<PrintTableColumn> columns);
 
-    Options &options() { return m_options; }
+    Options &options();
     const Options &options() const { return m_options; }
     const QList<PrintTableColumn> &columns() const { return m_columns; }
-    void setColumns(QList<PrintTableColumn> columns) { m_columns = std::move(columns); }
+    void setColumns(QList<PrintTableColumn> columns);
     const QList<PrintTableRow> &rows() const { return m_rows; }
-    void setRows(QList<PrintTableRow> rows) { m_rows = std::move(rows); }
+    void setRows(QList<PrintTableRow> rows);
 
     qreal width() const;
     qreal columnLeft(qsizetype index) const;
@@ -100,29 +108,54 @@ public:
     void fitColumns(qsizetype giver, qreal giverMinimum);
     // How many lines the row takes (its longest wrapped cell).
     qsizetype lineCount(const PrintTableRow &row) const;
+    // The same for the row at that index, counted once for all rows while the rows, columns,
+    // options and measurer stay as they are.
+    qsizetype lineCount(qsizetype index) const;
     // Where the table drawn from `top` ends, page breaks included.
-    qreal bottom(qreal top) const { return walk(top, nullptr); }
-    // Draws the table from `top`; gives its bottom.
-    qreal draw(PrintRecording &recording, qreal top) const { return walk(top, &recording); }
+    qreal bottom(qreal top) const;
+    // Draws the table from `top`; gives its bottom. Into a paged recording the table lays itself
+    // out once and draws each page's rows only when that page is drawn.
+    qreal draw(PrintRecording &recording, qreal top) const;
 
 private:
     struct Cursor;
+    struct Checkpoint;
+    struct RowLines;
 
-    qreal walk(qreal top, PrintRecording *recording) const;
+    Cursor cursorAt(qreal top) const;
+    qreal walk(Cursor &cursor) const;
+    void walkRows(Cursor &cursor, qsizetype firstRow, qsizetype firstLine, bool resumed) const;
+    void drawPage(PrintRecording &page, const PageSlice &slice, qreal top,
+                  const std::vector<Checkpoint> &checkpoints) const;
+    // Whether everything a section draws ends above the start of the section after its break.
+    bool endsAboveItsBreaks() const;
     qreal neededWidth(qsizetype index) const;
     QList<QStringList> cellLines(const PrintTableRow &row) const;
+    const QStringList &wrappedLines(qsizetype column, const QString &text) const;
+    void countLines() const;
+    // After a change of columns or options: every row is split and counted anew.
+    void forgetLines();
     void drawBand(Cursor &cursor) const;
-    void drawLine(Cursor &cursor, const PrintTableRow &row, const QList<QStringList> &lines,
-                  qsizetype line) const;
-    // Ends the page when no more than breakRoom is left below the cursor (always when forced).
-    void checkPage(Cursor &cursor, bool rule, bool force = false) const;
+    void bandText(Cursor &cursor, const QString &text, qreal centre, qreal top) const;
+    void drawLine(Cursor &cursor, qsizetype index, RowLines &lines, qsizetype line) const;
+    // Ends the page when no more than breakRoom is left below the cursor (always when forced);
+    // the line of the row drawn next is noted where a paged layout resumes.
+    void checkPage(Cursor &cursor, bool rule, bool force, qsizetype row, qsizetype line) const;
+    void afterBreak(Cursor &cursor, bool rule) const;
     bool fitsBeforeBreak(const Cursor &cursor, qsizetype lineCount) const;
     void addRule(Cursor &cursor) const;
     void closeSection(Cursor &cursor) const;
+    void finish(Cursor &cursor) const;
     qreal pageBottom(const Cursor &cursor) const;
 
     const PrintView &m_view;
     QList<PrintTableColumn> m_columns;
     QList<PrintTableRow> m_rows;
     Options m_options;
+    // Per row its line count, with lineHasBlank set when one of its lines has no text.
+    static constexpr quint32 lineHasBlank = 0x80000000u;
+    mutable std::vector<quint32> m_lineCounts;
+    mutable const TextMeasurer *m_countedWith = nullptr;
+    // Per column the lines of its texts split so far (wrappedLines).
+    mutable std::vector<QHash<QString, QStringList>> m_splits;
 };

@@ -7,6 +7,7 @@
 
 #include <QPainterPath>
 #include <QPrinter>
+#include <QStringTokenizer>
 
 #include <cmath>
 
@@ -121,8 +122,11 @@ QStringList PrintView::splitRow(const QString &text, qreal width) const
 {
     QStringList lines;
     QString current;
-    for (const QString &word : text.split(QLatin1Char(' '))) {
-        const QString piece = word + QLatin1Char(' ');
+    // Words as views of the text: a long printout splits a text or two a row.
+    for (const QStringView word : qTokenize(text, u' ')) {
+        QString piece;
+        piece.reserve(word.size() + 1);
+        piece.append(word).append(QLatin1Char(' '));
         const qreal together =
             measurer().width(current, m_colDataFont) + measurer().width(piece, m_colDataFont);
         if (width <= together && !current.isEmpty()) {
@@ -166,16 +170,16 @@ float PrintView::calculatePrintHeight() const
 
 void PrintView::drawContent(PrintRecording &) {}
 
-PrintRecording PrintView::record()
+PrintRecording PrintView::record(PrintRecording::Mode mode)
 {
-    PrintRecording recording;
+    PrintRecording recording(mode);
     drawContent(recording);
     return recording;
 }
 
 QList<PageSlice> PrintView::pages()
 {
-    return PrintPager::paginate(record(), calculatePrintHeight());
+    return PrintPager::paginate(record(PrintRecording::Mode::Paged), calculatePrintHeight());
 }
 
 bool PrintView::print(QObject *)
@@ -184,7 +188,7 @@ bool PrintView::print(QObject *)
     printer.setPageLayout(defaultPageLayout());
     return PrintJob::run(printer, [this](QPagedPaintDevice &prepared) {
         m_pageLayout = prepared.pageLayout();
-        const PrintRecording recording = record();
+        const PrintRecording recording = record(PrintRecording::Mode::Paged);
         const QList<PageSlice> slices = PrintPager::paginate(recording, calculatePrintHeight());
         return PrintRenderer::renderToPrinter(prepared, recording, slices, m_size.width(), fitScale());
     });

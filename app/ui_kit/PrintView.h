@@ -99,7 +99,9 @@ public:
 
     // The layout pass: what the layout draws. Layouts override it.
     virtual void drawContent(PrintRecording &recording);
-    PrintRecording record();
+    // Every item drawn (Whole), or the layout a print run pages and draws page by page (Paged:
+    // long tables draw only the rows of the page asked, PrintRecording::onPage).
+    PrintRecording record(PrintRecording::Mode mode = PrintRecording::Mode::Whole);
     QList<PageSlice> pages();
     int pageCount() { return static_cast<int>(pages().size()); }
 

@@ -25,6 +25,7 @@ struct Entry
     Reach reach;
     Build build;
     Run run;
+    int iterations;
 };
 
 std::vector<Entry> &entries()
@@ -69,15 +70,16 @@ bool registerOn(Project &project)
         const bool good = plansHold(entry, connector, project.documents);
         held = held && good;
         const QByteArray name = QStringLiteral("%1/%2").arg(entry.name).arg(project.documents).toUtf8();
-        benchmark::RegisterBenchmark(name.constData(),
-                                     [&entry, &connector, good](benchmark::State &state) {
-                                         if (!good)
-                                             state.SkipWithError("walks a whole document table");
-                                         else
-                                             entry.run(state, connector);
-                                     })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
+        benchmark::internal::Benchmark *benchmark = benchmark::RegisterBenchmark(
+            name.constData(), [&entry, &connector, good](benchmark::State &state) {
+                if (!good)
+                    state.SkipWithError("walks a whole document table");
+                else
+                    entry.run(state, connector);
+            });
+        benchmark->UseManualTime()->Unit(benchmark::kMillisecond);
+        if (entry.iterations > 0)
+            benchmark->Iterations(entry.iterations);
     }
     std::fflush(stdout);
     return held;
@@ -85,9 +87,9 @@ bool registerOn(Project &project)
 
 } // namespace
 
-void add(const QString &name, Reach reach, const Build &build, const Run &run)
+void add(const QString &name, Reach reach, const Build &build, const Run &run, int iterations)
 {
-    entries().push_back({name, reach, build, run});
+    entries().push_back({name, reach, build, run, iterations});
 }
 
 int main(int argc, char **argv, const QString &folder, const QString &copyName)

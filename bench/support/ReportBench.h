@@ -27,8 +27,10 @@ using Build = std::function<void(Connector &)>;
 using Run = std::function<void(benchmark::State &, Connector &)>;
 
 // A benchmark timed by hand (BesideFloor sets each iteration's time) in milliseconds: `build`
-// builds the report once for its plans, `run` is the benchmark.
-void add(const QString &name, Reach reach, const Build &build, const Run &run);
+// builds the report once for its plans, `run` is the benchmark. A benchmark whose measured side
+// is far quicker than its floor names how many iterations it runs (else the library runs the floor
+// until the measured side's time adds up).
+void add(const QString &name, Reach reach, const Build &build, const Run &run, int iterations = 0);
 
 // The main of the binary after the application object is made (it keeps the freed heap and reads
 // the local zone once, as the program does); `folder` unless the first argument names another;

@@ -247,3 +247,85 @@ TEST(PrintReport, DrawnPictureFollowsTheTableAndIsKeptWhole)
         onOnePage = onOnePage || (disc.box.top() >= page.top && disc.box.bottom() <= page.bottom);
     EXPECT_TRUE(onOnePage);
 }
+
+namespace {
+
+// An item as the renderer draws it: what, where, in which font and colour.
+QString drawnAs(const PrintItem &item)
+{
+    const QRectF &box = item.box;
+    return QStringLiteral("%1 %2,%3 %4x%5 [%6] %7 %8 %9 %10,%11-%12,%13")
+        .arg(static_cast<int>(item.kind))
+        .arg(box.x())
+        .arg(box.y())
+        .arg(box.width())
+        .arg(box.height())
+        .arg(item.text, item.font.key(), item.color.name(QColor::HexArgb))
+        .arg(item.lineWidth)
+        .arg(item.line.x1())
+        .arg(item.line.y1())
+        .arg(item.line.x2())
+        .arg(item.line.y2());
+}
+
+QStringList drawnOn(const PrintRecording &recording, const PageSlice &page, bool onlyMeeting)
+{
+    QStringList drawn;
+    for (const PrintItem &item : recording.items()) {
+        if (!onlyMeeting || page.meets(item.box))
+            drawn.append(drawnAs(item));
+    }
+    return drawn;
+}
+
+} // namespace
+
+// A print run lays a long table out once and draws each page's rows only when that page is
+// drawn: the layout it pages holds none of the rows' drawing, yet it is cut into the same pages
+// and each page draws exactly what the whole recording has on it, in the same order (rows of one
+// to five lines and one taller than a page, groups, blank cells, the band once or on every page,
+// rows kept whole or not, a picture below the table).
+TEST(PrintTable, APrintRunDrawsEachPageAsTheWholeRecordingHasIt)
+{
+    for (const bool repeatBand : {false, true}) {
+        for (const bool keepWhole : {false, true}) {
+            auto layout = layoutWith(twoColumns);
+            layout->table().options().repeatBand = repeatBand;
+            layout->table().options().keepRowsWhole = keepWhole;
+            QList<PrintTableRow> rows;
+            for (int row = 0; row < 300; ++row) {
+                const int lines = row == 150 ? 80 : 1 + row % 5;
+                const auto style = row % 17 == 0 ? PrintTableRow::Style::Group : PrintTableRow::Style::Item;
+                rows.append(PrintTableRow::of({QString::number(row), wrappingText(row, lines)}, style));
+            }
+            rows.append(PrintTableRow::of({QString(), QStringLiteral("   ")}));
+            rows.append(PrintTableRow::of({QStringLiteral("gap"), QStringLiteral("a    b")}));
+            layout->setRows(rows);
+            layout->setPictureDrawing(
+                [](PrintRecording &recording, const QRectF &area) {
+                    recording.addFill(area, Qt::gray);
+                    recording.addText(area, Qt::AlignCenter, QStringLiteral("picture"), QFont(), Qt::black);
+                },
+                QSizeF(200, 100));
+            const QString what =
+                QStringLiteral("band repeated %1, rows whole %2").arg(repeatBand).arg(keepWhole);
+
+            const PrintRecording whole = layout->record();
+            const PrintRecording paged = layout->record(PrintRecording::Mode::Paged);
+            EXPECT_TRUE(textsMatching(paged, QStringLiteral("^r\\d+line")).isEmpty()) << what.toStdString();
+            EXPECT_EQ(paged.extent(), whole.extent()) << what.toStdString();
+            const qreal pageHeight = layout->calculatePrintHeight();
+            const QList<PageSlice> pages = PrintPager::paginate(whole, pageHeight);
+            const QList<PageSlice> pagedPages = PrintPager::paginate(paged, pageHeight);
+            ASSERT_EQ(pagedPages.size(), pages.size()) << what.toStdString();
+            ASSERT_GT(pages.size(), 5) << what.toStdString();
+            for (qsizetype i = 0; i < pages.size(); ++i) {
+                EXPECT_EQ(pagedPages.at(i).top, pages.at(i).top) << what.toStdString() << " page " << i;
+                EXPECT_EQ(pagedPages.at(i).bottom, pages.at(i).bottom) << what.toStdString() << " page " << i;
+                EXPECT_EQ(drawnOn(paged.onPage(pages.at(i)), pages.at(i), false),
+                          drawnOn(whole, pages.at(i), true))
+                    << what.toStdString() << " page " << i;
+            }
+        }
+    }
+}
