@@ -82,7 +82,12 @@ bool ProjectPart::make()
     m_file->setAutoRemove(false);
     if (!m_file->open())
         return true; // the folder refuses it: trying again changes nothing
-    m_locked = lockOnce(m_file->handle()) && namesOpenFile(m_file->fileName(), m_file->handle());
+    const bool locked = lockOnce(m_file->handle());
+    const bool stillOurs = namesOpenFile(m_file->fileName(), m_file->handle());
+    // No cleaner removes a part it cannot lock, so one we could not lock goes now.
+    if (!locked && stillOurs)
+        Connector::removeProjectFile(m_file->fileName());
+    m_locked = locked && stillOurs;
     // A temporary file is private to its owner; a project file is as any file the user makes.
     m_file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                            QFileDevice::ReadOther);

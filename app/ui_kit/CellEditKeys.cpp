@@ -42,7 +42,8 @@ public:
         // The editor opens with the cell's text selected, so the digit replaces it.
         if (editor && isDigit(*key))
             QCoreApplication::sendEvent(editor->focusProxy() ? editor->focusProxy() : editor, key);
-        return true;
+        // A cell that opened no editor leaves the key to the view (Return still activates the row).
+        return editor != nullptr;
     }
 
 private:
