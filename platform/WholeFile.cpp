@@ -40,8 +40,10 @@ qint64 WholeFile::writeData(const char *data, qint64 length)
 
 bool WholeFile::replace()
 {
-    if (!isOpen())
+    if (!isOpen()) {
+        noteFailure(); // the reason it could not be opened
         return false;
+    }
     // After a failed write commit() drops the new file instead of renaming it.
     if (commit())
         return true;
