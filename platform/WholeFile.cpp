@@ -1,15 +1,8 @@
 #include "WholeFile.h"
 
-#include <QCoreApplication>
+#include "SystemCause.h"
 
 #include <cerrno>
-
-namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WholeFile", text);
-}
-} // namespace
 
 WholeFile::WholeFile(const QString &path) : QSaveFile(path) {}
 
@@ -56,9 +49,9 @@ void WholeFile::noteFailure()
     if (!m_failureReason.isEmpty())
         return;
     if (error() == QFileDevice::ResourceError)
-        m_failureReason = tr("The disk is full");
+        m_failureReason = SystemCause::diskFull();
     else if (errorString() == qt_error_string(EFBIG))
-        m_failureReason = tr("The file is too large");
+        m_failureReason = SystemCause::fileTooLarge();
     else
         m_failureReason = errorString();
 }

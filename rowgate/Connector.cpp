@@ -11,6 +11,7 @@
 #include "RecordWriter.h"
 #include "SqlValues.h"
 #include "StatementText.h"
+#include "SystemCause.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -191,7 +192,8 @@ void Connector::noteFailure(int result)
 {
     const int extended = m_db ? sqlite3_extended_errcode(m_db.get()) : result;
     m_failure.note((extended & 0xff) == (result & 0xff) ? extended : result,
-                   QString::fromUtf8(m_db ? sqlite3_errmsg(m_db.get()) : sqlite3_errstr(result)));
+                   QString::fromUtf8(m_db ? sqlite3_errmsg(m_db.get()) : sqlite3_errstr(result)),
+                   m_db ? sqlite3_system_errno(m_db.get()) : 0);
 }
 
 std::shared_ptr<const MappingList> Connector::mappingList(const QString &name)
@@ -408,7 +410,9 @@ QString Connector::failureText(const QString &otherwise) const
         return text("The project file is damaged or unfamiliar") + QStringLiteral(": ") + m_failure.message();
     if (m_failure.code() == 0 || m_failure.message().isEmpty())
         return otherwise;
-    return otherwise + QStringLiteral(": ") + m_failure.message();
+    // The system's cause in the words the export and the printout use, not "disk I/O error".
+    const QString cause = SystemCause::wordsFor(m_failure.systemError());
+    return otherwise + QStringLiteral(": ") + (cause.isEmpty() ? m_failure.message() : cause);
 }
 
 sqlite3 *Connector::getDB() const

@@ -19,12 +19,15 @@ bool FailureState::missesSchema() const
     return isMissingSchema(m_code, m_message);
 }
 
-void FailureState::note(int extendedCode, const QString &message)
+void FailureState::note(int extendedCode, const QString &message, int systemError)
 {
     m_code = extendedCode;
     m_message = message;
     m_failedSinceRead = true;
     const int primary = extendedCode & 0xff;
+    // SQLite keeps the last system error of the connection; it tells the cause of an I/O failure
+    // only.
+    m_systemError = primary == SQLITE_IOERR || primary == SQLITE_FULL ? systemError : 0;
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
         m_damaged = true;
 }

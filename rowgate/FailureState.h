@@ -8,8 +8,9 @@
 class FailureState
 {
 public:
-    // A failed statement; a corrupt file or one that is no database is damaged from now on.
-    void note(int extendedCode, const QString &message);
+    // A failed statement, with the system's error number of the connection's last I/O failure;
+    // a corrupt file or one that is no database is damaged from now on.
+    void note(int extendedCode, const QString &message, int systemError = 0);
     void noteService(const QString &message) { m_serviceMessage = message; }
     void markDamaged() { m_damaged = true; }
     // The whole-file check could not give a verdict: nothing is written to the file.
@@ -23,6 +24,9 @@ public:
 
     int code() const { return m_code; }
     QString message() const { return m_message; }
+    // The system's error number behind a failed read or write of the file (ENOSPC, EFBIG...),
+    // 0 when the failure was no I/O failure.
+    int systemError() const { return m_systemError; }
     QString serviceMessage() const { return m_serviceMessage; }
     bool damaged() const { return m_damaged; }
     bool unchecked() const { return m_unchecked; }
@@ -36,6 +40,7 @@ public:
 private:
     int m_code = 0; // extended result code
     QString m_message;
+    int m_systemError = 0;
     QString m_serviceMessage;
     bool m_failedSinceRead = false;
     bool m_readFailed = false;

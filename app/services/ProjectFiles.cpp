@@ -2,6 +2,7 @@
 #include "ProjectPart.h"
 
 #include <Connector.h>
+#include <MissingColumns.h>
 #include <MoneyDocument.h>
 #include <ProductDocument.h>
 #include <ProductDocumentRow.h>
@@ -62,6 +63,11 @@ const QStringList &projectTables()
 void requireProjectTables(Connector &connector)
 {
     connector.setRequiredTables(projectTables());
+}
+
+QStringList missingColumns(Connector &connector)
+{
+    return MissingColumns::find(connector, ProjectSeed::tableClasses(documentClasses()));
 }
 
 bool create(Connector &connector, const QString &path, QString *failure)

@@ -21,6 +21,10 @@ const QStringList &projectTables();
 // file with a parameters row is refused as "DB has incorrect format".
 void requireProjectTables(Connector &connector);
 
+// "table.column" for every column of the project's records that the open project's tables lack
+// (an older file, one another program changed): their values read as 0 or empty.
+QStringList missingColumns(Connector &connector);
+
 // Creates a seeded project at `path` and opens it on the connector. The project is seeded into
 // a temporary file of the same folder (a `ProjectPart`) and renamed into place only when
 // complete, so a failure or a crash never leaves a half-made file under the project's name, and

@@ -145,6 +145,7 @@ void AppDelegate::checkDefaultCurrency()
     }
     prepareMainWindow();
     m_window->makeKeyAndOrderFront();
+    sayMissingColumns();
     MainViewController *controller = mainWindowController();
     // The parameters just read serve the header and the month check.
     controller->showParams(*params);
@@ -164,6 +165,24 @@ void AppDelegate::closeUnreadableProject()
     m_connector->close();
     m_window->orderOut();
     showProjectChooser(this);
+}
+
+// A column the file lacks reads as 0 or empty: the user learns it before taking such a value for
+// a figure of the project.
+void AppDelegate::sayMissingColumns()
+{
+    const QStringList missing = ProjectFiles::missingColumns(*m_connector);
+    if (missing.isEmpty())
+        return;
+    AlertRequest request;
+    request.messageText = tr("Some values of this project cannot be read");
+    request.informativeText =
+        tr("The project file lacks these columns: %1. Their values show as 0 or empty, and a change "
+           "that needs them is refused.")
+            .arg(missing.join(QStringLiteral(", ")));
+    request.buttons = {tr("OK")};
+    request.style = AlertRequest::Style::Warning;
+    AlertPresenter::current().runModal(request);
 }
 
 void AppDelegate::prepareMainWindow()

@@ -55,6 +55,7 @@ public:
 
 private:
     void closeUnreadableProject();
+    void sayMissingColumns();
     void checkOpenedProject();
     void sendCrashReports();
 

@@ -249,3 +249,25 @@ TEST_F(StartUp, ClosingTheMainWindowReturnsToTheChooserAndForgetsTheDefault)
     delegate.applicationWillTerminate();
     EXPECT_EQ(Connector::sharedInstance().db(), nullptr);
 }
+
+// A mapped column the file lacks reads as 0: the user is told which one when the project opens,
+// and a project the program made opens without a word.
+TEST_F(StartUp, AColumnTheFileLacksIsSaidOnceWhenTheProjectOpens)
+{
+    const QString made = makeProject(QStringLiteral("made.pdb"), 2);
+    listProject(QStringLiteral("Made"), made, true);
+    startApplication();
+    EXPECT_TRUE(m_alerts.shown().isEmpty());
+    delegate().window()->closeWindow();
+
+    const QString renamed = makeProject(QStringLiteral("renamed.pdb"), 2);
+    execOn(renamed, "ALTER TABLE contragent RENAME COLUMN balance TO balance_before");
+    ASSERT_TRUE(Connector::sharedInstance().checkDB(renamed));
+    delegate().checkDefaultCurrency();
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    const AlertRequest &notice = m_alerts.shown().constFirst().request;
+    EXPECT_EQ(notice.messageText, QStringLiteral("Some values of this project cannot be read"));
+    EXPECT_TRUE(notice.informativeText.contains(QStringLiteral("lacks these columns: contragent.balance.")))
+        << qPrintable(notice.informativeText);
+    EXPECT_TRUE(delegate().window()->isVisible());
+}
