@@ -119,7 +119,8 @@ void TarvikService::takeConnection(QTcpSocket *socket)
         makeRoomFor(peer);
     const bool overCap = overPeerCap || m_placesTaken >= m_config.maxConnections;
     const HttpConnection::Deadlines deadlines{m_config.headTimeoutMilliseconds,
-                                              m_config.bodyMinBytesPerSecond};
+                                              m_config.bodyMinBytesPerSecond, m_config.headGraceMilliseconds,
+                                              m_config.bodyStallMilliseconds};
     auto *connection = new HttpConnection(
         socket, [this](HttpConnection &c, const HttpRequestHead &head) { route(c, head); }, deadlines, this);
     const auto open = m_connections.insert(m_connections.end(), {connection, peer, false});
@@ -134,16 +135,19 @@ void TarvikService::takeConnection(QTcpSocket *socket)
         connection->answer(ServiceUnavailable);
 }
 
-// The oldest lagging connection of an address that would still hold more places than the
-// newcomer's after the swap gives way: a newcomer never pushes out one of its own address's, nor
-// one that keeps its body coming, nor one of an address about as modest as its own (between such
-// addresses a swap only reverses who is left out, and honest clients would cut one another).
+// The oldest connection gives way that is stalled (`HttpConnection::isStalled`), or lagging on an
+// address that would still hold more places than the newcomer's after the swap. Short of a stall,
+// a newcomer never pushes out one of its own address's, nor one that keeps its body coming, nor
+// one of an address about as modest as its own (between such addresses a swap only reverses who
+// is left out, and honest clients would cut one another). A stall outlasts what honest clients
+// take, so however many addresses a crowd holding stalled places spreads over, it shuts no one out.
 void TarvikService::makeRoomFor(const QHostAddress &peer)
 {
     const int newcomersPlacesAfter = placesOf(peer) + 1;
     for (auto open = m_connections.begin(); open != m_connections.end(); ++open) {
-        if (open->holdsPlace && placesOf(open->peer) - 1 > newcomersPlacesAfter &&
-            open->connection->isLagging()) {
+        const bool outranks = placesOf(open->peer) - 1 > newcomersPlacesAfter;
+        if (open->holdsPlace && open->connection->isLagging() &&
+            (outranks || open->connection->isStalled())) {
             HttpConnection *leaving = open->connection;
             leaving->disconnect(this);
             forget(open);

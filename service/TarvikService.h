@@ -25,10 +25,11 @@ class HttpConnection;
 // at once; a connection leaves its place when it is answered, and while answered ones still
 // closing would pile up the service stops accepting (without spinning) until some end; a failing
 // accept (no descriptors left) pauses accepting for a moment. When all places are taken, a
-// client's connection takes the place of the oldest lagging one (`HttpConnection::isLagging`) of
-// an address that would still hold more places than the client's after the swap, so a few
-// addresses holding connections open cannot lock out everyone else, whatever part of a request
-// they stall in, while clients of equal standing never cut one another.
+// client's connection takes the place of the oldest stalled one (`HttpConnection::isStalled`), or
+// of the oldest lagging one (`HttpConnection::isLagging`) of an address that would still hold more
+// places than the client's after the swap, so neither a few addresses nor many holding connections
+// open can lock out everyone else, whatever part of a request they stall in, while clients of
+// equal standing that keep their requests coming never cut one another.
 class TarvikService : public QObject
 {
     Q_OBJECT
