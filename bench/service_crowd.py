@@ -159,7 +159,7 @@ class Client:
         self.out = self.out[sent:]
 
     def end(self, ending):
-        self.tally[outcome_of(self.answer, ending, self.phase)] += 1
+        self.tally[self.described(outcome_of(self.answer, ending, self.phase))] += 1
         self.selector.unregister(self.sock)
         self.sock.close()
         self.sock = None
@@ -169,6 +169,9 @@ class Client:
 
     def tick(self, now):
         self.flush()
+
+    def described(self, outcome):
+        return outcome
 
     def reopens(self):
         return True
@@ -231,15 +234,14 @@ class BurstUpload(Client):
         self.opened_at = now
         self.write(head + prefix + b"x" * (self.LOG_BYTES - 1))
 
-    def end(self, ending):
-        super().end(ending)
-        self.tally["held its place about %d s" % round(time.monotonic() - self.opened_at)] += 1
+    def described(self, outcome):
+        return "%s after about %d s" % (outcome, round(time.monotonic() - self.opened_at))
 
     def reopens(self):
         return False
 
     def still_open(self, now):
-        self.tally["held its place to the end, %d s" % round(now - self.opened_at)] += 1
+        self.tally["still open at the end, after %d s" % round(now - self.opened_at)] += 1
 
 
 class Uploader(Client):
@@ -358,7 +360,7 @@ def print_outcomes(name, outcomes):
     answered = outcomes.get("status 200", 0)
     print("%s: %d of %d answered 200 (%.1f%%)" % (name, answered, total, 100.0 * answered / max(total, 1)))
     for outcome, count in sorted(outcomes.items()):
-        print("  %-32s %d" % (outcome, count))
+        print("  %-40s %d" % (outcome, count))
 
 
 def main():
