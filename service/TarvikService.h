@@ -6,6 +6,7 @@
 #include "ServiceConfig.h"
 #include "SignatureCheck.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
@@ -29,7 +30,8 @@ class HttpConnection;
 // of the oldest lagging one (`HttpConnection::isLagging`) of an address that would still hold more
 // places than the client's after the swap, so neither a few addresses nor many holding connections
 // open can lock out everyone else, whatever part of a request they stall in, while clients of
-// equal standing that keep their requests coming never cut one another.
+// equal standing that keep their requests coming never cut one another. An address whose stalled
+// connection gave way lately pushes out no other stalled one.
 class TarvikService : public QObject
 {
     Q_OBJECT
@@ -56,6 +58,8 @@ private:
     void takeConnections();
     void takeConnection(QTcpSocket *socket);
     void makeRoomFor(const QHostAddress &peer);
+    bool wasPushedOutLately(const QHostAddress &peer) const;
+    void rememberPushedOut(const QHostAddress &peer);
     void leavePlace(OpenConnections::iterator open);
     void forget(OpenConnections::iterator open);
     int openCount() const { return int(m_connections.size()); }
@@ -77,4 +81,6 @@ private:
     OpenConnections m_connections; // in the order they were taken, answered ones until they close
     QHash<QHostAddress, int> m_placesPerPeer;
     int m_placesTaken = 0;
+    QElapsedTimer m_uptime;
+    QHash<QHostAddress, qint64> m_pushedOutAt; // m_uptime when a stalled connection of it gave way
 };

@@ -501,3 +501,23 @@ TEST_F(HostileClients, AStalledBodyEndsWhateverItsAverage)
     EXPECT_TRUE(waitUntil([this] { return bytesInOpenUploads() == 0 && filesInCrashFolder().isEmpty(); }));
     EXPECT_EQ(askRates().status, 200);
 }
+
+// Half-open heads hold every place and have stalled. A crowd that opens a connection again as soon
+// as one gives way would push out its own stalled places one after another and keep every place
+// fresh; so an address whose stalled connection was pushed out pushes out no other stalled one,
+// while other clients still do.
+TEST_F(HostileClients, AnAddressPushedOutForStallingPushesOutNoOtherStalledConnection)
+{
+    start(4, 512, 60000, 100);
+    std::vector<std::unique_ptr<QTcpSocket>> holders;
+    for (int address = 2; address < 6; ++address)
+        holders.push_back(sendFrom(QStringLiteral("127.0.0.%1").arg(address), halfHead()));
+    runEventLoopFor(200); // the service takes them, and the grace passes
+    const auto newcomer = sendFrom(QStringLiteral("127.0.0.6"), halfHead());
+    const auto pushedOutAgain = sendFrom(QStringLiteral("127.0.0.2"), halfHead());
+    EXPECT_TRUE(answerBeforeClose(*holders.front()).startsWith("HTTP/1.1 408"));
+    EXPECT_TRUE(answerBeforeClose(*pushedOutAgain).startsWith("HTTP/1.1 503"));
+    EXPECT_EQ(askRates().status, 200);
+    EXPECT_TRUE(comeToConnected(holders, 2));
+    EXPECT_EQ(newcomer->state(), QAbstractSocket::ConnectedState);
+}
