@@ -170,8 +170,8 @@ bool TarvikService::wasPushedOutLately(const QHostAddress &peer) const
     return at != m_pushedOutAt.constEnd() && m_uptime.elapsed() - *at < m_config.headTimeoutMilliseconds;
 }
 
-// Each address is remembered once, and those past remembering are dropped before the addresses
-// outnumber the places.
+// Addresses past remembering are dropped whenever as many are remembered as there are places, so
+// a crowd over ever new addresses cannot make the memory grow for good.
 void TarvikService::rememberPushedOut(const QHostAddress &peer)
 {
     if (m_pushedOutAt.size() >= m_config.maxConnections)
