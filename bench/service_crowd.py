@@ -4,13 +4,20 @@
     bench/service_crowd.py build/bin/tarvik-service --hold half-head --seconds 40
     bench/service_crowd.py build/bin/tarvik-service --hold half-head --uploader --seconds 90
     bench/service_crowd.py build/bin/tarvik-service --hold split-head --seconds 40
+    bench/service_crowd.py build/bin/tarvik-service --hold spread-head --addresses 520 --per-address 1
+    bench/service_crowd.py build/bin/tarvik-service --hold burst-upload --uploader --seconds 40
 
 `--hold half-head` and `--hold trickle-body` are hostile crowds: ten loopback addresses
 (127.1.0.1 …) each keep 60 connections open, each one closed opened again at once; half-head
 sends part of a request head and stalls, trickle-body a whole upload head and a few bytes of its
 body, then a byte now and then. `--hold split-head` is an honest crowd: 600 addresses with one
 connection each ask for rates again and again, each head sent in two parts 0.2 s apart
-(`--split-pause`), the next request as soon as one ends. `--uploader` adds four crash-log uploads
+(`--split-pause`), the next request as soon as one ends. `--hold spread-head` is a hostile crowd
+spread thin: 256 addresses with two connections each (or as many as `--addresses` and
+`--per-address` say), each sending the start of a signed version request and nothing more, opened
+again when it is closed. `--hold burst-upload` is 64 crash-log uploads from eight addresses, each
+declaring a 1 MiB log, sending all of it but its last byte at once and then nothing; each is opened
+once, and how long it held its place is counted. `--uploader` adds four crash-log uploads
 from one address (127.0.3.1), each sending 36,000 bytes of log steadily at 1,200 bytes a second, a
 new one as each ends. A prober on 127.0.2.1 asks for rates with a fresh connection every quarter
 second. Every request's outcome is counted: its status, and whether the connection was then reset.
@@ -45,6 +52,10 @@ def signature(now=None):
 
 def rates_request():
     return ("GET /rates/?currency=3&appkey=%s HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" % signature()).encode()
+
+
+def version_request_start():
+    return ("GET /get_version/?app_key=%s" % signature()).encode()
 
 
 def crash_log_opening(log_bytes):
@@ -148,7 +159,7 @@ class Client:
         self.out = self.out[sent:]
 
     def end(self, ending):
-        self.tally[outcome_of(self.answer, ending, self.phase)] += 1
+        self.tally[self.described(outcome_of(self.answer, ending, self.phase))] += 1
         self.selector.unregister(self.sock)
         self.sock.close()
         self.sock = None
@@ -159,9 +170,19 @@ class Client:
     def tick(self, now):
         self.flush()
 
+    def described(self, outcome):
+        return outcome
+
+    def reopens(self):
+        return True
+
+    def still_open(self, now):
+        pass
+
 
 class Holder(Client):
-    """Keeps a place: part of a head (`half-head`), or an upload trickling (`trickle-body`)."""
+    """Keeps a place: part of a head (`half-head`, `spread-head`), or an upload trickling
+    (`trickle-body`)."""
 
     def __init__(self, address, port, tally, hold):
         super().__init__(address, port, tally)
@@ -171,6 +192,8 @@ class Holder(Client):
         self.trickled_at = now
         if self.hold == "half-head":
             self.write(b"GET /rates/?currency=3 HTTP/1.1\r\nHost: 127.0.0.1\r\n")
+        elif self.hold == "spread-head":
+            self.write(version_request_start())
         else:
             head, prefix = crash_log_opening(100000 - 85)
             self.write(head + prefix[:4])
@@ -200,6 +223,27 @@ class SplitHead(Client):
         if self.sock and self.phase == "send" and now >= self.rest_at:
             self.write(self.rest, last=True)
 
+class BurstUpload(Client):
+    """A crash-log upload that sends all of its log but the last byte at once, then nothing; opened
+    once. Counts how long it held its place."""
+
+    LOG_BYTES = 1024 * 1024
+
+    def started(self, now):
+        head, prefix = crash_log_opening(self.LOG_BYTES)
+        self.opened_at = now
+        self.write(head + prefix + b"x" * (self.LOG_BYTES - 1))
+
+    def described(self, outcome):
+        return "%s after about %d s" % (outcome, round(time.monotonic() - self.opened_at))
+
+    def reopens(self):
+        return False
+
+    def still_open(self, now):
+        self.tally["still open at the end, after %d s" % round(now - self.opened_at)] += 1
+
+
 class Uploader(Client):
     """An honest crash-log upload whose body comes steadily at `rate` bytes a second."""
 
@@ -225,17 +269,24 @@ def run_clients(groups, seconds, results):
     """Drives every group's clients for `seconds`; each group's outcomes go to results[name]."""
     selector = selectors.DefaultSelector()
     clients = [client for _, members in groups for client in members]
+    opened = set()
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         for client in clients:
-            if client.sock is None and not client.open(selector):
+            if client.sock is not None or (id(client) in opened and not client.reopens()):
+                continue
+            if not client.open(selector):
                 break
+            opened.add(id(client))
         for key, _ in selector.select(timeout=0.05):
             key.data.on_event(time.monotonic())
         now = time.monotonic()
         for client in clients:
             if client.sock:
                 client.tick(now)
+    for client in clients:
+        if client.sock:
+            client.still_open(time.monotonic())
     for name, members in groups:
         results[name] = dict(members[0].tally) if members else {}
 
@@ -253,6 +304,8 @@ def make_groups(args, port):
             for _ in range(args.per_address):
                 if args.hold == "split-head":
                     crowd.append(SplitHead(crowd_address(a), port, tally, args.split_pause))
+                elif args.hold == "burst-upload":
+                    crowd.append(BurstUpload(crowd_address(a), port, tally))
                 else:
                     crowd.append(Holder(crowd_address(a), port, tally, args.hold))
         groups.append(("crowd", crowd))
@@ -307,25 +360,28 @@ def print_outcomes(name, outcomes):
     answered = outcomes.get("status 200", 0)
     print("%s: %d of %d answered 200 (%.1f%%)" % (name, answered, total, 100.0 * answered / max(total, 1)))
     for outcome, count in sorted(outcomes.items()):
-        print("  %-32s %d" % (outcome, count))
+        print("  %-40s %d" % (outcome, count))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("service", help="the tarvik-service binary")
-    parser.add_argument("--hold", choices=["half-head", "trickle-body", "split-head", "none"], default="half-head")
+    parser.add_argument("--hold", choices=["half-head", "trickle-body", "split-head", "spread-head", "burst-upload", "none"], default="half-head")
     parser.add_argument("--seconds", type=float, default=40)
-    parser.add_argument("--addresses", type=int, help="crowd addresses (10; 600 for split-head)")
-    parser.add_argument("--per-address", type=int, help="connections per crowd address (60; 1 for split-head)")
+    parser.add_argument("--addresses", type=int,
+                        help="crowd addresses (10; 600 for split-head, 256 for spread-head, 8 for burst-upload)")
+    parser.add_argument("--per-address", type=int,
+                        help="connections per crowd address (60; 1 for split-head, 2 for spread-head, 8 for burst-upload)")
     parser.add_argument("--split-pause", type=float, default=0.2)
     parser.add_argument("--uploader", action="store_true")
     parser.add_argument("--uploads", type=int, default=4)
     parser.add_argument("--upload-rate", type=int, default=1200)
     parser.add_argument("--upload-bytes", type=int, default=36000)
     args = parser.parse_args()
-    honest = args.hold == "split-head"
-    args.addresses = args.addresses or (600 if honest else 10)
-    args.per_address = args.per_address or (1 if honest else 60)
+    addresses, per_address = {"split-head": (600, 1), "spread-head": (256, 2), "burst-upload": (8, 8)}.get(
+        args.hold, (10, 60))
+    args.addresses = args.addresses or addresses
+    args.per_address = args.per_address or per_address
 
     with tempfile.TemporaryDirectory() as folder:
         service, port = start_service(args.service, folder)
@@ -343,7 +399,8 @@ def main():
         finally:
             service.terminate()
             service.wait()
-    print("hold=%s%s" % (args.hold, " with uploader" if args.uploader else ""))
+    print("hold=%s (%d x %d)%s" % (args.hold, args.addresses, args.per_address,
+                                   " with uploader" if args.uploader else ""))
     print_outcomes("prober", outcomes)
     if waits:
         print("  answer time: median %.3f s, 95th percentile %.3f s, longest %.3f s"

@@ -54,11 +54,13 @@ QByteArray response(int status, const QByteArray &json)
 
 HttpConnection::HttpConnection(QTcpSocket *socket, HeadHandler onHead, Deadlines deadlines, QObject *parent)
     : QObject(parent), m_socket(socket), m_onHead(std::move(onHead)), m_deadlines(deadlines),
-      m_deadline(new QTimer(this))
+      m_deadline(new QTimer(this)), m_stallCheck(new QTimer(this))
 {
     m_socket->setParent(this);
     m_deadline->setSingleShot(true);
     connect(m_deadline, &QTimer::timeout, this, &HttpConnection::checkDeadline);
+    m_stallCheck->setSingleShot(true);
+    connect(m_stallCheck, &QTimer::timeout, this, &HttpConnection::checkStall);
     m_since.start();
     m_deadline->start(m_deadlines.head);
     m_socket->setReadBufferSize(socketBufferBytes);
@@ -107,7 +109,9 @@ void HttpConnection::takeHead(const QByteArray &bytes)
     m_buffer.truncate(m_bodyLeft); // bytes past the body belong to no request this connection serves
     m_bodyBytes = m_buffer.size();
     m_since.start();
+    m_sinceBodyByte.start();
     m_deadline->start(m_deadlines.head);
+    m_stallCheck->start(m_deadlines.bodyStall);
     m_inHandler = true;
     m_onHead(*this, *head);
     m_inHandler = false;
@@ -138,7 +142,7 @@ void HttpConnection::streamWantedBody()
         m_buffer.remove(0, piece.size());
         if (piece.isEmpty()) {
             piece = m_socket->read(qMin(m_wanted, socketBufferBytes));
-            m_bodyBytes += piece.size();
+            countBodyBytes(piece.size());
         }
         if (piece.isEmpty())
             return;
@@ -159,7 +163,7 @@ void HttpConnection::readWantedBody()
 {
     if (m_buffer.size() < m_wanted) {
         const QByteArray more = m_socket->read(m_wanted - m_buffer.size());
-        m_bodyBytes += more.size();
+        countBodyBytes(more.size());
         m_buffer += more;
     }
     if (m_buffer.size() < m_wanted)
@@ -182,6 +186,7 @@ void HttpConnection::answer(int status, const QByteArray &json)
     const bool requestRead = m_state == State::Body && m_bodyLeft == 0;
     m_state = State::Answered;
     m_deadline->stop();
+    m_stallCheck->stop();
     m_then = {};
     m_chunk = {};
     m_buffer.clear();
@@ -199,7 +204,18 @@ bool HttpConnection::isLagging() const
         return false;
     if (!m_chunk)
         return true; // a part the service waits for whole before it judges the request
-    return isBodyBehindMinimumRate();
+    return isBodyBehindMinimumRate() || isBodyStalled();
+}
+
+bool HttpConnection::isStalled() const
+{
+    if (m_state == State::Head)
+        return m_since.elapsed() >= m_deadlines.headGrace;
+    if (m_state != State::Body || !m_then)
+        return false;
+    if (!m_chunk && m_since.elapsed() >= m_deadlines.headGrace)
+        return true;
+    return isBodyStalled();
 }
 
 void HttpConnection::giveWay()
@@ -208,6 +224,7 @@ void HttpConnection::giveWay()
         return;
     m_state = State::Answered;
     m_deadline->stop();
+    m_stallCheck->stop();
     m_socket->write(response(408, {}));
     m_socket->flush();
     m_socket->abort();
@@ -250,7 +267,7 @@ void HttpConnection::checkDeadline()
 {
     if (m_state == State::Head)
         return answer(408);
-    if (m_state != State::Body || (!m_then && !m_chunk))
+    if (!awaitsBody())
         return;
     if (isBodyBehindMinimumRate())
         return answer(408);
@@ -264,4 +281,30 @@ bool HttpConnection::isBodyBehindMinimumRate() const
 {
     const qint64 bytes = m_bodyBytes + m_socket->bytesAvailable();
     return bytes * 1000 < m_deadlines.minBodyBytesPerSecond * m_since.elapsed();
+}
+
+void HttpConnection::countBodyBytes(qint64 bytes)
+{
+    m_bodyBytes += bytes;
+    if (bytes > 0)
+        m_sinceBodyByte.start();
+}
+
+// However far ahead of the minimum rate, a body that stops coming holds its place and, for an
+// upload, its declared size in the crash folder.
+void HttpConnection::checkStall()
+{
+    if (!awaitsBody())
+        return;
+    if (m_socket->bytesAvailable() > 0)
+        m_sinceBodyByte.start(); // it came, and is read when the service gets to it
+    if (isBodyStalled())
+        return answer(408);
+    m_stallCheck->start(int(m_deadlines.bodyStall - m_sinceBodyByte.elapsed()));
+}
+
+// What has come but is not read yet counts as a byte, as for the rate.
+bool HttpConnection::isBodyStalled() const
+{
+    return m_socket->bytesAvailable() == 0 && m_sinceBodyByte.elapsed() >= m_deadlines.bodyStall;
 }

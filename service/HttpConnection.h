@@ -17,8 +17,8 @@ class QTimer;
 // rest of the body is discarded as it comes. Every answer closes the connection.
 // A client has `Deadlines::head` to send its whole head, and then must keep its body coming at
 // `Deadlines::minBodyBytesPerSecond` on average since the body began, checked every
-// `Deadlines::head`; otherwise it is answered 408 and closed, so idle and trickling clients cannot
-// hold a connection for good.
+// `Deadlines::head`, with no pause of `Deadlines::bodyStall` or more; otherwise it is answered 408
+// and closed, so idle, trickling and stalled clients cannot hold a connection for good.
 class HttpConnection : public QObject
 {
     Q_OBJECT
@@ -32,6 +32,8 @@ public:
     {
         int head = 10000; // milliseconds
         qint64 minBodyBytesPerSecond = 1024;
+        int headGrace = 2000;  // milliseconds an honest client's head may take, sent in parts
+        int bodyStall = 10000; // milliseconds
     };
 
     static constexpr qsizetype maxHeadBytes = 16 * 1024;
@@ -56,8 +58,13 @@ public:
 
     bool isAnswered() const { return m_state == State::Answered; }
     // True while it keeps its place without making use of it: its head not yet whole, nor the part
-    // of its body the service judges it by, or its body behind the minimum rate since it began.
+    // of its body the service judges it by, or its body behind the minimum rate since it began or
+    // stalled.
     bool isLagging() const;
+    // True once it holds its place longer than any honest client would for what it has sent: its
+    // head, or the part of its body the service judges it by, not whole after `Deadlines::headGrace`,
+    // or its body stalled.
+    bool isStalled() const;
     // Leaves its place to another client: answers 408 and closes at once, with no wait for the
     // rest of the request (the connection is gone when the event loop next runs).
     void giveWay();
@@ -77,14 +84,20 @@ private:
     void closeAfterAnswer(bool requestRead);
     void discardInput();
     void checkDeadline();
+    void checkStall();
+    void countBodyBytes(qint64 bytes);
     bool isBodyBehindMinimumRate() const;
+    bool isBodyStalled() const;
+    bool awaitsBody() const { return m_state == State::Body && (m_then || m_chunk); }
 
     QTcpSocket *m_socket;
     HeadHandler m_onHead;
     Deadlines m_deadlines;
     QTimer *m_deadline;
+    QTimer *m_stallCheck;
     QElapsedTimer m_since;  // since the head began, then since the body began
     qint64 m_bodyBytes = 0; // taken from the socket since the body began
+    QElapsedTimer m_sinceBodyByte;
     BodyHandler m_then;
     ChunkHandler m_chunk;
     State m_state = State::Head;

@@ -88,6 +88,7 @@ TarvikService::TarvikService(const ServiceConfig &config, QObject *parent)
       m_crashLogs(config.crashFolder, config.crashFolderLimitBytes, config.crashLogLimitBytes),
       m_clock([] { return QDateTime::currentSecsSinceEpoch(); })
 {
+    m_uptime.start();
     // Taken on the next turn of the event loop: the server then accepts no more than a batch at a
     // time, so a crowd connecting without pause cannot keep other clients' requests waiting.
     m_server.setMaxPendingConnections(acceptBatch);
@@ -119,7 +120,8 @@ void TarvikService::takeConnection(QTcpSocket *socket)
         makeRoomFor(peer);
     const bool overCap = overPeerCap || m_placesTaken >= m_config.maxConnections;
     const HttpConnection::Deadlines deadlines{m_config.headTimeoutMilliseconds,
-                                              m_config.bodyMinBytesPerSecond};
+                                              m_config.bodyMinBytesPerSecond, m_config.headGraceMilliseconds,
+                                              m_config.bodyStallMilliseconds};
     auto *connection = new HttpConnection(
         socket, [this](HttpConnection &c, const HttpRequestHead &head) { route(c, head); }, deadlines, this);
     const auto open = m_connections.insert(m_connections.end(), {connection, peer, false});
@@ -134,16 +136,24 @@ void TarvikService::takeConnection(QTcpSocket *socket)
         connection->answer(ServiceUnavailable);
 }
 
-// The oldest lagging connection of an address that would still hold more places than the
-// newcomer's after the swap gives way: a newcomer never pushes out one of its own address's, nor
-// one that keeps its body coming, nor one of an address about as modest as its own (between such
-// addresses a swap only reverses who is left out, and honest clients would cut one another).
+// The oldest connection gives way that is stalled (`HttpConnection::isStalled`), or lagging on an
+// address that would still hold more places than the newcomer's after the swap. Short of a stall,
+// a newcomer never pushes out one of its own address's, nor one that keeps its body coming, nor
+// one of an address about as modest as its own (between such addresses a swap only reverses who
+// is left out, and honest clients would cut one another). A stall outlasts what honest clients
+// take, so however many addresses a crowd holding stalled places spreads over, it shuts no one out;
+// but a crowd that opens again at once whatever gave way would push out its own stalled places one
+// after another and keep every place fresh, so an address pushed out lately pushes out no stalled one.
 void TarvikService::makeRoomFor(const QHostAddress &peer)
 {
     const int newcomersPlacesAfter = placesOf(peer) + 1;
+    const bool mayPushOutStalled = !wasPushedOutLately(peer);
     for (auto open = m_connections.begin(); open != m_connections.end(); ++open) {
-        if (open->holdsPlace && placesOf(open->peer) - 1 > newcomersPlacesAfter &&
-            open->connection->isLagging()) {
+        const bool outranks = placesOf(open->peer) - 1 > newcomersPlacesAfter;
+        const bool stalled = mayPushOutStalled && open->connection->isStalled();
+        if (open->holdsPlace && open->connection->isLagging() && (outranks || stalled)) {
+            if (stalled)
+                rememberPushedOut(open->peer);
             HttpConnection *leaving = open->connection;
             leaving->disconnect(this);
             forget(open);
@@ -151,6 +161,22 @@ void TarvikService::makeRoomFor(const QHostAddress &peer)
             return;
         }
     }
+}
+
+// Remembered for as long as a head may take.
+bool TarvikService::wasPushedOutLately(const QHostAddress &peer) const
+{
+    const auto at = m_pushedOutAt.constFind(peer);
+    return at != m_pushedOutAt.constEnd() && m_uptime.elapsed() - *at < m_config.headTimeoutMilliseconds;
+}
+
+// Addresses past remembering are dropped whenever as many are remembered as there are places, so
+// a crowd over ever new addresses cannot make the memory grow for good.
+void TarvikService::rememberPushedOut(const QHostAddress &peer)
+{
+    if (m_pushedOutAt.size() >= m_config.maxConnections)
+        m_pushedOutAt.removeIf([this](const auto &entry) { return !wasPushedOutLately(entry.key()); });
+    m_pushedOutAt.insert(peer, m_uptime.elapsed());
 }
 
 void TarvikService::leavePlace(OpenConnections::iterator open)

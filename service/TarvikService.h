@@ -6,6 +6,7 @@
 #include "ServiceConfig.h"
 #include "SignatureCheck.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
@@ -25,10 +26,12 @@ class HttpConnection;
 // at once; a connection leaves its place when it is answered, and while answered ones still
 // closing would pile up the service stops accepting (without spinning) until some end; a failing
 // accept (no descriptors left) pauses accepting for a moment. When all places are taken, a
-// client's connection takes the place of the oldest lagging one (`HttpConnection::isLagging`) of
-// an address that would still hold more places than the client's after the swap, so a few
-// addresses holding connections open cannot lock out everyone else, whatever part of a request
-// they stall in, while clients of equal standing never cut one another.
+// client's connection takes the place of the oldest stalled one (`HttpConnection::isStalled`), or
+// of the oldest lagging one (`HttpConnection::isLagging`) of an address that would still hold more
+// places than the client's after the swap, so neither a few addresses nor many holding connections
+// open can lock out everyone else, whatever part of a request they stall in, while clients of
+// equal standing that keep their requests coming never cut one another. An address whose stalled
+// connection gave way lately pushes out no other stalled one.
 class TarvikService : public QObject
 {
     Q_OBJECT
@@ -55,6 +58,8 @@ private:
     void takeConnections();
     void takeConnection(QTcpSocket *socket);
     void makeRoomFor(const QHostAddress &peer);
+    bool wasPushedOutLately(const QHostAddress &peer) const;
+    void rememberPushedOut(const QHostAddress &peer);
     void leavePlace(OpenConnections::iterator open);
     void forget(OpenConnections::iterator open);
     int openCount() const { return int(m_connections.size()); }
@@ -76,4 +81,6 @@ private:
     OpenConnections m_connections; // in the order they were taken, answered ones until they close
     QHash<QHostAddress, int> m_placesPerPeer;
     int m_placesTaken = 0;
+    QElapsedTimer m_uptime;
+    QHash<QHostAddress, qint64> m_pushedOutAt; // m_uptime when a stalled connection of it gave way
 };

@@ -85,7 +85,9 @@ private:
 class HostileClients : public testing::Test
 {
 protected:
-    void start(int maxConnections = 512, int maxPerPeer = 512, int headMilliseconds = 300)
+    void start(int maxConnections = 512, int maxPerPeer = 512, int headMilliseconds = 300,
+               int graceMilliseconds = ServiceConfig().headGraceMilliseconds,
+               int stallMilliseconds = ServiceConfig().bodyStallMilliseconds)
     {
         m_folder = TestEnvironment::freshFolder();
         ServiceConfig config;
@@ -98,6 +100,8 @@ protected:
         config.maxConnectionsPerPeer = maxPerPeer;
         config.headTimeoutMilliseconds = headMilliseconds;
         config.bodyMinBytesPerSecond = 1024;
+        config.headGraceMilliseconds = graceMilliseconds;
+        config.bodyStallMilliseconds = stallMilliseconds;
         QFile rates(config.ratesFile);
         rates.open(QIODevice::WriteOnly);
         rates.write(R"({"2": 1, "3": 1.25})");
@@ -165,6 +169,12 @@ protected:
     }
 
     static QByteArray halfHead() { return "GET /rates/?currency=3 HTTP/1.1\r\nHost: 127.0.0.1\r\n"; }
+
+    QByteArray crashLogHeadAlone(qint64 logBytes) const
+    {
+        const QByteArray upload = crashLogHead(logBytes);
+        return upload.left(upload.indexOf("\r\n\r\n") + 4);
+    }
 
     QByteArray crashLogHead(qint64 logBytes) const
     {
@@ -343,7 +353,7 @@ TEST_F(HostileClients, AConnectionLaggingAnywhereInItsRequestGivesWayToAnotherAd
         int probeStatus;
     };
     const QByteArray upload = crashLogHead(logBytes);
-    const QByteArray uploadHead = upload.left(upload.indexOf("\r\n\r\n") + 4);
+    const QByteArray uploadHead = crashLogHeadAlone(logBytes);
     const Case cases[] = {
         {"half a head", halfHead(), 200},
         {"a whole head, no body", uploadHead, 200},
@@ -434,4 +444,80 @@ TEST_F(HostileClients, ARefusalTakesNoPlaceAndIsReadByItsClient)
     EXPECT_FALSE(refused.wasReset());
     EXPECT_TRUE(served.answer().startsWith("HTTP/1.1 200")) << served.answer().constData();
     EXPECT_FALSE(served.wasReset());
+}
+
+// Every place is held by an address of the same standing as the newcomer's, so no swap would be
+// due by standing. An honest head sent in parts is whole well within the grace; one still
+// unfinished after it gives way, whatever its address holds, and so does an upload whose signed
+// opening has not all come. One that keeps its body coming keeps its place.
+TEST_F(HostileClients, AHeadUnfinishedPastItsGraceGivesWayWhateverItsAddressHolds)
+{
+    struct Case
+    {
+        const char *holding;
+        std::vector<int> holders; // the last part of each holder's address, 127.0.0.x
+        QByteArray sent;
+        int probeStatus; // the probe comes from 127.0.0.1
+    };
+    const QByteArray uploadHead = crashLogHeadAlone(1024 * 1024);
+    const Case cases[] = {
+        {"four addresses, a half-open head each", {2, 3, 4, 5}, halfHead(), 200},
+        {"two addresses, two half-open heads each", {2, 2, 3, 3}, halfHead(), 200},
+        {"the newcomer's own address among them", {1, 2, 3, 4}, halfHead(), 200},
+        {"four addresses, an upload's head and part of its opening each",
+         {2, 3, 4, 5},
+         uploadHead + "app_",
+         200},
+        {"four addresses, an upload keeping to the minimum rate each",
+         {2, 3, 4, 5},
+         crashLogHead(1024 * 1024) + QByteArray(64 * 1024, 'x'),
+         503},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.holding);
+        start(4, 512, 60000, 100);
+        std::vector<std::unique_ptr<QTcpSocket>> holders;
+        for (int holder : c.holders)
+            holders.push_back(sendFrom(QStringLiteral("127.0.0.%1").arg(holder), c.sent));
+        runEventLoopFor(200); // the service takes them, and the grace passes
+        EXPECT_EQ(askRates().status, c.probeStatus);
+        const int staying = c.probeStatus == 200 ? 3 : 4;
+        EXPECT_TRUE(comeToConnected(holders, staying));
+    }
+}
+
+// Uploads from addresses of equal standing send a minute's worth of log at once and then nothing.
+// However far ahead of the minimum rate, each ends with 408 once it has stalled, and its file goes
+// with it, so its declared size no longer counts against the crash folder.
+TEST_F(HostileClients, AStalledBodyEndsWhateverItsAverage)
+{
+    start(4, 512, 60000, 60000, 200); // checked for pace only after a minute
+    std::vector<std::unique_ptr<QTcpSocket>> uploads;
+    for (int address = 2; address < 6; ++address)
+        uploads.push_back(sendFrom(QStringLiteral("127.0.0.%1").arg(address),
+                                   crashLogHead(1024 * 1024) + QByteArray(64 * 1024, 'x')));
+    for (const auto &upload : uploads)
+        EXPECT_TRUE(answerBeforeClose(*upload).startsWith("HTTP/1.1 408"));
+    EXPECT_TRUE(waitUntil([this] { return bytesInOpenUploads() == 0 && filesInCrashFolder().isEmpty(); }));
+    EXPECT_EQ(askRates().status, 200);
+}
+
+// Half-open heads hold every place and have stalled. A crowd that opens a connection again as soon
+// as one gives way would push out its own stalled places one after another and keep every place
+// fresh; so an address whose stalled connection was pushed out pushes out no other stalled one,
+// while other clients still do.
+TEST_F(HostileClients, AnAddressPushedOutForStallingPushesOutNoOtherStalledConnection)
+{
+    start(4, 512, 60000, 100);
+    std::vector<std::unique_ptr<QTcpSocket>> holders;
+    for (int address = 2; address < 6; ++address)
+        holders.push_back(sendFrom(QStringLiteral("127.0.0.%1").arg(address), halfHead()));
+    runEventLoopFor(200); // the service takes them, and the grace passes
+    const auto newcomer = sendFrom(QStringLiteral("127.0.0.6"), halfHead());
+    const auto pushedOutAgain = sendFrom(QStringLiteral("127.0.0.2"), halfHead());
+    EXPECT_TRUE(answerBeforeClose(*holders.front()).startsWith("HTTP/1.1 408"));
+    EXPECT_TRUE(answerBeforeClose(*pushedOutAgain).startsWith("HTTP/1.1 503"));
+    EXPECT_EQ(askRates().status, 200);
+    EXPECT_TRUE(comeToConnected(holders, 2));
+    EXPECT_EQ(newcomer->state(), QAbstractSocket::ConnectedState);
 }
