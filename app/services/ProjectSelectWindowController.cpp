@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -89,15 +90,12 @@ void ProjectSelectWindowController::buildWindow()
     layout->addWidget(m_tableView, 1);
     connect(m_tableView, &QTableWidget::itemSelectionChanged, this,
             &ProjectSelectWindowController::tableViewSelectionDidChange);
-    // The line the keys stand on is the chosen one: the list taking the focus stands on its first
-    // line, which a single line could not otherwise be chosen from by the arrows.
-    connect(m_tableView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
-                if (current.isValid() && selectedRow() < 0 && m_tableView->hasFocus())
-                    m_tableView->selectRow(current.row());
-            });
+    m_tableView->installEventFilter(this);
     // A double click or Return on a line opens it, as the Open button does.
-    connect(m_tableView, &QTableWidget::activated, this, [this] { openProject(this); });
+    connect(m_tableView, &QTableWidget::activated, this, [this](const QModelIndex &line) {
+        m_tableView->selectRow(line.row());
+        openProject(this);
+    });
 
     auto *buttons = new QHBoxLayout;
     auto *create = new QPushButton(tr("Create New…"), m_window.get());
@@ -121,6 +119,9 @@ void ProjectSelectWindowController::buildWindow()
 
 bool ProjectSelectWindowController::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_tableView && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason)
+        chooseLineOfFocus();
     // The user closing the chooser while no project is open ends the application.
     if (watched == m_window.get() && event->type() == QEvent::Close && event->spontaneous())
         QApplication::quit();
@@ -172,7 +173,20 @@ void ProjectSelectWindowController::reloadTable()
             table->setItem(row, column,
                            new QTableWidgetItem(objectValueForTableColumn(columnIdentifiers[column], row)));
     }
+    if (table->hasFocus())
+        chooseLineOfFocus();
     tableViewSelectionDidChange();
+}
+
+// The line the keys stand on is the chosen one, whatever an earlier showing left behind: the
+// list taking the focus from the keys chooses its current line, or its first one. A single line
+// could not otherwise be chosen from the arrows.
+void ProjectSelectWindowController::chooseLineOfFocus()
+{
+    if (selectedRow() >= 0 || m_tableView->rowCount() == 0)
+        return;
+    const QModelIndex current = m_tableView->currentIndex();
+    m_tableView->selectRow(current.isValid() ? current.row() : 0);
 }
 
 int ProjectSelectWindowController::selectedRow() const

@@ -51,6 +51,7 @@ private:
     void buildWindow();
     void reloadTable();
     int selectedRow() const;
+    void chooseLineOfFocus();
     void closeWindowAndContinue();
     // Adds the project to the list as the default one and goes on with it.
     void listAndOpen(const QString &storedName, const QString &path);

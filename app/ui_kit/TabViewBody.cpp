@@ -43,6 +43,7 @@ void TabViewBody::closeTabAtPosition(int position)
     BaseView *page = all.at(position);
     page->setParent(nullptr);
     page->setIndex(-1);
+    m_focusWhenHidden.remove(page);
     const auto remaining = static_cast<int>(all.size()) - 1;
     m_activTab = TabViewRules::activeAfterClose(m_activTab.value_or(0), position, remaining);
     showActivePage();
@@ -51,8 +52,12 @@ void TabViewBody::closeTabAtPosition(int position)
 void TabViewBody::showActivePage()
 {
     const QList<BaseView *> all = pages();
-    for (qsizetype i = 0; i < all.size(); ++i)
-        all.at(i)->setVisible(m_activTab && i == *m_activTab);
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const bool shown = m_activTab && i == *m_activTab;
+        if (!shown && all.at(i)->isVisible())
+            rememberFocusOf(all.at(i));
+        all.at(i)->setVisible(shown);
+    }
     // The keys (Tab, Ctrl+P) go to the page just shown, not to one hidden or to nothing; a page
     // that holds them already keeps them where they are.
     if (!m_activTab || *m_activTab < 0 || *m_activTab >= all.size()) {
@@ -62,8 +67,25 @@ void TabViewBody::showActivePage()
     BaseView *shown = all.at(*m_activTab);
     const QWidget *focus = window()->focusWidget();
     if (!focus || !shown->isAncestorOf(focus))
-        shown->focusFirstField();
+        focusAsLeft(shown);
     emit activePageShown(shown);
+}
+
+void TabViewBody::rememberFocusOf(BaseView *page)
+{
+    QWidget *focus = window()->focusWidget();
+    if (focus && page->isAncestorOf(focus))
+        m_focusWhenHidden.insert(page, focus);
+}
+
+void TabViewBody::focusAsLeft(BaseView *page)
+{
+    QWidget *field = m_focusWhenHidden.value(page);
+    if (field && page->isAncestorOf(field) && field->focusPolicy() != Qt::NoFocus &&
+        field->isVisibleTo(field->window()) && field->isEnabled())
+        field->setFocus(Qt::OtherFocusReason);
+    else
+        page->focusFirstField();
 }
 
 int TabViewBody::hasViewOfType(const BaseView &probe, qint64 docId) const
@@ -108,6 +130,7 @@ void TabViewBody::removeAll()
         page->setIndex(-1);
         page->setParent(nullptr);
     }
+    m_focusWhenHidden.clear();
     m_activTab = 0;
     emit activePageShown(nullptr);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -41,5 +43,11 @@ signals:
     void activePageShown(BaseView *page);
 
 private:
+    // The keys go back where they were on a page when it comes in front again (a closed
+    // document's tab gives them back to the row that opened it); the first field otherwise.
+    void rememberFocusOf(BaseView *page);
+    void focusAsLeft(BaseView *page);
+
     std::optional<int> m_activTab;
+    QHash<BaseView *, QPointer<QWidget>> m_focusWhenHidden;
 };

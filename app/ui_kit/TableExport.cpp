@@ -22,6 +22,13 @@ QString cellsRow(const QStringList &cells)
     return row + QStringLiteral("</tr>");
 }
 
+// The user may type the extension himself; it is never doubled.
+QString withXls(const QString &location)
+{
+    const QString suffix = QStringLiteral(".xls");
+    return location.endsWith(suffix, Qt::CaseInsensitive) ? location : location + suffix;
+}
+
 void alertWriteFailure(const QString &path, const QString &reason)
 {
     AlertRequest request;
@@ -93,8 +100,7 @@ bool save(const QString &html)
     const QString location = FilePanel::current().runSavePanel(request);
     if (location.isEmpty())
         return false;
-    // Always appended, even to a name that already ends in it: exported files have always been named so.
-    const QString path = location + QStringLiteral(".xls");
+    const QString path = withXls(location);
     WholeFile file(path);
     if (!file.open() || file.write(encode(html)) < 0 || !file.replace()) {
         alertWriteFailure(path, file.failureReason());

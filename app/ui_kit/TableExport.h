@@ -23,7 +23,8 @@ QByteArray encode(const QString &text);
 // Every column's title in the model's column order, hidden columns included.
 QStringList columnTitles(const QAbstractItemModel &model);
 
-// Asks for a location through the save panel, appends ".xls" and writes the text. Nothing
+// Asks for a location through the save panel, appends ".xls" unless the name ends with it
+// (any case) and writes the text. Nothing
 // is written when the panel is cancelled; a failed or short write keeps an older file of that
 // name whole and shows an alert saying why. True when every byte was written.
 bool save(const QString &html);

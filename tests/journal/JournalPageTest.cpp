@@ -70,7 +70,7 @@ TEST_F(JournalPage, AnEmptyJournalExportsItsHeaderAlone)
     DocumentJournalViewController *journal = openAll();
     ASSERT_TRUE(journal->view()->canExportToExcel());
     EXPECT_EQ(exported(journal->view(), "journal", "journal.xls"), header + "</table>");
-    EXPECT_EQ(exported(journal->view(), "journal.xls", "journal.xls.xls"), header + "</table>");
+    EXPECT_EQ(exported(journal->view(), "journal.xls", "journal.xls"), header + "</table>");
 }
 
 TEST_F(JournalPage, TheExportWritesEachDocumentsCellsEscapedInTheHeadersOrder)

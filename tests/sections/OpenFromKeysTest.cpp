@@ -180,3 +180,42 @@ TEST_F(OpenFromKeys, APaymentCalendarRowOpensItsDocumentFromTheKeys)
     const QString document = expectKeysOpenAsDoubleClick(*calendar);
     EXPECT_TRUE(isEditor(document)) << document.toStdString();
 }
+
+// Tab from the period onto the rows, down to a row whose document Return opens, Ctrl+W closes it
+// again: the keys are back on that row of the page, so the next Up moves the row, not the period.
+TEST_F(OpenFromKeys, ClosingADocumentGivesTheKeysBackToTheRowThatOpenedIt)
+{
+    const auto pageOf = [this](DocType kind) {
+        return kind == DocType::AccountReport ? openStatement(kind) : openYear(kind);
+    };
+    for (const DocType kind : {DocType::MainJournal, DocType::AccountReport, DocType::ExpendsReport}) {
+        SCOPED_TRACE(kind.name().toStdString());
+        CatalogPage *page = pageOf(kind);
+        ASSERT_NE(page, nullptr);
+        CatalogOutline *rows = page->outlineView();
+        for (int stops = 0; stops < 20 && focus() != rows; ++stops)
+            press(Qt::Key_Tab);
+        ASSERT_EQ(focus(), rows);
+        QModelIndex opener;
+        for (int step = 0; step < 40 && activePage() == page; ++step) {
+            press(Qt::Key_Down);
+            opener = rows->currentIndex();
+            if (rows->indexAbove(opener).isValid())
+                press(Qt::Key_Return);
+        }
+        ASSERT_NE(activePage(), page) << "no row opened on Return";
+        const PeriodBar *bar = page->findChild<PeriodBar *>();
+        ASSERT_NE(bar, nullptr);
+        const ReportPeriod period = bar->period();
+
+        press(Qt::Key_W, Qt::ControlModifier);
+        EXPECT_EQ(activePage(), page);
+        EXPECT_EQ(focus(), rows);
+        EXPECT_EQ(rows->currentIndex(), opener);
+        const QModelIndex above = rows->indexAbove(opener);
+        press(Qt::Key_Up);
+        EXPECT_EQ(rows->currentIndex(), above);
+        EXPECT_EQ(bar->period().from(), period.from());
+        EXPECT_EQ(bar->period().to(), period.to());
+    }
+}

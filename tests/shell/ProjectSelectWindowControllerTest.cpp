@@ -338,3 +338,45 @@ TEST_F(Chooser, TabGoesFromTheListRoundEveryButtonEitherWay)
     EXPECT_TRUE(app.window()->isVisible());
     EXPECT_EQ(storedDefault(), QStringLiteral("Shop"));
 }
+
+// A new user's first run adds a project from the chooser's empty list (Add Existing…); Change
+// Project… later shows the chooser again, and again after that. Each time the line the list's
+// focus comes onto is the chosen one: Down keeps it, Remove from List and Open are enabled, and
+// Return opens it.
+TEST_F(Chooser, TheLineTheListsFocusIsOnIsChosenHoweverOftenTheChooserWasShown)
+{
+    const QString shop = makeProject(QStringLiteral("shop.pdb"), 2);
+    AppDelegate &app = startApplication();
+    ProjectSelectWindowController &c = *app.startWindowController();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(c.window()));
+    ASSERT_EQ(c.numberOfRowsInTableView(), 0);
+    QPushButton *addExisting = nullptr;
+    for (QPushButton *button : c.window()->findChildren<QPushButton *>()) {
+        if (button->text() == QStringLiteral("Add Existing…"))
+            addExisting = button;
+    }
+    ASSERT_TRUE(TabRoad::tabTo(addExisting));
+    m_panels.enqueueAnswer({shop});
+    QTest::keyClick(addExisting, Qt::Key_Space);
+    ASSERT_TRUE(app.window()->isVisible());
+
+    for (int showing = 2; showing <= 3; ++showing) {
+        SCOPED_TRACE(showing);
+        app.showDefaults();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(app.preferences()->window()));
+        QPushButton *changeProject = app.preferences()->form().changeProjectButton;
+        ASSERT_TRUE(TabRoad::tabTo(changeProject));
+        QTest::keyClick(changeProject, Qt::Key_Space);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.window()));
+        ASSERT_EQ(c.numberOfRowsInTableView(), 1);
+        ASSERT_TRUE(TabRoad::tabTo(c.tableView()));
+        QTest::keyClick(c.tableView(), Qt::Key_Down);
+        EXPECT_EQ(c.tableView()->selectionModel()->selectedRows().size(), 1);
+        EXPECT_TRUE(c.deleteButton()->isEnabled());
+        EXPECT_TRUE(c.openButton()->isEnabled());
+        QTest::keyClick(c.tableView(), Qt::Key_Return);
+        EXPECT_FALSE(c.window()->isVisible());
+        ASSERT_TRUE(app.window()->isVisible());
+        EXPECT_EQ(storedDefault(), QStringLiteral("shop"));
+    }
+}

@@ -1,4 +1,5 @@
 #include "TableExport.h"
+#include "DialogFilePanel.h"
 #include "FileSizeLimit.h"
 #include "ScriptedAlertPresenter.h"
 #include "ScriptedFilePanel.h"
@@ -6,10 +7,15 @@
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QStandardItemModel>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -84,18 +90,17 @@ TEST(TableExport, SavesWithXlsAppendedAndReplacesAnExistingFile)
     EXPECT_FALSE(QFileInfo::exists(chosen));
 }
 
-TEST(TableExport, XlsIsAppendedToWhateverNameIsChosen)
+TEST(TableExport, XlsIsAppendedOnlyToANameThatDoesNotEndWithIt)
 {
     const struct
     {
         const char *chosen;
         const char *written;
     } cases[] = {
-        {"report", "report.xls"},
-        {"report.xls", "report.xls.xls"},
-        {"report.XLS", "report.XLS.xls"},
-        {"report.xlsx", "report.xlsx.xls"},
-        {"report.xls.txt", "report.xls.txt.xls"},
+        {"report", "report.xls"},           {"report.xls", "report.xls"},
+        {"report.XLS", "report.XLS"},       {"report.xLs", "report.xLs"},
+        {"report.xlsx", "report.xlsx.xls"}, {"report.xls.txt", "report.xls.txt.xls"},
+        {"reportxls", "reportxls.xls"},
     };
     for (const auto &c : cases) {
         const QString folder = TestEnvironment::freshFolder();
@@ -104,6 +109,36 @@ TEST(TableExport, XlsIsAppendedToWhateverNameIsChosen)
         EXPECT_TRUE(TableExport::save(QStringLiteral("<table></table>"))) << c.chosen;
         EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QLatin1String(c.written)}) << c.chosen;
     }
+}
+
+// Types the location into the save dialog's name field and presses Return there.
+void typeIntoNameField(QFileDialog &dialog, const QString &location)
+{
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_TRUE(name);
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    name->setFocus();
+    QTest::keyClicks(name, location);
+    QTest::keyClick(name, Qt::Key_Return);
+}
+
+// The save dialog adds no extension of its own: a name typed with ".xls" there is the file written.
+TEST(TableExport, ANameTypedWithXlsInTheSaveDialogIsWrittenAsTyped)
+{
+    const QString folder = TestEnvironment::freshFolder();
+    DialogFilePanel dialogs;
+    FilePanel::install(&dialogs);
+    QTimer::singleShot(0, [&folder] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        typeIntoNameField(*dialog, folder + QStringLiteral("/sales.xls"));
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    EXPECT_TRUE(TableExport::save(QStringLiteral("<table></table>")));
+    FilePanel::install(nullptr);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("sales.xls")});
 }
 
 TEST(TableExport, CancelledPanelWritesNothing)
@@ -144,20 +179,24 @@ const struct
 } exportSizes[] = {{"small", 30}, {"large", 20000}};
 
 // Exports the table over an older file in `folder`, where it cannot be written whole: the export
-// refuses, keeps the older file, leaves no file beside it and says why.
+// refuses, keeps the older file, leaves no file beside it and says why, naming the older file
+// whether the name was typed with its ".xls" or without.
 void expectExportRefused(const QString &folder, const QString &table, const QString &reason)
 {
-    const QString chosen = folder + QStringLiteral("/report");
-    const QString written = chosen + QStringLiteral(".xls");
-    ScriptedFilePanel panel;
-    ScriptedAlertPresenter alerts;
-    panel.enqueueAnswer({chosen});
-    EXPECT_FALSE(TableExport::save(table));
-    EXPECT_EQ(TestFiles::read(written), olderExport);
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.xls")});
-    ASSERT_EQ(alerts.shown().size(), 1);
-    EXPECT_EQ(alerts.shown()[0].request.messageText, QStringLiteral("Can't export the table"));
-    EXPECT_EQ(alerts.shown()[0].request.informativeText, written + QStringLiteral(": ") + reason);
+    const QString written = folder + QStringLiteral("/report.xls");
+    for (const QString &typed : {QStringLiteral("report"), QStringLiteral("report.xls")}) {
+        SCOPED_TRACE(typed.toStdString());
+        ScriptedFilePanel panel;
+        ScriptedAlertPresenter alerts;
+        panel.enqueueAnswer({folder + QLatin1Char('/') + typed});
+        EXPECT_FALSE(TableExport::save(table));
+        EXPECT_EQ(TestFiles::read(written), olderExport);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("report.xls")});
+        ASSERT_EQ(alerts.shown().size(), 1);
+        EXPECT_EQ(alerts.shown()[0].request.messageText, QStringLiteral("Can't export the table"));
+        EXPECT_EQ(alerts.shown()[0].request.informativeText, written + QStringLiteral(": ") + reason);
+    }
 }
 
 } // namespace
