@@ -1,5 +1,6 @@
 #include "DateCheckStep.h"
 
+#include "ClosedMonthEnd.h"
 #include "MonthClosing.h"
 #include "Params.h"
 #include "Period.h"
@@ -59,7 +60,11 @@ bool DateCheckStep::checkDate(PostingRun &run)
     std::unique_ptr<Params> params = run.store().read<Params>(1);
     if (!params)
         return refuse(run, tr("Can't check last report period!\n Can't confirm document!\n"));
-    if (document.date() < Period::timeIntervalFromInt(params->lastPeriodSaved(), clock))
+    const std::optional<qint64> closedUntil =
+        ClosedMonthEnd::lastSecond(run.store().connector(), params->lastPeriodSaved(), clock);
+    if (!closedUntil)
+        return run.fail(run.store().connector().readFailureText() + QLatin1Char('\n'));
+    if (document.date() < *closedUntil)
         return refuse(run, tr("You are trying to confirm document with date from closed period!\n"));
     if (Period::isLastPeriodSaved(params->lastPeriodSaved(), nullptr, clock))
         return true;

@@ -72,7 +72,15 @@ bool MonthClosing::closePeriod(const QDateTime &date, Params &params)
 bool MonthClosing::snapshotStock(const QDateTime &date)
 {
     const qint64 seconds = Period::wholeSeconds(date);
-    for (const auto &level : m_store.query<StockRow>()) {
+    const auto levels = m_store.query<StockRow>();
+    // With no stock at all one empty row (no warehouse, no product) still dates the snapshot:
+    // the end of the closed month is read from it in whatever zone the file is opened later.
+    if (levels.empty() && !m_store.connector().readFailed()) {
+        StockHistory empty;
+        empty.setDate(seconds);
+        return m_store.insert(empty);
+    }
+    for (const auto &level : levels) {
         StockHistory copy;
         copy.setDate(seconds);
         copy.setStockID(level->stockID());

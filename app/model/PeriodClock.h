@@ -12,6 +12,8 @@ public:
     virtual ~PeriodClock() = default;
 
     virtual QDateTime now() const;
+    // The system's zone; when Qt cannot read it (TZ a zone file's path or a mistyped name), the
+    // zone the C library uses, so dates never come out of an invalid zone.
     virtual QTimeZone timeZone() const;
     virtual QLocale locale() const;
 

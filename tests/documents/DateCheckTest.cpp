@@ -1,8 +1,13 @@
 #include "MoneyDocument.h"
+#include "MonthClosing.h"
+#include "Params.h"
+#include "Period.h"
 #include "PostingFixture.h"
 #include "ProductDocument.h"
 #include "PropertyDocument.h"
 #include "StockHistory.h"
+
+#include <QTimeZone>
 
 class DateCheck : public PostingFixture
 {
@@ -132,4 +137,112 @@ TEST_F(DateCheck, FailedClosingShowsTheFamilysText)
               "Last report period must be closed before we can proceed document with date from later "
               "period. But we can't close it now for unknown reason!\n"
               "The project file cannot be written: refused\n");
+}
+
+namespace {
+
+const char *const la = "America/Los_Angeles";
+const char *const sydney = "Australia/Sydney";
+
+// A wall time of 2026 in one zone.
+struct Wall
+{
+    const char *zone;
+    int month, day, hour, minute;
+
+    QDateTime instant() const
+    {
+        return QDateTime(QDate(2026, month, day), QTime(hour, minute), QTimeZone(zone));
+    }
+};
+
+// November closed at `closedAt`, the file opened at `openedAt`; the two dates are wall times of
+// the zone opened in.
+struct Trip
+{
+    const char *what;
+    Wall closedAt, openedAt, inClosedMonth, afterIt;
+};
+
+// 1 Dec 15:00 in Sydney is 30 Nov 20:00 in Los Angeles: still November there. November ended in
+// Sydney at 30 Nov 05:00 in Los Angeles.
+const Trip trips[] = {
+    {"LosAngelesToSydney",
+     {la, 12, 1, 0, 10},
+     {sydney, 12, 2, 12, 0},
+     {sydney, 12, 1, 15, 0},
+     {sydney, 12, 1, 19, 30}},
+    {"SydneyToLosAngeles",
+     {sydney, 12, 1, 9, 0},
+     {la, 11, 30, 14, 0},
+     {la, 11, 30, 4, 30},
+     {la, 11, 30, 13, 30}},
+};
+
+// With stock the closing's snapshot holds its levels; without any, it is one empty row.
+using TripCase = std::tuple<Trip, bool>;
+
+void PrintTo(const Trip &trip, std::ostream *out)
+{
+    *out << trip.what;
+}
+
+} // namespace
+
+// A month closed in one time zone and the file opened in another: the closed month ends at the
+// instant it ended where it was closed.
+class ClosedMonthZone : public DateCheck
+{
+protected:
+    void runAt(const QDateTime &now) { inputs.fixedClock = FixedPeriodClock(now, now.timeZone()); }
+
+    void closeAt(const QDateTime &now)
+    {
+        runAt(now);
+        auto params = connector.get<Params>(1);
+        ASSERT_TRUE(MonthClosing(store, inputs.fixedClock)
+                        .closePeriod(Period::getMonthStartFromDate(now, inputs.fixedClock), *params));
+        ASSERT_EQ(lastPeriodSaved(), 202611);
+    }
+};
+
+class ClosedMonthTrip : public ClosedMonthZone, public ::testing::WithParamInterface<TripCase>
+{
+};
+
+TEST_P(ClosedMonthTrip, TheClosedMonthEndsWhereItWasClosed)
+{
+    const auto &[trip, withStock] = GetParam();
+    setLastPeriodSaved(202610);
+    if (withStock)
+        setStockLevel(addStock("Main"), addProduct("Nails"), 110);
+    closeAt(trip.closedAt.instant());
+    runAt(trip.openedAt.instant());
+
+    EXPECT_FALSE(post(trip.inClosedMonth.instant()));
+    EXPECT_EQ(alert(), "You are trying to confirm document with date from closed period!\n");
+    EXPECT_TRUE(post(trip.afterIt.instant())) << alert().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, ClosedMonthTrip,
+                         ::testing::Combine(::testing::ValuesIn(trips), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<TripCase> &named) {
+                             return std::string(std::get<0>(named.param).what) +
+                                    (std::get<1>(named.param) ? "" : "WithNoStock");
+                         });
+
+// A file whose last closing left no snapshot (closed before closings always left one): its
+// closed month ends at the mark's month end in the zone the program runs in now. A snapshot of
+// an earlier month is not taken for it.
+TEST_F(ClosedMonthZone, AMarkWithoutItsSnapshotEndsInTheZoneOfNow)
+{
+    StockHistory october;
+    october.setDate(Wall{la, 11, 1, 0, 0}.instant().toSecsSinceEpoch());
+    ASSERT_EQ(connector.insert(october), 1);
+    setLastPeriodSaved(202611);
+    runAt(Wall{sydney, 12, 2, 12, 0}.instant());
+
+    EXPECT_FALSE(post(Wall{sydney, 11, 30, 23, 30}.instant()));
+    EXPECT_EQ(alert(), "You are trying to confirm document with date from closed period!\n");
+    EXPECT_TRUE(post(Wall{sydney, 12, 1, 0, 30}.instant())) << alert().toStdString();
 }
