@@ -428,6 +428,8 @@ bool UserDefaultsController::settlePendingChanges()
 
 void UserDefaultsController::showProjectSelectWindow(QObject *)
 {
+    if (!settlePendingChanges())
+        return;
     // Leaving the project ends its setting up; the next project starts its own.
     m_initial = false;
     ProjectList::forgetDefault();
