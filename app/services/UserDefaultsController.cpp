@@ -9,6 +9,7 @@
 #include <Constants.h>
 #include <CurrencyStruct.h>
 #include <FilePanel.h>
+#include <Formatting.h>
 #include <Letterhead.h>
 #include <NotificationCenter.h>
 #include <NumberEntry.h>
@@ -157,9 +158,8 @@ void UserDefaultsController::setParams()
     }
     // A project that never closed a month shows none (its stored mark reads as 1970).
     const QDateTime closed = dateFromInt(params->lastPeriodSaved());
-    f.lastPeriodSaved->setText(closed.toSecsSinceEpoch() == 0
-                                   ? QString()
-                                   : QLocale().toString(closed.date(), QStringLiteral("MMMM yyyy")));
+    f.lastPeriodSaved->setText(closed.toSecsSinceEpoch() == 0 ? QString()
+                                                              : Formatting::monthText(closed.date()));
     m_currencyUpdated = params->lastCurrencyUpdate();
     m_periodSaved = params->lastPeriodSaved();
     f.useVATCheck->setChecked(params->useVAT());

@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 #include "TabRoad.h"
+#include "WithLocale.h"
 
 #include <Connector.h>
 #include <Constants.h>
@@ -205,6 +206,27 @@ TEST_F(ParametersWindow, ClosedMonthShowsAsThe28th)
     EXPECT_EQ(UserDefaultsController::dateFromInt(201512).date(), QDate(2015, 12, 28));
     for (qint64 outside : {0, -4, 123, 201513})
         EXPECT_EQ(UserDefaultsController::dateFromInt(outside).toSecsSinceEpoch(), 0) << outside;
+}
+
+TEST_F(ParametersWindow, LastClosedMonthIsNamedAsAMonthAlone)
+{
+    UserDefaultsController &window = openWithCurrency(2);
+    std::unique_ptr<Params> params = stored();
+    params->setLastPeriodSaved(202611);
+    ASSERT_EQ(Connector::sharedInstance().update(*params), 1);
+    const struct
+    {
+        QLocale locale;
+        const char *shown;
+    } cases[] = {
+        {QLocale(QLocale::Russian, QLocale::Russia), "ноябрь 2026"},
+        {QLocale(QLocale::German, QLocale::Germany), "November 2026"},
+    };
+    for (const auto &c : cases) {
+        const WithLocale locale(c.locale);
+        window.showWindow();
+        EXPECT_EQ(window.form().lastPeriodSaved->text(), QString::fromUtf8(c.shown));
+    }
 }
 
 TEST_F(ParametersWindow, EscapeClosesItAsCloseDoesAndANeverClosedMonthShowsBlank)
