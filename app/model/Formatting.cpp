@@ -125,6 +125,16 @@ QString shortDateTimeText(const QDateTime &dateTime)
     return dateTime.isValid() ? QLocale().toString(dateTime.toLocalTime(), QLocale::ShortFormat) : QString();
 }
 
+QString monthText(const QDate &day)
+{
+    if (!day.isValid())
+        return {};
+    // A date format's month names are the forms that go with a day (the genitive in Russian).
+    const QLocale locale;
+    return locale.standaloneMonthName(day.month(), QLocale::LongFormat) + QLatin1Char(' ') +
+           locale.toString(day, QStringLiteral("yyyy"));
+}
+
 namespace {
 
 // Kept for the locale: a page asks at every load.

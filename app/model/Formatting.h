@@ -37,6 +37,9 @@ QString plainNumberText(double value);
 // The locale's short date, and its short date and time; "" for an invalid date.
 QString shortDateText(const QDateTime &dateTime);
 QString shortDateTimeText(const QDateTime &dateTime);
+// A month shown alone, with its year: the locale's standalone name ("ноябрь 2026", "November
+// 2026"); "" for an invalid date.
+QString monthText(const QDate &day);
 // What shortDateTimeText writes for a day of every month and weekday, in each half of the day,
 // with two-digit days and hours: whatever the locale's format names, its widest text is of this
 // shape, digits aside.

@@ -36,13 +36,23 @@ const std::pair<const char *, const char *> editedValues[] = {
 };
 } // namespace
 
-QStringList ParameterChanges::between(const Params &stored, const Params &shown)
+QStringList ParameterChanges::between(const Params &stored, const Params &shown, const QStringList &unread)
 {
     QStringList names;
     for (const auto &[key, name] : editedValues) {
         const QString identifier = QLatin1String(key);
-        if (KeyValue::value(stored, identifier) != KeyValue::value(shown, identifier))
+        if (unread.contains(identifier) ||
+            KeyValue::value(stored, identifier) != KeyValue::value(shown, identifier))
             names.append(tr(name));
     }
     return names;
+}
+
+QString ParameterChanges::name(const QString &key)
+{
+    for (const auto &[identifier, name] : editedValues) {
+        if (key == QLatin1String(identifier))
+            return tr(name);
+    }
+    return key;
 }

@@ -12,5 +12,8 @@ class ParameterChanges
     Q_DECLARE_TR_FUNCTIONS(ParameterChanges)
 
 public:
-    static QStringList between(const Params &stored, const Params &shown);
+    // The keys in `unread` count as changed: the window shows there a text that is no value.
+    static QStringList between(const Params &stored, const Params &shown, const QStringList &unread = {});
+    // The window's name of the value stored under the key.
+    static QString name(const QString &key);
 };

@@ -9,9 +9,11 @@
 #include <Constants.h>
 #include <CurrencyStruct.h>
 #include <FilePanel.h>
+#include <Formatting.h>
 #include <Letterhead.h>
 #include <NotificationCenter.h>
 #include <NumberEntry.h>
+#include <NumberField.h>
 #include <Params.h>
 #include <ProjectList.h>
 #include <ShellActions.h>
@@ -78,6 +80,19 @@ void UserDefaultsController::connectForm()
     connect(f.currencySelect, &QComboBox::activated, this, [this] { defaultsChanged(); });
     for (QLineEdit *field : f.textFields())
         connect(field, &QLineEdit::textEdited, this, [this] { controlTextDidEndEditing(); });
+    for (const UserDefaultsControllerForm::NumberFieldOfForm &number : f.numberFields())
+        connect(number.number, &NumberEntry::editEnded, this, [number] { markRefusal(number); });
+}
+
+// A number field holding a text it cannot take says so where it is, as every number field does.
+QString UserDefaultsController::markRefusal(const UserDefaultsControllerForm::NumberFieldOfForm &number)
+{
+    const QString refusal = number.number->refusal(ParameterChanges::name(number.key));
+    if (refusal.isEmpty())
+        NumberField::clearRefusal(*number.field);
+    else
+        NumberField::markRefused(*number.field, refusal);
+    return refusal;
 }
 
 bool UserDefaultsController::eventFilter(QObject *watched, QEvent *event)
@@ -157,9 +172,8 @@ void UserDefaultsController::setParams()
     }
     // A project that never closed a month shows none (its stored mark reads as 1970).
     const QDateTime closed = dateFromInt(params->lastPeriodSaved());
-    f.lastPeriodSaved->setText(closed.toSecsSinceEpoch() == 0
-                                   ? QString()
-                                   : QLocale().toString(closed.date(), QStringLiteral("MMMM yyyy")));
+    f.lastPeriodSaved->setText(closed.toSecsSinceEpoch() == 0 ? QString()
+                                                              : Formatting::monthText(closed.date()));
     m_currencyUpdated = params->lastCurrencyUpdate();
     m_periodSaved = params->lastPeriodSaved();
     f.useVATCheck->setChecked(params->useVAT());
@@ -186,6 +200,8 @@ void UserDefaultsController::setParams()
     shownTexts.append(f.logoPath);
     for (QLineEdit *field : shownTexts)
         field->setCursorPosition(0);
+    for (const UserDefaultsControllerForm::NumberFieldOfForm &number : f.numberFields())
+        markRefusal(number);
 }
 
 QDateTime UserDefaultsController::dateFromInt(qint64 value)
@@ -319,26 +335,14 @@ void UserDefaultsController::applyChanges(QObject *)
     NotificationCenter::defaultCenter().post(DefaultsChangedNotification);
 }
 
-// Nothing is stored while a number field shows something that is no number within its limits.
+// Nothing is stored while a number field shows a text it cannot take.
 bool UserDefaultsController::numbersAreValid()
 {
-    const UserDefaultsControllerForm &f = form();
-    const struct
-    {
-        const NumberEntry *number;
-        QString name;
-    } fields[] = {
-        {f.maxDefermentNumber, tr("Maximum deferment")},
-        {f.vatRateNumber, tr("VAT rate")},
-        {f.gstRateNumber, tr("GST rate")},
-    };
-    for (const auto &field : fields) {
-        if (field.number->value())
+    for (const UserDefaultsControllerForm::NumberFieldOfForm &number : form().numberFields()) {
+        const QString refusal = markRefusal(number);
+        if (refusal.isEmpty())
             continue;
-        const QLocale locale = NumberEntry::locale();
-        showAlert(tr("Check the numbers"), tr("%1 must be a number from %2 to %3.")
-                                               .arg(field.name, locale.toString(field.number->lowest()),
-                                                    locale.toString(field.number->highest())));
+        showAlert(tr("Check the numbers"), refusal);
         return false;
     }
     return true;
@@ -394,7 +398,12 @@ QStringList UserDefaultsController::pendingChanges() const
     if (!stored || !shown || !m_form)
         return {};
     fillParams(*shown);
-    return ParameterChanges::between(*stored, *shown);
+    QStringList unread;
+    for (const UserDefaultsControllerForm::NumberFieldOfForm &number : m_form->numberFields()) {
+        if (!number.number->value())
+            unread.append(number.key);
+    }
+    return ParameterChanges::between(*stored, *shown, unread);
 }
 
 // Values changed and not applied are never dropped in silence: the question names them, and
@@ -428,6 +437,8 @@ bool UserDefaultsController::settlePendingChanges()
 
 void UserDefaultsController::showProjectSelectWindow(QObject *)
 {
+    if (!settlePendingChanges())
+        return;
     // Leaving the project ends its setting up; the next project starts its own.
     m_initial = false;
     ProjectList::forgetDefault();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UserDefaultsControllerForm.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QStringList>
@@ -8,7 +10,6 @@
 
 class Params;
 class QWidget;
-struct UserDefaultsControllerForm;
 
 // The project parameters window: one form over the project's Params row 1. In its first-time
 // mode (a project without default currency) it lets start-up go on only once a currency is
@@ -53,6 +54,9 @@ private:
     void showLogo(const QString &path);
     void fillParams(Params &params) const;
     bool numbersAreValid();
+    // Marks the field while it refuses its text and gives the reason; clears the mark and gives ""
+    // when it takes it.
+    static QString markRefusal(const UserDefaultsControllerForm::NumberFieldOfForm &number);
     bool currencyStored() const;
     // The names of the values the window shows and storage does not hold.
     QStringList pendingChanges() const;

@@ -162,3 +162,10 @@ QList<QLineEdit *> UserDefaultsControllerForm::textFields() const
             companyCity,  companyPhone, companyMail, companyDomain, bankAccountName, bankAccountNumber,
             bankName,     bankAddress,  bankIBAN,    bankSWIFT};
 }
+
+QList<UserDefaultsControllerForm::NumberFieldOfForm> UserDefaultsControllerForm::numberFields() const
+{
+    return {{maxDeferment, maxDefermentNumber, QStringLiteral("maxDeferment")},
+            {vatRate, vatRateNumber, QStringLiteral("vatRate")},
+            {gstRate, gstRateNumber, QStringLiteral("gstRate")}};
+}

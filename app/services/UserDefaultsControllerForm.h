@@ -50,13 +50,22 @@ struct UserDefaultsControllerForm
     QLineEdit *bankAddress;
     QLineEdit *bankIBAN;
     QLineEdit *bankSWIFT;
-    // The numbers of maxDeferment, vatRate and gstRate, read and shown in the user's locale.
+    // The numbers of maxDeferment, vatRate and gstRate.
     NumberEntry *maxDefermentNumber;
     NumberEntry *vatRateNumber;
     NumberEntry *gstRateNumber;
 
+    struct NumberFieldOfForm
+    {
+        QLineEdit *field;
+        NumberEntry *number;
+        QString key; // of the value in the parameters record
+    };
+
     // Every editable text field, in form order.
     QList<QLineEdit *> textFields() const;
+    // The number fields, in form order.
+    QList<NumberFieldOfForm> numberFields() const;
 
 private:
     QWidget *buildGeneral(QWidget *parent);

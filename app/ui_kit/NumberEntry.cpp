@@ -1,73 +1,64 @@
 #include "NumberEntry.h"
 
-#include <QDoubleValidator>
+#include <Formatting.h>
+
 #include <QLineEdit>
 #include <QLocale>
+#include <QVariant>
 
 #include <cmath>
-#include <functional>
-
-namespace {
-
-// A half-typed number is mended by putting back what the field last showed; the line edit
-// asks for that when it loses focus or Return is pressed.
-class RestoringValidator : public QDoubleValidator
-{
-public:
-    RestoringValidator(double lowest, double highest, int decimals, QObject *parent,
-                       std::function<QString()> lastShown)
-        : QDoubleValidator(lowest, highest, decimals, parent), m_lastShown(std::move(lastShown))
-    {
-        setNotation(QDoubleValidator::StandardNotation);
-    }
-
-    void fixup(QString &input) const override { input = m_lastShown(); }
-
-    // A whole number takes no decimal sign at all (the base lets "4," through as 4).
-    State validate(QString &input, int &position) const override
-    {
-        if (decimals() == 0 && input.contains(locale().decimalPoint()))
-            return Invalid;
-        return QDoubleValidator::validate(input, position);
-    }
-
-private:
-    std::function<QString()> m_lastShown;
-};
-
-} // namespace
 
 NumberEntry::NumberEntry(QLineEdit *field, double lowest, double highest, int decimals)
     : QObject(field), m_field(field), m_lowest(lowest), m_highest(highest), m_decimals(decimals)
 {
-    auto *validator = new RestoringValidator(lowest, highest, decimals, this, [this] { return m_lastShown; });
-    validator->setLocale(locale());
-    field->setValidator(validator);
-    m_lastShown = field->text();
-    connect(field, &QLineEdit::editingFinished, this, [this] { m_lastShown = m_field->text(); });
+    connect(field, &QLineEdit::editingFinished, this, &NumberEntry::endEdit);
 }
 
 QLocale NumberEntry::locale()
 {
     QLocale userLocale;
-    userLocale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    userLocale.setNumberOptions(QLocale::OmitGroupSeparator);
     return userLocale;
 }
 
 void NumberEntry::setValue(double value)
 {
-    m_lastShown = locale().toString(value, 'f', QLocale::FloatingPointShortest);
-    m_field->setText(m_lastShown);
+    m_field->setText(locale().toString(value, 'f', QLocale::FloatingPointShortest));
 }
 
 std::optional<double> NumberEntry::value() const
 {
-    bool isNumber = false;
-    const double number = locale().toDouble(m_field->text().trimmed(), &isNumber);
-    if (!isNumber || !std::isfinite(number) || number < m_lowest || number > m_highest)
+    const std::optional<double> number = Formatting::typedValue(QVariant(m_field->text()));
+    if (!number || *number < m_lowest || *number > m_highest || !hasAllowedDecimals(*number))
         return std::nullopt;
-    const double scale = std::pow(10.0, m_decimals);
-    if (std::abs(number * scale - std::round(number * scale)) > 1e-6)
-        return std::nullopt; // more decimals than the field takes
     return number;
+}
+
+bool NumberEntry::hasAllowedDecimals(double number) const
+{
+    const double scale = std::pow(10.0, m_decimals);
+    return std::abs(number * scale - std::round(number * scale)) <= 1e-6;
+}
+
+QString NumberEntry::refusal(const QString &name) const
+{
+    if (value())
+        return {};
+    const QLocale shown = locale();
+    const QString lowest = shown.toString(m_lowest);
+    const QString highest = shown.toString(m_highest);
+    if (m_decimals == 0)
+        return tr("%1 must be a whole number from %2 to %3.").arg(name, lowest, highest);
+    const std::optional<double> number = Formatting::typedValue(QVariant(m_field->text()));
+    if (number && *number >= m_lowest && *number <= m_highest)
+        return tr("%1 takes at most %2 decimals.").arg(name).arg(m_decimals);
+    return tr("%1 must be a number from %2 to %3.").arg(name, lowest, highest);
+}
+
+void NumberEntry::endEdit()
+{
+    // The number is shown as the field writes it, so the user sees how the text was read.
+    if (const std::optional<double> number = value())
+        setValue(*number);
+    emit editEnded();
 }

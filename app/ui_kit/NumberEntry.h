@@ -7,9 +7,11 @@
 
 class QLineEdit;
 
-// Makes a text field a number field in the user's locale ("7,5" where the comma is the decimal
-// sign), within limits: typing anything else is refused, and a field left half-typed (empty, a
-// lone sign) goes back to the last number it showed. So the number read is always the one shown.
+// Makes a text field a number field within limits, for a window below the page layer. The text
+// is read as every number field reads it (Formatting::typedValue: the user's decimal sign or a
+// point, an empty text 0) and shown in the user's locale ("7,5" where the comma is the decimal
+// sign). A text that is no number within the limits stays as typed, for its window to refuse in
+// the words of `refusal`; it is never read as another number nor put back in silence.
 class NumberEntry : public QObject
 {
     Q_OBJECT
@@ -18,21 +20,26 @@ public:
     // Attaches to the field (and is owned by it).
     NumberEntry(QLineEdit *field, double lowest, double highest, int decimals);
 
-    double lowest() const { return m_lowest; }
-    double highest() const { return m_highest; }
-
     // Shows the value in the locale's form.
     void setValue(double value);
     // The number the field shows; nothing when its text is no number within the limits.
     std::optional<double> value() const;
+    // Why the text is refused, the field called `name`; "" while value() holds a number.
+    QString refusal(const QString &name) const;
 
-    // The locale the field reads and writes: the user's, without group separators.
+    // The locale the field writes: the user's, without group separators.
     static QLocale locale();
 
+signals:
+    // The user ended an edit; a number taken is shown again in the locale's form.
+    void editEnded();
+
 private:
+    void endEdit();
+    bool hasAllowedDecimals(double number) const;
+
     QLineEdit *m_field;
     double m_lowest;
     double m_highest;
     int m_decimals;
-    QString m_lastShown;
 };

@@ -110,6 +110,25 @@ TEST(Formatting, ShortDatesFollowTheLocaleAndInvalidIsEmpty)
     EXPECT_EQ(Formatting::shortDateTimeText(QDateTime()), QString());
 }
 
+// A month with its year and no day takes the name a month has alone, not the one it has in a date.
+TEST(Formatting, AMonthAloneTakesItsStandaloneName)
+{
+    const struct
+    {
+        QLocale locale;
+        const char *text;
+    } cases[] = {
+        {QLocale(QLocale::Russian, QLocale::Russia), "ноябрь 2026"},
+        {QLocale(QLocale::German, QLocale::Germany), "November 2026"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "November 2026"},
+    };
+    for (const auto &c : cases) {
+        const WithLocale locale(c.locale);
+        EXPECT_EQ(Formatting::monthText(QDate(2026, 11, 28)), QString::fromUtf8(c.text)) << c.text;
+    }
+    EXPECT_EQ(Formatting::monthText(QDate()), QString());
+}
+
 TEST(Formatting, StoredUtcInstantsAreShownAsTheLocalDayAndTime)
 {
     WithLocale english(QLocale(QLocale::English, QLocale::UnitedStates));

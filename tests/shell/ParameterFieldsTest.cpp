@@ -2,7 +2,7 @@
 #include "WithLocale.h"
 
 #include <Connector.h>
-#include <NumberEntry.h>
+#include <KeyValue.h>
 #include <Params.h>
 #include <UserDefaults.h>
 #include <UserDefaultsController.h>
@@ -10,28 +10,23 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <sqlite3.h>
 
 namespace {
 
-// Keys as a person types them, then the field loses focus.
-void type(QLineEdit *field, const QString &keys)
+// Keys as a person types them over the field's text, then Tab to the next control.
+void typeAndTab(QLineEdit *field, const QString &keys)
 {
+    field->setFocus();
     field->selectAll();
-    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-    QApplication::sendEvent(field, &erase);
-    for (const QChar key : keys) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
-        QApplication::sendEvent(field, &press);
-    }
-    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(field, &leave);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, keys);
+    QTest::keyClick(field, Qt::Key_Tab);
 }
 
 class ParameterFields : public ShellFixture
@@ -51,39 +46,92 @@ public:
 
 } // namespace
 
-TEST_F(ParameterFields, NumbersAreReadInTheUsersLocaleWithinTheirLimits)
+// The parameters window reads its numbers as every number field does: the locale's decimal sign
+// or a point. A text it cannot store stays as typed and is refused in words, at Tab and at Apply;
+// nothing is multiplied or put back in silence.
+TEST_F(ParameterFields, NumbersAreReadWithEitherDecimalSignWithinTheirLimits)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const QLocale plain = QLocale::c();
+    using Form = UserDefaultsControllerForm;
+    const struct
+    {
+        QLocale locale;
+        QLineEdit *UserDefaultsControllerForm::*field;
+        const char *key; // of the value stored
+        const char *typed;
+        const char *shown; // after Tab
+        double stored;     // by Apply, when the text is taken
+        const char *refusal;
+    } cases[] = {
+        {german, &Form::vatRate, "vatRate", "7.5", "7,5", 7.5, ""},
+        {german, &Form::vatRate, "vatRate", "7,25", "7,25", 7.25, ""},
+        {german, &Form::gstRate, "gstRate", "7.25", "7,25", 7.25, ""},
+        {german, &Form::maxDeferment, "maxDeferment", "1.000", "1000", 1000, ""},
+        {german, &Form::vatRate, "vatRate", "", "0", 0, ""},
+        {german, &Form::vatRate, "vatRate", "150", "150", 0, "VAT rate must be a number from 0 to 100."},
+        {german, &Form::vatRate, "vatRate", "-5", "-5", 0, "VAT rate must be a number from 0 to 100."},
+        {german, &Form::gstRate, "gstRate", "abc", "abc", 0, "GST rate must be a number from 0 to 100."},
+        {german, &Form::vatRate, "vatRate", "7,255", "7,255", 0, "VAT rate takes at most 2 decimals."},
+        {german, &Form::maxDeferment, "maxDeferment", "4,5", "4,5", 0,
+         "Maximum deferment must be a whole number from 0 to 100000."},
+        {russian, &Form::vatRate, "vatRate", "7.5", "7,5", 7.5, ""},
+        {russian, &Form::gstRate, "gstRate", "7,25", "7,25", 7.25, ""},
+        {russian, &Form::vatRate, "vatRate", "7.5x", "7.5x", 0, "VAT rate must be a number from 0 to 100."},
+        {plain, &Form::vatRate, "vatRate", "7.5", "7.5", 7.5, ""},
+        {plain, &Form::vatRate, "vatRate", "7,5", "7,5", 0, "VAT rate must be a number from 0 to 100."},
+        {plain, &Form::maxDeferment, "maxDeferment", "4.5", "4.5", 0,
+         "Maximum deferment must be a whole number from 0 to 100000."},
+    };
+    int projects = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 \"%3\"")
+                         .arg(c.locale.name(), QLatin1String(c.key), QString::fromUtf8(c.typed))
+                         .toStdString());
+        const WithLocale locale(c.locale);
+        UserDefaultsController &window = open(QStringLiteral("Shop%1").arg(++projects), 2);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.window()));
+        QLineEdit *field = window.form().*c.field;
+        typeAndTab(field, QString::fromUtf8(c.typed));
+        EXPECT_NE(QApplication::focusWidget(), field);
+        EXPECT_EQ(field->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(field->toolTip(), QString::fromUtf8(c.refusal));
+        const qsizetype alerts = m_alerts.shown().size();
+        const double before = KeyValue::value(*stored(), QLatin1String(c.key)).toDouble();
+        window.applyChanges();
+        const double after = KeyValue::value(*stored(), QLatin1String(c.key)).toDouble();
+        if (*c.refusal == 0) {
+            EXPECT_DOUBLE_EQ(after, c.stored);
+            EXPECT_EQ(m_alerts.shown().size(), alerts);
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(after, before);
+        ASSERT_EQ(m_alerts.shown().size(), alerts + 1);
+        EXPECT_EQ(m_alerts.shown().constLast().request.messageText, QStringLiteral("Check the numbers"));
+        EXPECT_EQ(m_alerts.shown().constLast().request.informativeText, QString::fromUtf8(c.refusal));
+        EXPECT_EQ(field->text(), QString::fromUtf8(c.shown));
+    }
+}
+
+// A refused text is a change not applied: leaving asks about it by name, and Discard shows the
+// stored number again, unmarked.
+TEST_F(ParameterFields, ARefusedNumberIsNotLeftInSilence)
 {
     const WithLocale german(QLocale(QLocale::German, QLocale::Germany));
     UserDefaultsController &window = open(QStringLiteral("Shop"), 2);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.window()));
     UserDefaultsControllerForm &form = window.form();
-    const struct
-    {
-        QLineEdit *field;
-        const char *typed;
-        const char *shown;
-    } cases[] = {
-        {form.vatRate, "7,5", "7,5"},     // the locale's decimal comma
-        {form.gstRate, "abc", "0"},       // letters are not taken
-        {form.vatRate, "-5", "5"},        // no sign: rates are not negative
-        {form.gstRate, "150", "0"},       // beyond 100 the field goes back to what it showed
-        {form.maxDeferment, "4,5", "45"}, // whole days
-    };
-    for (const auto &c : cases) {
-        type(c.field, QString::fromLatin1(c.typed));
-        EXPECT_EQ(c.field->text(), QString::fromLatin1(c.shown)) << c.typed;
-    }
-    window.controlTextDidEndEditing();
-    window.applyChanges();
-    const std::unique_ptr<Params> after = stored();
-    EXPECT_DOUBLE_EQ(after->vatRate(), 5);
-    EXPECT_DOUBLE_EQ(after->gstRate(), 0);
-    EXPECT_EQ(after->maxDeferment(), 45);
-
-    type(form.vatRate, QStringLiteral("7,25"));
-    window.applyChanges();
-    EXPECT_DOUBLE_EQ(stored()->vatRate(), 7.25);
-    window.showWindow();
-    EXPECT_EQ(form.vatRate->text(), QStringLiteral("7,25"));
+    typeAndTab(form.vatRate, QStringLiteral("abc"));
+    ASSERT_FALSE(form.vatRate->toolTip().isEmpty());
+    m_alerts.enqueueAnswer(AlertRequest::secondButton); // Discard
+    form.closeButton->click();
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    EXPECT_EQ(m_alerts.shown().constLast().request.informativeText,
+              QStringLiteral("Changed and not applied: VAT rate."));
+    EXPECT_FALSE(window.window()->isVisible());
+    EXPECT_EQ(form.vatRate->text(), QStringLiteral("0"));
+    EXPECT_EQ(form.vatRate->toolTip(), QString());
 }
 
 TEST_F(ParameterFields, ATextThatIsNoNumberIsNeverStored)

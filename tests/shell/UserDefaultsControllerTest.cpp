@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 #include "TabRoad.h"
+#include "WithLocale.h"
 
 #include <Connector.h>
 #include <Constants.h>
@@ -207,6 +208,27 @@ TEST_F(ParametersWindow, ClosedMonthShowsAsThe28th)
         EXPECT_EQ(UserDefaultsController::dateFromInt(outside).toSecsSinceEpoch(), 0) << outside;
 }
 
+TEST_F(ParametersWindow, LastClosedMonthIsNamedAsAMonthAlone)
+{
+    UserDefaultsController &window = openWithCurrency(2);
+    std::unique_ptr<Params> params = stored();
+    params->setLastPeriodSaved(202611);
+    ASSERT_EQ(Connector::sharedInstance().update(*params), 1);
+    const struct
+    {
+        QLocale locale;
+        const char *shown;
+    } cases[] = {
+        {QLocale(QLocale::Russian, QLocale::Russia), "ноябрь 2026"},
+        {QLocale(QLocale::German, QLocale::Germany), "November 2026"},
+    };
+    for (const auto &c : cases) {
+        const WithLocale locale(c.locale);
+        window.showWindow();
+        EXPECT_EQ(window.form().lastPeriodSaved->text(), QString::fromUtf8(c.shown));
+    }
+}
+
 TEST_F(ParametersWindow, EscapeClosesItAsCloseDoesAndANeverClosedMonthShowsBlank)
 {
     UserDefaultsController &window = openWithCurrency(13);
@@ -326,4 +348,51 @@ TEST_F(ParametersWindow, CloseAsksAboutWhatIsPendingByName)
     EXPECT_FALSE(window.window()->isVisible());
     EXPECT_EQ(stored()->companyName(), company);
     EXPECT_EQ(form.companyName->text(), company);
+}
+
+// Change Project… settles what is pending as Close does, before the project is left: Cancel
+// keeps the window and the project, Discard leaves the stored values as they were, Apply stores.
+TEST_F(ParametersWindow, ChangeProjectAsksAboutWhatIsPendingFirst)
+{
+    const struct
+    {
+        int answer;
+        bool leaves;
+        const char *storedName;
+    } cases[] = {
+        {AlertRequest::thirdButton, false, ""},    // Cancel
+        {AlertRequest::secondButton, true, ""},    // Discard
+        {AlertRequest::firstButton, true, "Acme"}, // Apply
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.answer);
+        const QString name = QStringLiteral("Shop%1").arg(c.answer);
+        const QString path = makeProject(name + QStringLiteral(".pdb"), 2);
+        listProject(name, path, true);
+        UserDefaultsController &window = *startApplication().preferences();
+        delegate().showDefaults();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.window()));
+        UserDefaultsControllerForm &form = window.form();
+        ASSERT_EQ(stored()->companyName(), QString());
+        form.companyName->setFocus();
+        QTest::keyClicks(form.companyName, QStringLiteral("Acme"));
+        const qsizetype before = m_alerts.shown().size();
+        m_alerts.enqueueAnswer(c.answer);
+        QTest::mouseClick(form.changeProjectButton, Qt::LeftButton);
+
+        ASSERT_EQ(m_alerts.shown().size(), before + 1);
+        const AlertRequest question = m_alerts.shown().constLast().request;
+        EXPECT_EQ(question.messageText, QStringLiteral("Apply the changed parameters?"));
+        EXPECT_EQ(question.informativeText, QStringLiteral("Changed and not applied: Company name."));
+        EXPECT_EQ(window.window()->isVisible(), !c.leaves);
+        EXPECT_EQ(delegate().startWindowController()->window()->isVisible(), c.leaves);
+        EXPECT_EQ(Connector::sharedInstance().db() == nullptr, c.leaves);
+        if (!c.leaves) {
+            EXPECT_EQ(form.companyName->text(), QStringLiteral("Acme"));
+            EXPECT_EQ(window.projectName(), name);
+        }
+        ASSERT_TRUE(Connector::sharedInstance().checkDB(path));
+        EXPECT_EQ(stored()->companyName(), QString::fromLatin1(c.storedName));
+        Connector::sharedInstance().close();
+    }
 }
