@@ -10,9 +10,14 @@ DateField::DateField(QWidget *parent) : QDateTimeEdit(parent)
     lineEdit()->installEventFilter(this);
 }
 
-// One Tab stop for the whole date: the sections are reached with the arrow keys.
+// One Tab stop for the whole date: the sections are reached with the arrow keys. A separator typed
+// asks the same of the field; it goes to the next section instead.
 bool DateField::focusNextPrevChild(bool next)
 {
+    if (m_readingSeparator) {
+        selectSection(currentSectionIndex() + 1);
+        return true;
+    }
     return QWidget::focusNextPrevChild(next);
 }
 
@@ -27,6 +32,10 @@ void DateField::keyPressEvent(QKeyEvent *event)
         return;
     }
     m_monthDigits.clear();
+    if (advancedBefore && isSeparator(*event)) {
+        event->accept();
+        return;
+    }
     const bool left = event->key() == Qt::Key_Left;
     if ((left || event->key() == Qt::Key_Right) && event->modifiers() == Qt::NoModifier) {
         // The digits that completed a section went on to the next one already: Right goes
@@ -35,8 +44,19 @@ void DateField::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    m_readingSeparator = isSeparator(*event);
     QDateTimeEdit::keyPressEvent(event);
+    m_readingSeparator = false;
     m_advanced = isDigit(*event) && currentSectionIndex() != section;
+}
+
+// A character the display format puts between its sections (".", "/", ":", a blank).
+bool DateField::isSeparator(const QKeyEvent &event) const
+{
+    if (event.text().size() != 1)
+        return false;
+    const QChar typed = event.text().at(0);
+    return typed.isPrint() && !typed.isLetterOrNumber() && displayFormat().contains(typed);
 }
 
 bool DateField::isDigit(const QKeyEvent &event)

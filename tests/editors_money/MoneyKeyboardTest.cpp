@@ -7,6 +7,8 @@
 #include <NumberField.h>
 #include <RecordColors.h>
 #include <TaggedPopUpButton.h>
+#include <TypedDates.h>
+#include <WithLocale.h>
 
 #include <QApplication>
 #include <QDateTimeEdit>
@@ -87,4 +89,28 @@ TEST_F(MoneyKeyboard, ConfirmAndTheSumMarkFollowEachKeystroke)
     QTest::mouseClick(page->confirmButton(), Qt::LeftButton);
     EXPECT_TRUE(page->document()->confirmed()) << editor->alertMessage().toStdString();
     EXPECT_DOUBLE_EQ(accountBalance(cash), 1000 - 7);
+}
+
+// The date is one Tab stop, as a report's period fields are; Left and Right go from section to
+// section.
+TEST_F(MoneyKeyboard, TheDateIsOneTabStop)
+{
+    for (const DocType kind : {DocType::MoneyAdd, DocType::MoneyToContragent, DocType::InnerTransaction}) {
+        SCOPED_TRACE(kind.rawValue());
+        MoneyDocumentView *page = openNew(kind)->view();
+        ASSERT_TRUE(EditorTestSupport::activate(page));
+        EditorTestSupport::expectDateIsOneTabStop(page->date());
+    }
+}
+
+// A date and time typed as the locale writes them, separators and all, is the document's date.
+TEST_F(MoneyKeyboard, TakesTheDateTypedAsTheLocaleWritesIt)
+{
+    for (const TypedDateTime &typed : typedDocumentDates()) {
+        const WithLocale inLocale(typed.locale);
+        MoneyDocumentView *page = openNew(DocType::MoneyAdd)->view();
+        ASSERT_TRUE(EditorTestSupport::activate(page));
+        EditorTestSupport::expectDateTakenAsTyped(page->date(), typed);
+        EXPECT_EQ(page->document()->innerDate(), page->date()->dateTime()) << typed.typed.toStdString();
+    }
 }

@@ -12,6 +12,8 @@
 #include <ProductView.h>
 #include <ProductViewController.h>
 #include <TaggedPopUpButton.h>
+#include <TypedDates.h>
+#include <WithLocale.h>
 
 #include <QApplication>
 #include <QDateTimeEdit>
@@ -201,4 +203,27 @@ TEST_F(ProductKeyboard, ARefusedCellSaysWhyBesideTheTotals)
     QApplication::processEvents();
     EXPECT_FALSE(page->rowsRefusal()->isVisible());
     EXPECT_TRUE(page->confirmButton()->isEnabled());
+}
+
+// The date is one Tab stop, as a report's period fields are; Left and Right go from section to
+// section.
+TEST_F(ProductKeyboard, TheDateIsOneTabStop)
+{
+    for (const DocType kind : {DocType::BuyProduct, DocType::SellProduct, DocType::MoveProduct,
+                               DocType::AddProduct, DocType::DeleteProduct, DocType::Return}) {
+        SCOPED_TRACE(kind.rawValue());
+        EditorTestSupport::expectDateIsOneTabStop(openByKeyboard(kind)->view()->date());
+    }
+}
+
+// A date and time typed as the locale writes them, separators and all, is the document's date.
+TEST_F(ProductKeyboard, TakesTheDateTypedAsTheLocaleWritesIt)
+{
+    for (const TypedDateTime &typed : typedDocumentDates()) {
+        const WithLocale inLocale(typed.locale);
+        ProductDocumentViewController *editor = openByKeyboard(DocType::SellProduct);
+        EditorTestSupport::expectDateTakenAsTyped(editor->view()->date(), typed);
+        EXPECT_EQ(editor->productDocument()->innerDate(), editor->view()->date()->dateTime())
+            << typed.typed.toStdString();
+    }
 }

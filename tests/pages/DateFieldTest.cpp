@@ -1,4 +1,5 @@
 #include <DateField.h>
+#include <EditorTestSupport.h>
 #include <PeriodBar.h>
 #include <WithLocale.h>
 
@@ -207,5 +208,39 @@ TEST_F(DateFieldTest, RightAfterDigitsThatWentOnStaysOnTheNextSection)
                 QTest::keyClicks(field, key);
         }
         EXPECT_EQ(field->date(), c.result) << trace << " shows " << text()->text().toStdString();
+    }
+}
+
+// The report's From typed as the locale writes a date: the separator typed after digits that went
+// on by themselves stays in the field, one typed after a lone digit goes on to the next section;
+// the To is left alone.
+TEST(PeriodBar, TakesADateTypedWithTheLocalesSeparators)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const struct
+    {
+        QLocale locale;
+        QString typed;
+    } cases[] = {
+        {german, "01.11.26"},
+        {german, "1.11.26"},
+        {QLocale(QLocale::Russian, QLocale::Russia), "01.11.2026"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "11/1/26"},
+    };
+    for (const auto &c : cases) {
+        const std::string trace = (c.locale.name() + QLatin1Char(' ') + c.typed).toStdString();
+        const WithLocale inLocale(c.locale);
+        PeriodBar bar;
+        bar.resize(700, 60);
+        bar.setPeriod({QDateTime(QDate(2026, 3, 15), QTime(0, 0)), QDateTime(QDate(2026, 3, 20), QTime(0, 0)),
+                       bar.clock()});
+        bar.show();
+        QApplication::setActiveWindow(&bar);
+        bar.dateFrom()->setFocus(Qt::TabFocusReason);
+        EditorTestSupport::typeKeys(c.typed);
+        EXPECT_TRUE(bar.dateFrom()->hasFocus()) << trace;
+        EXPECT_EQ(bar.dateFrom()->date(), QDate(2026, 11, 1))
+            << trace << " shows " << bar.dateFrom()->text().toStdString();
+        EXPECT_EQ(bar.dateTo()->date(), QDate(2026, 3, 20)) << trace;
     }
 }

@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "TabRoad.h"
+#include "TypedDates.h"
 
 #include <CatalogOutline.h>
 #include <CatalogPicker.h>
@@ -12,12 +13,15 @@
 #include <TestProject.h>
 
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimeZone>
+
+#include <gtest/gtest.h>
 
 bool TestConnector::execService(const QString &text)
 {
@@ -209,6 +213,30 @@ void pickByKeyboard(CatalogPicker *picker, QPushButton *opener, const QString &n
     press(Qt::Key_Return);
     EXPECT_FALSE(popover->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([opener] { return QApplication::activeWindow() == opener->window(); }));
+}
+
+void expectDateIsOneTabStop(const QDateTimeEdit *date)
+{
+    ASSERT_EQ(QApplication::focusWidget(), date);
+    const QDateTime dated = date->dateTime();
+    press(Qt::Key_Right);
+    EXPECT_EQ(date->currentSectionIndex(), 1);
+    press(Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), date);
+    press(Qt::Key_Down);
+    EXPECT_EQ(date->dateTime(), dated);
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), date);
+}
+
+void expectDateTakenAsTyped(const QDateTimeEdit *date, const TypedDateTime &typed)
+{
+    const std::string trace = (typed.locale.name() + QLatin1Char(' ') + typed.typed).toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), date) << trace;
+    typeKeys(typed.typed);
+    EXPECT_EQ(QApplication::focusWidget(), date) << trace;
+    EXPECT_EQ(date->date(), typed.date) << trace << " shows " << date->text().toStdString();
+    EXPECT_EQ(date->time(), typed.time) << trace << " shows " << date->text().toStdString();
 }
 
 } // namespace EditorTestSupport

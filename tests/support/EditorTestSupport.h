@@ -19,11 +19,13 @@ class CatalogOutline;
 class ModelViewController;
 class NumberField;
 class PeriodClock;
+class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 class TaggedPopUpButton;
+struct TypedDateTime;
 
 // The project's connector for editor tests: writes can be refused record by record
 // (RefusingConnector), and the outermost COMMIT can be made to fail (it then rolls back).
@@ -110,5 +112,10 @@ bool tabTo(const QWidget *target, int limit = 40);
 void moveTo(const CatalogOutline *list, const QString &name);
 // Tab to the picker's button, Space, Down to the record named in the picker, Return.
 void pickByKeyboard(CatalogPicker *picker, QPushButton *opener, const QString &name);
+// From a date field that has the focus: Right goes to its second section, Tab leaves the field at
+// once (a Down pressed then leaves the date alone), Backtab comes back.
+void expectDateIsOneTabStop(const QDateTimeEdit *date);
+// Types into the date field that has the focus: it keeps the focus and shows the moment meant.
+void expectDateTakenAsTyped(const QDateTimeEdit *date, const TypedDateTime &typed);
 
 } // namespace EditorTestSupport

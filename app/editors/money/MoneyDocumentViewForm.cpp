@@ -1,6 +1,7 @@
 // The money form's widgets, built in code: one row per party, the sums and the comment.
 #include "MoneyDocumentView.h"
 
+#include <DateField.h>
 #include <DateFieldFit.h>
 #include <NumberField.h>
 #include <TaggedPopUpButton.h>
@@ -61,7 +62,7 @@ NumberField *numberField(const QString &name, NumberField::Style style, QWidget 
 
 void MoneyDocumentView::buildForm()
 {
-    m_date = new QDateTimeEdit(this);
+    m_date = new DateField(this);
     m_date->setObjectName(QStringLiteral("date"));
     m_date->setCalendarPopup(true);
     DateFieldFit::widen(*m_date);

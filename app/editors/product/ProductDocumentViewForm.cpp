@@ -4,6 +4,7 @@
 
 #include "ProductRowsModel.h"
 
+#include <DateField.h>
 #include <NumberField.h>
 #include <StyledHeaderCell.h>
 #include <TaggedPopUpButton.h>
@@ -60,7 +61,7 @@ QWidget *ProductDocumentView::buildHeader()
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(10);
 
-    m_date = new QDateTimeEdit;
+    m_date = new DateField;
     m_date->setObjectName(QStringLiteral("date"));
     m_date->setCalendarPopup(true);
     m_defermentLabel = caption(tr("Deferment, days"), QStringLiteral("defermentLabel"));

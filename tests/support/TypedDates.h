@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <QTime>
+
+// A document's date and time typed as the locale writes them short, separators and all, and
+// the moment it stands for.
+struct TypedDateTime
+{
+    QLocale locale;
+    QString typed;
+    QDate date;
+    QTime time;
+};
+
+// Each section's digits, or a lone digit its separator ends, in the locales the program is tried in.
+inline QList<TypedDateTime> typedDocumentDates()
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return {
+        {german, "14.12.26 10:00", QDate(2026, 12, 14), QTime(10, 0)},
+        {german, "1.3.26 9:05", QDate(2026, 3, 1), QTime(9, 5)},
+        {russian, "14.12.2026 10:00", QDate(2026, 12, 14), QTime(10, 0)},
+        {english, "12/14/26 9:05 PM", QDate(2026, 12, 14), QTime(21, 5)},
+    };
+}
