@@ -1,9 +1,11 @@
 #include "PrintRenderer.h"
 
+#include "PrintProgress.h"
 #include "PrintRecording.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrinter>
 
 #include <algorithm>
 
@@ -81,10 +83,17 @@ bool renderToPrinter(QPagedPaintDevice &printer, const PrintRecording &recording
     const qreal devicePerPoint = printer.logicalDpiX() / 72.0;
     painter.scale(devicePerPoint * scale, devicePerPoint * scale);
     const QList<QList<qsizetype>> byPage = itemsByPage(recording, pages);
+    PrintProgress progress(static_cast<int>(pages.size()));
     for (qsizetype i = 0; i < pages.size(); ++i) {
         if (i > 0 && !printer.newPage())
             return false;
         drawPage(painter, recording.onPage(pages.at(i), byPage.at(i)), pages.at(i), width);
+        if (!progress.pagePrinted(static_cast<int>(i + 1))) {
+            // A cancelled run sends a printer none of its pages; a file keeps its older content.
+            if (auto *paper = dynamic_cast<QPrinter *>(&printer))
+                paper->abort();
+            return false;
+        }
     }
     return painter.end();
 }

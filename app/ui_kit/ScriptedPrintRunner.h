@@ -7,6 +7,8 @@
 #include <QQueue>
 #include <QString>
 
+#include <limits>
+
 // Answers print panels from a queue (print when the queue is empty), always into a PDF file,
 // and records each run's page layout. Installs itself while it lives.
 class ScriptedPrintRunner : public PrintRunner
@@ -20,8 +22,11 @@ public:
     int runs() const { return m_runs; }
     QString pdfPath() const { return m_pdfPath; }
     QPageLayout lastPageLayout() const { return m_lastLayout; }
+    // A scripted run shows its progress only when asked to, then from its first page.
+    void showProgressAtOnce() { m_progressDelay = 0; }
 
     bool preparePrinter(QPrinter &printer) override;
+    int progressDelay() const override { return m_progressDelay; }
 
 private:
     Seam::InstalledWhileAlive<PrintRunner> m_installation;
@@ -30,4 +35,5 @@ private:
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
     int m_runs = 0;
     QPageLayout m_lastLayout;
+    int m_progressDelay = std::numeric_limits<int>::max();
 };
