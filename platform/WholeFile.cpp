@@ -1,15 +1,6 @@
 #include "WholeFile.h"
 
-#include <QCoreApplication>
-
-#include <cerrno>
-
-namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WholeFile", text);
-}
-} // namespace
+#include "FileFailureReason.h"
 
 WholeFile::WholeFile(const QString &path) : QSaveFile(path) {}
 
@@ -53,12 +44,6 @@ bool WholeFile::replace()
 
 void WholeFile::noteFailure()
 {
-    if (!m_failureReason.isEmpty())
-        return;
-    if (error() == QFileDevice::ResourceError)
-        m_failureReason = tr("The disk is full");
-    else if (errorString() == qt_error_string(EFBIG))
-        m_failureReason = tr("The file is too large");
-    else
-        m_failureReason = errorString();
+    if (m_failureReason.isEmpty())
+        m_failureReason = FileFailureReason::of(*this);
 }
