@@ -1,8 +1,6 @@
 #include "WholeFile.h"
 
-#include "SystemCause.h"
-
-#include <cerrno>
+#include "FileFailureReason.h"
 
 WholeFile::WholeFile(const QString &path) : QSaveFile(path) {}
 
@@ -46,12 +44,6 @@ bool WholeFile::replace()
 
 void WholeFile::noteFailure()
 {
-    if (!m_failureReason.isEmpty())
-        return;
-    if (error() == QFileDevice::ResourceError)
-        m_failureReason = SystemCause::diskFull();
-    else if (errorString() == qt_error_string(EFBIG))
-        m_failureReason = SystemCause::fileTooLarge();
-    else
-        m_failureReason = errorString();
+    if (m_failureReason.isEmpty())
+        m_failureReason = FileFailureReason::of(*this);
 }

@@ -7,7 +7,8 @@
 
 // The user's list of projects in the user defaults: "businesses" (stored project name -> file
 // path) and "defaultBusiness" (stored name of the project to open). The only code that spells
-// these keys; every change is written to disk at once.
+// these keys; every change is written to disk at once, and a write that fails is told through
+// the user defaults' write-failure reporter.
 class ProjectList
 {
 public:

@@ -4,6 +4,7 @@
 #include "MainMenuController.h"
 #include "MainViewController.h"
 #include "MainWindow.h"
+#include "SettingsNotice.h"
 #include "StorageFailureNotice.h"
 
 #include <AlertPresenter.h>
@@ -43,6 +44,7 @@ AppDelegate::AppDelegate(QObject *parent)
         },
         [this](const QString &text) { setStateString(text); }, this);
     m_connector->setIntegrityWaitNotice([this](bool waiting) { m_waitNotice->show(waiting); });
+    m_settingsNotice = new SettingsNotice(this);
     connect(m_window.get(), &MainWindow::onScreen, this, &AppDelegate::checkOpenedProject);
 }
 
@@ -110,6 +112,7 @@ void AppDelegate::applicationDidFinishLaunching()
     UserDefaults::standard().registerDefaults({{QStringLiteral("showUpdateWindow"), true}});
     ProjectFiles::removeLeftoversOfEarlierCreations();
     openDefaultProject();
+    m_settingsNotice->tellUnreadableSettings();
     if (!m_window->isVisible())
         sendCrashReports();
 }

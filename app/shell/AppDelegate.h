@@ -16,6 +16,7 @@ class MainViewController;
 class MainWindow;
 class ProjectSelectWindowController;
 class IntegrityWaitNotice;
+class SettingsNotice;
 class StorageFailureNotice;
 class UserDefaultsController;
 
@@ -67,5 +68,6 @@ private:
     std::unique_ptr<UserDefaultsController> m_preferences;
     StorageFailureNotice *m_failureNotice = nullptr; // a child
     IntegrityWaitNotice *m_waitNotice = nullptr;     // a child
+    SettingsNotice *m_settingsNotice = nullptr;      // a child
     bool m_crashReportsSent = false;
 };

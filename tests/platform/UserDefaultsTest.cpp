@@ -113,3 +113,99 @@ TEST_F(UserDefaultsTest, SettingsOfTheEarlierIniFileAreTakenOver)
     UserDefaults::useFile({}); // taken over once: the program's own file holds what changed since
     EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("Other"));
 }
+
+// A damaged settings file keeps its bytes under a name of its own beside it before anything is
+// written in its place; a later damaged file never takes the name of an earlier one.
+TEST_F(UserDefaultsTest, AnUnreadableFileIsKeptAsideBeforeAnythingIsWritten)
+{
+    const QByteArray listed =
+        R"({"businesses": {"One": "/p/one.pdb", "Two": "/p/two.pdb"}, "defaultBusiness": "One"})";
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes;
+    };
+    QByteArray withNuls = listed;
+    withNuls.replace(20, 8, QByteArray(8, '\0'));
+    const QDir folder = QFileInfo(m_defaults.path()).dir();
+    const QString name = QFileInfo(m_defaults.path()).fileName();
+    QMap<QString, QByteArray> keptSoFar;
+    for (const Case &c : {
+             Case{"a missing quote", QByteArray(listed).replace(R"("Two")", R"("Two)")},
+             Case{"a cut file", listed.left(listed.size() / 2)},
+             Case{"NULs", withNuls},
+             Case{"a file of NULs", QByteArray(64, '\0')},
+             Case{"a list at the top", R"(["One", "/p/one.pdb"])"},
+         }) {
+        ASSERT_TRUE(TestFiles::write(m_defaults.path(), c.bytes)) << c.what;
+        UserDefaults::useFile(m_defaults.path());
+        UserDefaults &defaults = UserDefaults::standard();
+        EXPECT_TRUE(defaults.dictionaryForKey(QStringLiteral("businesses")).isEmpty()) << c.what;
+        defaults.setValue(QStringLiteral("defaultBusiness"), QStringLiteral("Three"));
+        EXPECT_TRUE(defaults.synchronize()) << c.what;
+
+        const QStringList kept = folder.entryList({name + QStringLiteral(".unreadable-*")}, QDir::Files);
+        ASSERT_EQ(kept.size(), keptSoFar.size() + 1) << c.what;
+        for (const QString &file : kept) {
+            if (!keptSoFar.contains(file))
+                keptSoFar.insert(file, c.bytes);
+        }
+        for (auto it = keptSoFar.cbegin(); it != keptSoFar.cend(); ++it)
+            EXPECT_EQ(TestFiles::read(folder.filePath(it.key())), it.value()) << c.what;
+        EXPECT_EQ(defaults.unreadableFileKeptAs(), folder.filePath(keptSoFar.key(c.bytes))) << c.what;
+        UserDefaults::useFile(m_defaults.path()); // the new file is read whole
+        EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("Three"))
+            << c.what;
+        EXPECT_TRUE(defaults.unreadableFileKeptAs().isEmpty()) << c.what;
+    }
+}
+
+// Each key is read for itself: one of another kind than asked reads as empty, in the file too.
+TEST_F(UserDefaultsTest, AValueOfTheWrongKindLeavesTheOtherKeys)
+{
+    ASSERT_TRUE(TestFiles::write(m_defaults.path(), R"({"businesses": "One", "defaultBusiness": "One",
+        "showUpdateWindow": false, "count": [1, 2]})"));
+    UserDefaults::useFile(m_defaults.path());
+    UserDefaults &defaults = UserDefaults::standard();
+    EXPECT_TRUE(defaults.unreadableFileKeptAs().isEmpty());
+    EXPECT_TRUE(defaults.dictionaryForKey(QStringLiteral("businesses")).isEmpty());
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("One"));
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("count")), QString());
+    EXPECT_FALSE(defaults.boolForKey(QStringLiteral("showUpdateWindow")));
+
+    defaults.setValue(QStringLiteral("defaultBusiness"), QStringLiteral("Two"));
+    ASSERT_TRUE(defaults.synchronize());
+    UserDefaults::useFile(m_defaults.path());
+    EXPECT_EQ(defaults.valueForKey(QStringLiteral("businesses")), QVariant(QStringLiteral("One")));
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("Two"));
+}
+
+// The first failed write of a run is told with its reason; the next ones are not, until a write
+// succeeds again.
+TEST_F(UserDefaultsTest, AFailedWriteIsToldOnceForARunOfFailures)
+{
+    UserDefaults &defaults = UserDefaults::standard();
+    QStringList told;
+    defaults.setWriteFailureReporter([&told](const QString &reason) { told.append(reason); });
+    defaults.setValue(QStringLiteral("defaultBusiness"), QStringLiteral("Shop"));
+    ASSERT_TRUE(defaults.synchronize());
+    QVariantMap businesses;
+    const auto growAndWrite = [&] {
+        FileSizeLimit limit(256);
+        EXPECT_TRUE(limit.isSet());
+        for (int line = 0; line < 2; ++line) {
+            businesses.insert(QStringLiteral("Project %1").arg(businesses.size()),
+                              QStringLiteral("/data/%1/project.pdb").arg(QString(256, QLatin1Char('a'))));
+            defaults.setValue(QStringLiteral("businesses"), businesses);
+            EXPECT_FALSE(defaults.synchronize());
+        }
+    };
+    growAndWrite();
+    EXPECT_EQ(told, QStringList{QStringLiteral("The file is too large")});
+    growAndWrite();
+    EXPECT_EQ(told.size(), 1) << "the run of failures goes on";
+    EXPECT_TRUE(defaults.synchronize());
+    growAndWrite();
+    EXPECT_EQ(told.size(), 2) << "a new run after a write that succeeded";
+    defaults.setWriteFailureReporter({});
+}
