@@ -8,6 +8,9 @@
 
 namespace {
 
+// Redrawn at every page, the count would add about a sixth to a long print.
+constexpr qint64 redrawInterval = 40;
+
 QString printedText(int printed, int pageCount)
 {
     return QCoreApplication::translate("PrintProgress", "%1 of %2 pages printed")
@@ -39,9 +42,14 @@ bool PrintProgress::pagePrinted(int printed)
 {
     if (!m_dialog)
         return true;
-    m_dialog->setLabelText(printedText(printed, m_pageCount));
-    // Shows the dialog once the run is seen to take longer than the delay; once shown, a modal
-    // dialog's setValue turns the event loop.
-    m_dialog->setValue(printed);
+    if (m_dialog->isVisible() && printed < m_pageCount && !m_sinceRedrawn.hasExpired(redrawInterval)) {
+        QCoreApplication::processEvents();
+    } else {
+        m_dialog->setLabelText(printedText(printed, m_pageCount));
+        // Shows the dialog once the run is seen to take longer than the delay; once shown, a
+        // modal dialog's setValue turns the event loop.
+        m_dialog->setValue(printed);
+        m_sinceRedrawn.start();
+    }
     return !m_dialog->wasCanceled();
 }

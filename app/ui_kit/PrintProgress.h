@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 
 class QProgressDialog;
@@ -7,7 +8,8 @@ class QProgressDialog;
 // What the user sees of a print run while its pages are drawn. A run that will take longer than
 // a moment (PrintRunner::progressDelay) shows the pages printed of all, with Cancel, in a dialog
 // modal to the whole application; from then on the event loop turns after every page, so the
-// windows keep painting while only the dialog takes input. A shorter run shows nothing.
+// windows keep painting while only the dialog takes input; the dialog itself is redrawn some
+// twenty-five times a second, not at every page. A shorter run shows nothing.
 class PrintProgress
 {
 public:
@@ -22,4 +24,5 @@ public:
 private:
     int m_pageCount;
     QPointer<QProgressDialog> m_dialog;
+    QElapsedTimer m_sinceRedrawn;
 };

@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 
 namespace {
@@ -103,20 +102,21 @@ TEST(PrintProgress, ALongPrintTurnsTheEventLoopAfterEveryPageAndShowsThePagesPri
     const QList<Turn> turns = printWatching(layout, runner, printed);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "true\ntrue\n");
     EXPECT_TRUE(printed);
-    QList<int> pagesSeen;
+    // Shown at once, the dialog appears with the first page; the loop turns after every page from
+    // the next on, the count it shows redrawn now and then and at the last page.
+    int shownTurns = 0;
+    int lastShown = 0;
     for (const Turn &turn : turns) {
         if (turn.printed < 0)
             continue;
-        if (pagesSeen.isEmpty() || pagesSeen.last() != turn.printed)
-            pagesSeen.append(turn.printed);
+        ++shownTurns;
+        EXPECT_GE(turn.printed, lastShown) << "never backwards";
+        lastShown = turn.printed;
         EXPECT_EQ(turn.pageCount, pageCount);
         EXPECT_EQ(turn.label, QStringLiteral("%1 of %2 pages printed").arg(turn.printed).arg(pageCount));
     }
-    // Shown at once, the dialog appears with the first page; the loop turns from the next on.
-    QList<int> everyPage;
-    for (int page = 2; page <= pageCount; ++page)
-        everyPage.append(page);
-    EXPECT_EQ(pagesSeen, everyPage) << "the loop turns after every page, one page further each time";
+    EXPECT_GE(shownTurns, pageCount - 1);
+    EXPECT_EQ(lastShown, pageCount);
     EXPECT_EQ(shownProgress(), nullptr) << "the progress goes with the print";
     EXPECT_EQ(TestFiles::pdfPages(runner.pdfPath()), pageCount);
     EXPECT_EQ(timeless(runner.pdfPath()), timeless(folder + QStringLiteral("/quiet.pdf")));
@@ -148,19 +148,21 @@ TEST(PrintProgress, ACancelledPrintLeavesTheOlderFileAsItWas)
         int cancelledAt = 0;
         bool printed = true;
         testing::internal::CaptureStdout();
-        const QList<Turn> turns = printWatching(layout, runner, printed, [&](QProgressDialog &dialog) {
-            if (dialog.value() == 3) {
-                cancelledAt = dialog.value();
-                c.cancel(dialog);
-            }
+        int shownAfterCancel = 0;
+        printWatching(layout, runner, printed, [&](QProgressDialog &dialog) {
+            if (cancelledAt > 0)
+                ++shownAfterCancel;
+            // As the user's key or click reaches it: once it is the active window.
+            if (cancelledAt > 0 || QApplication::activeWindow() != &dialog)
+                return;
+            cancelledAt = dialog.value();
+            c.cancel(dialog);
         });
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "false\n");
         EXPECT_FALSE(printed);
-        EXPECT_EQ(cancelledAt, 3);
-        const auto furthest = std::max_element(
-            turns.begin(), turns.end(), [](const Turn &a, const Turn &b) { return a.printed < b.printed; });
-        ASSERT_NE(furthest, turns.end());
-        EXPECT_EQ(furthest->printed, 3) << "no page is printed after the cancel";
+        EXPECT_GT(cancelledAt, 0);
+        EXPECT_LT(cancelledAt, layout.pageCount() / 2) << "cancelled part-way";
+        EXPECT_EQ(shownAfterCancel, 0) << "no page is printed after the cancel";
         EXPECT_EQ(shownProgress(), nullptr);
         EXPECT_EQ(TestFiles::read(chosen), olderFile);
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
