@@ -193,7 +193,19 @@ void Connector::noteFailure(int result)
     const int extended = m_db ? sqlite3_extended_errcode(m_db.get()) : result;
     m_failure.note((extended & 0xff) == (result & 0xff) ? extended : result,
                    QString::fromUtf8(m_db ? sqlite3_errmsg(m_db.get()) : sqlite3_errstr(result)),
-                   m_db ? sqlite3_system_errno(m_db.get()) : 0);
+                   lastSystemError());
+}
+
+// SQLite reads errno only after the failure has passed other system calls; the file's own note of
+// its last failed call (a write past the size limit: EFBIG) is kept.
+int Connector::lastSystemError() const
+{
+    if (!m_db)
+        return 0;
+    int error = sqlite3_system_errno(m_db.get());
+    if (error == 0)
+        sqlite3_file_control(m_db.get(), "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    return error;
 }
 
 std::shared_ptr<const MappingList> Connector::mappingList(const QString &name)

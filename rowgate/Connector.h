@@ -253,6 +253,7 @@ private:
     bool rollBackLevel();
     void forgetEndedTransaction();
     void noteFailure(int result);
+    int lastSystemError() const;
     QString failureText(const QString &otherwise) const;
     bool refusesWrites();
     template <class Read> auto reading(Read read) -> decltype(read());

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 bool FailureState::isMissingSchema(int extendedCode, const QString &message)
 {
     if ((extendedCode & 0xff) != SQLITE_ERROR)
@@ -27,7 +29,7 @@ void FailureState::note(int extendedCode, const QString &message, int systemErro
     const int primary = extendedCode & 0xff;
     // SQLite keeps the last system error of the connection; it tells the cause of an I/O failure
     // only.
-    m_systemError = primary == SQLITE_IOERR || primary == SQLITE_FULL ? systemError : 0;
+    m_systemError = primary == SQLITE_FULL ? ENOSPC : primary == SQLITE_IOERR ? systemError : 0;
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
         m_damaged = true;
 }

@@ -49,6 +49,9 @@ TEST_F(FileSizeLimitChild, PostsAndExportsPastTheLimit)
     ASSERT_FALSE(inputs.alerts.isEmpty());
     EXPECT_TRUE(inputs.alerts.join(QString()).contains(connector.writeFailureText()))
         << qPrintable(inputs.alerts.join(QString()));
+    EXPECT_TRUE(inputs.alerts.join(QString()).contains(
+        QStringLiteral("The project file cannot be written: The file is too large")))
+        << qPrintable(inputs.alerts.join(QString()));
 
     ScriptedFilePanel panel;
     ScriptedAlertPresenter alerts;
