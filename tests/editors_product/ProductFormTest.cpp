@@ -194,12 +194,15 @@ TEST_F(ProductEditorFixture, TheEditorFitsTheTabOfALaptopWindow)
 // figure columns, wider than their figures, give way first.
 TEST_F(ProductEditorFixture, RowNamesStayWholeBesideTheTaxColumns)
 {
+    setParams(true, false);
     tabs->tabView.resize(844, 580);
     tabs->tabView.show();
     for (const DocType kind : {DocType::BuyProduct, DocType::SellProduct}) {
         SCOPED_TRACE(kind.name().toStdString());
         ProductDocumentViewController *editor = openNew(kind);
-        editor->view()->vatCheck()->click();
+        if (!editor->view()->vatCheck()->isChecked())
+            editor->view()->vatCheck()->click();
+        ASSERT_TRUE(editor->view()->vatCheck()->isChecked());
         enterFiveRows(editor, products);
         QApplication::processEvents();
         const QTableView &table = *editor->view()->table();
