@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QStringList>
 #include <QStyle>
+#include <QTableView>
 #include <QTreeView>
 
 #include <algorithm>
@@ -235,7 +236,11 @@ int cellsNeed(const QAbstractItemView &view, const QModelIndex &cell, const QStr
 {
     if (!cell.isValid())
         return 0;
-    return indentationOf(view, cell) + aroundText(view, cell) + widestTextWidth(drawnFont(view, cell), texts);
+    // A table's grid line takes a pixel of each cell.
+    const auto *table = qobject_cast<const QTableView *>(&view);
+    const int grid = table && table->showGrid() ? 1 : 0;
+    return indentationOf(view, cell) + aroundText(view, cell) + grid +
+           widestTextWidth(drawnFont(view, cell), texts);
 }
 
 namespace {
