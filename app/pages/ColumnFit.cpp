@@ -280,7 +280,8 @@ QList<int> sharedWidths(QList<int> widths, const QList<int> &needs, int room)
     return widths;
 }
 
-void shareRoom(const QAbstractItemView &view, QHeaderView &header, const QList<int> &cellNeeds)
+void shareRoom(const QAbstractItemView &view, QHeaderView &header, const QList<int> &cellNeeds,
+               Sideways sideways)
 {
     QList<int> widths;
     QList<int> needs;
@@ -290,7 +291,8 @@ void shareRoom(const QAbstractItemView &view, QHeaderView &header, const QList<i
         const int cells = cellNeeds.value(column, -1);
         needs.append(cells < 0 || hidden ? -1 : std::max(cells, titleWidth(header, column)));
     }
-    const QList<int> shared = sharedWidths(widths, needs, view.viewport()->width());
+    const QList<int> shared =
+        sharedWidths(widths, needs, sideways == Sideways::Avoided ? view.viewport()->width() : -1);
     // A stretched last column follows the others by itself.
     const int stretched = header.stretchLastSection() ? header.logicalIndex(header.count() - 1) : -1;
     for (int column = 0; column < header.count(); ++column) {

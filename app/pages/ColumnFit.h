@@ -41,16 +41,18 @@ int cellsNeed(const QAbstractItemView &view, const QModelIndex &cell, const QStr
 int widestTextWidth(const QFont &font, const QStringList &texts);
 // Columns share the room they have before any text is cut: a column narrower than it needs
 // takes the room that columns wider than theirs need leave, in proportion to what each lacks
-// and has spare, and columns still wider than they need give way until the view shows every
-// column without scrolling sideways; no column narrows below its need. `cellNeeds` has the
-// width each column's cells need (the title counts too); -1 where a column neither gives nor
-// takes.
-void shareRoom(const QAbstractItemView &view, QHeaderView &header, const QList<int> &cellNeeds);
+// and has spare; with `Sideways::Avoided`, columns still wider than they need then give way
+// until the view shows every column without scrolling sideways. No column narrows below its
+// need. `cellNeeds` has the width each column's cells need (the title counts too); -1 where a
+// column neither gives nor takes.
+enum class Sideways { Allowed, Avoided };
+void shareRoom(const QAbstractItemView &view, QHeaderView &header, const QList<int> &cellNeeds,
+               Sideways sideways = Sideways::Allowed);
 // The giving column (a name) takes the width the other shown columns leave in the view, never
 // less than `minimum`.
 void giveRest(const QAbstractItemView &view, QHeaderView &header, int giver, int minimum);
 // The widths after that sharing, for columns of these widths (0: hidden) and needs in a view
-// `room` wide.
+// `room` wide (-1: scrolling sideways allowed).
 QList<int> sharedWidths(QList<int> widths, const QList<int> &needs, int room);
 
 } // namespace ColumnFit

@@ -35,7 +35,7 @@ void FittedColumns::refit()
     for (int column = 0; column < m_header.count(); ++column)
         needs.append(m_header.isSectionHidden(column) ? -1 : cellsNeed(column));
     ColumnFit::giveRest(m_view, m_header, m_giver, m_minimum);
-    ColumnFit::shareRoom(m_view, m_header, needs);
+    ColumnFit::shareRoom(m_view, m_header, needs, ColumnFit::Sideways::Avoided);
 }
 
 int FittedColumns::cellsNeed(int column) const
