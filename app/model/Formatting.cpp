@@ -113,6 +113,11 @@ QString plainNumberText(double value)
     return text;
 }
 
+QString localPlainNumberText(double value)
+{
+    return plainNumberText(value).replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
 QString shortDateText(const QDateTime &dateTime)
 {
     // Records hold UTC instants; the day shown is the user's own.

@@ -34,6 +34,9 @@ QString percentFigureText(double value);
 QString typingText(double value);
 // A plain number: "%.15g", with ".0" added to whole numbers ("12.0", "0.125").
 QString plainNumberText(double value);
+// The same with the locale's decimal sign, for a rate or quantity shown beside amounts ("12,0"
+// in German).
+QString localPlainNumberText(double value);
 // The locale's short date, and its short date and time; "" for an invalid date.
 QString shortDateText(const QDateTime &dateTime);
 QString shortDateTimeText(const QDateTime &dateTime);

@@ -6,14 +6,17 @@
 #include <RecordTreeItemModel.h>
 #include <StyledHeaderCell.h>
 
+#include "RowHeightDelegate.h"
+
 #include <QPainter>
 
 namespace {
 const QColor groupRowColor(0xEC, 0xEF, 0xF3);
 } // namespace
 
-CatalogOutline::CatalogOutline(QWidget *parent) : QTreeView(parent)
+CatalogOutline::CatalogOutline(QWidget *parent) : QTreeView(parent), m_rowHeights(new RowHeightDelegate(this))
 {
+    setItemDelegate(m_rowHeights);
     auto *header = new StyledHeaderCell(this);
     setHeader(header);
     header->setSectionsClickable(true);
@@ -115,6 +118,21 @@ void CatalogOutline::expandBelow(const QModelIndex &parent, const QList<qint64> 
         expand(index);
         expandBelow(index, ids, isGroup);
     }
+}
+
+void CatalogOutline::fitRowHeightTo(const QModelIndexList &cells)
+{
+    // A page that draws its cells its own way sets their heights itself.
+    if (itemDelegate() != m_rowHeights)
+        return;
+    const int before = m_rowHeights->floor();
+    m_rowHeights->setFloor(0);
+    int tallest = 0;
+    for (const QModelIndex &cell : cells)
+        tallest = std::max(tallest, sizeHintForIndex(cell).height());
+    m_rowHeights->setFloor(tallest);
+    if (tallest != before)
+        scheduleDelayedItemsLayout();
 }
 
 QObject *CatalogOutline::recordAt(const QPoint &viewportPoint) const

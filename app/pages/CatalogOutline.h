@@ -6,6 +6,7 @@
 #include <functional>
 
 class RecordTreeItemModel;
+class RowHeightDelegate;
 
 // The outline of a catalog page or picker over a RecordTreeItemModel: the styled header,
 // group rows drawn as such, drags of rows and drops onto rows or the top level, sorting by
@@ -38,6 +39,9 @@ public:
     QObject *recordAt(const QPoint &viewportPoint) const;
     // Space on the current row opens it too, as Return does (lists whose rows open a document).
     void activateOnSpace();
+    // Rows share one height, the first row's: every row as tall as the tallest of these cells
+    // asks, so that a later row in a larger font (a report's closing line) is not cut.
+    void fitRowHeightTo(const QModelIndexList &cells);
 
 signals:
     // A double click on a row: its record and the row's rectangle in viewport coordinates.
@@ -56,6 +60,7 @@ private:
     void expandBelow(const QModelIndex &parent, const QList<qint64> &ids, const IsGroup &isGroup);
 
     RecordTreeItemModel *m_model = nullptr;
+    RowHeightDelegate *m_rowHeights;
     QStringList m_sortable;
     int m_sortSection = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;

@@ -2,14 +2,18 @@
 
 #include "CatalogOutline.h"
 
+#include <QAbstractItemView>
 #include <QHash>
 #include <QHeaderView>
 #include <QStringList>
 #include <QStyle>
+#include <QTableView>
 #include <QTreeView>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numeric>
 
 namespace ColumnFit {
 
@@ -52,14 +56,78 @@ QChar widestDigitLike(QChar digit, const QFontMetricsF &metrics)
     return widest;
 }
 
-QFont drawnFont(const QTreeView &view, const QModelIndex &cell)
+QFont drawnFont(const QAbstractItemView &view, const QModelIndex &cell)
 {
     return fontOf(cell, CatalogOutline::rowFont(view.font(), cell));
 }
 
-QFontMetricsF drawnMetrics(const QTreeView &view, const QModelIndex &cell)
+QFontMetricsF drawnMetrics(const QAbstractItemView &view, const QModelIndex &cell)
 {
     return QFontMetricsF(drawnFont(view, cell));
+}
+
+// What the tree draws before a cell of its tree column: a step per level, and one for the
+// branch marks of the top rows when they have them.
+int indentationOf(const QAbstractItemView &view, const QModelIndex &cell)
+{
+    const auto *tree = qobject_cast<const QTreeView *>(&view);
+    if (!tree)
+        return 0;
+    const int treeColumn = tree->treePosition() < 0 ? tree->header()->logicalIndex(0) : tree->treePosition();
+    if (cell.column() != treeColumn)
+        return 0;
+    int steps = tree->rootIsDecorated() ? 1 : 0;
+    for (QModelIndex up = cell.parent(); up.isValid(); up = up.parent())
+        ++steps;
+    return steps * tree->indentation();
+}
+
+// No narrower than the widest text can be: its characters' advances one by one, with room for
+// the kerning and shaping a whole text may add.
+class WidthBound
+{
+public:
+    explicit WidthBound(const QFontMetricsF &metrics) : m_metrics(metrics) {}
+
+    qreal of(const QString &text)
+    {
+        qreal sum = 0;
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            const bool pair =
+                text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate();
+            const QStringView character = QStringView(text).mid(at, pair ? 2 : 1);
+            const char32_t code =
+                pair ? QChar::surrogateToUcs4(text.at(at), text.at(at + 1)) : text.at(at).unicode();
+            auto known = m_advances.constFind(code);
+            if (known == m_advances.cend())
+                known = m_advances.insert(code, m_metrics.horizontalAdvance(character.toString()));
+            sum += *known;
+            at += pair ? 1 : 0;
+        }
+        return sum * 1.1 + 2;
+    }
+
+private:
+    const QFontMetricsF &m_metrics;
+    QHash<char32_t, qreal> m_advances;
+};
+
+// The whole widths given to the parts in proportion to their weights, summing to `total`.
+QList<int> proportionalShares(int total, const QList<int> &weights)
+{
+    qint64 sum = 0;
+    for (const int weight : weights)
+        sum += weight;
+    QList<int> shares;
+    qint64 before = 0;
+    qint64 running = 0;
+    for (const int weight : weights) {
+        running += weight;
+        const qint64 upTo = sum > 0 ? total * running / sum : 0;
+        shares.append(static_cast<int>(upTo - before));
+        before = upTo;
+    }
+    return shares;
 }
 
 } // namespace
@@ -73,7 +141,7 @@ void widenTo(QTreeView &view, int column, int cellWidth)
 
 // Measured in the font the size hint takes: the row's drawn font (a group row's bold) is the
 // outline's alone.
-int aroundText(const QTreeView &view, const QModelIndex &cell)
+int aroundText(const QAbstractItemView &view, const QModelIndex &cell)
 {
     return view.sizeHintForIndex(cell).width() -
            textWidth(metricsOf(cell, view.font()), cell.data().toString());
@@ -95,10 +163,13 @@ void widenFor(QTreeView &view, const QModelIndex &widestCell)
         widenTo(view, widestCell.column(), aroundText(view, widestCell) + drawnTextWidth(view, widestCell));
 }
 
-void widenForFormat(QTreeView &view, const QModelIndex &cell, const QStringList &samples)
+int widenForFormat(QTreeView &view, const QModelIndex &cell, const QStringList &samples)
 {
-    if (cell.isValid())
-        widenTo(view, cell.column(), aroundText(view, cell) + formatTextWidth(view, cell, samples));
+    if (!cell.isValid())
+        return 0;
+    const int need = aroundText(view, cell) + formatTextWidth(view, cell, samples);
+    widenTo(view, cell.column(), need);
+    return need;
 }
 
 int widestSampleWidth(const QFontMetricsF &metrics, const QStringList &samples)
@@ -139,6 +210,107 @@ int widestSampleWidth(const QFont &font, const QStringList &samples)
     if (known.size() >= kept)
         known.clear();
     return *known.insert(key, widestSampleWidth(metrics, samples));
+}
+
+int widestTextWidth(const QFont &font, const QStringList &texts)
+{
+    const QFontMetricsF metrics(font);
+    WidthBound bound(metrics);
+    QList<std::pair<qreal, const QString *>> byBound;
+    byBound.reserve(texts.size());
+    for (const QString &text : texts)
+        byBound.append({bound.of(text), &text});
+    std::sort(byBound.begin(), byBound.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    // Shaping a text costs far more than adding up its characters: measure only while a text
+    // may still be wider than the widest so far.
+    int widest = 0;
+    for (const auto &[most, text] : byBound) {
+        if (most <= widest)
+            break;
+        widest = std::max(widest, textWidth(metrics, *text));
+    }
+    return widest;
+}
+
+int cellsNeed(const QAbstractItemView &view, const QModelIndex &cell, const QStringList &texts)
+{
+    if (!cell.isValid())
+        return 0;
+    // A table's grid line takes a pixel of each cell.
+    const auto *table = qobject_cast<const QTableView *>(&view);
+    const int grid = table && table->showGrid() ? 1 : 0;
+    return indentationOf(view, cell) + aroundText(view, cell) + grid +
+           widestTextWidth(drawnFont(view, cell), texts);
+}
+
+namespace {
+
+// Moves up to `wanted` from the columns above their needs to those below theirs (or to none:
+// the room is given back to the view), in proportion to what each has spare and lacks.
+void moveRoom(QList<int> &widths, const QList<int> &needs, int wanted, bool toLacking)
+{
+    QList<int> lacking;
+    QList<int> spare;
+    int lackingSum = 0;
+    int spareSum = 0;
+    for (qsizetype column = 0; column < widths.size(); ++column) {
+        const int need = needs.value(column, -1);
+        lacking.append(need >= 0 ? std::max(0, need - widths.at(column)) : 0);
+        spare.append(need >= 0 ? std::max(0, widths.at(column) - need) : 0);
+        lackingSum += lacking.last();
+        spareSum += spare.last();
+    }
+    const int moved = std::min({wanted, spareSum, toLacking ? lackingSum : spareSum});
+    if (moved <= 0)
+        return;
+    const QList<int> taken = proportionalShares(moved, spare);
+    const QList<int> given = toLacking ? proportionalShares(moved, lacking) : QList<int>(widths.size(), 0);
+    for (qsizetype column = 0; column < widths.size(); ++column)
+        widths[column] += given.at(column) - taken.at(column);
+}
+
+} // namespace
+
+QList<int> sharedWidths(QList<int> widths, const QList<int> &needs, int room)
+{
+    moveRoom(widths, needs, std::numeric_limits<int>::max(), true);
+    const int shown = std::accumulate(widths.cbegin(), widths.cend(), 0);
+    if (room >= 0 && shown > room)
+        moveRoom(widths, needs, shown - room, false);
+    return widths;
+}
+
+void shareRoom(const QAbstractItemView &view, QHeaderView &header, const QList<int> &cellNeeds,
+               Sideways sideways)
+{
+    QList<int> widths;
+    QList<int> needs;
+    for (int column = 0; column < header.count(); ++column) {
+        const bool hidden = header.isSectionHidden(column);
+        widths.append(hidden ? 0 : header.sectionSize(column));
+        const int cells = cellNeeds.value(column, -1);
+        needs.append(cells < 0 || hidden ? -1 : std::max(cells, titleWidth(header, column)));
+    }
+    const QList<int> shared =
+        sharedWidths(widths, needs, sideways == Sideways::Avoided ? view.viewport()->width() : -1);
+    // A stretched last column follows the others by itself.
+    const int stretched = header.stretchLastSection() ? header.logicalIndex(header.count() - 1) : -1;
+    for (int column = 0; column < header.count(); ++column) {
+        if (shared.at(column) != widths.at(column) && column != stretched)
+            header.resizeSection(column, shared.at(column));
+    }
+}
+
+void giveRest(const QAbstractItemView &view, QHeaderView &header, int giver, int minimum)
+{
+    if (giver < 0 || giver >= header.count())
+        return;
+    int others = 0;
+    for (int column = 0; column < header.count(); ++column) {
+        if (column != giver && !header.isSectionHidden(column))
+            others += header.sectionSize(column);
+    }
+    header.resizeSection(giver, std::max(minimum, view.viewport()->width() - others));
 }
 
 } // namespace ColumnFit

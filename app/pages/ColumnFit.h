@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QStringList>
 
+class QAbstractItemView;
 class QFont;
 class QFontMetricsF;
+class QHeaderView;
 class QModelIndex;
 class QTreeView;
 
@@ -15,13 +18,13 @@ namespace ColumnFit {
 void widenFor(QTreeView &view, const QModelIndex &widestCell);
 // For a column whose texts share one format: `samples` are texts of that format, among them
 // its widest names; every digit counts as the font's widest, so no row needs measuring. `cell`
-// is any cell of the column, drawn as the others are.
-void widenForFormat(QTreeView &view, const QModelIndex &cell, const QStringList &samples);
+// is any cell of the column, drawn as the others are. The width those cells need.
+int widenForFormat(QTreeView &view, const QModelIndex &cell, const QStringList &samples);
 // The same in steps, for a page that measures what a column draws around its texts once:
 // the cell width needed (text and what surrounds it) widens the column, never narrows it.
 void widenTo(QTreeView &view, int column, int cellWidth);
 // The cell's margins and decoration beside its text; alike for cells drawn alike.
-int aroundText(const QTreeView &view, const QModelIndex &cell);
+int aroundText(const QAbstractItemView &view, const QModelIndex &cell);
 // The cell's text in the font it is drawn in.
 int drawnTextWidth(const QTreeView &view, const QModelIndex &cell);
 // The widest of `samples` in the font the cell is drawn in.
@@ -30,5 +33,26 @@ int formatTextWidth(const QTreeView &view, const QModelIndex &cell, const QStrin
 int widestSampleWidth(const QFontMetricsF &metrics, const QStringList &samples);
 // The same in a font, measured once per font and samples.
 int widestSampleWidth(const QFont &font, const QStringList &samples);
+
+// The width cells drawn as `cell` (same column, look and depth) need to show each of `texts`
+// whole: what surrounds the text and, in a tree's column, the indentation included.
+int cellsNeed(const QAbstractItemView &view, const QModelIndex &cell, const QStringList &texts);
+// The widest of `texts` in the font; a long list measures only the texts that may be widest.
+int widestTextWidth(const QFont &font, const QStringList &texts);
+// Columns share the room they have before any text is cut: a column narrower than it needs
+// takes the room that columns wider than theirs need leave, in proportion to what each lacks
+// and has spare; with `Sideways::Avoided`, columns still wider than they need then give way
+// until the view shows every column without scrolling sideways. No column narrows below its
+// need. `cellNeeds` has the width each column's cells need (the title counts too); -1 where a
+// column neither gives nor takes.
+enum class Sideways { Allowed, Avoided };
+void shareRoom(const QAbstractItemView &view, QHeaderView &header, const QList<int> &cellNeeds,
+               Sideways sideways = Sideways::Allowed);
+// The giving column (a name) takes the width the other shown columns leave in the view, never
+// less than `minimum`.
+void giveRest(const QAbstractItemView &view, QHeaderView &header, int giver, int minimum);
+// The widths after that sharing, for columns of these widths (0: hidden) and needs in a view
+// `room` wide (-1: scrolling sideways allowed).
+QList<int> sharedWidths(QList<int> widths, const QList<int> &needs, int room);
 
 } // namespace ColumnFit

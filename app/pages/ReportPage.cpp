@@ -12,6 +12,7 @@
 #include <ReportTable.h>
 
 #include <QEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -74,6 +75,12 @@ struct KindShapes
     const QObject *record = nullptr;
     QSet<QString> shapes;
 };
+
+// Rows of one kind and look share their fonts: eight such looks.
+int lookOf(const ReportRow &row)
+{
+    return static_cast<int>(row.kind()) * 2 + (ReportRowStyle::isSummary(row) ? 1 : 0);
+}
 
 // The column for the outline: its own style first, then the summary rows' look.
 RecordColumn summaryStyled(const ReportColumn &column)
@@ -176,9 +183,12 @@ void ReportPage::showTable(const ReportTable *table)
                                           return !static_cast<ReportRow *>(root)->children().isEmpty();
                                       }));
     const QList<QObject *> records = m_model->recordsDepthFirst();
+    m_cellNeeds = QList<int>(m_columns.size(), -1);
     fitDateColumns(records);
     fitFigureColumns(records);
-    giveRoom();
+    measureTextColumns(records);
+    fitColumns();
+    fitRowHeight(records);
 }
 
 void ReportPage::setColumnWidths(const QList<int> &widths, int giver, int giverMinimum)
@@ -189,27 +199,19 @@ void ReportPage::setColumnWidths(const QList<int> &widths, int giver, int giverM
     m_giverMinimum = giverMinimum;
     // The giving column takes the rest, not the last one.
     outlineView()->header()->setStretchLastSection(giver < 0);
-    giveRoom();
+    fitColumns();
 }
 
-void ReportPage::giveRoom()
+void ReportPage::fitColumns()
 {
-    const QHeaderView *header = outlineView()->header();
-    if (m_giver < 0 || m_giver >= header->count())
-        return;
-    int others = 0;
-    for (int column = 0; column < header->count(); ++column) {
-        if (column != m_giver && !header->isSectionHidden(column))
-            others += header->sectionSize(column);
-    }
-    const int room = outlineView()->viewport()->width() - others;
-    outlineView()->setColumnWidth(m_giver, std::max(m_giverMinimum, room));
+    ColumnFit::giveRest(*outlineView(), *outlineView()->header(), m_giver, m_giverMinimum);
+    ColumnFit::shareRoom(*outlineView(), *outlineView()->header(), m_cellNeeds);
 }
 
 bool ReportPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == outlineView()->viewport() && event->type() == QEvent::Resize)
-        giveRoom();
+        fitColumns();
     return CatalogPage::eventFilter(watched, event);
 }
 
@@ -225,7 +227,8 @@ void ReportPage::fitDateColumns(const QList<QObject *> &records)
     for (int column = 0; column < m_columns.size(); ++column) {
         const QStringList samples = dateSamples(m_columns.at(column));
         if (!samples.isEmpty())
-            ColumnFit::widenForFormat(*outlineView(), m_model->indexOf(*item, column), samples);
+            m_cellNeeds[column] =
+                ColumnFit::widenForFormat(*outlineView(), m_model->indexOf(*item, column), samples);
     }
 }
 
@@ -240,8 +243,7 @@ void ReportPage::fitFigureColumns(const QList<QObject *> &records)
         std::array<KindShapes, 8> byKind;
         for (const QObject *record : records) {
             const auto *row = static_cast<const ReportRow *>(record);
-            KindShapes &kind =
-                byKind.at(static_cast<size_t>(row->kind()) * 2 + (ReportRowStyle::isSummary(*row) ? 1 : 0));
+            KindShapes &kind = byKind.at(static_cast<size_t>(lookOf(*row)));
             const QString text = format.cellText(*row);
             if (text.isEmpty())
                 continue;
@@ -249,11 +251,67 @@ void ReportPage::fitFigureColumns(const QList<QObject *> &records)
                 kind.record = record;
             kind.shapes.insert(shapeOf(text));
         }
+        int need = 0;
         for (const KindShapes &kind : byKind) {
             if (kind.record)
-                ColumnFit::widenForFormat(*outlineView(), m_model->indexOf(kind.record, column),
-                                          kind.shapes.values());
+                need = std::max(need, ColumnFit::widenForFormat(*outlineView(),
+                                                                m_model->indexOf(kind.record, column),
+                                                                kind.shapes.values()));
         }
+        m_cellNeeds[column] = need;
+    }
+}
+
+// Rows of one look are drawn alike: the first of each stands for the others.
+void ReportPage::fitRowHeight(const QList<QObject *> &records)
+{
+    std::array<bool, 8> seen{};
+    QModelIndexList cells;
+    for (const QObject *record : records) {
+        bool &look = seen.at(static_cast<size_t>(lookOf(*static_cast<const ReportRow *>(record))));
+        if (look)
+            continue;
+        look = true;
+        for (int column = 0; column < m_columns.size(); ++column) {
+            if (!outlineView()->isColumnHidden(column))
+                cells.append(m_model->indexOf(record, column));
+        }
+    }
+    outlineView()->fitRowHeightTo(cells);
+}
+
+// Each text is measured in the font and at the depth of its row: rows of one kind, look and
+// depth are drawn alike.
+void ReportPage::measureTextColumns(const QList<QObject *> &records)
+{
+    QList<int> depths;
+    depths.reserve(records.size());
+    for (const QObject *record : records) {
+        int depth = 0;
+        for (QModelIndex up = m_model->indexOf(record).parent(); up.isValid(); up = up.parent())
+            ++depth;
+        depths.append(depth);
+    }
+    for (int column = 0; column < m_columns.size(); ++column) {
+        if (m_cellNeeds.at(column) >= 0 || outlineView()->isColumnHidden(column))
+            continue;
+        const ReportColumn &format = m_columns.at(column);
+        QHash<std::pair<int, int>, std::pair<const QObject *, QStringList>> byLook;
+        for (qsizetype at = 0; at < records.size(); ++at) {
+            const auto *row = static_cast<const ReportRow *>(records.at(at));
+            const QString text = format.cellText(*row);
+            if (text.isEmpty())
+                continue;
+            auto &[record, texts] = byLook[{lookOf(*row), depths.at(at)}];
+            if (!record)
+                record = row;
+            texts.append(text);
+        }
+        int need = 0;
+        for (const auto &[record, texts] : std::as_const(byLook))
+            need =
+                std::max(need, ColumnFit::cellsNeed(*outlineView(), m_model->indexOf(record, column), texts));
+        m_cellNeeds[column] = need;
     }
 }
 

@@ -77,12 +77,17 @@ protected:
 
 private:
     void rebuildModel();
-    // The giving column's width from the room the other columns leave.
-    void giveRoom();
+    // The giving column takes the room left, then columns whose texts are cut take the room
+    // that columns of shorter texts leave.
+    void fitColumns();
     // Widens the date columns to the widest date of the locale's format, never narrower.
     void fitDateColumns(const QList<QObject *> &records);
     // Widens the figure columns to their widest shown text, never narrower.
     void fitFigureColumns(const QList<QObject *> &records);
+    // What the other columns' cells need to show their texts whole.
+    void measureTextColumns(const QList<QObject *> &records);
+    // Every row as tall as the rows of its tallest look ask (a closing line's larger font).
+    void fitRowHeight(const QList<QObject *> &records);
     QList<ReportRow *> passing(const QList<ReportRow *> &rows) const;
     void appendShown(const QList<ReportRow *> &rows, QList<ReportRow *> &out) const;
 
@@ -97,4 +102,6 @@ private:
     bool m_flat = false;
     int m_giver = -1;
     int m_giverMinimum = 0;
+    // Per column, the width its cells need to show every text of the last build whole.
+    QList<int> m_cellNeeds;
 };

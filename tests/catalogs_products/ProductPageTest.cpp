@@ -26,6 +26,7 @@
 #include <Stock.h>
 #include <StoredRecord.h>
 #include <TaggedPopUpButton.h>
+#include <WithLocale.h>
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -487,6 +488,21 @@ TEST_F(ProductPageTest, ARefusalIsSaidOnceTheWriteHasEnded)
                            QStringLiteral("Zinc"), QStringLiteral("service")}));
     EXPECT_TRUE(otherWrote);
     EXPECT_EQ(connector().get<Product>(m_apple)->descriptionString(), QStringLiteral("crisp"));
+}
+
+// "In pack", the rates and the stock stand beside the costs and write the same decimal sign.
+TEST_F(ProductPageTest, NumbersBesideTheCostsWriteTheLocalesDecimalSign)
+{
+    for (const QLocale &locale :
+         {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::Russian, QLocale::Russia)}) {
+        WithLocale shown(locale);
+        SCOPED_TRACE(locale.name().toStdString());
+        const QString apple = QStringLiteral("Product_%1").arg(m_apple);
+        EXPECT_EQ(indexOf(apple, QStringLiteral("baseCost")).data().toString(), QStringLiteral("3,00"));
+        for (const char *column : {"packAmount", "vatRate", "gstRate"})
+            EXPECT_EQ(indexOf(apple, QString::fromLatin1(column)).data().toString(), QStringLiteral("0,0"))
+                << column;
+    }
 }
 
 TEST_F(ProductPageTest, ExportsEveryRowUnderItsTitles)

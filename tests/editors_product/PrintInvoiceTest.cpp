@@ -198,6 +198,31 @@ TEST(InvoiceCells, CellsFollowTheIdentifierAndTheTaxMode)
     }
 }
 
+// A rate stands beside amounts written with the locale's decimal sign and writes the same sign.
+TEST(InvoiceCells, TheRateWritesTheDecimalSignOfTheAmountsBesideIt)
+{
+    std::unique_ptr<ProductDocumentRow> row(makeRow(QStringLiteral("Desk lamp"), 3, 10.5, 7.5));
+    const struct
+    {
+        QLocale locale;
+        const char *rate;
+        const char *price;
+    } cases[] = {{QLocale(QLocale::German, QLocale::Germany), "7,5%", "10,50"},
+                 {QLocale(QLocale::Russian, QLocale::Russia), "7,5%", "10,50"},
+                 {QLocale(QLocale::English, QLocale::UnitedStates), "7.5%", "10.50"}};
+    for (const auto &c : cases) {
+        WithLocale locale(c.locale);
+        SCOPED_TRACE(c.locale.name().toStdString());
+        EXPECT_EQ(InvoiceCells::cell(QStringLiteral("vatPercent"), *row, 1, true, false).text,
+                  QString::fromUtf8(c.rate));
+        EXPECT_EQ(InvoiceCells::cell(QStringLiteral("vatPercent"), *row, 1, false, false).text,
+                  c.locale.decimalPoint() == QLatin1String(".") ? QStringLiteral("0.0%")
+                                                                : QStringLiteral("0,0%"));
+        EXPECT_EQ(InvoiceCells::cell(QStringLiteral("price"), *row, 1, true, false).text,
+                  QString::fromUtf8(c.price));
+    }
+}
+
 // Packs print as the editor's table shows them: an amount to the cent, rounded half to even.
 TEST(InvoiceCells, PacksAreWhatTheScreenShows)
 {

@@ -1,3 +1,4 @@
+#include "CutCells.h"
 #include "ProductEditorFixture.h"
 
 #include "ProductDocumentView.h"
@@ -17,6 +18,7 @@
 #include <TaggedPopUpButton.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -185,6 +187,26 @@ TEST_F(ProductEditorFixture, TheEditorFitsTheTabOfALaptopWindow)
             EXPECT_TRUE(page->rect().contains(inPage)) << part->objectName().toStdString();
         }
         EXPECT_GE(page->catalogPane()->width(), 150);
+    }
+}
+
+// In the tab of a 1100 x 720 window a purchase with VAT on shows its rows' names whole: the
+// figure columns, wider than their figures, give way first.
+TEST_F(ProductEditorFixture, RowNamesStayWholeBesideTheTaxColumns)
+{
+    setParams(true, false);
+    tabs->tabView.resize(844, 580);
+    tabs->tabView.show();
+    for (const DocType kind : {DocType::BuyProduct, DocType::SellProduct}) {
+        SCOPED_TRACE(kind.name().toStdString());
+        ProductDocumentViewController *editor = openNew(kind);
+        if (!editor->view()->vatCheck()->isChecked())
+            editor->view()->vatCheck()->click();
+        ASSERT_TRUE(editor->view()->vatCheck()->isChecked());
+        enterFiveRows(editor, products);
+        QApplication::processEvents();
+        const QTableView &table = *editor->view()->table();
+        EXPECT_EQ(cutCells(table, *table.horizontalHeader()), QStringList());
     }
 }
 

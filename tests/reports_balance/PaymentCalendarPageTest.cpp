@@ -4,6 +4,7 @@
 #include "PaymentCalendarViewController.h"
 #include "PrintPaymentCalendar.h"
 
+#include "CutCells.h"
 #include "FixedWidthMeasurer.h"
 
 #include <Constants.h>
@@ -13,8 +14,11 @@
 #include <RecordTreeItemModel.h>
 #include <ScriptedShell.h>
 #include <SectionRegistry.h>
+#include <WithLocale.h>
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTest>
 
@@ -57,6 +61,29 @@ protected:
 };
 
 } // namespace
+
+// In the tab of a 1100 x 720 or a 1366 x 768 window, in Russian and in English: the documents'
+// names take the room the short date and figure columns leave, and the closing lines' larger
+// figures stand whole inside their rows (a comma's tail included).
+TEST_F(PaymentCalendarPageTest, NamesAndClosingFiguresShowWhole)
+{
+    const qint64 longName = addContragent("Greenfield Wholesale Ltd");
+    openDocument(DocType::BuyProduct, longName, 200, 120.5, 10, 20);
+    openDocument(DocType::SellProduct, alpha, 100, 45.2, 5, 19);
+    for (const QLocale &locale : {QLocale(QLocale::Russian, QLocale::Russia), QLocale(QLocale::English)}) {
+        WithLocale shown(locale);
+        delete page.view;
+        open();
+        for (const QSize size : {QSize(844, 580), QSize(1110, 628)}) {
+            SCOPED_TRACE((locale.name() + QStringLiteral(" %1").arg(size.width())).toStdString());
+            view()->resize(size);
+            QApplication::processEvents();
+            const CatalogOutline &table = *view()->outlineView();
+            EXPECT_EQ(cutCells(table, *table.header()), QStringList());
+            EXPECT_EQ(cellsLowerThanTheirFont(table, *table.header()), QStringList());
+        }
+    }
+}
 
 // Oldest first, each open amount on its side, red once its due second has passed.
 TEST_F(PaymentCalendarPageTest, OrderOpenAmountsAndOverdueMarks)

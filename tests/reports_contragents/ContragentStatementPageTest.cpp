@@ -1,4 +1,5 @@
 #include "ContragentReportsFixture.h"
+#include "CutCells.h"
 
 #include <Constants.h>
 #include <Contragent.h>
@@ -66,6 +67,14 @@ protected:
         statement->setPeriodAndContragent(contragent.get(), from, to);
         statement->showContragentAndUpdate(contragent.get(), nullptr);
         return statement;
+    }
+    // The page shown at that width; its table.
+    static CatalogOutline *shownAt(ReportPage &page, int width)
+    {
+        page.resize(width, 500);
+        page.show();
+        QApplication::processEvents();
+        return page.outlineView();
     }
     static void apply(ContragentReportViewController &statement)
     {
@@ -219,6 +228,18 @@ TEST_F(ContragentStatementPageTest, APeriodWithinOneSecondIsJudgedByItsFractions
     EXPECT_EQ(statement->run().period().from(), second.addMSecs(250));
 }
 
+// In the default windows of both screens the document names take the room the short figures
+// leave: no name is cut while a figure column has room to spare.
+TEST_F(ContragentStatementPageTest, DocumentNamesTakeTheRoomShortFiguresLeave)
+{
+    const auto statement = openFor(at(2026, 3, 1, 0), at(2026, 4, 1, 0));
+    for (const int width : {844, 1110}) {
+        const CatalogOutline &table = *shownAt(*statement->view(), width);
+        EXPECT_EQ(cutCells(table, *table.header()), QStringList()) << width;
+        EXPECT_EQ(cellsLowerThanTheirFont(table, *table.header()), QStringList()) << width;
+    }
+}
+
 // In the default window of a laptop screen the document names give way: every saldo shows whole
 // without scrolling sideways, at the page widths of both screens.
 TEST_F(ContragentStatementPageTest, EverySaldoShowsWholeInTheDefaultWindow)
@@ -226,10 +247,7 @@ TEST_F(ContragentStatementPageTest, EverySaldoShowsWholeInTheDefaultWindow)
     const auto statement = openFor(at(2026, 3, 1, 0), at(2026, 4, 1, 0));
     ReportPage &page = *statement->view();
     for (const int width : {840, 760}) {
-        page.resize(width, 500);
-        page.show();
-        QApplication::processEvents();
-        const QHeaderView *columns = page.outlineView()->header();
+        const QHeaderView *columns = shownAt(page, width)->header();
         const int last = columns->count() - 1;
         EXPECT_LE(columns->sectionPosition(last) + columns->sectionSize(last),
                   page.outlineView()->viewport()->width())

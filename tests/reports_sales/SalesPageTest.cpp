@@ -1,3 +1,4 @@
+#include "CutCells.h"
 #include "ExportThroughPanel.h"
 #include "SalesPageFixture.h"
 #include "TabRoad.h"
@@ -5,6 +6,7 @@
 #include <CatalogOutline.h>
 #include <CatalogPicker.h>
 #include <Contragent.h>
+#include <ContragentGroup.h>
 #include <PeriodSellReportView.h>
 #include <PeriodSellReportViewController.h>
 #include <RecordTreeItemModel.h>
@@ -68,6 +70,28 @@ TEST_F(SalesPageFixture, OpensOnTodayAndBuildsWhatTheControlsSay)
     setPeriod(QDate(2026, 6, 1), QDate(2026, 6, 30));
     EXPECT_EQ(tabTitle(), QStringLiteral("Report by Selling For Period. From: 5/1/26 To: 6/1/26"));
     EXPECT_EQ(report->getNameForTabView(), tabTitle());
+}
+
+// In the tab of a 1100 x 720 window the names are cut only when the other columns have no room to
+// spare: the empty and short figure columns give theirs first.
+TEST_F(SalesPageFixture, NamesTakeTheRoomShortColumnsLeaveBeforeAnyIsCut)
+{
+    auto group = connector.get<ContragentGroup>(retail);
+    auto customer = connector.get<Contragent>(acme);
+    ASSERT_TRUE(group && customer);
+    group->setName(QStringLiteral("Retail Customers of the Northern Counties"));
+    customer->setName(QStringLiteral("D'Arcy Hardware and Sons of Greenfield"));
+    ASSERT_EQ(connector.update(*group), 1);
+    ASSERT_EQ(connector.update(*customer), 1);
+    tabs->resize(844, 580);
+    open();
+    build(SalesReportRequest::ByCustomers);
+    QApplication::processEvents();
+    const CatalogOutline &table = *page()->outlineView();
+    EXPECT_EQ(cutCells(table, *table.header()), QStringList());
+    const int last = table.header()->logicalIndex(table.header()->count() - 1);
+    EXPECT_LE(table.header()->sectionViewportPosition(last) + table.columnWidth(last),
+              table.viewport()->width());
 }
 
 // Group, customer, employee and total rows wear the reports' summary look (bold oblique 12 in

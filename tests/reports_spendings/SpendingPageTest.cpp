@@ -3,6 +3,8 @@
 #include "PrintExpense.h"
 #include "ReportsFixture.h"
 
+#include <CutCells.h>
+
 #include <Account.h>
 #include <ChartPainter.h>
 #include <ChartView.h>
@@ -21,9 +23,11 @@
 #include <WithLocale.h>
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFont>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 
@@ -74,6 +78,21 @@ TEST_F(SpendingPage, BuildsTheTreeAndThePieAndLeavesPaymentsOutOnDemand)
     ASSERT_TRUE(page->groupCheck()->isChecked());
     EXPECT_EQ(shownLines(*page->tableModel(), 0),
               (QStringList{"   Office", "      Rent", "   Staff", "      Salaries", "TOTAL FOR PERIOD:"}));
+}
+
+// In the tab of a 1366 x 768 window, beside the pie, the payments' names take the room the empty
+// comment and the short figures leave before any name is cut.
+TEST_F(SpendingPage, PaymentNamesTakeTheRoomShortColumnsLeave)
+{
+    pay(cash, addSpending("Warehouse Roof Repairs", addSpendingType("Building")), 1200, at(2026, 3, 5));
+    tabs.tabView.resize(1110, 628);
+    tabs.tabView.show();
+    ExpendReportView *page = openReport()->view();
+    page->periodBar()->applyButton()->click();
+    QApplication::processEvents();
+    const CatalogOutline &table = *page->outlineView();
+    EXPECT_EQ(cutCells(table, *table.header()), QStringList());
+    EXPECT_EQ(cellsLowerThanTheirFont(table, *table.header()), QStringList());
 }
 
 TEST_F(SpendingPage, TheChosenSpendingsNarrowTheReport)

@@ -12,7 +12,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QToolButton>
 
 namespace {
@@ -24,12 +23,6 @@ QWidget *withButton(QWidget *field, QToolButton *button)
     layout->addWidget(field, 1);
     layout->addWidget(button);
     return row;
-}
-
-// The user's decimal point, so that reading the text back never takes a "." for a group mark.
-QString numberText(double value)
-{
-    return Formatting::plainNumberText(value).replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 } // namespace
 
@@ -75,7 +68,7 @@ QLineEdit *ProductEditor::numberField(const QString &identifier)
     field->setAlignment(Qt::AlignRight);
     connect(field, &QLineEdit::editingFinished, field, [field] {
         if (field->text().isEmpty())
-            field->setText(numberText(0));
+            field->setText(Formatting::localPlainNumberText(0));
     });
     addNumberField(field);
     return field;
@@ -110,16 +103,16 @@ void ProductEditor::bindFields(const QObject &record)
     m_group->selectTag(product.parentID());
     m_measurement->selectTag(product.measurement()->id());
     m_pack->selectTag(product.pack()->id());
-    m_packAmount->setText(numberText(product.packAmount()));
+    m_packAmount->setText(Formatting::localPlainNumberText(product.packAmount()));
     m_baseCost->setValue(product.baseCost());
     // A stored product's base cost belongs to posting: locked until "Proceed".
     if (product.id() == 0)
         m_baseCost->setOpen();
     else
         m_baseCost->setLocked();
-    m_price->setText(numberText(product.priceCost()));
-    m_vat->setText(numberText(product.vatRate()));
-    m_gst->setText(numberText(product.gstRate()));
+    m_price->setText(Formatting::localPlainNumberText(product.priceCost()));
+    m_vat->setText(Formatting::localPlainNumberText(product.vatRate()));
+    m_gst->setText(Formatting::localPlainNumberText(product.gstRate()));
     m_description->setText(product.descriptionString());
 }
 

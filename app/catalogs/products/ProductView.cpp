@@ -92,7 +92,7 @@ ProductView::ProductView(QWidget *parent) : CatalogPage(parent)
 QList<RecordColumn> ProductView::columns()
 {
     auto amount = [](const Decimal &value) { return Formatting::amountText(value); };
-    auto number = [](double value) { return Formatting::plainNumberText(value); };
+    auto number = [](double value) { return Formatting::localPlainNumberText(value); };
     RecordColumn name = RecordColumn::plain(nameColumn, tr("Name"));
     RecordColumn description = RecordColumn::plain(descriptionColumn, tr("Description"));
     description.value = [](const QObject &record) {

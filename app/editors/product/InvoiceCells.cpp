@@ -11,12 +11,13 @@ InvoiceCell amount(const Decimal &value)
     return {Formatting::amountText(value), Qt::AlignRight};
 }
 
-// The row's tax rate as a percentage: 20.0% for a rate of 20.
+// The row's tax rate as a percentage beside the amounts: 20.0% for a rate of 20 (20,0% where
+// amounts write a comma).
 InvoiceCell percent(const ProductDocumentRow &row, bool withVAT, bool withGST)
 {
     const QString key = withVAT ? QStringLiteral("vatRate") : QStringLiteral("gstRate");
     const double fraction = withVAT || withGST ? row.valueForIdentifier(key).toDouble() : 0.0;
-    return {Formatting::plainNumberText(fraction * 100) + QLatin1Char('%'), Qt::AlignRight};
+    return {Formatting::localPlainNumberText(fraction * 100) + QLatin1Char('%'), Qt::AlignRight};
 }
 
 Decimal tax(const ProductDocumentRow &row, bool withVAT, bool withGST)

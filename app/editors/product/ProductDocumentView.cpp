@@ -4,6 +4,7 @@
 #include "ProductRowsModel.h"
 
 #include <DocType.h>
+#include <FittedColumns.h>
 #include <NumberField.h>
 #include <ProductDocument.h>
 #include <TaggedPopUpButton.h>
@@ -151,6 +152,7 @@ void ProductDocumentView::showHideColumns(const QString &sign, qint64 kind)
     const bool shipmentColumn = kind == DocType::BuyProduct || kind == DocType::Return;
     m_table->setColumnHidden(ProductRowsModel::column(QStringLiteral("includeShipment")), !shipmentColumn);
     m_rowsModel->reload();
+    m_fittedColumns->refit();
 }
 
 void ProductDocumentView::focusQuantity(int row)

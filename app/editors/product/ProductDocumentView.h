@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPair>
 
+class FittedColumns;
 class NumberField;
 class ProductDocument;
 class ProductRowsModel;
@@ -128,6 +129,7 @@ private:
     QSlider *m_discountSlider = nullptr;
     QTableView *m_table = nullptr;
     ProductRowsModel *m_rowsModel = nullptr;
+    FittedColumns *m_fittedColumns = nullptr;
     QPushButton *m_deleteRow = nullptr;
     QLabel *m_totalAmount = nullptr;
     QLabel *m_totalPacks = nullptr;

@@ -10,6 +10,7 @@
 #include <TaggedPopUpButton.h>
 
 #include <EditableCellsTable.h>
+#include <FittedColumns.h>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QGridLayout>
@@ -151,13 +152,15 @@ QWidget *ProductDocumentView::buildTable()
     QHeaderView *header = StyledHeaderCell::installOn(m_table);
     header->setDefaultAlignment(Qt::AlignCenter);
     header->setSectionsMovable(true);
-    header->setSectionResizeMode(ProductRowsModel::column(QStringLiteral("name")), QHeaderView::Stretch);
     const std::pair<const char *, int> widths[] = {
         {"number", 30},     {"amount", 64}, {"measurement", 48}, {"packs", 56}, {"price", 76},
         {"vatPercent", 60}, {"vat", 70},    {"totalNet", 80},    {"total", 84}, {"includeShipment", 64}};
     for (const auto &[identifier, width] : widths)
         m_table->setColumnWidth(ProductRowsModel::column(QLatin1String(identifier)), width);
     header->setMinimumSectionSize(30);
+    // The name takes the room the figures leave; names of the rows stay apart on a laptop screen.
+    m_fittedColumns =
+        FittedColumns::install(*m_table, *header, ProductRowsModel::column(QStringLiteral("name")), 140);
     column->addWidget(m_table, 1);
 
     m_deleteRow = new QPushButton(tr("Delete Row"));
