@@ -1,6 +1,7 @@
 #include "SystemCause.h"
 
 #include <QCoreApplication>
+#include <QFileDevice>
 
 #include <cerrno>
 
@@ -27,6 +28,15 @@ QString wordsFor(int systemError)
     default:
         return {};
     }
+}
+
+QString ofFile(const QFileDevice &file)
+{
+    if (file.error() == QFileDevice::ResourceError)
+        return diskFull();
+    if (file.errorString() == qt_error_string(EFBIG))
+        return fileTooLarge();
+    return file.errorString();
 }
 
 } // namespace SystemCause

@@ -1,6 +1,6 @@
 #include "UserDefaults.h"
 
-#include "FileFailureReason.h"
+#include "SystemCause.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -69,7 +69,7 @@ bool writeSettings(QIODevice &device, const QSettings::SettingsMap &map)
     if (device.write(bytes) == bytes.size() && file && flushedWhole(*file))
         return true;
     if (file)
-        lastWriteFailure() = FileFailureReason::of(*file);
+        lastWriteFailure() = SystemCause::ofFile(*file);
     return false;
 }
 

@@ -1,6 +1,6 @@
 #include "WholeFile.h"
 
-#include "FileFailureReason.h"
+#include "SystemCause.h"
 
 WholeFile::WholeFile(const QString &path) : QSaveFile(path) {}
 
@@ -45,5 +45,5 @@ bool WholeFile::replace()
 void WholeFile::noteFailure()
 {
     if (m_failureReason.isEmpty())
-        m_failureReason = FileFailureReason::of(*this);
+        m_failureReason = SystemCause::ofFile(*this);
 }
