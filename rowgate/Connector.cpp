@@ -705,6 +705,24 @@ bool Connector::selectRows(const QString &sql, const QVariantList &params,
     });
 }
 
+std::optional<int> Connector::execute(const QString &sql, const QVariantList &params)
+{
+    if (refusesWrites())
+        return std::nullopt;
+    const StatementCache::Lease statement = this->statement(sql);
+    if (!statement) {
+        noteFailure(sqlite3_extended_errcode(m_db.get()));
+        return std::nullopt;
+    }
+    for (qsizetype i = 0; i < params.size(); ++i) {
+        if (!SqlValues::bindValue(statement.get(), static_cast<int>(i + 1), params.at(i)))
+            return std::nullopt;
+    }
+    if (step(statement.get()) != SQLITE_DONE)
+        return std::nullopt;
+    return sqlite3_changes(m_db.get());
+}
+
 Connector::Records Connector::freeSQLRowsOnly(const QMetaObject &recordClass,
                                               const std::optional<QString> &sql, const QVariantList &params)
 {

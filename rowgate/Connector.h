@@ -103,6 +103,10 @@ public:
     // refused, a parameter cannot be bound or a step fails (rows handed before then stand).
     bool selectRows(const QString &sql, const QVariantList &params,
                     const std::function<void(const SqlRow &)> &onRow);
+    // A whole write statement of the caller's own (an INSERT … SELECT that copies a set of rows),
+    // its parameters bound in order; the number of rows it changed, or nothing when it failed. A
+    // text SQLite refuses (a table gone) fails as the write's own: writeFailureText() names it.
+    std::optional<int> execute(const QString &sql, const QVariantList &params);
 
     // The mapping list of getMapping(name) in parsed form, kept beside it; nothing when there
     // is no list or it is malformed.

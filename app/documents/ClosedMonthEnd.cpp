@@ -11,20 +11,20 @@ constexpr qint64 widestZoneGap = 26 * 3600;
 
 } // namespace
 
-std::optional<qint64> ClosedMonthEnd::lastSecond(Connector &connector, qint64 mark, const PeriodClock &clock)
+std::optional<qint64> ClosedMonthEnd::instant(Connector &connector, qint64 mark, const PeriodClock &clock)
 {
-    const qint64 endHere = Period::timeIntervalFromInt(mark, clock);
-    if (endHere == 0)
+    const qint64 lastSecondHere = Period::timeIntervalFromInt(mark, clock);
+    if (lastSecondHere == 0)
         return 0;
-    const qint64 nextMonthHere = endHere + 1;
+    const qint64 endHere = lastSecondHere + 1;
     std::optional<qint64> snapshot;
     const bool read = connector.selectRows(
         QStringLiteral("SELECT MAX(date) FROM stock_history WHERE date BETWEEN ? AND ?"),
-        {nextMonthHere - widestZoneGap, nextMonthHere + widestZoneGap}, [&snapshot](const SqlRow &row) {
+        {endHere - widestZoneGap, endHere + widestZoneGap}, [&snapshot](const SqlRow &row) {
             if (!row.isNull(0))
                 snapshot = row.integer(0);
         });
     if (!read)
         return std::nullopt;
-    return snapshot ? *snapshot - 1 : endHere;
+    return snapshot.value_or(endHere);
 }

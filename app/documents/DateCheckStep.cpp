@@ -61,7 +61,7 @@ bool DateCheckStep::checkDate(PostingRun &run)
     if (!params)
         return refuse(run, tr("Can't check last report period!\n Can't confirm document!\n"));
     const std::optional<qint64> closedUntil =
-        ClosedMonthEnd::lastSecond(run.store().connector(), params->lastPeriodSaved(), clock);
+        ClosedMonthEnd::instant(run.store().connector(), params->lastPeriodSaved(), clock);
     if (!closedUntil)
         return run.fail(run.store().connector().readFailureText() + QLatin1Char('\n'));
     if (document.date() < *closedUntil)

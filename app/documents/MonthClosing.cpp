@@ -7,8 +7,9 @@
 #include "PostingTexts.h"
 #include "Property.h"
 #include "StockHistory.h"
-#include "StockRow.h"
+#include "StockMovements.h"
 
+#include <SqlInList.h>
 #include <StoreTransaction.h>
 
 using PostingTexts::tr;
@@ -48,6 +49,11 @@ bool MonthClosing::answerPrompt(bool proceed, Decision &decision)
 
 bool MonthClosing::closePeriod(const QDateTime &date, Params &params)
 {
+    // The month before the date's closes, whenever the closing runs: a sheet answered after
+    // midnight closes the month it asked about, and the mark and the snapshot's instant (the
+    // end of the month marked) always agree.
+    const QDateTime monthEnd = Period::getMonthStartFromDate(date, m_clock);
+    const FixedPeriodClock atMonthEnd(monthEnd, m_clock.timeZone(), m_clock.locale());
     // The check belongs inside the transaction, which holds the write lock: another process
     // may close the same month between a check made before it and the first write.
     StoreTransaction transaction(m_store.connector());
@@ -56,47 +62,60 @@ bool MonthClosing::closePeriod(const QDateTime &date, Params &params)
     std::unique_ptr<Params> stored = m_store.read<Params>(params.id() == 0 ? 1 : params.id());
     if (!stored)
         return false;
-    if (Period::isLastPeriodSaved(stored->lastPeriodSaved(), nullptr, m_clock)) {
+    if (Period::isLastPeriodSaved(stored->lastPeriodSaved(), nullptr, atMonthEnd)) {
         params.setLastPeriodSaved(stored->lastPeriodSaved());
         return transaction.commit();
     }
-    const bool closed = snapshotStock(date) &&
-                        depreciate(Period::depreciationRounds(stored->lastPeriodSaved(), m_clock)) &&
-                        recordClosedMonth(*stored);
+    const bool closed = snapshotStock(monthEnd) &&
+                        depreciate(Period::depreciationRounds(stored->lastPeriodSaved(), atMonthEnd)) &&
+                        recordClosedMonth(*stored, Period::getPeriodToSave(atMonthEnd));
     if (!closed || !transaction.commit())
         return false;
     params.setLastPeriodSaved(stored->lastPeriodSaved());
     return true;
 }
 
-bool MonthClosing::snapshotStock(const QDateTime &date)
+bool MonthClosing::snapshotStock(const QDateTime &instant)
 {
-    const qint64 seconds = Period::wholeSeconds(date);
-    const auto levels = m_store.query<StockRow>();
+    const qint64 seconds = Period::wholeSeconds(instant);
+    // The stock of the snapshot's instant: the levels less what confirmed documents dated at or
+    // after it moved (posted where the month had not ended yet), as the stock report counts
+    // them from a snapshot on. One statement: a level it cannot read fails the closing.
+    QVariantList params{seconds, seconds};
+    const QString receipts = SqlInList::bind(StockMovements::receiptKinds(), params);
+    params.append(seconds);
+    const QString issues = SqlInList::bind(StockMovements::issueKinds(), params);
+    const QString sql =
+        QStringLiteral("INSERT INTO stock_history (date, stock_id, product_id, amount, amount_reserved) "
+                       "SELECT ?, stock_id, product_id, SUM(amount), SUM(amount_reserved) FROM ("
+                       "SELECT stock_id, product_id, amount, amount_reserved FROM stock_row UNION ALL "
+                       "SELECT d.stock_to_id, r.product_id, -r.amount, 0 FROM product_doc d "
+                       "JOIN product_doc_row r ON r.doc_id=d.id WHERE d.date>=? AND d.is_confirmed=1 "
+                       "AND d.doc_type_id%1 UNION ALL "
+                       "SELECT d.stock_from_id, r.product_id, r.amount, 0 FROM product_doc d "
+                       "JOIN product_doc_row r ON r.doc_id=d.id WHERE d.date>=? AND d.is_confirmed=1 "
+                       "AND d.doc_type_id%2) GROUP BY stock_id, product_id")
+            .arg(receipts, issues);
+    const std::optional<int> copied = m_store.connector().execute(sql, params);
+    if (!copied)
+        return false;
+    if (*copied > 0)
+        return true;
     // With no stock at all one empty row (no warehouse, no product) still dates the snapshot:
     // the end of the closed month is read from it in whatever zone the file is opened later.
-    if (levels.empty() && !m_store.connector().readFailed()) {
-        StockHistory empty;
-        empty.setDate(seconds);
-        return m_store.insert(empty);
-    }
-    for (const auto &level : levels) {
-        StockHistory copy;
-        copy.setDate(seconds);
-        copy.setStockID(level->stockID());
-        copy.setProductID(level->productID());
-        copy.setAmount(level->amount());
-        copy.setAmountReserved(level->amountReserved());
-        if (!m_store.insert(copy))
-            return false;
-    }
-    return true;
+    StockHistory empty;
+    empty.setDate(seconds);
+    return m_store.insert(empty);
 }
 
 bool MonthClosing::depreciate(int rounds)
 {
     for (int round = 0; round < rounds; ++round) {
-        for (const auto &asset : m_store.query<Property>("WHERE sold_date=? AND current_cost>?", {0, 0})) {
+        const auto assets = m_store.query<Property>("WHERE sold_date=? AND current_cost>?", {0, 0});
+        // Assets that cannot be read are no proof that none is left to depreciate.
+        if (m_store.connector().readFailed())
+            return false;
+        for (const auto &asset : assets) {
             asset->proceedAmortization();
             if (!m_store.update(*asset))
                 return false;
@@ -105,9 +124,9 @@ bool MonthClosing::depreciate(int rounds)
     return true;
 }
 
-bool MonthClosing::recordClosedMonth(Params &stored)
+bool MonthClosing::recordClosedMonth(Params &stored, qint64 mark)
 {
-    stored.setLastPeriodSaved(Period::getPeriodToSave(m_clock));
+    stored.setLastPeriodSaved(mark);
     if (!m_store.update(stored))
         return false;
     NotificationCenter &center = NotificationCenter::defaultCenter();

@@ -35,8 +35,9 @@ public:
     // that was asked for failed (then the "Failed to close month" alert follows).
     bool answerPrompt(bool proceed, Decision &decision);
 
-    // Closes the last month with the snapshot dated `date` and records it in `params` (re-read
-    // first; a month found already closed is left as it is).
+    // Closes the month before the one `date` falls in, with the snapshot dated 00:00 on day 1 of
+    // `date`'s month, and records it in `params` (re-read first; a month found already closed is
+    // left as it is).
     bool closePeriod(const QDateTime &date, Params &params);
 
     static QString promptMessage();
@@ -49,9 +50,9 @@ public:
     static QString upToDateStatus();
 
 private:
-    bool snapshotStock(const QDateTime &date);
+    bool snapshotStock(const QDateTime &instant);
     bool depreciate(int rounds);
-    bool recordClosedMonth(Params &stored);
+    bool recordClosedMonth(Params &stored, qint64 mark);
 
     RecordStore &m_store;
     const PeriodClock &m_clock;

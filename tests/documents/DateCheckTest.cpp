@@ -76,12 +76,11 @@ TEST_F(DateCheck, FutureAndClosedDatesAreRefused)
     execSql("DELETE FROM money_doc");
     EXPECT_FALSE(post(at(2025, 12, 31, 12)));
     EXPECT_EQ(alert(), "You are trying to confirm document with date from closed period!\n");
-    // The last second of the closed month passes the test itself.
+    // Closed to its last second; the next month is open from 00:00.
     setLastPeriodSaved(20262);
-    EXPECT_TRUE(post(at(2026, 2, 28, 23, 59, 59)));
-    execSql("DELETE FROM money_doc");
-    EXPECT_FALSE(post(at(2026, 2, 28, 23, 59, 58)));
+    EXPECT_FALSE(post(at(2026, 2, 28, 23, 59, 59)));
     EXPECT_EQ(alert(), "You are trying to confirm document with date from closed period!\n");
+    EXPECT_TRUE(post(at(2026, 3, 1, 0))) << alert().toStdString();
 
     execSql("DELETE FROM params");
     EXPECT_FALSE(post(at(2026, 3, 14)));
@@ -121,6 +120,21 @@ TEST_F(DateCheck, ClosingUndoneWithThePostingThatStartedIt)
     EXPECT_EQ(lastPeriodSaved(), 20261);
 }
 
+// A closing that cannot read the stock levels it snapshots fails, and the posting says why.
+TEST_F(DateCheck, ClosingWithoutItsStockLevelsRefusesThePosting)
+{
+    setStockLevel(addStock("Main"), addProduct("Nails"), 110);
+    setLastPeriodSaved(20261);
+    execSql("DROP TABLE stock_row");
+    EXPECT_FALSE(post(at(2026, 3, 2)));
+    EXPECT_EQ(alert(),
+              "Last report period must be closed before we can proceed document with date from later "
+              "period. But we can't now close it for unknown reason!\n"
+              "The project file cannot be written: no such table: stock_row\n");
+    EXPECT_EQ(lastPeriodSaved(), 20261);
+    EXPECT_EQ(count("stock_history"), 0);
+}
+
 TEST_F(DateCheck, FailedClosingShowsTheFamilysText)
 {
     setLastPeriodSaved(20261);
@@ -143,6 +157,7 @@ namespace {
 
 const char *const la = "America/Los_Angeles";
 const char *const sydney = "Australia/Sydney";
+const char *const berlin = "Europe/Berlin";
 
 // A wall time of 2026 in one zone.
 struct Wall
@@ -230,6 +245,29 @@ INSTANTIATE_TEST_SUITE_P(Zones, ClosedMonthTrip,
                              return std::string(std::get<0>(named.param).what) +
                                     (std::get<1>(named.param) ? "" : "WithNoStock");
                          });
+
+// November closed in one zone and the file opened in another or the same: the month is closed
+// to its last second as it ended where it was closed, and open from the instant it ended.
+TEST_F(ClosedMonthZone, TheClosedMonthIsClosedToItsLastSecond)
+{
+    const struct
+    {
+        const char *closedIn, *openedIn;
+    } cases[] = {{la, la}, {sydney, sydney}, {berlin, berlin}, {la, sydney}, {sydney, la}, {berlin, la}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.closedIn) + " opened in " + c.openedIn);
+        execSql("DELETE FROM money_doc");
+        execSql("DELETE FROM stock_history");
+        setLastPeriodSaved(202610);
+        closeAt(Wall{c.closedIn, 12, 1, 9, 0}.instant());
+        const QDateTime ended = Wall{c.closedIn, 12, 1, 0, 0}.instant();
+        runAt(Wall{c.openedIn, 12, 2, 12, 0}.instant());
+
+        EXPECT_FALSE(post(ended.addSecs(-1)));
+        EXPECT_EQ(alert(), "You are trying to confirm document with date from closed period!\n");
+        EXPECT_TRUE(post(ended)) << alert().toStdString();
+    }
+}
 
 // A file whose last closing left no snapshot (closed before closings always left one): its
 // closed month ends at the mark's month end in the zone the program runs in now. A snapshot of

@@ -5,6 +5,8 @@
 #include "Property.h"
 #include "StockHistory.h"
 
+#include <QTimeZone>
+
 class MonthClosingFixture : public PostingFixture
 {
 protected:
@@ -143,5 +145,71 @@ TEST_F(MonthClosingFixture, RefusedSnapshotOrDepreciationUndoesTheClosing)
         EXPECT_EQ(currentCost(van), 1200);
         EXPECT_EQ(count("stock_history"), 0);
         EXPECT_TRUE(log.names.isEmpty());
+    }
+}
+
+// The sheet shown before midnight and answered after it closes the month it asked about: the
+// snapshot is dated at the end of the month the mark names, in the zone it was closed in. The
+// month that ended meanwhile is offered next, and closes at its own end.
+TEST_F(MonthClosingFixture, ASheetAnsweredAfterMidnightClosesTheMonthItAskedAbout)
+{
+    for (const char *name : {"America/Los_Angeles", "Australia/Sydney"}) {
+        SCOPED_TRACE(name);
+        const QTimeZone zone(name);
+        const auto wall = [&zone](int month, int day, int hour, int minute) {
+            return QDateTime(QDate(2026, month, day), QTime(hour, minute), zone);
+        };
+        execSql("DELETE FROM stock_history");
+        setLastPeriodSaved(202609);
+        inputs.fixedClock = FixedPeriodClock(wall(11, 30, 23, 50), zone);
+        MonthClosing closing(store, inputs.fixedClock);
+        MonthClosing::Decision asked = closing.checkPeriod();
+        ASSERT_TRUE(asked.offerClosing);
+        inputs.fixedClock.setNow(wall(12, 1, 0, 5));
+        ASSERT_TRUE(closing.answerPrompt(true, asked));
+        EXPECT_EQ(lastPeriodSaved(), 202610);
+        auto snapshot = connector.freeSQL<StockHistory>();
+        ASSERT_EQ(snapshot.size(), 1u);
+        EXPECT_EQ(snapshot.front()->date(), wall(11, 1, 0, 0).toSecsSinceEpoch());
+
+        MonthClosing::Decision next = closing.checkPeriod();
+        ASSERT_TRUE(next.offerClosing);
+        ASSERT_TRUE(closing.answerPrompt(true, next));
+        EXPECT_EQ(lastPeriodSaved(), 202611);
+        snapshot = connector.freeSQL<StockHistory>("ORDER BY date");
+        ASSERT_EQ(snapshot.size(), 2u);
+        EXPECT_EQ(snapshot.back()->date(), wall(12, 1, 0, 0).toSecsSinceEpoch());
+    }
+}
+
+// A closing that cannot read the stock levels it copies (their table gone, or not the table the
+// program made) refuses in the words of its cause and marks nothing.
+TEST_F(MonthClosingFixture, UnreadableStockLevelsRefuseTheClosing)
+{
+    const qint64 main = addStock("Main");
+    setStockLevel(main, addProduct("Nails"), 110);
+    const qint64 van = addDepreciatedAsset("Van", 1200, 1200, 12);
+    const struct
+    {
+        const char *damage, *cause, *mend;
+    } cases[] = {
+        {"ALTER TABLE stock_row RENAME COLUMN amount TO quantity",
+         "The project file is damaged or unfamiliar: no such column: amount",
+         "ALTER TABLE stock_row RENAME COLUMN quantity TO amount"},
+        {"DROP TABLE stock_row", "The project file cannot be written: no such table: stock_row", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.damage);
+        setLastPeriodSaved(20261);
+        execSql(c.damage);
+        NotificationLog log;
+        EXPECT_FALSE(close(at(2026, 3, 15)));
+        EXPECT_EQ(connector.writeFailureText(), c.cause);
+        EXPECT_EQ(lastPeriodSaved(), 20261);
+        EXPECT_EQ(count("stock_history"), 0);
+        EXPECT_EQ(currentCost(van), 1200);
+        EXPECT_TRUE(log.names.isEmpty());
+        if (*c.mend)
+            execSql(c.mend);
     }
 }

@@ -228,7 +228,7 @@ TEST_F(PropertyEditor, AssetIsBoughtDepreciatedByTheMonthClosingAndSold)
     clock.setNow(at(2026, 4, 10));
     RecordStore store(connector);
     Params params;
-    ASSERT_TRUE(MonthClosing(store, clock).closePeriod(QDateTime(QDate(2026, 4, 1), QTime(0, 0)), params));
+    ASSERT_TRUE(MonthClosing(store, clock).closePeriod(at(2026, 4, 1, 0), params));
     EXPECT_EQ(assetNamed("Lathe")->currentCost(), 1100);
 
     PropertyDocumentViewController *writeOff = openNew(DocType::DeleteProperty, at(2026, 4, 8));

@@ -85,10 +85,17 @@ qint64 StockFixture::addProduct(const QString &name, qint64 groupID, double base
 void StockFixture::post(DocType kind, const QDateTime &date, qint64 stockFrom, qint64 stockTo,
                         const Rows &rows)
 {
+    ASSERT_TRUE(confirm(kind, date, stockFrom, stockTo, rows)) << inputs.alerts.join(QString()).toStdString();
+}
+
+bool StockFixture::confirm(DocType kind, const QDateTime &date, qint64 stockFrom, qint64 stockTo,
+                           const Rows &rows)
+{
     inputs.fixed.setNow(date.addSecs(60));
+    inputs.alerts.clear();
     auto made = document(connector, kind, date, stockFrom, stockTo, contragent, rows);
     PostingEngine engine(store, inputs);
-    ASSERT_TRUE(engine.confirmDoc(*made)) << inputs.alerts.join(QString()).toStdString();
+    return engine.confirmDoc(*made);
 }
 
 void StockFixture::storeDraft(DocType kind, const QDateTime &date, qint64 stockFrom, qint64 stockTo,

@@ -38,6 +38,8 @@ protected:
     // Confirms a product document of the kind dated `date`, from and to those warehouses (0 for
     // none), with the fixture's counterparty; fails the test when posting refuses it.
     void post(DocType kind, const QDateTime &date, qint64 stockFrom, qint64 stockTo, const Rows &rows);
+    // The same, true when posting took it (else its alert is in inputs.alerts).
+    bool confirm(DocType kind, const QDateTime &date, qint64 stockFrom, qint64 stockTo, const Rows &rows);
     // Stores the same as a draft: never confirmed.
     void storeDraft(DocType kind, const QDateTime &date, qint64 stockFrom, qint64 stockTo, const Rows &rows);
     int snapshotCount();

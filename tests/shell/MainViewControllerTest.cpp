@@ -91,6 +91,23 @@ TEST_F(MainView, OpenLastMonthAsksToCloseIt)
     EXPECT_EQ(m_alerts.shown().size(), 2);
 }
 
+// A closing that cannot read the stock levels it copies says why in its alert and marks nothing.
+TEST_F(MainView, AClosingWithoutItsStockLevelsSaysWhy)
+{
+    m_alerts.enqueueAnswer(1001);
+    MainViewController &controller = open(false);
+    ASSERT_TRUE(Connector::sharedInstance().execService(QStringLiteral("DROP TABLE stock_row")));
+
+    controller.checkPeriod(Connector::sharedInstance().get<Params>(1)); // answered by "Proceed"
+    ASSERT_EQ(m_alerts.shown().size(), 3);
+    const AlertRequest &failed = m_alerts.shown().at(2).request;
+    EXPECT_EQ(failed.messageText, QStringLiteral("Failed to close month"));
+    EXPECT_EQ(failed.informativeText,
+              QStringLiteral("For unknown reasons we can not close month. Please try later.\n"
+                             "The project file cannot be written: no such table: stock_row"));
+    EXPECT_EQ(Connector::sharedInstance().get<Params>(1)->lastPeriodSaved(), 0);
+}
+
 TEST_F(MainView, OutlineHasTheSixHeadsAndOpensSectionsOnClick)
 {
     MainViewController &controller = open();

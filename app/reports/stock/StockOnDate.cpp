@@ -2,10 +2,10 @@
 
 #include <Connector.h>
 #include <DecimalHandler.h>
-#include <DocType.h>
 #include <NameOrder.h>
 #include <Period.h>
 #include <SqlInList.h>
+#include <StockMovements.h>
 
 #include <QSet>
 
@@ -82,13 +82,8 @@ QHash<StockOnDate::Key, Decimal> StockOnDate::quantities(qint64 instant) const
             });
     }
     // A document dated at the snapshot's instant was posted after the closing that wrote it.
-    addMovements(
-        held, QStringLiteral("stock_to_id"),
-        DocType::rawValues({DocType::BuyProduct, DocType::AddProduct, DocType::Return, DocType::MoveProduct}),
-        from, instant, false);
-    addMovements(held, QStringLiteral("stock_from_id"),
-                 DocType::rawValues({DocType::SellProduct, DocType::DeleteProduct, DocType::MoveProduct}),
-                 from, instant, true);
+    addMovements(held, QStringLiteral("stock_to_id"), StockMovements::receiptKinds(), from, instant, false);
+    addMovements(held, QStringLiteral("stock_from_id"), StockMovements::issueKinds(), from, instant, true);
     return held;
 }
 

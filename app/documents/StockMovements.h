@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QVariantList>
+
+// Which confirmed product documents move stock: receipts add their rows to the warehouse they
+// go to (stock_to_id), issues take them off the one they leave (stock_from_id); a move is both.
+// The stock report and month closing's snapshot count the same documents, so they agree.
+namespace StockMovements {
+
+QVariantList receiptKinds();
+QVariantList issueKinds();
+
+} // namespace StockMovements
