@@ -134,9 +134,14 @@ QList<int> proportionalShares(int total, const QList<int> &weights)
 
 void widenTo(QTreeView &view, int column, int cellWidth)
 {
-    const int needed = std::max(cellWidth, titleWidth(*view.header(), column));
-    if (needed > view.columnWidth(column))
-        view.setColumnWidth(column, needed);
+    widenTo(*view.header(), column, cellWidth);
+}
+
+void widenTo(QHeaderView &header, int column, int cellWidth)
+{
+    const int needed = std::max(cellWidth, titleWidth(header, column));
+    if (needed > header.sectionSize(column))
+        header.resizeSection(column, needed);
 }
 
 // Measured in the font the size hint takes: the row's drawn font (a group row's bold) is the

@@ -23,6 +23,7 @@ int widenForFormat(QTreeView &view, const QModelIndex &cell, const QStringList &
 // The same in steps, for a page that measures what a column draws around its texts once:
 // the cell width needed (text and what surrounds it) widens the column, never narrows it.
 void widenTo(QTreeView &view, int column, int cellWidth);
+void widenTo(QHeaderView &header, int column, int cellWidth);
 // The cell's margins and decoration beside its text; alike for cells drawn alike.
 int aroundText(const QAbstractItemView &view, const QModelIndex &cell);
 // The cell's text in the font it is drawn in.
