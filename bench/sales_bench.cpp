@@ -3,17 +3,22 @@
 // (one grouped statement, the catalogs, the tree, its sums and the shown rows), and the floor:
 // the catalogs' names read once and the sales grouped on the date index, stepped straight into
 // plain structs, in turns in the same run (BesideFloor). The counter sql_ratio is the report's
-// time over the floor's; rows are the shown rows, floor_rows the rows stepped.
+// time over the floor's; rows are the shown rows, floor_rows the rows stepped. And the report's
+// page by customers over the ten years: its sharing of column room (the texts measured) beside
+// Apply (`fitting_ratio`).
 //   sales_bench [folder] [--million] [--benchmark_... options]
 #include "BesideFloor.h"
 #include "Connector.h"
+#include "PeriodSellReportView.h"
+#include "PeriodSellReportViewController.h"
 #include "ReportBench.h"
 #include "ReportTable.h"
 #include "SalesReportRequest.h"
 #include "SalesReportTable.h"
 #include "TenYearProject.h"
+#include "widgets/ReportPageBench.h"
 
-#include <QCoreApplication>
+#include <QButtonGroup>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -122,12 +127,38 @@ void addSales(const QString &name, int years, int layout)
         });
 }
 
+// The page by customers over the ten years, Apply pressed.
+struct SalesPage : OpenedReportPage<PeriodSellReportViewController>
+{
+    explicit SalesPage(Connector &connector) : OpenedReportPage(connector)
+    {
+        report.view()->reportTypeSelect()->button(SalesReportRequest::ByCustomers)->click();
+        // Another layout builds anew once the events are handled: before the timed runs.
+        QApplication::processEvents();
+    }
+
+    size_t apply()
+    {
+        const SalesReportRequest asked = request(10, SalesReportRequest::ByCustomers);
+        return OpenedReportPage::apply(QDateTime::fromSecsSinceEpoch(asked.from + 1),
+                                       QDateTime::fromSecsSinceEpoch(asked.to));
+    }
+};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     addSales(QStringLiteral("salesByCustomersOneYear"), 1, SalesReportRequest::ByCustomers);
     addSales(QStringLiteral("salesByProductsTenYears"), 10, SalesReportRequest::ByProducts);
+    ReportBench::add(
+        QStringLiteral("salesPageSharingByCustomersTenYears"), ReportBench::Reach::WholeFile,
+        [](Connector &connector) { SalesPage(connector).apply(); },
+        [](benchmark::State &state, Connector &connector) {
+            SalesPage page(connector);
+            ReportPageBench::runFitting(state, *page.report.view(), [&] { return page.apply(); });
+        });
     return ReportBench::main(argc, argv, QStringLiteral("/tmp/tarvik-bench"), QStringLiteral("sales.pdb"));
 }

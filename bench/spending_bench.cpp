@@ -3,18 +3,22 @@
 // same run (BesideFloor): the floors read the catalogs' names once and the period's payments or
 // money documents on the index SQLite picks. And the spending catalog's tree: building it from a
 // flat load, a wide catalog and a deep chain of types (the cycle guard walks every chain once
-// per type).
+// per type). And the report's page over the ten years, one line a payment: its sharing of
+// column room (the texts measured) beside Apply (`fitting_ratio`).
 //   spending_bench [folder] [--million] [--benchmark_... options]
 #include "BesideFloor.h"
 #include "Connector.h"
 #include "EmployeeAccountStatement.h"
 #include "ExpendReportData.h"
+#include "ExpendReportView.h"
+#include "ExpendReportViewController.h"
 #include "ExpendTree.h"
 #include "PeriodClock.h"
 #include "ReportBench.h"
 #include "ReportPeriod.h"
 #include "ReportTable.h"
 #include "TenYearProject.h"
+#include "widgets/ReportPageBench.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -86,6 +90,12 @@ Span lastYear()
 {
     const QDateTime end = TenYearProject::Settings().end;
     return {end.addYears(-1), end};
+}
+
+Span tenYears()
+{
+    const QDateTime end = TenYearProject::Settings().end;
+    return {end.addYears(-10).addDays(-1), end};
 }
 
 struct Line
@@ -200,6 +210,18 @@ int main(int argc, char **argv)
                     return handSpending(connector.getDB(), span.from.toSecsSinceEpoch(),
                                         span.to.toSecsSinceEpoch());
                 });
+        });
+    ReportBench::add(
+        QStringLiteral("spendingPageSharingTenYears"), ReportBench::Reach::WholeFile,
+        [](Connector &connector) {
+            const Span span = tenYears();
+            OpenedReportPage<ExpendReportViewController>(connector).apply(span.from, span.to);
+        },
+        [](benchmark::State &state, Connector &connector) {
+            const Span span = tenYears();
+            OpenedReportPage<ExpendReportViewController> page(connector);
+            ReportPageBench::runFitting(state, *page.report.view(),
+                                        [&] { return page.apply(span.from, span.to); });
         });
     addStatement(QStringLiteral("employeeStatementOneYear"), EmployeeAccountStatement::Kind::Employee);
     addStatement(QStringLiteral("accountStatementOneYear"), EmployeeAccountStatement::Kind::Account);

@@ -1,6 +1,7 @@
 #include "ColumnFit.h"
 
 #include "CatalogOutline.h"
+#include "WidestTexts.h"
 
 #include <QAbstractItemView>
 #include <QHash>
@@ -56,11 +57,6 @@ QChar widestDigitLike(QChar digit, const QFontMetricsF &metrics)
     return widest;
 }
 
-QFont drawnFont(const QAbstractItemView &view, const QModelIndex &cell)
-{
-    return fontOf(cell, CatalogOutline::rowFont(view.font(), cell));
-}
-
 QFontMetricsF drawnMetrics(const QAbstractItemView &view, const QModelIndex &cell)
 {
     return QFontMetricsF(drawnFont(view, cell));
@@ -82,36 +78,6 @@ int indentationOf(const QAbstractItemView &view, const QModelIndex &cell)
     return steps * tree->indentation();
 }
 
-// No narrower than the widest text can be: its characters' advances one by one, with room for
-// the kerning and shaping a whole text may add.
-class WidthBound
-{
-public:
-    explicit WidthBound(const QFontMetricsF &metrics) : m_metrics(metrics) {}
-
-    qreal of(const QString &text)
-    {
-        qreal sum = 0;
-        for (qsizetype at = 0; at < text.size(); ++at) {
-            const bool pair =
-                text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate();
-            const QStringView character = QStringView(text).mid(at, pair ? 2 : 1);
-            const char32_t code =
-                pair ? QChar::surrogateToUcs4(text.at(at), text.at(at + 1)) : text.at(at).unicode();
-            auto known = m_advances.constFind(code);
-            if (known == m_advances.cend())
-                known = m_advances.insert(code, m_metrics.horizontalAdvance(character.toString()));
-            sum += *known;
-            at += pair ? 1 : 0;
-        }
-        return sum * 1.1 + 2;
-    }
-
-private:
-    const QFontMetricsF &m_metrics;
-    QHash<char32_t, qreal> m_advances;
-};
-
 // The whole widths given to the parts in proportion to their weights, summing to `total`.
 QList<int> proportionalShares(int total, const QList<int> &weights)
 {
@@ -132,11 +98,21 @@ QList<int> proportionalShares(int total, const QList<int> &weights)
 
 } // namespace
 
+QFont drawnFont(const QAbstractItemView &view, const QModelIndex &cell)
+{
+    return fontOf(cell, CatalogOutline::rowFont(view.font(), cell));
+}
+
 void widenTo(QTreeView &view, int column, int cellWidth)
 {
-    const int needed = std::max(cellWidth, titleWidth(*view.header(), column));
-    if (needed > view.columnWidth(column))
-        view.setColumnWidth(column, needed);
+    widenTo(*view.header(), column, cellWidth);
+}
+
+void widenTo(QHeaderView &header, int column, int cellWidth)
+{
+    const int needed = std::max(cellWidth, titleWidth(header, column));
+    if (needed > header.sectionSize(column))
+        header.resizeSection(column, needed);
 }
 
 // Measured in the font the size hint takes: the row's drawn font (a group row's bold) is the
@@ -214,33 +190,25 @@ int widestSampleWidth(const QFont &font, const QStringList &samples)
 
 int widestTextWidth(const QFont &font, const QStringList &texts)
 {
-    const QFontMetricsF metrics(font);
-    WidthBound bound(metrics);
-    QList<std::pair<qreal, const QString *>> byBound;
-    byBound.reserve(texts.size());
+    WidestTexts widest(font);
     for (const QString &text : texts)
-        byBound.append({bound.of(text), &text});
-    std::sort(byBound.begin(), byBound.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-    // Shaping a text costs far more than adding up its characters: measure only while a text
-    // may still be wider than the widest so far.
-    int widest = 0;
-    for (const auto &[most, text] : byBound) {
-        if (most <= widest)
-            break;
-        widest = std::max(widest, textWidth(metrics, *text));
-    }
-    return widest;
+        widest.add(text);
+    return widest.width();
 }
 
 int cellsNeed(const QAbstractItemView &view, const QModelIndex &cell, const QStringList &texts)
+{
+    return cell.isValid() ? cellsNeedAround(view, cell, widestTextWidth(drawnFont(view, cell), texts)) : 0;
+}
+
+int cellsNeedAround(const QAbstractItemView &view, const QModelIndex &cell, int textWidth)
 {
     if (!cell.isValid())
         return 0;
     // A table's grid line takes a pixel of each cell.
     const auto *table = qobject_cast<const QTableView *>(&view);
     const int grid = table && table->showGrid() ? 1 : 0;
-    return indentationOf(view, cell) + aroundText(view, cell) + grid +
-           widestTextWidth(drawnFont(view, cell), texts);
+    return indentationOf(view, cell) + aroundText(view, cell) + grid + textWidth;
 }
 
 namespace {

@@ -23,6 +23,7 @@ int widenForFormat(QTreeView &view, const QModelIndex &cell, const QStringList &
 // The same in steps, for a page that measures what a column draws around its texts once:
 // the cell width needed (text and what surrounds it) widens the column, never narrows it.
 void widenTo(QTreeView &view, int column, int cellWidth);
+void widenTo(QHeaderView &header, int column, int cellWidth);
 // The cell's margins and decoration beside its text; alike for cells drawn alike.
 int aroundText(const QAbstractItemView &view, const QModelIndex &cell);
 // The cell's text in the font it is drawn in.
@@ -37,7 +38,11 @@ int widestSampleWidth(const QFont &font, const QStringList &samples);
 // The width cells drawn as `cell` (same column, look and depth) need to show each of `texts`
 // whole: what surrounds the text and, in a tree's column, the indentation included.
 int cellsNeed(const QAbstractItemView &view, const QModelIndex &cell, const QStringList &texts);
-// The widest of `texts` in the font; a long list measures only the texts that may be widest.
+// The same for texts whose widest is `textWidth` wide (WidestTexts in `drawnFont`).
+int cellsNeedAround(const QAbstractItemView &view, const QModelIndex &cell, int textWidth);
+// The font the cell is drawn in.
+QFont drawnFont(const QAbstractItemView &view, const QModelIndex &cell);
+// The widest of `texts` in the font; only the texts that may be the widest are shaped (WidestTexts).
 int widestTextWidth(const QFont &font, const QStringList &texts);
 // Columns share the room they have before any text is cut: a column narrower than it needs
 // takes the room that columns wider than theirs need leave, in proportion to what each lacks

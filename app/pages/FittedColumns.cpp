@@ -34,6 +34,12 @@ void FittedColumns::refit()
     QList<int> needs;
     for (int column = 0; column < m_header.count(); ++column)
         needs.append(m_header.isSectionHidden(column) ? -1 : cellsNeed(column));
+    // A figure is never cut: the names take room from the figures only down to their width,
+    // then the table scrolls sideways.
+    for (int column = 0; column < m_header.count(); ++column) {
+        if (column != m_giver && needs.at(column) >= 0)
+            ColumnFit::widenTo(m_header, column, needs.at(column));
+    }
     ColumnFit::giveRest(m_view, m_header, m_giver, m_minimum);
     ColumnFit::shareRoom(m_view, m_header, needs, ColumnFit::Sideways::Avoided);
 }

@@ -6,9 +6,10 @@ class QAbstractItemView;
 class QHeaderView;
 
 // Keeps the columns of a small table (a document's rows) fitted to their texts: the giving
-// column takes the room the others leave, never less than its minimum; a column whose texts are
-// cut takes the room that columns of shorter texts leave, before any text is cut; and columns
-// wider than their texts give way before the table scrolls sideways. Every cell is measured, at
+// column takes the room the others leave, never less than its minimum; every other column is as
+// wide as its texts at least (a figure is never cut: with too little room the table scrolls);
+// the giving column, when its texts are cut, takes the room that columns of shorter texts leave;
+// and columns wider than their texts give way before the table scrolls sideways. Every cell is measured, at
 // each change of the rows or the view's width; a report measures its own way (ReportPage).
 // Owned by the view it serves.
 class FittedColumns : public QObject

@@ -5,6 +5,7 @@
 #include "ColumnFit.h"
 #include "ReportRowStyle.h"
 #include "ReportRun.h"
+#include "WidestTexts.h"
 
 #include <Formatting.h>
 #include <RecordColors.h>
@@ -21,6 +22,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace {
 // The texts of a date column's format, among them its widest; none for other columns and for
@@ -74,6 +76,13 @@ struct KindShapes
 {
     const QObject *record = nullptr;
     QSet<QString> shapes;
+};
+
+// A column's texts on rows of one look and depth, drawn alike, and one of their cells.
+struct LookTexts
+{
+    QModelIndex cell;
+    std::shared_ptr<WidestTexts> widest;
 };
 
 // Rows of one kind and look share their fonts: eight such looks.
@@ -186,9 +195,24 @@ void ReportPage::showTable(const ReportTable *table)
     m_cellNeeds = QList<int>(m_columns.size(), -1);
     fitDateColumns(records);
     fitFigureColumns(records);
+    m_textColumns.clear();
+    for (int column = 0; column < m_columns.size(); ++column) {
+        if (m_cellNeeds.at(column) < 0)
+            m_textColumns.append(column);
+    }
+    shareColumnRoom(records);
+    fitRowHeight(records);
+}
+
+void ReportPage::shareColumnRoom()
+{
+    shareColumnRoom(m_model->recordsDepthFirst());
+}
+
+void ReportPage::shareColumnRoom(const QList<QObject *> &records)
+{
     measureTextColumns(records);
     fitColumns();
-    fitRowHeight(records);
 }
 
 void ReportPage::setColumnWidths(const QList<int> &widths, int giver, int giverMinimum)
@@ -292,25 +316,27 @@ void ReportPage::measureTextColumns(const QList<QObject *> &records)
             ++depth;
         depths.append(depth);
     }
-    for (int column = 0; column < m_columns.size(); ++column) {
-        if (m_cellNeeds.at(column) >= 0 || outlineView()->isColumnHidden(column))
+    for (const int column : std::as_const(m_textColumns)) {
+        if (outlineView()->isColumnHidden(column))
             continue;
         const ReportColumn &format = m_columns.at(column);
-        QHash<std::pair<int, int>, std::pair<const QObject *, QStringList>> byLook;
+        QHash<std::pair<int, int>, LookTexts> byLook;
         for (qsizetype at = 0; at < records.size(); ++at) {
             const auto *row = static_cast<const ReportRow *>(records.at(at));
             const QString text = format.cellText(*row);
             if (text.isEmpty())
                 continue;
-            auto &[record, texts] = byLook[{lookOf(*row), depths.at(at)}];
-            if (!record)
-                record = row;
-            texts.append(text);
+            LookTexts &look = byLook[{lookOf(*row), depths.at(at)}];
+            if (!look.widest) {
+                look.cell = m_model->indexOf(row, column);
+                look.widest = std::make_shared<WidestTexts>(ColumnFit::drawnFont(*outlineView(), look.cell));
+            }
+            look.widest->add(text);
         }
         int need = 0;
-        for (const auto &[record, texts] : std::as_const(byLook))
+        for (const LookTexts &look : std::as_const(byLook))
             need =
-                std::max(need, ColumnFit::cellsNeed(*outlineView(), m_model->indexOf(record, column), texts));
+                std::max(need, ColumnFit::cellsNeedAround(*outlineView(), look.cell, look.widest->width()));
         m_cellNeeds[column] = need;
     }
 }

@@ -51,6 +51,9 @@ public:
     const QList<ReportColumn> &columns() const { return m_columns; }
     // Shows the table's shown rows (nullptr: none); the table must outlive the showing.
     void showTable(const ReportTable *table);
+    // The columns share their room anew over the rows shown: the texts of the columns other than
+    // dates and figures measured, the room shared (every showing does it; a benchmark times it).
+    void shareColumnRoom();
     const ReportTable *shownTable() const { return m_table; }
     // Shows the run's busy state and its tables as they are built, and lets go on clear. A build
     // a failed read dropped leaves the last table shown under the failure's words.
@@ -86,6 +89,7 @@ private:
     void fitFigureColumns(const QList<QObject *> &records);
     // What the other columns' cells need to show their texts whole.
     void measureTextColumns(const QList<QObject *> &records);
+    void shareColumnRoom(const QList<QObject *> &records);
     // Every row as tall as the rows of its tallest look ask (a closing line's larger font).
     void fitRowHeight(const QList<QObject *> &records);
     QList<ReportRow *> passing(const QList<ReportRow *> &rows) const;
@@ -104,4 +108,6 @@ private:
     int m_giverMinimum = 0;
     // Per column, the width its cells need to show every text of the last build whole.
     QList<int> m_cellNeeds;
+    // The columns measured text by text: neither dates nor figures.
+    QList<int> m_textColumns;
 };

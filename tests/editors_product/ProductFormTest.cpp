@@ -9,6 +9,7 @@
 #include <Constants.h>
 #include <Contragent.h>
 #include <NotificationCenter.h>
+#include <Product.h>
 #include <ProductDocument.h>
 #include <ProductView.h>
 #include <ProductViewController.h>
@@ -16,6 +17,7 @@
 #include <RecordTreeItemModel.h>
 #include <StoredRecords.h>
 #include <TaggedPopUpButton.h>
+#include <WithLocale.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -207,6 +209,57 @@ TEST_F(ProductEditorFixture, RowNamesStayWholeBesideTheTaxColumns)
         QApplication::processEvents();
         const QTableView &table = *editor->view()->table();
         EXPECT_EQ(cutCells(table, *table.horizontalHeader()), QStringList());
+    }
+}
+
+// Large figures stand whole in every locale's groups and decimal sign, in the tabs of a 1366 x 768
+// and a 1100 x 720 window: the figure columns give way to the names only down to their figures'
+// width, and then the table scrolls sideways; only a long name may be cut.
+TEST_F(ProductEditorFixture, LargeFiguresStayWholeWhileTheRowsScroll)
+{
+    setParams(true, false);
+    for (const qint64 id : products) {
+        std::unique_ptr<Product> product = connector.get<Product>(id);
+        product->setName(product->name() +
+                         QStringLiteral(", stainless steel, boxed in twelves for the trade"));
+        ASSERT_EQ(connector.update(*product), 1);
+    }
+    const QLocale locales[] = {QLocale(QLocale::German, QLocale::Germany),
+                               QLocale(QLocale::Russian, QLocale::Russia),
+                               QLocale(QLocale::English, QLocale::UnitedStates)};
+    const QSize tabSizes[] = {{1110, 628}, {844, 580}};
+    for (const QLocale &locale : locales) {
+        WithLocale shown(locale);
+        for (const QSize &size : tabSizes) {
+            tabs->tabView.resize(size);
+            tabs->tabView.show();
+            for (const DocType kind : {DocType::BuyProduct, DocType::SellProduct}) {
+                SCOPED_TRACE(locale.name().toStdString() + " " + std::to_string(size.width()) + " " +
+                             kind.name().toStdString());
+                ProductDocumentViewController *editor = openNew(kind);
+                if (!editor->view()->vatCheck()->isChecked())
+                    editor->view()->vatCheck()->click();
+                enterFiveRows(editor, products);
+                for (int row = 0; row < 5; ++row) {
+                    edit(editor, row, QStringLiteral("price"), 123456.78 * (row + 1));
+                    edit(editor, row, QStringLiteral("amount"), 1234 + row);
+                }
+                QApplication::processEvents();
+                const QTableView &table = *editor->view()->table();
+                const int name = ProductRowsModel::column(QStringLiteral("name"));
+                QStringList cutFigures;
+                forEachShownCell(table, *table.horizontalHeader(), {}, [&](const QModelIndex &cell) {
+                    if (cell.column() != name && !ElidedCellTips::tipFor(table, cell).isEmpty())
+                        cutFigures.append(cell.data().toString());
+                });
+                EXPECT_EQ(cutFigures, QStringList());
+                snapshot(editor, QStringLiteral("large-figures-%1-%2-%3")
+                                     .arg(locale.name())
+                                     .arg(size.width())
+                                     .arg(kind == DocType::BuyProduct ? QStringLiteral("purchase")
+                                                                      : QStringLiteral("sale")));
+            }
+        }
     }
 }
 
