@@ -26,10 +26,8 @@ bool laidOutWhole(const QFont &font, const QString &text)
     layout.createLine();
     layout.endLayout();
     const QList<QGlyphRun> runs = layout.glyphRuns();
-    return std::none_of(runs.cbegin(), runs.cend(), [](const QGlyphRun &run) {
-        const QList<quint32> glyphs = run.glyphIndexes();
-        return glyphs.contains(0u);
-    });
+    return std::none_of(runs.cbegin(), runs.cend(),
+                        [](const QGlyphRun &run) { return run.glyphIndexes().contains(0u); });
 }
 
 } // namespace
