@@ -3,6 +3,7 @@
 #include "Connector.h"
 #include "KeyValue.h"
 #include "MappingList.h"
+#include "SqlName.h"
 #include "SqlRow.h"
 
 #include <QSet>
@@ -11,11 +12,12 @@ namespace MissingColumns {
 
 namespace {
 
-QSet<QString> columnsOf(Connector &connector, const QString &table)
+// The file's columns of the table, by the keys the reader matches them with.
+QSet<QByteArray> columnsOf(Connector &connector, const QString &table)
 {
-    QSet<QString> columns;
+    QSet<QByteArray> columns;
     connector.selectRows(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table},
-                         [&columns](const SqlRow &row) { columns.insert(row.text(0)); });
+                         [&columns](const SqlRow &row) { columns.insert(SqlName::key(row.text(0))); });
     return columns;
 }
 
@@ -28,14 +30,14 @@ QStringList find(Connector &connector, const QList<const QMetaObject *> &recordC
         const auto mapping = connector.mappingList(KeyValue::plainClassName(*recordClass));
         if (!mapping)
             continue;
-        const QSet<QString> columns = columnsOf(connector, mapping->table);
+        const QSet<QByteArray> columns = columnsOf(connector, mapping->table);
         if (columns.isEmpty())
             continue;
         QStringList mapped{QStringLiteral("id")};
         for (const FieldEntry &field : mapping->fields)
             mapped.append(field.fieldName);
         for (const QString &column : mapped) {
-            if (!columns.contains(column))
+            if (!columns.contains(SqlName::key(column)))
                 missing.append(mapping->table + QLatin1Char('.') + column);
         }
     }

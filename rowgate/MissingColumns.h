@@ -13,7 +13,8 @@ namespace MissingColumns {
 
 // "table.column" for every mapped column (the id included) of the record classes that their
 // table in the open file does not hold, in mapping order; a table the file lacks altogether is the
-// open check's to refuse and is left out.
+// open check's to refuse and is left out. A column is held when the reader finds it: its name
+// matched as SQLite matches names (SqlName), so `Balance` holds `balance`.
 QStringList find(Connector &connector, const QList<const QMetaObject *> &recordClasses);
 
 } // namespace MissingColumns

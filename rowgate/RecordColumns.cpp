@@ -1,6 +1,7 @@
 #include "RecordColumns.h"
 
 #include "RepeatedTexts.h"
+#include "SqlName.h"
 #include "SqlValues.h"
 #include "StoredRow.h"
 
@@ -35,12 +36,12 @@ RecordColumns::RecordColumns(const QMetaObject &recordClass, const MappingList &
             m_storedRowConstructor = i;
     }
     m_fields.reserve(mapping.fields.size());
-    m_table = mapping.table.toLower().toUtf8();
+    m_table = SqlName::key(mapping.table);
     m_slots.insert(QByteArrayLiteral("id"), 0);
     for (const FieldEntry &field : mapping.fields) {
         m_fields.append(resolve(recordClass, field.name, field.kind));
-        // SQLite's names are case-blind; the first field of a name takes its column.
-        const QByteArray column = field.fieldName.toLower().toUtf8();
+        // The first field of a name takes its column.
+        const QByteArray column = SqlName::key(field.fieldName);
         if (!column.isEmpty() && !m_slots.contains(column))
             m_slots.insert(column, static_cast<int>(m_fields.size()));
     }
@@ -153,14 +154,14 @@ void RecordColumns::place(sqlite3_stmt *statement, Source source, ColumnPlacemen
 bool RecordColumns::isOwnTables(sqlite3_stmt *statement, int position) const
 {
     const char *table = sqlite3_column_table_name(statement, position);
-    return table && QByteArray(table).toLower() == m_table;
+    return table && SqlName::key(table) == m_table;
 }
 
 int RecordColumns::slotNamed(const char *columnName) const
 {
     if (!columnName)
         return -1;
-    return m_slots.value(QByteArray(columnName).toLower(), -1);
+    return m_slots.value(SqlName::key(columnName), -1);
 }
 
 std::unique_ptr<QObject> RecordColumns::newRecord(sqlite3_stmt *statement, ColumnPlacement &placement,

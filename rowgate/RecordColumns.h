@@ -81,8 +81,8 @@ private:
     int m_storedRowConstructor = -1; // the one taking a StoredRow, preferred
     Column m_id;
     QVector<Column> m_fields;
-    QByteArray m_table;             // lower case
-    QHash<QByteArray, int> m_slots; // lower-case column name -> slot
+    QByteArray m_table;             // SqlName::key
+    QHash<QByteArray, int> m_slots; // SqlName::key of a column name -> slot
     quint64 m_serial = 0;           // tells placements found for this reader from others
     bool m_fillable = false;        // every column has a property that can be written
 };

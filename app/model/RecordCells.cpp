@@ -2,6 +2,7 @@
 
 #include "ModelsProtocol.h"
 #include "RecordItemRole.h"
+#include "TextFont.h"
 
 #include <QObject>
 
@@ -60,6 +61,8 @@ QVariant RecordCells::data(const QObject &record, int column, int role) const
     const RecordColumn &spec = m_columns.at(column);
     if (spec.style && (role == Qt::FontRole || role == Qt::ForegroundRole || role == Qt::TextAlignmentRole)) {
         const QVariant styled = spec.style(record, role);
+        if (styled.isValid() && role == Qt::FontRole && styled.canConvert<QFont>())
+            return TextFont::forText(styled.value<QFont>(), text(record, column));
         if (styled.isValid())
             return styled;
     }

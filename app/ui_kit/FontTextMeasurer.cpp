@@ -1,5 +1,7 @@
 #include "FontTextMeasurer.h"
 
+#include <TextFont.h>
+
 namespace {
 // Widths kept per font before they are let go (a long printout's numbers are seldom alike).
 constexpr qsizetype rememberedWidths = 8192;
@@ -32,7 +34,8 @@ FontTextMeasurer::Measured &FontTextMeasurer::measuredIn(const QFont &font) cons
 
 qreal FontTextMeasurer::width(const QString &text, const QFont &font) const
 {
-    Measured &measured = measuredIn(font);
+    // In the font the recording will draw it in.
+    Measured &measured = measuredIn(TextFont::forText(font, text));
     const auto found = measured.widths.constFind(text);
     if (found != measured.widths.constEnd())
         return *found;

@@ -1,5 +1,7 @@
 #include "PrintRecording.h"
 
+#include <TextFont.h>
+
 #include <QPainterPath>
 #include <QStringList>
 
@@ -21,7 +23,8 @@ const QFont &unusedFont()
 void PrintRecording::addText(const QRectF &box, int alignment, const QString &text, const QFont &font,
                              const QColor &color)
 {
-    add(PrintItem{PrintItem::Kind::Text, box, {}, text, font, alignment, color, 0, {}, {}});
+    add(PrintItem{
+        PrintItem::Kind::Text, box, {}, text, TextFont::forText(font, text), alignment, color, 0, {}, {}});
 }
 
 void PrintRecording::addLine(const QLineF &line, const QColor &color, qreal lineWidth)

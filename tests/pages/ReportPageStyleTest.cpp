@@ -5,6 +5,7 @@
 #include <RecordTreeItemModel.h>
 #include <ReportPage.h>
 #include <ReportRun.h>
+#include <ScriptNames.h>
 #include <WithLocale.h>
 
 #include <QAbstractItemModelTester>
@@ -18,6 +19,9 @@
 #include <QTreeView>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 // A report of the present moment: no pickers, no Apply, its filters shown, no period.
 TEST(PeriodBar, WithoutAPeriodOnlyFiltersShow)
@@ -269,5 +273,71 @@ TEST(ReportPage, AGivingColumnMakesRoomForTheFigures)
                 << c.pageWidth;
         }
         EXPECT_EQ(table.columnWidth(3), 110) << c.pageWidth;
+    }
+}
+
+namespace {
+// The pixels of the area that differ visibly from its first pixel (the row's background).
+int inkIn(const QImage &image, const QRect &area)
+{
+    const QColor background = image.pixelColor(area.topLeft());
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            ink += std::max({std::abs(pixel.red() - background.red()),
+                             std::abs(pixel.green() - background.green()),
+                             std::abs(pixel.blue() - background.blue())}) > 60;
+        }
+    }
+    return ink;
+}
+} // namespace
+
+// A name shows on its group line as on its item line, in any script that an installed face
+// draws: a script the bold oblique face lacks (Arabic) stands upright there, the others keep the
+// summary look.
+TEST(ReportPage, ANameInAnyScriptShowsOnItsGroupLine)
+{
+    const QString name = QStringLiteral("name");
+    ReportTable table({ReportColumn::plain(name, QStringLiteral("Name"))});
+    ReportRowTree &rows = table.rows();
+    rows.setHidesZeroRows(false);
+    const QList<ScriptNames::Name> &names = ScriptNames::all();
+    for (qint64 id = 1; id <= names.size(); ++id) {
+        rows.add(ReportRow::Kind::Group, id).setValue(name, names.at(id - 1).text);
+        ReportRow &item = rows.add(ReportRow::Kind::Item, id);
+        item.setValue(name, names.at(id - 1).text);
+        item.setParentGroup(id);
+    }
+    rows.link();
+    ReportPage page(PeriodBar::Mode::None);
+    page.setColumns(table.columns());
+    page.resize(900, 700);
+    page.showTable(&table);
+    page.show();
+    QTreeView &view = *page.outlineView();
+    view.expandAll();
+    view.setColumnWidth(0, 600);
+    const QImage shown = view.viewport()->grab().toImage();
+    const RecordTreeItemModel &model = *page.tableModel();
+    ASSERT_EQ(model.rowCount(), names.size());
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QString &text = names.at(row).text;
+        SCOPED_TRACE(text.toStdString());
+        // Only what some installed face draws upright can show at all.
+        if (ScriptNames::missingGlyphs(view.font(), text) > 0)
+            continue;
+        const QModelIndex group = model.index(row, 0);
+        for (const QModelIndex &cell : {group, model.index(0, 0, group)}) {
+            const QFont drawn = cell.data(Qt::FontRole).value<QFont>().resolve(view.font());
+            EXPECT_EQ(ScriptNames::missingGlyphs(drawn, text), 0) << drawn.toString().toStdString();
+            EXPECT_GT(inkIn(shown, view.visualRect(cell)), 20);
+        }
+        const QFont groupFont = group.data(Qt::FontRole).value<QFont>();
+        EXPECT_TRUE(groupFont.bold());
+        if (names.at(row).slanted) {
+            EXPECT_TRUE(groupFont.italic());
+        }
     }
 }

@@ -1,6 +1,8 @@
 #include "ConnectorFixture.h"
 #include "TestRecords.h"
 
+#include "MissingColumns.h"
+
 using namespace rowgatetest;
 
 namespace {
@@ -97,7 +99,8 @@ protected:
 
 } // namespace
 
-TEST_F(ConnectorColumnNamesTest, EachValueIsReadFromItsOwnColumn)
+// The notice at opening names exactly the columns the reader does not find.
+TEST_F(ConnectorColumnNamesTest, EachValueIsReadFromItsOwnColumnAndOnlyTheUnreadAreSaidToBeLacking)
 {
     const QString nail = QStringLiteral("1 Nail 0.5 100 1 1 [Main] (10 1 5 2 [Back])");
     const QString saw = QStringLiteral("2 Saw 12 200 0 2 [Back] (11 2 6 1 [Main]) (12 2 7 2 [Back])");
@@ -106,16 +109,20 @@ TEST_F(ConnectorColumnNamesTest, EachValueIsReadFromItsOwnColumn)
         const char *change;
         std::function<void()> make;
         QString nail, saw;
+        QStringList lacking;
     } cases[] = {
-        {"nothing changed", [] {}, nail, saw},
+        {"nothing changed", [] {}, nail, saw, {}},
         // A column the file lacks keeps the record's own value; no later column moves into it.
-        {"price dropped", [this] { exec(QStringLiteral("ALTER TABLE item DROP COLUMN price")); },
+        {"price dropped",
+         [this] { exec(QStringLiteral("ALTER TABLE item DROP COLUMN price")); },
          "1 Nail 0 100 1 1 [Main] (10 1 5 2 [Back])",
-         "2 Saw 0 200 0 2 [Back] (11 2 6 1 [Main]) (12 2 7 2 [Back])"},
+         "2 Saw 0 200 0 2 [Back] (11 2 6 1 [Main]) (12 2 7 2 [Back])",
+         {"item.price"}},
         {"a row's amount dropped",
          [this] { exec(QStringLiteral("ALTER TABLE item_row DROP COLUMN amount")); },
          "1 Nail 0.5 100 1 1 [Main] (10 1 0 2 [Back])",
-         "2 Saw 12 200 0 2 [Back] (11 2 0 1 [Main]) (12 2 0 2 [Back])"},
+         "2 Saw 12 200 0 2 [Back] (11 2 0 1 [Main]) (12 2 0 2 [Back])",
+         {"item_row.amount"}},
         {"columns in another order",
          [this] {
              remake(
@@ -124,7 +131,9 @@ TEST_F(ConnectorColumnNamesTest, EachValueIsReadFromItsOwnColumn)
                                 "id INTEGER PRIMARY KEY"),
                  QStringLiteral("id, name, price, date, is_hidden, warehouse_id"));
          },
-         nail, saw},
+         nail,
+         saw,
+         {}},
         // Another program's column where the missing one stood is read into nothing.
         {"price replaced by a column of another program",
          [this] {
@@ -134,7 +143,8 @@ TEST_F(ConnectorColumnNamesTest, EachValueIsReadFromItsOwnColumn)
                     QStringLiteral("id, name, date, is_hidden, warehouse_id"));
          },
          "1 Nail 0 100 1 1 [Main] (10 1 5 2 [Back])",
-         "2 Saw 0 200 0 2 [Back] (11 2 6 1 [Main]) (12 2 7 2 [Back])"},
+         "2 Saw 0 200 0 2 [Back] (11 2 6 1 [Main]) (12 2 7 2 [Back])",
+         {"item.price"}},
         {"names in capitals",
          [this] {
              remake(
@@ -142,7 +152,20 @@ TEST_F(ConnectorColumnNamesTest, EachValueIsReadFromItsOwnColumn)
                  QStringLiteral("ID INTEGER PRIMARY KEY, Item_Id INTEGER, AMOUNT REAL, Warehouse_ID INTEGER"),
                  QStringLiteral("id, item_id, amount, warehouse_id"));
          },
-         nail, saw},
+         nail,
+         saw,
+         {}},
+        {"one name in another case",
+         [this] { exec(QStringLiteral("ALTER TABLE item RENAME COLUMN price TO Price")); },
+         nail,
+         saw,
+         {}},
+        // SQLite folds ASCII letters only: a capital I with a dot above is no i to it.
+        {"a name with a letter SQLite does not fold",
+         [this] { exec(QStringLiteral("ALTER TABLE item RENAME COLUMN is_hidden TO \u0130s_hidden")); },
+         "1 Nail 0.5 100 0 1 [Main] (10 1 5 2 [Back])",
+         "2 Saw 12 200 0 2 [Back] (11 2 6 1 [Main]) (12 2 7 2 [Back])",
+         {"item.is_hidden"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.change);
@@ -151,6 +174,8 @@ TEST_F(ConnectorColumnNamesTest, EachValueIsReadFromItsOwnColumn)
         exec(QStringLiteral("SAVEPOINT changed"));
         c.make();
         EXPECT_EQ(readEveryWay(), everyWay(c.nail, c.saw));
+        EXPECT_EQ(MissingColumns::find(m_connector, {&Item::staticMetaObject, &ItemRow::staticMetaObject}),
+                  c.lacking);
         exec(QStringLiteral("ROLLBACK TO changed; RELEASE changed"));
     }
 }

@@ -251,12 +251,20 @@ TEST_F(StartUp, ClosingTheMainWindowReturnsToTheChooserAndForgetsTheDefault)
 }
 
 // A mapped column the file lacks reads as 0: the user is told which one when the project opens,
-// and a project the program made opens without a word.
+// and a project the program made opens without a word, as does one whose column is named in
+// another case (SQLite's names are case-blind: the column is read).
 TEST_F(StartUp, AColumnTheFileLacksIsSaidOnceWhenTheProjectOpens)
 {
     const QString made = makeProject(QStringLiteral("made.pdb"), 2);
     listProject(QStringLiteral("Made"), made, true);
     startApplication();
+    EXPECT_TRUE(m_alerts.shown().isEmpty());
+    delegate().window()->closeWindow();
+
+    const QString recased = makeProject(QStringLiteral("recased.pdb"), 2);
+    execOn(recased, "ALTER TABLE contragent RENAME COLUMN balance TO Balance");
+    ASSERT_TRUE(Connector::sharedInstance().checkDB(recased));
+    delegate().checkDefaultCurrency();
     EXPECT_TRUE(m_alerts.shown().isEmpty());
     delegate().window()->closeWindow();
 

@@ -4,12 +4,14 @@
 #include "PrintPager.h"
 #include "PrintReport.h"
 #include "PrintStatement.h"
+#include "ScriptNames.h"
 #include "ScriptedAlertPresenter.h"
 
 #include <Decimal.h>
 #include <Formatting.h>
 #include <ReportRow.h>
 
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QRegularExpression>
 
@@ -20,16 +22,22 @@
 
 namespace {
 
-// A report layout without a logo, measured without fonts: 5 points a character, 10 a line;
-// pages 752 high.
-std::unique_ptr<PrintReport> layoutWith(const QList<PrintTableColumn> &columns)
+// A report layout without a logo, measured in its fonts; pages 752 high.
+std::unique_ptr<PrintReport> layoutInFonts(const QList<PrintTableColumn> &columns)
 {
     auto layout = std::make_unique<PrintReport>();
     auto params = std::make_unique<Params>();
     params->setPrintCompanyLogo(false);
     layout->setLetterhead(Letterhead(std::move(params), QImage()));
-    layout->setTextMeasurer(std::make_shared<FixedWidthMeasurer>());
     layout->setColumns(columns);
+    return layout;
+}
+
+// The same measured without fonts: 5 points a character, 10 a line.
+std::unique_ptr<PrintReport> layoutWith(const QList<PrintTableColumn> &columns)
+{
+    auto layout = layoutInFonts(columns);
+    layout->setTextMeasurer(std::make_shared<FixedWidthMeasurer>());
     return layout;
 }
 
@@ -104,6 +112,43 @@ TEST(PrintTable, FiftyRowsCrossPageBreaksAndNothingIsLost)
         EXPECT_EQ(textsMatching(recording, QStringLiteral("^No\\.$")).size(), repeatBand ? pages : 1);
         EXPECT_EQ(layout->size().height(), layout->table().bottom(layout->delta() + PrintReport::tableGap));
         EXPECT_NEAR(recording.extent(), layout->size().height(), 0.2);
+    }
+}
+
+// A name prints on its group line as on its item line in a face that has its letters, whatever
+// its script (one the bold oblique face lacks, Arabic, stands upright), and is measured in the
+// font it prints in: right-aligned, it ends at its column's edge.
+TEST(PrintTable, ANameInAnyScriptPrintsOnItsGroupLine)
+{
+    auto layout = layoutInFonts({{QStringLiteral("Name"), 200, Qt::AlignLeft, false},
+                                 {QStringLiteral("Again"), 200, Qt::AlignRight, false}});
+    QList<PrintTableRow> rows;
+    for (const ScriptNames::Name &name : ScriptNames::all()) {
+        rows.append(PrintTableRow::of({name.text, name.text}, PrintTableRow::Style::Group));
+        rows.append(PrintTableRow::of({name.text, name.text}));
+    }
+    layout->setRows(rows);
+    const PrintRecording recording = layout->record();
+    const PrintTable &table = layout->table();
+    const qreal rightEdge = table.columnLeft(1) + 200 - table.options().rightInset;
+    for (const ScriptNames::Name &name : ScriptNames::all()) {
+        SCOPED_TRACE(name.text.toStdString());
+        // Only what some installed face draws upright can print at all.
+        if (ScriptNames::missingGlyphs(table.options().itemFont, name.text) > 0)
+            continue;
+        int printed = 0;
+        for (const PrintItem &item : recording.items()) {
+            if (item.kind != PrintItem::Kind::Text || item.text != name.text)
+                continue;
+            ++printed;
+            EXPECT_EQ(ScriptNames::missingGlyphs(item.font, name.text), 0)
+                << item.font.toString().toStdString();
+            EXPECT_DOUBLE_EQ(item.box.width(), QFontMetricsF(item.font).horizontalAdvance(name.text));
+            if (item.box.left() > table.columnLeft(1)) {
+                EXPECT_NEAR(item.box.right(), rightEdge, 0.01);
+            }
+        }
+        EXPECT_EQ(printed, 4);
     }
 }
 

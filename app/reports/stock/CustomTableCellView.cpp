@@ -2,6 +2,7 @@
 
 #include <BottomUpGeometry.h>
 #include <Formatting.h>
+#include <TextFont.h>
 
 #include <QCoreApplication>
 #include <QLinearGradient>
@@ -167,7 +168,7 @@ void CustomTableCellView::paint(QPainter &painter, const QRectF &target)
     for (Field *field : fields()) {
         if (!field->shown)
             continue;
-        painter.setFont(field->font);
+        painter.setFont(TextFont::forText(field->font, field->shownText()));
         painter.setPen(field->color);
         painter.drawText(BottomUpGeometry::toTopDown(field->frame, height),
                          field->alignment | Qt::AlignVCenter, field->shownText());
