@@ -17,7 +17,7 @@ namespace {
 // The two programs of the test that adds projects from both at once.
 const char *const listFileVariable = "TARVIK_PROJECT_LIST_FILE";
 const char *const programVariable = "TARVIK_PROJECT_LIST_PROGRAM";
-constexpr int linesAdded = 25;
+constexpr int linesAdded = 40;
 
 class ProjectListTest : public testing::Test
 {
@@ -103,6 +103,7 @@ TEST(ProjectListChild, AddsItsProjects)
         GTEST_SKIP() << "run by ProjectListTest.TwoProgramsAddingProjectsAtOnceKeepEveryLine";
     const QString program = qEnvironmentVariable(programVariable);
     UserDefaults::useFile(listFile);
+    ASSERT_TRUE(TestFiles::write(listFile + QStringLiteral(".ready-") + program, {}));
     for (int waited = 0; !QFile::exists(listFile + QStringLiteral(".go")); ++waited) {
         ASSERT_LT(waited, 10000) << "never told to go";
         QThread::msleep(1);
@@ -130,6 +131,15 @@ TEST_F(ProjectListTest, TwoProgramsAddingProjectsAtOnceKeepEveryLine)
                      {QStringLiteral("--gtest_filter=ProjectListChild.AddsItsProjects")});
         ASSERT_TRUE(child->waitForStarted());
         programs.push_back(std::move(child));
+    }
+    // Both are past their start before either adds a line.
+    for (const char *program : {"A", "B"}) {
+        for (int waited = 0;
+             !QFile::exists(m_defaults.path() + QStringLiteral(".ready-") + QLatin1String(program));
+             ++waited) {
+            ASSERT_LT(waited, 60000) << program << " never got ready";
+            QThread::msleep(1);
+        }
     }
     ASSERT_TRUE(TestFiles::write(m_defaults.path() + QStringLiteral(".go"), {}));
     for (const auto &child : programs) {
