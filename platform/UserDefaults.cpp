@@ -1,14 +1,10 @@
 #include "UserDefaults.h"
 
-#include "SystemCause.h"
+#include "SettingsFile.h"
+#include "SettingsFileLock.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QFile>
-#include <QFileDevice>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSettings>
 
 namespace {
@@ -16,94 +12,61 @@ namespace {
 const QString organisation = QStringLiteral("Tarvik");
 const QString application = QStringLiteral("Tarvik One");
 
-// Why the writer below last failed; it runs inside QSettings::sync(), which keeps no reason.
-QString &lastWriteFailure()
+QString tr(const char *text)
 {
-    static QString reason;
-    return reason;
+    return QCoreApplication::translate("UserDefaults", text);
 }
 
-bool parseSettings(const QByteArray &bytes, QSettings::SettingsMap &map)
+bool readNothing(QIODevice &, QSettings::SettingsMap &)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return false;
-    map = document.object().toVariantMap();
     return true;
 }
 
-bool readSettings(QIODevice &device, QSettings::SettingsMap &map)
+bool writeNothing(QIODevice &, const QSettings::SettingsMap &)
 {
-    return parseSettings(device.readAll(), map);
-}
-
-// Asked of the file itself: a store may take what it knows of the file from Qt's cache.
-bool isUnreadable(const QString &path)
-{
-    QFile file(path);
-    QSettings::SettingsMap map;
-    return file.open(QIODevice::ReadOnly) && file.size() > 0 && !parseSettings(file.readAll(), map);
-}
-
-// A flush that wrote part of the bytes says no reason; offered again, the rest fails with it.
-bool flushedWhole(QFileDevice &file)
-{
-    qint64 left = file.bytesToWrite();
-    while (!file.flush()) {
-        if (file.bytesToWrite() >= left)
-            return false;
-        left = file.bytesToWrite();
-    }
-    return true;
-}
-
-// Qt's own ini writer leaves a small file's bytes in its save file's buffer, whose last flush
-// QSaveFile::commit() does not check: on a full disk or past the file-size limit the user's
-// settings were replaced by an empty or cut file. Flushed here, before Qt puts the file in place,
-// a write that fails leaves the older file as it was and sync() reports an access error.
-bool writeSettings(QIODevice &device, const QSettings::SettingsMap &map)
-{
-    const QByteArray bytes = QJsonDocument(QJsonObject::fromVariantMap(map)).toJson();
-    auto *file = qobject_cast<QFileDevice *>(&device);
-    if (device.write(bytes) == bytes.size() && file && flushedWhole(*file))
-        return true;
-    if (file)
-        lastWriteFailure() = SystemCause::ofFile(*file);
     return false;
 }
 
-QSettings::Format settingsFormat()
+// Where Qt keeps the user's settings of the program (XDG_CONFIG_HOME, QSettings::setPath), asked
+// of a QSettings that neither reads nor writes the file.
+QString userSettingsFile()
 {
-    static const QSettings::Format format =
-        QSettings::registerFormat(QStringLiteral("json"), readSettings, writeSettings);
-    return format;
-}
-
-// The unreadable file keeps its bytes under a name no other file holds, so a later one never
-// replaces it; the path it now has, or its own when it could not be moved.
-QString keepAside(const QString &path)
-{
-    const QString stem = path + QStringLiteral(".unreadable-") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
-    for (int count = 1;; ++count) {
-        const QString aside = count == 1 ? stem : stem + QStringLiteral("-%1").arg(count);
-        if (QFile::rename(path, aside))
-            return aside;
-        if (!QFileInfo::exists(aside))
-            return path;
-    }
+    static const QSettings::Format json =
+        QSettings::registerFormat(QStringLiteral("json"), readNothing, writeNothing);
+    return QSettings(json, QSettings::UserScope, organisation, application).fileName();
 }
 
 } // namespace
 
-UserDefaults::UserDefaults()
+void UserDefaults::Change::applyTo(QVariantMap &values) const
 {
-    openStore({});
-    takeOverEarlierSettings();
+    if (!entry) {
+        if (value)
+            values.insert(key, *value);
+        else
+            values.remove(key);
+        return;
+    }
+    const QVariant held = values.value(key);
+    QVariantMap dictionary = held.metaType().id() == QMetaType::QVariantMap ? held.toMap() : QVariantMap();
+    if (value)
+        dictionary.insert(*entry, *value);
+    else
+        dictionary.remove(*entry);
+    values.insert(key, dictionary);
 }
 
-UserDefaults::~UserDefaults() = default;
+UserDefaults::UserDefaults()
+{
+    openFile({});
+}
+
+UserDefaults::~UserDefaults()
+{
+    QString failure;
+    if (!m_changes.empty())
+        write(&failure);
+}
 
 UserDefaults &UserDefaults::standard()
 {
@@ -114,46 +77,51 @@ UserDefaults &UserDefaults::standard()
 void UserDefaults::useFile(const QString &path)
 {
     UserDefaults &defaults = standard();
-    defaults.m_unreadableKeptAs.clear();
-    defaults.openStore(path);
-    defaults.takeOverEarlierSettings();
+    defaults.openFile(path);
     defaults.m_registered.clear();
 }
 
-void UserDefaults::openStore(const QString &path)
+void UserDefaults::openFile(const QString &path)
 {
-    if (m_settings)
-        m_settings->sync();
-    m_path = path;
-    m_settings = makeStore();
-    // Nothing written yet: the file is moved before a write could replace it.
-    const QString file = m_settings->fileName();
-    if (isUnreadable(file)) {
-        m_settings.reset();
-        m_unreadableKeptAs = keepAside(file);
-        m_settings = makeStore();
-    }
+    QString failure;
+    if (!m_changes.empty())
+        write(&failure);
+    m_changes.clear();
+    m_path = path.isEmpty() ? userSettingsFile() : path;
+    m_unreadableKeptAs.clear();
+    m_unreadableStaysInPlace = false;
+    m_stored = readStored().value_or(QVariantMap());
+    m_values = m_stored;
+    if (path.isEmpty())
+        takeOverEarlierSettings();
 }
 
-std::unique_ptr<QSettings> UserDefaults::makeStore() const
+// What the file holds; nothing when it cannot be read, and then it has been moved aside (or stays,
+// when it cannot be moved) before anything could be written in its place.
+std::optional<QVariantMap> UserDefaults::readStored()
 {
-    if (m_path.isEmpty())
-        return std::make_unique<QSettings>(settingsFormat(), QSettings::UserScope, organisation, application);
-    return std::make_unique<QSettings>(m_path, settingsFormat());
+    std::optional<QVariantMap> stored = SettingsFile::read(m_path);
+    if (stored)
+        return stored;
+    const std::optional<QString> aside = SettingsFile::keepAside(m_path);
+    m_unreadableKeptAs = aside.value_or(m_path);
+    m_unreadableStaysInPlace = !aside;
+    return std::nullopt;
 }
 
 // Settings that earlier versions kept in Qt's ini file are taken over once; that file is left.
 // Not after an unreadable file was moved aside: the ini file is older than what it held.
 void UserDefaults::takeOverEarlierSettings()
 {
-    if (!m_path.isEmpty() || !m_unreadableKeptAs.isEmpty() || QFileInfo::exists(m_settings->fileName()))
+    if (!m_unreadableKeptAs.isEmpty() || QFileInfo::exists(m_path))
         return;
     const QSettings earlier(QSettings::NativeFormat, QSettings::UserScope, organisation, application);
     const QStringList keys = earlier.allKeys();
     for (const QString &key : keys)
-        m_settings->setValue(key, earlier.value(key));
+        setValue(key, earlier.value(key));
+    QString failure;
     if (!keys.isEmpty())
-        m_settings->sync();
+        write(&failure);
 }
 
 void UserDefaults::registerDefaults(const QVariantMap &defaults)
@@ -164,8 +132,8 @@ void UserDefaults::registerDefaults(const QVariantMap &defaults)
 
 QVariant UserDefaults::valueForKey(const QString &key) const
 {
-    const QVariant stored = m_settings->value(key);
-    return stored.isValid() ? stored : m_registered.value(key);
+    const auto stored = m_values.constFind(key);
+    return stored != m_values.cend() ? *stored : m_registered.value(key);
 }
 
 QString UserDefaults::stringForKey(const QString &key) const
@@ -198,34 +166,80 @@ bool UserDefaults::boolForKey(const QString &key) const
 
 void UserDefaults::setValue(const QString &key, const QVariant &value)
 {
-    m_settings->setValue(key, value);
+    change({key, std::nullopt, value});
 }
 
 void UserDefaults::removeObject(const QString &key)
 {
-    m_settings->remove(key);
+    change({key, std::nullopt, std::nullopt});
+}
+
+void UserDefaults::setDictionaryEntry(const QString &key, const QString &entry, const QVariant &value)
+{
+    change({key, entry, value});
+}
+
+void UserDefaults::removeDictionaryEntry(const QString &key, const QString &entry)
+{
+    change({key, entry, std::nullopt});
+}
+
+void UserDefaults::change(Change change)
+{
+    change.applyTo(m_values);
+    m_changes.push_back(std::move(change));
 }
 
 bool UserDefaults::synchronize()
 {
-    // A QSettings keeps the first error it met for good; a fresh one tells whether this write failed.
-    lastWriteFailure().clear();
-    if (m_settings->status() != QSettings::NoError)
-        openStore(m_path);
-    m_settings->sync();
-    const bool written = m_settings->status() == QSettings::NoError;
-    noteWrite(written);
+    QString failure;
+    const bool written = m_changes.empty() ? reread() : write(&failure);
+    noteWrite(written, failure);
     return written;
 }
 
-void UserDefaults::noteWrite(bool written)
+// With nothing to write, what other programs wrote is read.
+bool UserDefaults::reread()
+{
+    if (std::optional<QVariantMap> stored = readStored()) {
+        m_stored = std::move(*stored);
+        m_values = m_stored;
+    }
+    return true;
+}
+
+// The file is read again and changed under a lock, so two programs' changes at the same moment
+// are both kept.
+bool UserDefaults::write(QString *failure)
+{
+    const SettingsFileLock lock(m_path);
+    if (!lock.isHeld()) {
+        *failure = tr("Another program keeps the settings file busy");
+        return false;
+    }
+    std::optional<QVariantMap> values = readStored();
+    if (!values && m_unreadableStaysInPlace) {
+        *failure = tr("The settings file could not be read and stays where it is");
+        return false;
+    }
+    // A file damaged since it was read was moved aside: what this program knew of it is kept.
+    if (!values)
+        values = m_stored;
+    for (const Change &change : m_changes)
+        change.applyTo(*values);
+    if (!SettingsFile::write(m_path, *values, failure))
+        return false;
+    m_stored = *values;
+    m_values = m_stored;
+    m_changes.clear();
+    return true;
+}
+
+void UserDefaults::noteWrite(bool written, const QString &failure)
 {
     const bool firstFailure = !written && !m_writesFailing;
     m_writesFailing = !written;
     if (!firstFailure || !m_writeFailureReporter)
         return;
-    const QString reason = lastWriteFailure();
-    m_writeFailureReporter(reason.isEmpty()
-                               ? QCoreApplication::translate("UserDefaults", "The file cannot be written")
-                               : reason);
+    m_writeFailureReporter(failure.isEmpty() ? tr("The file cannot be written") : failure);
 }

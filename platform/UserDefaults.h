@@ -5,17 +5,19 @@
 #include <QVariantMap>
 
 #include <functional>
-#include <memory>
+#include <optional>
+#include <vector>
 
-class QSettings;
-
-// Per-user settings: the one door to QSettings in the program (organisation "Tarvik",
-// application "Tarvik One"), kept as a JSON file that a failed write never replaces. A read falls
-// back to the registered defaults when the key was never stored. Dictionaries are QVariantMap
-// (text keys, values of texts, numbers, flags, lists and dictionaries; the project list holds
-// texts). A value of another kind than asked reads as empty and leaves the other keys alone.
-// A file that is no JSON dictionary is moved aside, under a name of its own beside it, before
-// anything is written in its place; the store then starts empty.
+// Per-user settings: the one door to the settings file in the program (where Qt keeps the
+// settings of organisation "Tarvik", application "Tarvik One"), a JSON file that a failed write
+// never replaces. A read falls back to the registered defaults when the key was never stored.
+// Dictionaries are QVariantMap (text keys, values of texts, numbers, flags, lists and
+// dictionaries; the project list holds texts). A value of another kind than asked reads as empty
+// and leaves the other keys alone. A file that is no JSON dictionary, or far larger than any the
+// program writes, is moved aside, under a name of its own beside it, before anything is written in
+// its place; the store then starts empty. A write reads the file again first, so what other
+// programs stored meanwhile is kept: every key but the ones changed here, and every entry of a
+// dictionary but the one changed here through setDictionaryEntry or removeDictionaryEntry.
 class UserDefaults
 {
 public:
@@ -36,13 +38,20 @@ public:
 
     void setValue(const QString &key, const QVariant &value);
     void removeObject(const QString &key);
-    // Writes what changed to disk; false when the file could not be written, which then holds
-    // what it held before. The change is kept and written by a later synchronize() that succeeds.
+    // One entry of a dictionary setting (a key that holds no dictionary becomes one).
+    void setDictionaryEntry(const QString &key, const QString &entry, const QVariant &value);
+    void removeDictionaryEntry(const QString &key, const QString &entry);
+    // Writes what changed to disk and reads what other programs wrote; false when the file could
+    // not be written, which then holds what it held before. The change is kept and written by a
+    // later synchronize() that succeeds.
     bool synchronize();
 
     // Where the settings file that could not be read when the store opened was kept; empty when
     // it was read (or there was none).
     QString unreadableFileKeptAs() const { return m_unreadableKeptAs; }
+    // True when that file could not be moved aside (a read-only folder): it stays under its own
+    // name, nothing is written over it, so no change can be kept.
+    bool unreadableFileStaysInPlace() const { return m_unreadableStaysInPlace; }
     // Told the reason, in words, when a write fails after one that succeeded (or the first one):
     // once for a run of failed writes.
     using WriteFailureReporter = std::function<void(const QString &reason)>;
@@ -56,16 +65,32 @@ public:
     ~UserDefaults();
 
 private:
-    UserDefaults();
-    void openStore(const QString &path);
-    std::unique_ptr<QSettings> makeStore() const;
-    void takeOverEarlierSettings();
-    void noteWrite(bool written);
+    // A change not yet written: a key set or removed, or one entry of a dictionary key.
+    struct Change
+    {
+        QString key;
+        std::optional<QString> entry;
+        std::optional<QVariant> value; // nothing: removed
 
-    QString m_path; // empty: the user's own settings
-    std::unique_ptr<QSettings> m_settings;
+        void applyTo(QVariantMap &values) const;
+    };
+
+    UserDefaults();
+    void openFile(const QString &path);
+    std::optional<QVariantMap> readStored();
+    void takeOverEarlierSettings();
+    void change(Change change);
+    bool write(QString *failure);
+    bool reread();
+    void noteWrite(bool written, const QString &failure);
+
+    QString m_path;
+    QVariantMap m_stored; // as the file held it when last read or written
+    QVariantMap m_values; // what is stored with the changes not yet written
+    std::vector<Change> m_changes;
     QVariantMap m_registered;
     QString m_unreadableKeptAs;
+    bool m_unreadableStaysInPlace = false;
     WriteFailureReporter m_writeFailureReporter;
     bool m_writesFailing = false;
 };

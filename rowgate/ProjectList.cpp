@@ -2,8 +2,6 @@
 
 #include "UserDefaults.h"
 
-#include <algorithm>
-
 namespace {
 const QString businessesKey = QStringLiteral("businesses");
 const QString defaultBusinessKey = QStringLiteral("defaultBusiness");
@@ -16,13 +14,6 @@ bool isText(const QVariant &value)
 QVariantMap storedLines()
 {
     return UserDefaults::standard().dictionaryForKey(businessesKey);
-}
-
-void storeLines(const QVariantMap &lines)
-{
-    UserDefaults &defaults = UserDefaults::standard();
-    defaults.setValue(businessesKey, lines);
-    defaults.synchronize();
 }
 } // namespace
 
@@ -37,12 +28,6 @@ QMap<QString, QString> ProjectList::paths()
     return paths;
 }
 
-bool ProjectList::holdsOnlyPaths()
-{
-    const QVariantMap lines = storedLines();
-    return std::all_of(lines.cbegin(), lines.cend(), isText);
-}
-
 std::optional<QString> ProjectList::pathOf(const QString &storedName)
 {
     const QVariant path = storedLines().value(storedName);
@@ -51,18 +36,19 @@ std::optional<QString> ProjectList::pathOf(const QString &storedName)
     return path.toString();
 }
 
+// One line changes: the lines another program added or removed meanwhile stay as it left them.
 void ProjectList::addProject(const QString &storedName, const QString &path)
 {
-    QVariantMap lines = storedLines();
-    lines.insert(storedName, path);
-    storeLines(lines);
+    UserDefaults &defaults = UserDefaults::standard();
+    defaults.setDictionaryEntry(businessesKey, storedName, path);
+    defaults.synchronize();
 }
 
 void ProjectList::removeProject(const QString &storedName)
 {
-    QVariantMap lines = storedLines();
-    lines.remove(storedName);
-    storeLines(lines);
+    UserDefaults &defaults = UserDefaults::standard();
+    defaults.removeDictionaryEntry(businessesKey, storedName);
+    defaults.synchronize();
 }
 
 std::optional<QString> ProjectList::defaultName()

@@ -8,14 +8,13 @@
 // The user's list of projects in the user defaults: "businesses" (stored project name -> file
 // path) and "defaultBusiness" (stored name of the project to open). The only code that spells
 // these keys; every change is written to disk at once, and a write that fails is told through
-// the user defaults' write-failure reporter.
+// the user defaults' write-failure reporter. A line whose path is not a text is passed over; the
+// other lines are read.
 class ProjectList
 {
 public:
     // The lines whose path is a text, by stored name.
     static QMap<QString, QString> paths();
-    // False when some line's path is not a text: such a list is not offered.
-    static bool holdsOnlyPaths();
     static std::optional<QString> pathOf(const QString &storedName);
     static void addProject(const QString &storedName, const QString &path);
     static void removeProject(const QString &storedName);

@@ -42,7 +42,19 @@ FilePanelRequest projectPanel(const QString &title, const QString &prompt)
 
 ProjectSelectWindowController::ProjectSelectWindowController(QObject *parent) : QObject(parent) {}
 
-ProjectSelectWindowController::~ProjectSelectWindowController() = default;
+// The window's last events and signals must not reach this controller while its members end: the
+// window goes first, no longer watched nor connected, whatever the order of the members.
+ProjectSelectWindowController::~ProjectSelectWindowController()
+{
+    if (!m_window)
+        return;
+    m_window->removeEventFilter(this);
+    for (QObject *part : m_window->findChildren<QObject *>()) {
+        part->removeEventFilter(this);
+        part->disconnect(this);
+    }
+    m_window.reset();
+}
 
 QWidget *ProjectSelectWindowController::window()
 {
@@ -141,8 +153,6 @@ void ProjectSelectWindowController::showWindow(QObject *)
 void ProjectSelectWindowController::initRecentBusinesses()
 {
     m_businesses.clear();
-    if (!ProjectList::holdsOnlyPaths())
-        return;
     const QMap<QString, QString> stored = ProjectList::paths();
     for (auto it = stored.cbegin(); it != stored.cend(); ++it)
         m_businesses.emplace_back(NewProjectNames::shownName(it.key()), it.value());

@@ -120,7 +120,7 @@ void AppDelegate::applicationDidFinishLaunching()
 void AppDelegate::openDefaultProject()
 {
     const std::optional<QString> path = ProjectList::defaultPath();
-    if (path && ProjectList::holdsOnlyPaths() && m_connector->checkDB(*path)) {
+    if (path && m_connector->checkDB(*path)) {
         checkDefaultCurrency();
         return;
     }

@@ -18,14 +18,20 @@ SettingsNotice::~SettingsNotice()
 
 void SettingsNotice::tellUnreadableSettings()
 {
-    const QString keptAs = UserDefaults::standard().unreadableFileKeptAs();
+    const UserDefaults &defaults = UserDefaults::standard();
+    const QString keptAs = QDir::toNativeSeparators(defaults.unreadableFileKeptAs());
     if (keptAs.isEmpty())
         return;
-    AlertPresenter::current().runModal(AlertRequest::notice(
-        tr("The settings could not be read."),
-        tr("The program starts without the list of projects; add the projects again. The file that could "
-           "not be read was kept as %1.")
-            .arg(QDir::toNativeSeparators(keptAs))));
+    // Asked to add the projects again, the user would only meet failed writes.
+    const QString details =
+        defaults.unreadableFileStaysInPlace()
+            ? tr("The program starts without the list of projects. The file %1 stays where it is: it could "
+                 "not be moved aside, so changes to the settings cannot be kept there.")
+                  .arg(keptAs)
+            : tr("The program starts without the list of projects; add the projects again. The file that "
+                 "could not be read was kept as %1.")
+                  .arg(keptAs);
+    AlertPresenter::current().runModal(AlertRequest::notice(tr("The settings could not be read."), details));
 }
 
 void SettingsNotice::writeFailed(const QString &reason)

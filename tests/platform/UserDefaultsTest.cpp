@@ -2,6 +2,8 @@
 
 #include "FileSizeLimit.h"
 #include "OwnDefaultsFile.h"
+#include "SettingsFile.h"
+#include "SmallFileSystem.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -66,8 +68,8 @@ TEST_F(UserDefaultsTest, UseFileForgetsRegisteredDefaults)
     EXPECT_FALSE(UserDefaults::standard().boolForKey(QStringLiteral("flag")));
 }
 
-// A settings file too large for the file-size limit cannot be written; the lock file beside it,
-// smaller, still can. Synchronize says so and the file keeps the list it had, byte for byte.
+// A settings file too large for the file-size limit cannot be written. Synchronize says so and the
+// file keeps the list it had, byte for byte, with nothing left beside it.
 TEST_F(UserDefaultsTest, AWriteThatFailsKeepsTheStoredFileAndSaysSo)
 {
     UserDefaults &defaults = UserDefaults::standard();
@@ -208,4 +210,113 @@ TEST_F(UserDefaultsTest, AFailedWriteIsToldOnceForARunOfFailures)
     growAndWrite();
     EXPECT_EQ(told.size(), 2) << "a new run after a write that succeeded";
     defaults.setWriteFailureReporter({});
+}
+
+// A settings file far larger than any the program writes is damage: it is kept aside unread, as a
+// file that is no JSON is, and the store starts empty. One larger than the memory the program may
+// take (a sparse file, cheap to make) is no different.
+TEST_F(UserDefaultsTest, AFileLargerThanTheLimitIsKeptAsideUnread)
+{
+    const QByteArray listed = R"({"defaultBusiness": "One"})";
+    struct Case
+    {
+        const char *what;
+        qint64 size;
+        bool read;
+    };
+    const QFileInfo settings(m_defaults.path());
+    for (const Case &c : {
+             Case{"at the limit", SettingsFile::maxSize, true},
+             Case{"a byte past it", SettingsFile::maxSize + 1, false},
+             Case{"64 GiB", 64LL << 30, false},
+         }) {
+        // The dictionary, then blanks (still JSON) or, past what is written, a hole.
+        ASSERT_TRUE(TestFiles::write(
+            m_defaults.path(),
+            listed + QByteArray(std::min<qint64>(c.size, SettingsFile::maxSize + 1) - listed.size(), ' ')))
+            << c.what;
+        ASSERT_TRUE(QFile::resize(m_defaults.path(), c.size)) << c.what;
+        UserDefaults::useFile(m_defaults.path());
+        UserDefaults &defaults = UserDefaults::standard();
+        EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")),
+                  c.read ? QStringLiteral("One") : QString())
+            << c.what;
+        if (c.read) {
+            EXPECT_TRUE(defaults.unreadableFileKeptAs().isEmpty()) << c.what;
+            continue;
+        }
+        EXPECT_FALSE(QFileInfo::exists(m_defaults.path())) << c.what;
+        EXPECT_EQ(QFileInfo(defaults.unreadableFileKeptAs()).size(), c.size) << c.what;
+        EXPECT_TRUE(QFile::remove(defaults.unreadableFileKeptAs())) << c.what;
+    }
+}
+
+// Two stores on one file, as two programs: each adds its line to the project list and sets a key
+// of its own, after the other read the file. Both lines and both keys are written.
+TEST_F(UserDefaultsTest, AChangeOfOneEntryKeepsTheEntriesAnotherProgramWrote)
+{
+    const QString businesses = QStringLiteral("businesses");
+    UserDefaults &defaults = UserDefaults::standard();
+    defaults.setDictionaryEntry(businesses, QStringLiteral("Kept"), QStringLiteral("/p/kept.pdb"));
+    defaults.setDictionaryEntry(businesses, QStringLiteral("Gone"), QStringLiteral("/p/gone.pdb"));
+    ASSERT_TRUE(defaults.synchronize());
+
+    // The other program: a change made on the file behind this store's back.
+    const QByteArray other =
+        R"({"businesses": {"Kept": "/p/kept.pdb", "Gone": "/p/gone.pdb", "Other": "/p/other.pdb"},
+            "otherKey": 1})";
+    ASSERT_TRUE(TestFiles::write(m_defaults.path(), other));
+    defaults.setDictionaryEntry(businesses, QStringLiteral("Mine"), QStringLiteral("/p/mine.pdb"));
+    defaults.removeDictionaryEntry(businesses, QStringLiteral("Gone"));
+    defaults.setValue(QStringLiteral("myKey"), 2);
+    ASSERT_TRUE(defaults.synchronize());
+    const QVariantMap expected{{QStringLiteral("Kept"), QStringLiteral("/p/kept.pdb")},
+                               {QStringLiteral("Mine"), QStringLiteral("/p/mine.pdb")},
+                               {QStringLiteral("Other"), QStringLiteral("/p/other.pdb")}};
+    EXPECT_EQ(defaults.dictionaryForKey(businesses), expected) << "read with the write";
+    UserDefaults::useFile(m_defaults.path());
+    EXPECT_EQ(defaults.dictionaryForKey(businesses), expected);
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("otherKey")), QStringLiteral("1"));
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("myKey")), QStringLiteral("2"));
+}
+
+// Runs in a process of its own with a small file system mounted over the folder it is given: a
+// write onto a disk with no byte left, or with less than the file takes, says the disk is full.
+TEST(UserDefaultsChild, WritesOntoAFullDisk)
+{
+    const QString disk = SmallFileSystem::childFolder();
+    if (disk.isEmpty())
+        GTEST_SKIP() << "run by UserDefaultsTest.AWriteOntoAFullDiskSaysSo";
+    for (const int bytesFree : {0, 4096}) {
+        SCOPED_TRACE(bytesFree);
+        QFile::remove(disk + QStringLiteral("/filler"));
+        const QString settings = disk + QStringLiteral("/%1/defaults.json").arg(bytesFree);
+        UserDefaults::useFile(settings);
+        UserDefaults &defaults = UserDefaults::standard();
+        QStringList told;
+        defaults.setWriteFailureReporter([&told](const QString &reason) { told.append(reason); });
+        defaults.setValue(QStringLiteral("defaultBusiness"), QStringLiteral("Shop"));
+        ASSERT_TRUE(defaults.synchronize());
+        const QByteArray stored = TestFiles::read(settings);
+        const QString spare = disk + QStringLiteral("/spare");
+        ASSERT_TRUE(TestFiles::write(spare, QByteArray(bytesFree, 's')));
+        ASSERT_TRUE(SmallFileSystem::fillUp(disk));
+        ASSERT_TRUE(QFile::remove(spare));
+
+        defaults.setValue(QStringLiteral("businesses"),
+                          QVariantMap{{QStringLiteral("Shop"), QString(8192, QLatin1Char('p'))}});
+        EXPECT_FALSE(defaults.synchronize());
+        EXPECT_EQ(told, QStringList{QStringLiteral("The disk is full")});
+        EXPECT_EQ(TestFiles::read(settings), stored);
+        defaults.setWriteFailureReporter({});
+    }
+    UserDefaults::useFile({});
+}
+
+TEST_F(UserDefaultsTest, AWriteOntoAFullDiskSaysSo)
+{
+    if (!SmallFileSystem::isAvailable())
+        GTEST_SKIP() << "no file system of its own for an unprivileged user";
+    EXPECT_TRUE(SmallFileSystem::runInChild(TestEnvironment::freshFolder(),
+                                            QStringLiteral("UserDefaultsChild.WritesOntoAFullDisk")));
 }

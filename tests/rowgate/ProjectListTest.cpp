@@ -3,12 +3,21 @@
 #include "TestFiles.h"
 #include "UserDefaults.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The two programs of the test that adds projects from both at once.
+const char *const listFileVariable = "TARVIK_PROJECT_LIST_FILE";
+const char *const programVariable = "TARVIK_PROJECT_LIST_PROGRAM";
+constexpr int linesAdded = 40;
 
 class ProjectListTest : public testing::Test
 {
@@ -34,7 +43,6 @@ TEST_F(ProjectListTest, ReadsOnlyTextsAsNamesAndPaths)
         QVariant businesses;
         QVariant defaultBusiness;
         QMap<QString, QString> paths;
-        bool onlyPaths;
         std::optional<QString> defaultPath;
     };
     const QVariantMap shop{{QStringLiteral("Shop"), QStringLiteral("/p/shop.pdb")}};
@@ -42,18 +50,18 @@ TEST_F(ProjectListTest, ReadsOnlyTextsAsNamesAndPaths)
     mixed.insert(QStringLiteral("Other"), 5);
     const QMap<QString, QString> shopPaths{{QStringLiteral("Shop"), QStringLiteral("/p/shop.pdb")}};
     for (const Case &c : {
-             Case{"nothing stored", {}, {}, {}, true, std::nullopt},
-             Case{"a default with its line", shop, QStringLiteral("Shop"), shopPaths, true,
+             Case{"nothing stored", {}, {}, {}, std::nullopt},
+             Case{"a default with its line", shop, QStringLiteral("Shop"), shopPaths,
                   QStringLiteral("/p/shop.pdb")},
-             Case{"a number among the paths", mixed, QStringLiteral("Shop"), shopPaths, false,
+             Case{"a number among the paths", mixed, QStringLiteral("Shop"), shopPaths,
                   QStringLiteral("/p/shop.pdb")},
-             Case{"the default is a number", shop, 5, shopPaths, true, std::nullopt},
-             Case{"the default names no line", shop, QStringLiteral("Else"), shopPaths, true, std::nullopt},
+             Case{"the default names the number", mixed, QStringLiteral("Other"), shopPaths, std::nullopt},
+             Case{"the default is a number", shop, 5, shopPaths, std::nullopt},
+             Case{"the default names no line", shop, QStringLiteral("Else"), shopPaths, std::nullopt},
              Case{"the list is no dictionary",
                   QStringLiteral("Shop"),
                   QStringLiteral("Shop"),
                   {},
-                  true,
                   std::nullopt},
          }) {
         UserDefaults &defaults = UserDefaults::standard();
@@ -64,7 +72,6 @@ TEST_F(ProjectListTest, ReadsOnlyTextsAsNamesAndPaths)
         if (c.defaultBusiness.isValid())
             store(QStringLiteral("defaultBusiness"), c.defaultBusiness);
         EXPECT_EQ(ProjectList::paths(), c.paths) << c.what;
-        EXPECT_EQ(ProjectList::holdsOnlyPaths(), c.onlyPaths) << c.what;
         EXPECT_EQ(ProjectList::defaultPath(), c.defaultPath) << c.what;
     }
 }
@@ -86,3 +93,66 @@ TEST_F(ProjectListTest, ChangesAreOnDiskAtOnceAndKeepOtherLines)
 }
 
 } // namespace
+
+// One of the two programs of the next test: once both have started, it adds its projects one by
+// one, as fast as it can.
+TEST(ProjectListChild, AddsItsProjects)
+{
+    const QString listFile = qEnvironmentVariable(listFileVariable);
+    if (listFile.isEmpty())
+        GTEST_SKIP() << "run by ProjectListTest.TwoProgramsAddingProjectsAtOnceKeepEveryLine";
+    const QString program = qEnvironmentVariable(programVariable);
+    UserDefaults::useFile(listFile);
+    ASSERT_TRUE(TestFiles::write(listFile + QStringLiteral(".ready-") + program, {}));
+    for (int waited = 0; !QFile::exists(listFile + QStringLiteral(".go")); ++waited) {
+        ASSERT_LT(waited, 10000) << "never told to go";
+        QThread::msleep(1);
+    }
+    for (int line = 0; line < linesAdded; ++line)
+        ProjectList::addProject(QStringLiteral("%1_%2").arg(program).arg(line),
+                                QStringLiteral("/p/%1-%2.pdb").arg(program).arg(line));
+    UserDefaults::useFile({});
+}
+
+// Two programs adding projects in the same moment: every line of both is kept, and the line that
+// was there before.
+TEST_F(ProjectListTest, TwoProgramsAddingProjectsAtOnceKeepEveryLine)
+{
+    ProjectList::addProject(QStringLiteral("Kept"), QStringLiteral("/p/kept.pdb"));
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (const char *program : {"A", "B"}) {
+        auto child = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(listFileVariable), m_defaults.path());
+        environment.insert(QString::fromLatin1(programVariable), QString::fromLatin1(program));
+        child->setProcessEnvironment(environment);
+        child->setProcessChannelMode(QProcess::MergedChannels);
+        child->start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--gtest_filter=ProjectListChild.AddsItsProjects")});
+        ASSERT_TRUE(child->waitForStarted());
+        programs.push_back(std::move(child));
+    }
+    // Both are past their start before either adds a line.
+    for (const char *program : {"A", "B"}) {
+        for (int waited = 0;
+             !QFile::exists(m_defaults.path() + QStringLiteral(".ready-") + QLatin1String(program));
+             ++waited) {
+            ASSERT_LT(waited, 60000) << program << " never got ready";
+            QThread::msleep(1);
+        }
+    }
+    ASSERT_TRUE(TestFiles::write(m_defaults.path() + QStringLiteral(".go"), {}));
+    for (const auto &child : programs) {
+        ASSERT_TRUE(child->waitForFinished(120000));
+        EXPECT_EQ(child->exitCode(), 0) << child->readAll().toStdString();
+    }
+    UserDefaults::useFile(m_defaults.path());
+    const QMap<QString, QString> paths = ProjectList::paths();
+    EXPECT_EQ(paths.size(), 2 * linesAdded + 1);
+    EXPECT_EQ(paths.value(QStringLiteral("Kept")), QStringLiteral("/p/kept.pdb"));
+    for (const char *program : {"A", "B"}) {
+        for (int line = 0; line < linesAdded; ++line)
+            EXPECT_TRUE(paths.contains(QStringLiteral("%1_%2").arg(QString::fromLatin1(program)).arg(line)))
+                << program << line;
+    }
+}

@@ -70,14 +70,6 @@ TEST_F(StartUp, UnusableDefaultsShowTheChooserAndKeepTheDefault)
                   [](ShellFixture &f, const QString &) {
                       f.listProject(QStringLiteral("Gone"), f.m_folder + QStringLiteral("/gone.pdb"), true);
                   }},
-             Case{"number among the paths",
-                  [](ShellFixture &f, const QString &path) {
-                      f.listProject(QStringLiteral("Shop"), path, true);
-                      QVariantMap businesses =
-                          UserDefaults::standard().dictionaryForKey(QStringLiteral("businesses"));
-                      businesses.insert(QStringLiteral("Other"), 5);
-                      UserDefaults::standard().setValue(QStringLiteral("businesses"), businesses);
-                  }},
              Case{"default names no line",
                   [](ShellFixture &f, const QString &path) {
                       f.listProject(QStringLiteral("Shop"), path, false);

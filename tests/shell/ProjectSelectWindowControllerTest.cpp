@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -379,4 +380,39 @@ TEST_F(Chooser, TheLineTheListsFocusIsOnIsChosenHoweverOftenTheChooserWasShown)
         ASSERT_TRUE(app.window()->isVisible());
         EXPECT_EQ(storedDefault(), QStringLiteral("shop"));
     }
+}
+
+// A line of the list whose path is no text (another program's damage) is passed over: the default
+// project opens at start, the chooser lists the other lines, and the odd line stays stored.
+TEST_F(Chooser, ALineWhosePathIsNoTextIsPassedOver)
+{
+    listProject(QStringLiteral("Shop"), makeProject(QStringLiteral("shop.pdb"), 2), true);
+    listProject(QStringLiteral("Cafe"), m_folder + QStringLiteral("/cafe.pdb"), false);
+    UserDefaults::standard().setDictionaryEntry(QStringLiteral("businesses"), QStringLiteral("Odd"), 5);
+    AppDelegate &app = startApplication();
+    EXPECT_TRUE(app.window()->isVisible());
+    EXPECT_EQ(app.window()->windowTitle(), QStringLiteral("Shop"));
+    app.showProjectChooser();
+    ProjectSelectWindowController &c = *app.startWindowController();
+    ASSERT_EQ(c.numberOfRowsInTableView(), 2);
+    EXPECT_EQ(c.objectValueForTableColumn(QStringLiteral("name"), 0), QStringLiteral("Cafe"));
+    EXPECT_EQ(c.objectValueForTableColumn(QStringLiteral("name"), 1), QStringLiteral("Shop"));
+    EXPECT_EQ(storedList().value(QStringLiteral("Odd")), QVariant(5));
+}
+
+// The chooser ends with the delegate, as at the program's end, while it is shown with the keys on
+// its list: its window's last events reach nothing of it that is already gone (the sanitizer build
+// checks every byte read).
+TEST_F(Chooser, EndsWithTheProgramWhileShownWithTheKeysOnItsList)
+{
+    listProject(QStringLiteral("Shop"), makeProject(QStringLiteral("shop.pdb"), 2), false);
+    ProjectSelectWindowController &c = chooser();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(c.window()));
+    ASSERT_TRUE(TabRoad::tabTo(c.tableView()));
+    ASSERT_EQ(c.tableView()->selectionModel()->selectedRows().size(), 1);
+    const QPointer<QWidget> window = c.window();
+    const QPointer<QTableWidget> list = c.tableView();
+    m_delegate.reset();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(list.isNull());
 }

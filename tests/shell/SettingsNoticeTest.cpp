@@ -1,5 +1,7 @@
 #include "FileSizeLimit.h"
 #include "ShellFixture.h"
+#include "SmallFileSystem.h"
+#include "TestEnvironment.h"
 #include "TestFiles.h"
 
 #include <ProjectSelectWindowController.h>
@@ -13,6 +15,7 @@
 #include <QTest>
 
 using SettingsNotices = ShellFixture;
+using SettingsNoticesChild = ShellFixture;
 
 // A list of two projects with one closing quote lost: the user learns it at start, and adding a
 // project writes new settings while the old file keeps the list, byte for byte, beside them.
@@ -75,4 +78,51 @@ TEST_F(SettingsNotices, AFailedSettingsWriteIsSaidOnceWithItsReason)
     EXPECT_TRUE(alert.informativeText.startsWith(QStringLiteral("The file is too large.")))
         << alert.informativeText.toStdString();
     EXPECT_EQ(TestFiles::read(m_defaults.path()), stored);
+}
+
+// Runs in a process of its own with a small file system mounted over the folder it is given, made
+// read-only: the unreadable settings file cannot be moved aside. The user is told it stays where it
+// is and that changes cannot be kept, not asked to add the projects again; the add that follows is
+// said to fail, and the file keeps its bytes.
+TEST_F(SettingsNoticesChild, AnUnreadableFileInAReadOnlyFolder)
+{
+    const QString disk = SmallFileSystem::childFolder();
+    if (disk.isEmpty())
+        GTEST_SKIP() << "run by SettingsNotices.AnUnreadableFileThatCannotBeMovedIsSaidToStay";
+    const QString settings = disk + QStringLiteral("/defaults.json");
+    const QByteArray damaged = R"({"businesses": {"One": "/p/one.pdb", "Two: "/p/two.pdb"}})";
+    ASSERT_TRUE(TestFiles::write(settings, damaged));
+    ASSERT_TRUE(SmallFileSystem::makeReadOnly(disk));
+    UserDefaults::useFile(settings);
+    const QString shop = makeProject(QStringLiteral("shop.pdb"), 2);
+
+    ProjectSelectWindowController &chooser = *startApplication().startWindowController();
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    const AlertRequest &alert = m_alerts.shown().constFirst().request;
+    EXPECT_EQ(alert.messageText, QStringLiteral("The settings could not be read."));
+    EXPECT_EQ(
+        alert.informativeText,
+        QStringLiteral("The program starts without the list of projects. The file %1 stays where it is: "
+                       "it could not be moved aside, so changes to the settings cannot be kept there.")
+            .arg(QDir::toNativeSeparators(settings)));
+
+    m_panels.enqueueAnswer({shop});
+    chooser.openExistingProject();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_alerts.shown().size(), 2);
+    EXPECT_EQ(m_alerts.shown().constLast().request.messageText,
+              QStringLiteral("The settings could not be saved."));
+    EXPECT_TRUE(m_alerts.shown().constLast().request.informativeText.startsWith(
+        QStringLiteral("The settings file could not be read and stays where it is.")))
+        << m_alerts.shown().constLast().request.informativeText.toStdString();
+    EXPECT_EQ(TestFiles::read(settings), damaged);
+}
+
+TEST_F(SettingsNotices, AnUnreadableFileThatCannotBeMovedIsSaidToStay)
+{
+    if (!SmallFileSystem::isAvailable())
+        GTEST_SKIP() << "no file system of its own for an unprivileged user";
+    EXPECT_TRUE(SmallFileSystem::runInChild(
+        TestEnvironment::freshFolder(),
+        QStringLiteral("SettingsNoticesChild.AnUnreadableFileInAReadOnlyFolder")));
 }

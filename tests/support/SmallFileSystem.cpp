@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <sys/mount.h>
+
 namespace {
 
 const char *const folderVariable = "TARVIK_SMALL_FILE_SYSTEM";
@@ -54,6 +56,12 @@ testing::AssertionResult runInChild(const QString &folder, const QString &gtestF
 QString childFolder()
 {
     return qEnvironmentVariable(folderVariable);
+}
+
+bool makeReadOnly(const QString &folder)
+{
+    return ::mount(nullptr, QFile::encodeName(folder).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                   nullptr) == 0;
 }
 
 bool fillUp(const QString &folder)

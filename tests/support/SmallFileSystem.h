@@ -18,6 +18,9 @@ testing::AssertionResult runInChild(const QString &folder, const QString &gtestF
 // In the child: the folder the file system is mounted over; empty in any other run.
 QString childFolder();
 
+// In the child: makes the file system read-only (as a read-only mount is); false when it could not.
+bool makeReadOnly(const QString &folder);
+
 // Fills the file system that holds `folder` up to its last byte with a file of that folder.
 bool fillUp(const QString &folder);
 
