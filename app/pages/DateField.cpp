@@ -1,109 +1,250 @@
 #include "DateField.h"
 
+#include "DateReading.h"
+#include "NumberField.h"
+
+#include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QSignalBlocker>
 
 #include <utility>
 
 DateField::DateField(QWidget *parent) : QDateTimeEdit(parent)
 {
     lineEdit()->installEventFilter(this);
+    // A value set from elsewhere (the program, the calendar, the arrow keys) ends what was typed.
+    connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] {
+        if (!m_keepTyped)
+            forgetTyping();
+    });
 }
 
-// One Tab stop for the whole date: the sections are reached with the arrow keys. A separator typed
-// asks the same of the field; it goes to the next section instead.
+// One Tab stop for the whole date: the sections are reached with the arrow keys.
 bool DateField::focusNextPrevChild(bool next)
 {
-    if (m_readingSeparator) {
-        selectSection(currentSectionIndex() + 1);
-        return true;
-    }
     return QWidget::focusNextPrevChild(next);
+}
+
+// The format's sections, while the field shows them as this class writes them (a format it does
+// not know is left to the base class).
+const DateSections *DateField::sections()
+{
+    if (m_format != displayFormat() || (!m_sections && m_format.isEmpty())) {
+        m_format = displayFormat();
+        m_sections = DateSections::of(m_format);
+        forgetTyping();
+    }
+    if (!m_sections)
+        return nullptr;
+    if (m_typedTexts.isEmpty() &&
+        m_sections->joined(m_sections->textsOf(dateTime(), locale())) != lineEdit()->text())
+        return nullptr;
+    return &*m_sections;
+}
+
+QStringList DateField::shownTexts()
+{
+    return m_typedTexts.isEmpty() ? m_sections->textsOf(dateTime(), locale()) : m_typedTexts;
 }
 
 void DateField::keyPressEvent(QKeyEvent *event)
 {
+    followSetValue();
+    const DateSections *model = sections();
+    if (!model)
+        return QDateTimeEdit::keyPressEvent(event);
     const bool advancedBefore = std::exchange(m_advanced, false);
-    const int section = currentSectionIndex();
-    if (takesMonthDigit(*event)) {
-        typeMonthDigit(event->text().at(0));
-        m_advanced = currentSectionIndex() != section;
-        event->accept();
-        return;
-    }
-    m_monthDigits.clear();
-    if (advancedBefore && isSeparator(*event)) {
-        event->accept();
-        return;
-    }
-    const bool left = event->key() == Qt::Key_Left;
-    if ((left || event->key() == Qt::Key_Right) && event->modifiers() == Qt::NoModifier) {
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool plain = modifiers == Qt::NoModifier;
+    if (plain && (key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_Left || key == Qt::Key_Right)) {
         // The digits that completed a section went on to the next one already: Right goes
         // there, not past it, so the next digits are the section the user moved to.
-        selectSection(section + (left ? -1 : (advancedBefore ? 0 : 1)));
-        event->accept();
-        return;
+        const int index = key == Qt::Key_Home   ? 0
+                          : key == Qt::Key_End  ? model->count() - 1
+                          : key == Qt::Key_Left ? m_section - 1
+                                                : m_section + (advancedBefore ? 0 : 1);
+        m_typing.reset();
+        selectSection(index);
+        return event->accept();
     }
-    m_readingSeparator = isSeparator(*event);
+    if (plain && (key == Qt::Key_Backspace || key == Qt::Key_Delete)) {
+        typing().erase();
+        showTyped();
+        return event->accept();
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // A refused date lets Return go by: the bar or dialog that applies it says why.
+        if (!takePendingEdit() && isRefused())
+            return event->ignore();
+        return QDateTimeEdit::keyPressEvent(event);
+    }
+    const QString text = event->text();
+    if (text.size() == 1 && text.at(0).isPrint() && !(modifiers & ~Qt::ShiftModifier)) {
+        typeKey(*event);
+        return event->accept();
+    }
+    // The keys that step the value work on the value: what was typed is taken first.
+    takePendingEdit();
     QDateTimeEdit::keyPressEvent(event);
-    m_readingSeparator = false;
-    m_advanced = isDigit(*event) && currentSectionIndex() != section;
 }
 
-// A character the display format puts between its sections (".", "/", ":", a blank).
-bool DateField::isSeparator(const QKeyEvent &event) const
+void DateField::typeKey(const QKeyEvent &event)
 {
-    if (event.text().size() != 1)
-        return false;
     const QChar typed = event.text().at(0);
-    return typed.isPrint() && !typed.isLetterOrNumber() && displayFormat().contains(typed);
+    if (!typed.isLetterOrNumber() && !m_sections->isSeparator(typed))
+        return;
+    DateTyping &keys = typing();
+    keys.type(typed);
+    m_advanced = typed.isDigit() && keys.wentOn();
+    showTyped();
 }
 
-bool DateField::isDigit(const QKeyEvent &event)
+DateTyping &DateField::typing()
 {
-    return event.text().size() == 1 && event.text().at(0).isDigit();
-}
-
-void DateField::focusInEvent(QFocusEvent *event)
-{
-    m_monthDigits.clear();
-    m_advanced = false;
-    QDateTimeEdit::focusInEvent(event);
-}
-
-// A month shown in digits takes them as any number section; one shown by name would refuse them.
-bool DateField::takesMonthDigit(const QKeyEvent &event) const
-{
-    if (!isDigit(event) || currentSection() != MonthSection)
-        return false;
-    const QString shown = sectionText(MonthSection);
-    return !shown.isEmpty() && shown.at(0).isLetter();
-}
-
-// As a two-digit number section reads its digits: a "0" or "1" may begin a two-digit month and
-// waits for the next; a digit that cannot continue what was typed starts the month anew.
-void DateField::typeMonthDigit(QChar digit)
-{
-    QString typed = m_monthDigits + digit;
-    if (typed.toInt() > 12 || typed == QLatin1String("00"))
-        typed = QString(digit);
-    const int month = typed.toInt();
-    const bool complete = typed.size() == 2 || month > 1;
-    m_monthDigits = complete ? QString() : typed;
-    if (month >= 1) {
-        const QDate shown = date();
-        const int year = shown.year();
-        setDate(QDate(year, month, qMin(shown.day(), QDate(year, month, 1).daysInMonth())));
+    if (!m_typing) {
+        if (m_typedTexts.isEmpty())
+            m_before = dateTime();
+        m_typing.emplace(*m_sections, locale(), shownTexts(), m_section);
     }
-    selectSection(currentSectionIndex() + (complete && currentSectionIndex() + 1 < sectionCount() ? 1 : 0));
+    return *m_typing;
+}
+
+// Shows the typed sections; while they make a date, it is the value already.
+void DateField::showTyped()
+{
+    m_typedTexts = m_typing->texts();
+    m_section = m_typing->section();
+    m_pending = true;
+    const DateReading::Result reading = DateReading::read(*m_sections, m_typedTexts, m_before, locale());
+    if (reading.moment.isValid() && reading.moment >= minimumDateTime() &&
+        reading.moment <= maximumDateTime())
+        setValueKeepingText(reading.moment);
+    showTexts();
+}
+
+void DateField::showTexts()
+{
+    // The base class's validator would write a day that does not exist as one that does.
+    QLineEdit *edit = lineEdit();
+    const QSignalBlocker blocker(edit);
+    const QPointer<const QValidator> validator = edit->validator();
+    edit->setValidator(nullptr);
+    edit->setText(m_sections->joined(m_typedTexts));
+    edit->setValidator(validator);
+    if (hasFocus())
+        selectSection(m_section);
+}
+
+bool DateField::takePendingEdit()
+{
+    followSetValue();
+    if (!m_pending || !m_sections)
+        return false;
+    m_pending = false;
+    m_typing.reset();
+    const DateReading::Result reading = DateReading::read(*m_sections, m_typedTexts, m_before, locale());
+    QString reason = reading.refusal;
+    if (reason.isEmpty() && (reading.moment < minimumDateTime() || reading.moment > maximumDateTime()))
+        reason = tr("\"%1\" is not a date this field takes.").arg(m_sections->joined(m_typedTexts));
+    if (!reason.isEmpty()) {
+        refuse(reason);
+        emit editEnded();
+        return false;
+    }
+    m_typedTexts.clear();
+    m_refusal.clear();
+    NumberField::clearRefusal(*lineEdit());
+    // The value shows as the format writes it ("1.3.26" as 01.03.26).
+    setValueKeepingText(reading.moment);
+    if (hasFocus())
+        selectSection(m_section);
+    emit editEnded();
+    return true;
+}
+
+void DateField::refuse(const QString &reason)
+{
+    m_refusal = reason;
+    NumberField::markRefused(*lineEdit(), reason);
+    setValueKeepingText(m_before);
+    showTexts();
+}
+
+// Sets the value without ending the typing; the text is the caller's to show.
+void DateField::setValueKeepingText(const QDateTime &moment)
+{
+    m_keepTyped = true;
+    setDateTime(moment);
+    m_keepTyped = false;
+}
+
+// The same value set again (with the field's signals blocked or not) writes the value's text anew,
+// without a word: what was typed is gone then.
+void DateField::followSetValue()
+{
+    if (!m_typedTexts.isEmpty() && m_sections && lineEdit()->text() != m_sections->joined(m_typedTexts))
+        forgetTyping();
+}
+
+void DateField::forgetTyping()
+{
+    m_typing.reset();
+    m_typedTexts.clear();
+    m_pending = false;
+    if (!m_refusal.isEmpty()) {
+        m_refusal.clear();
+        NumberField::clearRefusal(*lineEdit());
+    }
 }
 
 void DateField::selectSection(int index)
 {
-    if (index < 0 || index >= sectionCount())
+    if (!m_sections || index < 0 || index >= m_sections->count())
         return;
-    setCurrentSectionIndex(index);
-    setSelectedSection(currentSection());
+    m_section = index;
+    const QStringList texts = shownTexts();
+    if (m_typedTexts.isEmpty())
+        setCurrentSectionIndex(index);
+    const QSignalBlocker blocker(lineEdit());
+    const int start = m_sections->startOf(index, texts);
+    lineEdit()->setSelection(start + int(texts.at(index).size()), -int(texts.at(index).size()));
+}
+
+void DateField::focusInEvent(QFocusEvent *event)
+{
+    m_advanced = false;
+    m_typing.reset();
+    followSetValue();
+    QDateTimeEdit::focusInEvent(event);
+    if (!sections())
+        return;
+    if (!m_typedTexts.isEmpty())
+        showTexts();
+    const Qt::FocusReason reason = event->reason();
+    // Shift+Tab enters on the first section too: digits typed on the last (AM/PM) would do nothing.
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason)
+        selectSection(0);
+}
+
+void DateField::focusOutEvent(QFocusEvent *event)
+{
+    takePendingEdit();
+    m_typing.reset();
+    QDateTimeEdit::focusOutEvent(event);
+    if (!m_typedTexts.isEmpty())
+        showTexts();
+}
+
+void DateField::showEvent(QShowEvent *event)
+{
+    followSetValue();
+    QDateTimeEdit::showEvent(event);
+    if (!m_typedTexts.isEmpty())
+        showTexts();
 }
 
 // The click places the cursor first; the section it fell in is then selected, unless the user
@@ -112,10 +253,53 @@ bool DateField::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != lineEdit() || event->type() != QEvent::MouseButtonRelease)
         return QDateTimeEdit::eventFilter(watched, event);
+    followSetValue();
     static_cast<QObject *>(lineEdit())->event(event);
-    m_monthDigits.clear();
     m_advanced = false;
-    if (!lineEdit()->hasSelectedText())
-        selectSection(currentSectionIndex());
+    m_typing.reset();
+    if (lineEdit()->hasSelectedText())
+        return true;
+    if (const DateSections *model = sections())
+        selectSection(model->sectionAt(lineEdit()->cursorPosition(), shownTexts()));
+    else
+        setSelectedSection(currentSection());
     return true;
+}
+
+void DateField::mousePressEvent(QMouseEvent *event)
+{
+    watchCalendar();
+    QDateTimeEdit::mousePressEvent(event);
+}
+
+void DateField::stepBy(int steps)
+{
+    QDateTimeEdit::stepBy(steps);
+    dropHiddenSeconds();
+}
+
+// A date picked in the calendar is changed by the user, as a typed one is.
+void DateField::watchCalendar()
+{
+    if (m_calendarWatched || !calendarPopup())
+        return;
+    m_calendarWatched = true;
+    QCalendarWidget *calendar = calendarWidget();
+    connect(calendar, &QCalendarWidget::clicked, this, &DateField::dropHiddenSeconds);
+    connect(calendar, &QCalendarWidget::activated, this, &DateField::dropHiddenSeconds);
+    connect(calendar, &QCalendarWidget::selectionChanged, this, &DateField::dropHiddenSeconds);
+}
+
+// A moment the user changed has the seconds the field shows: none where it shows none.
+void DateField::dropHiddenSeconds()
+{
+    if (!sections() || !m_sections->showsTime() || m_sections->shows(DateSections::Kind::Second))
+        return;
+    const QDateTime moment = dateTime();
+    const QTime time = moment.time();
+    if (time.second() == 0 && time.msec() == 0)
+        return;
+    QDateTime shown = moment;
+    shown.setTime(QTime(time.hour(), time.minute()));
+    setDateTime(shown);
 }

@@ -1,16 +1,23 @@
 #pragma once
 
+#include "DateSections.h"
+#include "DateTyping.h"
+
 #include <QDateTimeEdit>
 
-// A date (and time) field typed as one: Tab enters and leaves it as any other field, Left and
-// Right go from section to section (day, month, year, ...), and a click selects the section under
-// it, so that typed digits ("01" into the day) replace the section rather than being refused
-// beside its old digits. A month shown by name ("Dec") takes its number typed as digits too, as
-// a month shown in digits does: "11" is November, and the field goes on to the next section.
-// Right just after digits went on so stays on the section they went on to: "01", Right, "11"
-// is the first of November, never the year 11. A date separator typed just then is the one the
-// field passed already and goes nowhere ("01.11.26" is the first of November); one typed elsewhere
-// goes on to the next section, never out of the field.
+#include <optional>
+
+// A date (and time) field typed as one: Tab enters it on its first section (Shift+Tab too) and
+// leaves it as any other field, Left and Right go from section to section (day, month, year, ...),
+// Home and End to the first and the last, and a click selects the section under it, so that typed
+// digits ("01" into the day) replace the section rather than being refused beside its old digits.
+// What is typed is read as people write a date (DateTyping): with the locale's separators or digits
+// only, a year of two digits or four. Right just after digits that filled a section stays on the
+// section they went on to: "01", Right, "11" is the first of November, never the year 11. While the
+// typed sections make a date, it is the value; when the typing ends (the field is left, Return, or
+// `takePendingEdit`) a day, month or time that does not exist is refused, as a number field refuses
+// a number: the field keeps what was typed, marked, with the reason in its tool tip, and the value
+// stays what it was until the date is mended. A typed time has the seconds it shows (none: :00).
 class DateField : public QDateTimeEdit
 {
     Q_OBJECT
@@ -18,23 +25,57 @@ class DateField : public QDateTimeEdit
 public:
     explicit DateField(QWidget *parent = nullptr);
 
+    // Ends the typing in progress, as leaving the field does; true when it became the value.
+    bool takePendingEdit();
+    // Callers ask after takePendingEdit, which also notices a value set again over a refused text.
+    bool isRefused() const { return !m_refusal.isEmpty(); }
+    // Why the typed date was refused, in words ("" when it was not).
+    QString refusal() const { return m_refusal; }
+
+signals:
+    // The user ended typing a date, taken or refused.
+    void editEnded();
+
 protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void stepBy(int steps) override;
 
 private:
+    const DateSections *sections();
+    QStringList shownTexts();
+    DateTyping &typing();
+    void typeKey(const QKeyEvent &event);
+    void showTyped();
+    void showTexts();
     void selectSection(int index);
-    bool takesMonthDigit(const QKeyEvent &event) const;
-    void typeMonthDigit(QChar digit);
-    bool isSeparator(const QKeyEvent &event) const;
-    static bool isDigit(const QKeyEvent &event);
+    void setValueKeepingText(const QDateTime &moment);
+    void followSetValue();
+    void refuse(const QString &reason);
+    void forgetTyping();
+    void dropHiddenSeconds();
+    void watchCalendar();
 
-    // The digits typed into a month shown by name, while a second one may follow ("1" of "12").
-    QString m_monthDigits;
+    QString m_format;
+    std::optional<DateSections> m_sections;
+    // The keys typed since a section was last chosen.
+    std::optional<DateTyping> m_typing;
+    // The sections' texts while they show what was typed rather than the value; empty otherwise.
+    QStringList m_typedTexts;
+    // The value when the typing began: the base of what is typed, and what a refusal keeps.
+    QDateTime m_before;
+    QString m_refusal;
+    int m_section = 0;
+    // Typed keys not taken yet.
+    bool m_pending = false;
     // The last key was a digit that completed its section and went on to the next.
     bool m_advanced = false;
-    // A typed separator is being read: the request for the next field it makes means the next section.
-    bool m_readingSeparator = false;
+    // The text or value changes without ending what was typed.
+    bool m_keepTyped = false;
+    bool m_calendarWatched = false;
 };

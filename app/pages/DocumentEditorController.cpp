@@ -1,5 +1,6 @@
 #include "DocumentEditorController.h"
 
+#include "DateField.h"
 #include "DocumentEditorView.h"
 
 #include <AlertPresenter.h>
@@ -98,6 +99,9 @@ void DocumentEditorController::attachView(DocumentEditorView *view)
     m_dateField = view->findChild<QDateTimeEdit *>(QStringLiteral("date"));
     if (m_dateField)
         connect(m_dateField, &QDateTimeEdit::dateTimeChanged, this, [this] { m_datedWhenStored = false; });
+    // A date typed and refused is the user's too: the document is not dated at the clock's moment.
+    if (auto *typed = qobject_cast<DateField *>(m_dateField.data()))
+        connect(typed, &DateField::editEnded, this, [this] { m_datedWhenStored = false; });
     m_documentChanged = NotificationCenter::defaultCenter().observe(
         changedNotification(), [this](const Notification &) { closeWhenDeleted(); });
 }
@@ -212,9 +216,10 @@ void DocumentEditorController::writeDoc()
 {
     if (!m_document || m_document->confirmed())
         return;
+    takeTypedDate();
     takeClockDate(); // first: pending edits such as a due date count from the document's date
     takePendingEdits();
-    if (const QString refused = refusedInput(); !refused.isEmpty())
+    if (const QString refused = formRefusal(); !refused.isEmpty())
         return showWriteFailure(tr("The document was not saved."), refused);
     const QString failure =
         writeChecked(OwnRow::Written, [this](RecordStore &store) { return storeDocument(store); });
@@ -226,6 +231,20 @@ void DocumentEditorController::writeDoc()
     }
     rememberStoredState();
     NotificationCenter::defaultCenter().post(changedNotification());
+}
+
+// A date still being typed (Save pressed by its shortcut) is the user's, taken or refused.
+void DocumentEditorController::takeTypedDate()
+{
+    if (auto *typed = qobject_cast<DateField *>(m_dateField.data()))
+        typed->takePendingEdit();
+}
+
+QString DocumentEditorController::formRefusal() const
+{
+    if (const auto *typed = qobject_cast<const DateField *>(m_dateField.data()); typed && typed->isRefused())
+        return tr("Date: %1").arg(typed->refusal());
+    return refusedInput();
 }
 
 void DocumentEditorController::takeClockDate()
@@ -310,9 +329,10 @@ void DocumentEditorController::confirmDoc()
 {
     if (!m_document)
         return;
+    takeTypedDate();
     takeClockDate(); // first: pending edits such as a due date count from the document's date
     takePendingEdits();
-    if (const QString refused = refusedInput(); !refused.isEmpty())
+    if (const QString refused = formRefusal(); !refused.isEmpty())
         return showWriteFailure(tr("The document was not confirmed."), refused);
     m_refreshed = false;
     RecordStore store(connector());

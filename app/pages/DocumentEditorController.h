@@ -154,7 +154,10 @@ protected:
 
 private:
     void closeWhenDeleted();
+    void takeTypedDate();
     void takeClockDate();
+    // Why Save and Confirm refuse the form: a refused date, then what the editor refuses.
+    QString formRefusal() const;
 
     DocType::Family m_family;
     std::unique_ptr<DocumentModel> m_document;

@@ -2,6 +2,8 @@
 
 #include "DateField.h"
 
+#include <AlertPresenter.h>
+
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,7 +36,7 @@ PeriodBar::PeriodBar(Mode mode, QWidget *parent) : QWidget(parent), m_mode(mode)
     m_dateToLabel = new QLabel(mode == Mode::SingleDate ? tr("Date:") : tr("To:"), this);
     m_dateTo = new DateField(this);
     m_dateTo->setObjectName(QStringLiteral("dateTo"));
-    for (QDateTimeEdit *picker : {m_dateFrom, m_dateTo}) {
+    for (DateField *picker : {m_dateFrom, m_dateTo}) {
         picker->setCalendarPopup(true);
         picker->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
         connect(picker, &QDateTimeEdit::dateTimeChanged, this, &PeriodBar::checkDates);
@@ -44,7 +46,7 @@ PeriodBar::PeriodBar(Mode mode, QWidget *parent) : QWidget(parent), m_mode(mode)
     connect(m_currentPeriodButton, &QPushButton::clicked, this, &PeriodBar::setCurrentPeriod);
     m_applyButton = new QPushButton(tr("Apply"), this);
     m_applyButton->setDefault(true);
-    connect(m_applyButton, &QPushButton::clicked, this, &PeriodBar::applyRequested);
+    connect(m_applyButton, &QPushButton::clicked, this, &PeriodBar::apply);
     m_progress = new QProgressBar(this);
     m_progress->setRange(0, 0);
     m_progress->setTextVisible(false);
@@ -113,6 +115,23 @@ void PeriodBar::checkDates()
     const QColor colour = reversed ? QColor(Qt::red) : captionColor();
     colourCaption(m_dateFromLabel, colour);
     colourCaption(m_dateToLabel, colour);
+}
+
+void PeriodBar::apply()
+{
+    const std::pair<QLabel *, DateField *> fields[] = {{m_dateFromLabel, m_dateFrom},
+                                                       {m_dateToLabel, m_dateTo}};
+    for (const auto &[caption, field] : fields) {
+        if (field->isHidden())
+            continue;
+        field->takePendingEdit();
+        if (field->isRefused()) {
+            AlertPresenter::current().runModal(AlertRequest::notice(
+                tr("The report was not built."), caption->text() + QLatin1Char(' ') + field->refusal()));
+            return;
+        }
+    }
+    emit applyRequested();
 }
 
 void PeriodBar::setBusy(bool busy)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DateField.h"
+
 #include <PeriodClock.h>
 #include <ReportPeriod.h>
 #include <WrappingRowLayout.h>
@@ -8,7 +10,6 @@
 
 #include <functional>
 
-class QDateTimeEdit;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -16,7 +17,8 @@ class QPushButton;
 // The bar over a report's table: "From:" and "To:" captions with their date pickers (one
 // picker for a report on a single date; `DateField`s, typed as one field each), "Current Period", room for
 // filter buttons, Apply and a busy indicator, going on in a further line where the page is too narrow for all
-// of them at their full width. The captions turn red while the period is reversed. The bar keeps no figures:
+// of them at their full width. The captions turn red while the period is reversed; Apply refuses a typed date
+// that does not exist. The bar keeps no figures:
 // its controller reads `period()` when it builds. It is the page's keyboard road: Tab goes through it as it
 // shows (filters before Apply) and on down its page, Return in any of its fields applies and Return on a
 // button presses it.
@@ -37,8 +39,8 @@ public:
     explicit PeriodBar(Mode mode = Mode::Period, QWidget *parent = nullptr);
 
     Mode mode() const { return m_mode; }
-    QDateTimeEdit *dateFrom() const { return m_dateFrom; }
-    QDateTimeEdit *dateTo() const { return m_dateTo; }
+    DateField *dateFrom() const { return m_dateFrom; }
+    DateField *dateTo() const { return m_dateTo; }
     QLabel *dateFromLabel() const { return m_dateFromLabel; }
     QLabel *dateToLabel() const { return m_dateToLabel; }
     QPushButton *currentPeriodButton() const { return m_currentPeriodButton; }
@@ -73,14 +75,18 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Apply: the typed dates are taken first; a refused one is said, naming its field, and nothing is
+    // applied.
+    void apply();
+
     Mode m_mode;
     const PeriodClock *m_clock = &PeriodClock::system();
     std::function<ReportPeriod()> m_currentPeriod;
     WrappingRowLayout *m_layout = nullptr;
     QLabel *m_dateFromLabel = nullptr;
-    QDateTimeEdit *m_dateFrom = nullptr;
+    DateField *m_dateFrom = nullptr;
     QLabel *m_dateToLabel = nullptr;
-    QDateTimeEdit *m_dateTo = nullptr;
+    DateField *m_dateTo = nullptr;
     QPushButton *m_currentPeriodButton = nullptr;
     QPushButton *m_applyButton = nullptr;
     QProgressBar *m_progress = nullptr;

@@ -114,3 +114,56 @@ TEST_F(MoneyKeyboard, TakesTheDateTypedAsTheLocaleWritesIt)
         EXPECT_EQ(page->document()->innerDate(), page->date()->dateTime()) << typed.typed.toStdString();
     }
 }
+
+// A date that does not exist is never stored as another: Save and Confirm refuse it in words,
+// naming the field, until a date typed over it mends it.
+TEST_F(MoneyKeyboard, SaveAndConfirmRefuseADateThatDoesNotExist)
+{
+    const WithLocale inLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    addAccount(QStringLiteral("Bank"), 2, 0, true);
+    MoneyDocumentViewController *editor = openNew(DocType::MoneyAdd);
+    MoneyDocumentView *page = editor->view();
+    ASSERT_TRUE(EditorTestSupport::activate(page));
+    type(page->docSum(), "5");
+    ASSERT_TRUE(page->confirmButton()->isEnabled());
+    page->date()->setFocus(Qt::TabFocusReason);
+    typeKeys(QStringLiteral("2/31/26 9:05 AM"));
+    page->saveButton()->click(); // as its shortcut would, the date still being typed
+    page->confirmButton()->click();
+    ASSERT_EQ(alerts.shown().size(), 2);
+    const QString reason = "Date: \"2/31/26 9:05 AM\" is not a date: February 2026 has no day 31.";
+    EXPECT_EQ(alerts.shown().at(0).request.messageText, "The document was not saved.");
+    EXPECT_EQ(alerts.shown().at(0).request.informativeText, reason);
+    EXPECT_EQ(alerts.shown().at(1).request.messageText, "The document was not confirmed.");
+    EXPECT_EQ(alerts.shown().at(1).request.informativeText, reason);
+    EXPECT_EQ(storedDocuments(), 0);
+    EXPECT_FALSE(editor->moneyDocument()->confirmed());
+    EXPECT_EQ(page->date()->text(), "2/31/26 9:05 AM");
+
+    press(Qt::Key_Tab);
+    press(Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), page->date());
+    typeKeys(QStringLiteral("3/14/26 9:05 AM"));
+    page->saveButton()->click();
+    EXPECT_EQ(alerts.shown().size(), 2);
+    EXPECT_EQ(storedDocuments(), 1);
+    EXPECT_EQ(editor->moneyDocument()->innerDate(), QDateTime(QDate(2026, 3, 14), QTime(9, 5)));
+}
+
+// A time typed over a date that has seconds (the moment a draft was opened) is stored with the
+// seconds it shows: none.
+TEST_F(MoneyKeyboard, ATypedTimeIsStoredWithTheSecondsItShows)
+{
+    const WithLocale inLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    MoneyDocumentViewController *editor = openNew(DocType::MoneyAdd, at(2026, 3, 10).addSecs(12));
+    MoneyDocumentView *page = editor->view();
+    type(page->docSum(), "5");
+    ASSERT_TRUE(EditorTestSupport::activate(page));
+    page->date()->setFocus(Qt::TabFocusReason);
+    for (int section = 0; section < 3; ++section)
+        press(Qt::Key_Right); // to the hour
+    typeKeys(QStringLiteral("8:15 PM"));
+    page->saveButton()->click();
+    ASSERT_TRUE(alerts.shown().isEmpty());
+    EXPECT_EQ(editor->moneyDocument()->innerDate(), QDateTime(QDate(2026, 3, 10), QTime(20, 15)));
+}

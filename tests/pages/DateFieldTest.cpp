@@ -1,10 +1,16 @@
 #include <DateField.h>
 #include <EditorTestSupport.h>
+#include <NumberField.h>
 #include <PeriodBar.h>
+#include <ScriptedAlertPresenter.h>
 #include <WithLocale.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -121,8 +127,8 @@ TEST(PeriodBar, TakesTypedDates)
 }
 
 // Where the month is shown by name ("30 Dec 2026"), its number typed as digits sets it, as in a
-// month shown in digits: a day past the new month's end becomes its last day, a complete month
-// goes on to the year, and a lone "1" waits for a second digit.
+// month shown in digits: a month without the day shown is no date and leaves the value as it was,
+// a complete month goes on to the year, and a lone "1" waits for a second digit.
 TEST_F(DateFieldTest, DigitsTypedIntoAMonthShownByNameSetTheMonth)
 {
     struct Case
@@ -132,7 +138,7 @@ TEST_F(DateFieldTest, DigitsTypedIntoAMonthShownByNameSetTheMonth)
         QString selected; // the section selected afterwards
     };
     const Case cases[] = {
-        {"11", QDate(2026, 11, 30), "2026"}, {"2", QDate(2026, 2, 28), "2026"},
+        {"11", QDate(2026, 11, 30), "2026"}, {"2", QDate(2026, 12, 30), "2026"},
         {"05", QDate(2026, 5, 30), "2026"},  {"1", QDate(2026, 1, 30), "Jan"},
         {"13", QDate(2026, 3, 30), "2026"},  {"12", QDate(2026, 12, 30), "2026"},
     };
@@ -242,5 +248,251 @@ TEST(PeriodBar, TakesADateTypedWithTheLocalesSeparators)
         EXPECT_EQ(bar.dateFrom()->date(), QDate(2026, 11, 1))
             << trace << " shows " << bar.dateFrom()->text().toStdString();
         EXPECT_EQ(bar.dateTo()->date(), QDate(2026, 3, 20)) << trace;
+    }
+}
+
+namespace {
+
+// A field made in a locale, with the locale's short format (date and time, or the date alone as
+// the report bars show it), between two others; it holds 15 March 2026 10:30:12, the seconds hidden.
+class LocaleDateField
+{
+public:
+    enum class Shows { DateAndTime, Date };
+
+    explicit LocaleDateField(const QLocale &locale, Shows shows = Shows::DateAndTime) : m_locale(locale)
+    {
+        before = new QLineEdit(&window);
+        field = new DateField(&window);
+        after = new QLineEdit(&window);
+        if (shows == Shows::Date)
+            field->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
+        field->setDateTime(held);
+        field->setGeometry(0, 30, 260, 26);
+        after->move(0, 60);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    // Tab into the field, the keys (text, or "<", ">", "Home", "End" for those keys), Tab out.
+    void type(const QList<QString> &keys)
+    {
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_TRUE(field->hasFocus());
+        press(keys);
+        QTest::keyClick(field, Qt::Key_Tab);
+        ASSERT_TRUE(after->hasFocus());
+    }
+
+    void press(const QList<QString> &keys)
+    {
+        const QMap<QString, Qt::Key> named{{"<", Qt::Key_Left},
+                                           {">", Qt::Key_Right},
+                                           {"Home", Qt::Key_Home},
+                                           {"End", Qt::Key_End},
+                                           {"Up", Qt::Key_Up}};
+        for (const QString &key : keys) {
+            if (named.contains(key))
+                QTest::keyClick(field, named.value(key));
+            else
+                QTest::keyClicks(field, key);
+        }
+    }
+
+    QLineEdit *text() const { return field->findChild<QLineEdit *>(); }
+
+    const QDateTime held{QDate(2026, 3, 15), QTime(10, 30, 12)};
+    const WithLocale m_locale;
+    QWidget window;
+    QLineEdit *before = nullptr;
+    DateField *field = nullptr;
+    QLineEdit *after = nullptr;
+};
+
+const QLocale german(QLocale::German, QLocale::Germany);
+const QLocale english(QLocale::English, QLocale::UnitedStates);
+const QLocale russian(QLocale::Russian, QLocale::Russia);
+
+std::string traceOf(const QLocale &locale, const QList<QString> &keys)
+{
+    return (locale.name() + QLatin1Char(' ') + keys.join(QLatin1Char(' '))).toStdString();
+}
+
+} // namespace
+
+// A year is typed with two digits or four, with the locale's separators or digits only: without
+// separators, a date with more digits than one with a two-digit year holds has a four-digit year.
+// What the user typed has no seconds, whatever the field held.
+TEST(DateFieldTyping, TakesAYearOfTwoOrFourDigits)
+{
+    using Shows = LocaleDateField::Shows;
+    const struct
+    {
+        QLocale locale;
+        Shows shows;
+        QList<QString> keys;
+        QDateTime result;
+    } cases[] = {
+        {german, Shows::DateAndTime, {"14.12.2026 10:00"}, QDateTime(QDate(2026, 12, 14), QTime(10, 0))},
+        {german, Shows::DateAndTime, {"14.12.26 10:00"}, QDateTime(QDate(2026, 12, 14), QTime(10, 0))},
+        {german, Shows::DateAndTime, {"141220261000"}, QDateTime(QDate(2026, 12, 14), QTime(10, 0))},
+        {german, Shows::DateAndTime, {"1412261000"}, QDateTime(QDate(2026, 12, 14), QTime(10, 0))},
+        {german, Shows::DateAndTime, {"1.3.2027 9:05"}, QDateTime(QDate(2027, 3, 1), QTime(9, 5))},
+        {german, Shows::DateAndTime, {">", ">", "2027"}, QDateTime(QDate(2027, 3, 15), QTime(10, 30))},
+        {english, Shows::DateAndTime, {"12/15/2026 9:05 AM"}, QDateTime(QDate(2026, 12, 15), QTime(9, 5))},
+        {english, Shows::DateAndTime, {"121520260905"}, QDateTime(QDate(2026, 12, 15), QTime(9, 5))},
+        {english, Shows::DateAndTime, {"1215260905"}, QDateTime(QDate(2026, 12, 15), QTime(9, 5))},
+        {english, Shows::DateAndTime, {"12/15/26 9:05 PM"}, QDateTime(QDate(2026, 12, 15), QTime(21, 5))},
+        {russian, Shows::DateAndTime, {"14.12.2026 10:00"}, QDateTime(QDate(2026, 12, 14), QTime(10, 0))},
+        {russian, Shows::DateAndTime, {"14.12.26 10:00"}, QDateTime(QDate(2026, 12, 14), QTime(10, 0))},
+        {german, Shows::Date, {"01.11.2026"}, QDateTime(QDate(2026, 11, 1), QTime(10, 30, 12))},
+        {german, Shows::Date, {"01112026"}, QDateTime(QDate(2026, 11, 1), QTime(10, 30, 12))},
+        {german, Shows::Date, {"011126"}, QDateTime(QDate(2026, 11, 1), QTime(10, 30, 12))},
+        {english, Shows::Date, {"11/1/2026"}, QDateTime(QDate(2026, 11, 1), QTime(10, 30, 12))},
+        {russian, Shows::Date, {"01.11.26"}, QDateTime(QDate(2026, 11, 1), QTime(10, 30, 12))},
+    };
+    for (const auto &c : cases) {
+        const std::string trace = traceOf(c.locale, c.keys);
+        LocaleDateField date(c.locale, c.shows);
+        date.type(c.keys);
+        EXPECT_EQ(date.field->dateTime(), c.result)
+            << trace << " shows " << date.text()->text().toStdString();
+        EXPECT_EQ(date.text()->text(), c.locale.toString(c.result, date.field->displayFormat())) << trace;
+    }
+}
+
+// A day, month or time that does not exist is refused in words when the typing ends: the field
+// keeps what was typed, marked, and its value stays; a date typed over it mends it.
+TEST(DateFieldTyping, RefusesADateThatDoesNotExist)
+{
+    using Shows = LocaleDateField::Shows;
+    const struct
+    {
+        QLocale locale;
+        Shows shows;
+        QList<QString> keys;
+        QString shown;
+        QString reason;
+    } cases[] = {
+        {english, Shows::DateAndTime, {"2/31/26 9:05 AM"}, "2/31/26 9:05 AM", "February 2026 has no day 31"},
+        {english, Shows::Date, {"4/31/26"}, "4/31/26", "April 2026 has no day 31"},
+        {english, Shows::Date, {"2/29/2027"}, "2/29/2027", "February 2027 has no day 29"},
+        {english, Shows::DateAndTime, {"13/1/26"}, "13/1/26 10:30 AM", "there is no month 13"},
+        {german, Shows::DateAndTime, {">", ">", ">", "25:70"}, "15.03.26 25:70", "there is no hour 25"},
+        {german, Shows::DateAndTime, {"End", "70"}, "15.03.26 10:70", "there is no minute 70"},
+        {german, Shows::Date, {"31.04.26"}, "31.04.26", "April 2026 has no day 31"},
+        {german, Shows::Date, {"1.1.202"}, "1.1.202", "a year has two or four digits"},
+    };
+    for (const auto &c : cases) {
+        const std::string trace = traceOf(c.locale, c.keys);
+        LocaleDateField date(c.locale, c.shows);
+        date.type(c.keys);
+        EXPECT_EQ(date.field->dateTime(), date.held) << trace;
+        EXPECT_EQ(date.text()->text(), c.shown) << trace;
+        EXPECT_TRUE(date.text()->toolTip().contains(c.reason))
+            << trace << " says " << date.text()->toolTip().toStdString();
+        EXPECT_TRUE(date.text()->toolTip().contains(QLatin1Char('"') + c.shown + QLatin1Char('"'))) << trace;
+        EXPECT_EQ(date.text()->palette().color(QPalette::Text), NumberField::refusedTextColor()) << trace;
+
+        date.type({c.shows == Shows::Date ? c.locale.toString(QDate(2026, 4, 30), QLocale::ShortFormat)
+                                          : c.locale.toString(QDateTime(QDate(2026, 4, 30), QTime(9, 5)),
+                                                              QLocale::ShortFormat)});
+        EXPECT_EQ(date.field->date(), QDate(2026, 4, 30)) << trace;
+        EXPECT_TRUE(date.text()->toolTip().isEmpty()) << trace;
+        EXPECT_NE(date.text()->palette().color(QPalette::Text), NumberField::refusedTextColor()) << trace;
+    }
+}
+
+// A time the user sets, typed or stepped, has the seconds the field shows: none.
+TEST(DateFieldTyping, ATimeSetByTheUserHasNoHiddenSeconds)
+{
+    for (const QLocale &locale : {german, english}) {
+        LocaleDateField typed(locale);
+        typed.type({">", ">", ">", ">", "45"});
+        EXPECT_EQ(typed.field->dateTime(), QDateTime(QDate(2026, 3, 15), QTime(10, 45)))
+            << locale.name().toStdString();
+
+        LocaleDateField stepped(locale);
+        stepped.field->setFocus(Qt::TabFocusReason);
+        stepped.press({">", ">", ">", ">", "Up"});
+        EXPECT_EQ(stepped.field->dateTime(), QDateTime(QDate(2026, 3, 15), QTime(10, 31)))
+            << locale.name().toStdString();
+    }
+}
+
+// Shift+Tab enters on the first section as Tab does, Home and End select the first and the last,
+// and "a" and "p" set AM and PM wherever they are typed.
+TEST(DateFieldTyping, SmallerKeys)
+{
+    for (const QLocale &locale : {german, english}) {
+        const std::string trace = locale.name().toStdString();
+        LocaleDateField date(locale);
+        const QStringList sections =
+            date.text()->text().split(QRegularExpression(QStringLiteral("[^0-9A-Za-z]+")));
+        date.after->setFocus();
+        QTest::keyClick(date.after, Qt::Key_Backtab);
+        ASSERT_TRUE(date.field->hasFocus()) << trace;
+        EXPECT_EQ(date.text()->selectedText(), sections.first()) << trace;
+        date.press({"End"});
+        EXPECT_EQ(date.text()->selectedText(), sections.last()) << trace;
+        date.press({"Home", "12"});
+        EXPECT_EQ(date.field->date(), locale == german ? QDate(2026, 3, 12) : QDate(2026, 12, 15)) << trace;
+    }
+    LocaleDateField date(english);
+    date.type({"End", "p"});
+    EXPECT_EQ(date.field->time(), QTime(22, 30)) << date.text()->text().toStdString();
+    date.type({"End", "a"});
+    EXPECT_EQ(date.field->time(), QTime(10, 30));
+    date.type({"3/1/26 7:15p"});
+    EXPECT_EQ(date.field->dateTime(), QDateTime(QDate(2026, 3, 1), QTime(19, 15)));
+}
+
+// The report's From typed with its full year is that year; one that does not exist is refused by
+// Apply (the button or Return), naming the field, and the report keeps the period it had.
+TEST(PeriodBar, ApplyTakesAFourDigitYearAndRefusesADateThatDoesNotExist)
+{
+    const struct
+    {
+        QLocale locale;
+        QString typed;
+        QDate from; // invalid: refused
+        QString reason;
+    } cases[] = {
+        {german, "01.11.2026", QDate(2026, 11, 1), {}},
+        {english, "11/1/2026", QDate(2026, 11, 1), {}},
+        {german, "31.04.26", QDate(), "From: \"31.04.26\" is not a date: April 2026 has no day 31."},
+        {english, "4/31/26", QDate(), "From: \"4/31/26\" is not a date: April 2026 has no day 31."},
+    };
+    for (const auto &c : cases) {
+        for (const bool byReturn : {false, true}) {
+            const std::string trace = (c.locale.name() + QLatin1Char(' ') + c.typed).toStdString();
+            const WithLocale inLocale(c.locale);
+            ScriptedAlertPresenter alerts;
+            PeriodBar bar;
+            bar.resize(700, 60);
+            bar.setPeriod({QDateTime(QDate(2026, 3, 1), QTime(0, 0)),
+                           QDateTime(QDate(2026, 12, 31), QTime(0, 0)), bar.clock()});
+            const QSignalSpy applied(&bar, &PeriodBar::applyRequested);
+            bar.show();
+            QApplication::setActiveWindow(&bar);
+            bar.dateFrom()->setFocus(Qt::TabFocusReason);
+            EditorTestSupport::typeKeys(c.typed);
+            if (byReturn)
+                QTest::keyClick(bar.dateFrom(), Qt::Key_Return);
+            else
+                bar.applyButton()->click();
+            if (c.from.isValid()) {
+                EXPECT_EQ(applied.count(), 1) << trace;
+                EXPECT_EQ(bar.period().from().date(), c.from) << trace;
+                EXPECT_TRUE(alerts.shown().isEmpty()) << trace;
+                continue;
+            }
+            EXPECT_EQ(applied.count(), 0) << trace;
+            EXPECT_EQ(bar.period().from().date(), QDate(2026, 3, 1)) << trace;
+            ASSERT_EQ(alerts.shown().size(), 1) << trace;
+            EXPECT_EQ(alerts.shown().at(0).request.messageText, "The report was not built.") << trace;
+            EXPECT_EQ(alerts.shown().at(0).request.informativeText, c.reason) << trace;
+        }
     }
 }

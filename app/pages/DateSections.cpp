@@ -1,0 +1,173 @@
+#include "DateSections.h"
+
+namespace {
+
+// The section a run of one pattern letter stands for; nothing for one a user does not type.
+std::optional<DateSections::Kind> kindOf(const QString &pattern, bool twelveHours)
+{
+    using Kind = DateSections::Kind;
+    const QChar letter = pattern.at(0);
+    const qsizetype size = pattern.size();
+    if (letter == QLatin1Char('d') && size <= 2)
+        return Kind::Day;
+    if (letter == QLatin1Char('M'))
+        return size <= 2 ? Kind::Month : Kind::MonthName;
+    if (letter == QLatin1Char('y') && (size == 2 || size == 4))
+        return Kind::Year;
+    if ((letter == QLatin1Char('h') || letter == QLatin1Char('H')) && size <= 2)
+        return letter == QLatin1Char('h') && twelveHours ? Kind::Hour12 : Kind::Hour24;
+    if (letter == QLatin1Char('m') && size <= 2)
+        return Kind::Minute;
+    if (letter == QLatin1Char('s') && size <= 2)
+        return Kind::Second;
+    if (letter.toUpper() == QLatin1Char('A'))
+        return Kind::AmPm;
+    return std::nullopt;
+}
+
+bool showsAmPm(const QString &format)
+{
+    return format.contains(QLatin1Char('A')) || format.contains(QLatin1Char('a'));
+}
+
+QString padded(int number, const QString &pattern)
+{
+    return QString::number(number).rightJustified(pattern.size() == 1 ? 1 : int(pattern.size()),
+                                                  QLatin1Char('0'));
+}
+
+} // namespace
+
+std::optional<DateSections> DateSections::of(const QString &format)
+{
+    DateSections sections;
+    const bool twelveHours = showsAmPm(format);
+    QString literal;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('\'')) {
+            const qsizetype end = format.indexOf(QLatin1Char('\''), i + 1);
+            literal += end < 0 ? format.mid(i + 1) : format.mid(i + 1, end - i - 1);
+            i = end < 0 ? format.size() : end + 1;
+            continue;
+        }
+        if (!c.isLetter()) {
+            literal += c;
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < format.size() && format.at(end) == c)
+            ++end;
+        // "AP" and "ap" are one section.
+        if (c.toUpper() == QLatin1Char('A') && end < format.size() &&
+            format.at(end).toUpper() == QLatin1Char('P'))
+            ++end;
+        const QString pattern = format.mid(i, end - i);
+        const std::optional<Kind> kind = kindOf(pattern, twelveHours);
+        if (!kind)
+            return std::nullopt;
+        sections.m_literals.append(literal);
+        literal.clear();
+        sections.m_sections.append({*kind, pattern});
+        i = end;
+    }
+    sections.m_literals.append(literal);
+    if (sections.m_sections.isEmpty())
+        return std::nullopt;
+    return sections;
+}
+
+int DateSections::indexOf(Kind kind) const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (m_sections.at(i).kind == kind)
+            return i;
+    }
+    return -1;
+}
+
+// A blank typed stands for any blank between sections (some locales put a narrow one before AM).
+bool DateSections::isSeparator(QChar typed) const
+{
+    if (!typed.isPrint() || typed.isLetterOrNumber())
+        return false;
+    for (int i = 1; i < count(); ++i) {
+        const QString &literal = m_literals.at(i);
+        if (literal.contains(typed))
+            return true;
+        if (typed.isSpace() &&
+            std::any_of(literal.begin(), literal.end(), [](QChar c) { return c.isSpace(); }))
+            return true;
+    }
+    return false;
+}
+
+QStringList DateSections::textsOf(const QDateTime &moment, const QLocale &locale) const
+{
+    const QDate date = moment.date();
+    const QTime time = moment.time();
+    QStringList texts;
+    for (const Section &section : m_sections) {
+        const QString &pattern = section.pattern;
+        switch (section.kind) {
+        case Kind::Day:
+            texts.append(padded(date.day(), pattern));
+            break;
+        case Kind::Month:
+            texts.append(padded(date.month(), pattern));
+            break;
+        case Kind::MonthName:
+            texts.append(locale.monthName(date.month(),
+                                          pattern.size() == 3 ? QLocale::ShortFormat : QLocale::LongFormat));
+            break;
+        case Kind::Year:
+            texts.append(padded(pattern.size() == 2 ? date.year() % 100 : date.year(), pattern));
+            break;
+        case Kind::Hour24:
+            texts.append(padded(time.hour(), pattern));
+            break;
+        case Kind::Hour12:
+            texts.append(padded(time.hour() % 12 == 0 ? 12 : time.hour() % 12, pattern));
+            break;
+        case Kind::Minute:
+            texts.append(padded(time.minute(), pattern));
+            break;
+        case Kind::Second:
+            texts.append(padded(time.second(), pattern));
+            break;
+        case Kind::AmPm: {
+            const QString text = time.hour() < 12 ? locale.amText() : locale.pmText();
+            texts.append(pattern.at(0).isLower() ? text.toLower() : text.toUpper());
+            break;
+        }
+        }
+    }
+    return texts;
+}
+
+QString DateSections::joined(const QStringList &texts) const
+{
+    QString text = m_literals.at(0);
+    for (int i = 0; i < count(); ++i)
+        text += texts.value(i) + m_literals.at(i + 1);
+    return text;
+}
+
+int DateSections::startOf(int index, const QStringList &texts) const
+{
+    int start = int(m_literals.at(0).size());
+    for (int i = 0; i < index; ++i)
+        start += int(texts.value(i).size() + m_literals.at(i + 1).size());
+    return start;
+}
+
+// A position on a section's edge, or in the literal after it, is that section's.
+int DateSections::sectionAt(int position, const QStringList &texts) const
+{
+    for (int i = count() - 1; i > 0; --i) {
+        if (position >= startOf(i, texts))
+            return i;
+    }
+    return 0;
+}

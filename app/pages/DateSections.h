@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QLocale>
+#include <QStringList>
+
+#include <optional>
+
+// The sections of a date field's display format ("dd.MM.yy HH:mm", "M/d/yy h:mm AP") and the
+// literal texts between them, so that the field can show and read what is typed section by
+// section. Formats with sections a user does not type (a weekday's name, a time zone) have none.
+class DateSections
+{
+public:
+    enum class Kind { Day, Month, MonthName, Year, Hour24, Hour12, Minute, Second, AmPm };
+
+    struct Section
+    {
+        Kind kind;
+        QString pattern; // "dd", "M", "yyyy", "AP", ...
+    };
+
+    static std::optional<DateSections> of(const QString &format);
+
+    int count() const { return int(m_sections.size()); }
+    const Section &at(int index) const { return m_sections.at(index); }
+    int indexOf(Kind kind) const;
+    bool shows(Kind kind) const { return indexOf(kind) >= 0; }
+    bool showsTime() const { return shows(Kind::Hour24) || shows(Kind::Hour12) || shows(Kind::Minute); }
+    // The separators the user may type: what stands between the sections.
+    bool isSeparator(QChar typed) const;
+
+    // Each section's text for a moment, as the field shows it.
+    QStringList textsOf(const QDateTime &moment, const QLocale &locale) const;
+    // The whole text for the sections' texts.
+    QString joined(const QStringList &texts) const;
+    // Where a section's text begins in the joined text, and the section a cursor position falls in.
+    int startOf(int index, const QStringList &texts) const;
+    int sectionAt(int position, const QStringList &texts) const;
+
+private:
+    QList<Section> m_sections;
+    // One more than the sections: before the first, between each two, after the last.
+    QStringList m_literals;
+};
