@@ -2,6 +2,7 @@
 
 #include "CrashLogStore.h"
 #include "HttpRequestHead.h"
+#include "PushedOutMemory.h"
 #include "RatesTable.h"
 #include "ServiceConfig.h"
 #include "SignatureCheck.h"
@@ -22,16 +23,19 @@ class HttpConnection;
 // this hour or the one before; any other is answered 403 without a JSON object.
 // Route, signature and declared size are judged before a body is read, so a large unsigned upload
 // costs the service no memory, and a signed crash log goes to a file as it arrives.
-// Places for connections are capped in all and per client address: one past a cap is answered 503
+// Places for connections are capped in all and per client network (`ClientNetwork`: every count
+// here is by network, so a client cannot multiply its standing over its many addresses): one past a
+// cap is answered 503
 // at once; a connection leaves its place when it is answered, and while answered ones still
 // closing would pile up the service stops accepting (without spinning) until some end; a failing
 // accept (no descriptors left) pauses accepting for a moment. When all places are taken, a
 // client's connection takes the place of the oldest stalled one (`HttpConnection::isStalled`), or
-// of the oldest lagging one (`HttpConnection::isLagging`) of an address that would still hold more
-// places than the client's after the swap, so neither a few addresses nor many holding connections
+// of the oldest lagging one (`HttpConnection::isLagging`) of a network that would still hold more
+// places than the client's after the swap, so neither a few networks nor many holding connections
 // open can lock out everyone else, whatever part of a request they stall in, while clients of
-// equal standing that keep their requests coming never cut one another. An address whose stalled
-// connection gave way lately pushes out no other stalled one.
+// equal standing that keep their requests coming never cut one another. A network whose stalled
+// connection gave way lately pushes out no other stalled one. An upload short of room in the crash
+// folder takes that of the oldest stalled upload on the same terms.
 class TarvikService : public QObject
 {
     Q_OBJECT
@@ -50,26 +54,27 @@ private:
     struct OpenConnection
     {
         HttpConnection *connection;
-        QHostAddress peer;
+        QHostAddress network;
         bool holdsPlace = false;
     };
     using OpenConnections = std::list<OpenConnection>;
 
     void takeConnections();
     void takeConnection(QTcpSocket *socket);
-    void makeRoomFor(const QHostAddress &peer);
-    bool wasPushedOutLately(const QHostAddress &peer) const;
-    void rememberPushedOut(const QHostAddress &peer);
+    void makeRoomFor(const QHostAddress &network);
+    bool pushOutStalledUpload(const QHostAddress &network);
+    void pushOut(OpenConnections::iterator open, bool stalled);
+    bool wasPushedOutLately(const QHostAddress &network) const;
     void leavePlace(OpenConnections::iterator open);
     void forget(OpenConnections::iterator open);
     int openCount() const { return int(m_connections.size()); }
-    int placesOf(const QHostAddress &peer) const { return m_placesPerPeer.value(peer); }
+    int placesOf(const QHostAddress &network) const { return m_placesPerNetwork.value(network); }
     void pauseAfterAcceptError();
-    void route(HttpConnection &connection, const HttpRequestHead &head) const;
-    void answerRates(HttpConnection &connection, const HttpRequestHead &head) const;
-    void answerVersion(HttpConnection &connection, const HttpRequestHead &head) const;
-    void takeCrashLog(HttpConnection &connection, const HttpRequestHead &head) const;
-    void takeCrashLogStart(HttpConnection &connection, const QByteArray &start, qint64 logBytes) const;
+    void route(HttpConnection &connection, const HttpRequestHead &head);
+    void answerRates(HttpConnection &connection, const HttpRequestHead &head);
+    void answerVersion(HttpConnection &connection, const HttpRequestHead &head);
+    void takeCrashLog(HttpConnection &connection, const HttpRequestHead &head);
+    void takeCrashLogStart(HttpConnection &connection, const QByteArray &start, qint64 logBytes);
     bool isSigned(const QByteArray &signature) const;
 
     ServiceConfig m_config;
@@ -79,8 +84,8 @@ private:
     Clock m_clock;
     QTcpServer m_server;
     OpenConnections m_connections; // in the order they were taken, answered ones until they close
-    QHash<QHostAddress, int> m_placesPerPeer;
+    QHash<QHostAddress, int> m_placesPerNetwork;
     int m_placesTaken = 0;
     QElapsedTimer m_uptime;
-    QHash<QHostAddress, qint64> m_pushedOutAt; // m_uptime when a stalled connection of it gave way
+    PushedOutMemory m_pushedOut; // on m_uptime, for as long as a head may take
 };
