@@ -296,7 +296,9 @@ void TarvikService::takeCrashLogStart(HttpConnection &connection, const QByteArr
     CrashLogStore::Result refusal = CrashLogStore::Result::Failed;
     std::shared_ptr<CrashLogUpload> upload = m_crashLogs.begin(logBytes, &refusal);
     const QHostAddress network = ClientNetwork::of(connection.peerAddress());
-    while (!upload && refusal == CrashLogStore::Result::FolderFull && pushOutStalledUpload(network))
+    // Stalled uploads are pushed out only where room held by uploads could be enough.
+    while (!upload && refusal == CrashLogStore::Result::FolderFull &&
+           m_crashLogs.fitsOnceUploadsEnd(logBytes) && pushOutStalledUpload(network))
         upload = m_crashLogs.begin(logBytes, &refusal);
     if (!upload)
         return connection.answer(statusOf(refusal));
