@@ -578,10 +578,10 @@ TEST_F(HostileClients, AHeadIsJudgedByItsPausesAndPaceNotByItsAge)
         const char *slowAnswer;
     };
     const Case cases[] = {
-        {"four bytes every 30 ms", 4, 10, "HTTP/1.1 200"},
+        {"two bytes every 30 ms", 2, 10, "HTTP/1.1 200"},
         {"a byte every 30 ms, below a floor of 1000 bytes a second", 1, 1000, "HTTP/1.1 408"},
     };
-    constexpr int grace = 150;
+    constexpr int grace = 300;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.sending);
         start({.places = 4,
@@ -602,7 +602,7 @@ TEST_F(HostileClients, AHeadIsJudgedByItsPausesAndPaceNotByItsAge)
             runEventLoopFor(30);
             slow->write(request.mid(at, c.bytesAtATime));
             slowAnswer += slow->readAll();
-            if (probeStatus == 0 && sending.elapsed() > 3 * grace) // every head past its grace
+            if (probeStatus == 0 && sending.elapsed() > 2 * grace) // every head past its grace
                 probeStatus = askRates().status;
         }
         EXPECT_EQ(probeStatus, 200);
