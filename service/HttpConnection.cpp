@@ -205,10 +205,8 @@ QHostAddress HttpConnection::peerAddress() const
     return m_socket->peerAddress();
 }
 
-bool HttpConnection::isLagging() const
+bool HttpConnection::isLaggingWhateverItsAge() const
 {
-    if (isYoung())
-        return false;
     if (m_state == State::Head)
         return true;
     if (!awaitsBody())

@@ -69,7 +69,9 @@ public:
     // True while it keeps its place without making use of it: its head not yet whole, nor the part
     // of its body the service judges it by, or its body behind the minimum rate since it began or
     // stalled.
-    bool isLagging() const;
+    bool isLagging() const { return !isYoung() && isLaggingWhateverItsAge(); }
+    // As `isLagging`, even while it is younger than its grace.
+    bool isLaggingWhateverItsAge() const;
     // True once it holds its place longer than any honest client would for what it has sent: its
     // head, or the part of its body the service judges it by, with no byte for `Deadlines::headGrace`
     // or coming below `Deadlines::headMinBytesPerSecond` since it began, or its body paused for

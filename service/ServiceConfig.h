@@ -21,11 +21,11 @@ struct ServiceConfig
     QByteArray appKey;
     bool usesDevelopmentKey = false;
     // Bounds on clients, as other HTTP servers keep them: the connections open at once, in all and
-    // from one network (`ClientNetwork`), and how long a head and each stretch of a body may take;
-    // how long a head may go without a byte, and how slowly it may come, before it gives way to
-    // anyone, and a body may pause before it gives way, and before it ends.
+    // from one address, and how long a head and each stretch of a body may take; how long a head
+    // may go without a byte, and how slowly it may come, before it gives way to anyone, and a body
+    // may pause before it gives way, and before it ends.
     int maxConnections = 512;
-    int maxConnectionsPerNetwork = 64;
+    int maxConnectionsPerPeer = 64;
     int headTimeoutMilliseconds = 10000;
     qint64 bodyMinBytesPerSecond = 1024;
     int headGraceMilliseconds = 2000;

@@ -49,6 +49,12 @@ QByteArray queryValue(const HttpRequestHead &head, const QString &name)
     return QUrlQuery(head.url).queryItemValue(name, QUrl::FullyEncoded).toLatin1();
 }
 
+void leavePlaceOf(QHash<QHostAddress, int> &places, const QHostAddress &holder)
+{
+    if (--places[holder] <= 0)
+        places.remove(holder);
+}
+
 int statusOf(CrashLogStore::Result result)
 {
     switch (result) {
@@ -116,11 +122,12 @@ void TarvikService::takeConnections()
 
 void TarvikService::takeConnection(QTcpSocket *socket)
 {
-    const QHostAddress network = ClientNetwork::of(socket->peerAddress());
-    const bool overNetworkCap = placesOf(network) >= m_config.maxConnectionsPerNetwork;
-    if (!overNetworkCap && m_placesTaken >= m_config.maxConnections)
+    const QHostAddress peer = socket->peerAddress();
+    const QHostAddress network = ClientNetwork::of(peer);
+    const bool overPeerCap = m_placesPerPeer.value(peer) >= m_config.maxConnectionsPerPeer;
+    if (!overPeerCap && m_placesTaken >= m_config.maxConnections)
         makeRoomFor(network);
-    const bool overCap = overNetworkCap || m_placesTaken >= m_config.maxConnections;
+    const bool overCap = overPeerCap || m_placesTaken >= m_config.maxConnections;
     const HttpConnection::Deadlines deadlines{.head = m_config.headTimeoutMilliseconds,
                                               .minBodyBytesPerSecond = m_config.bodyMinBytesPerSecond,
                                               .headGrace = m_config.headGraceMilliseconds,
@@ -129,10 +136,11 @@ void TarvikService::takeConnection(QTcpSocket *socket)
                                               .bodyTimeout = m_config.bodyTimeoutMilliseconds};
     auto *connection = new HttpConnection(
         socket, [this](HttpConnection &c, const HttpRequestHead &head) { route(c, head); }, deadlines, this);
-    const auto open = m_connections.insert(m_connections.end(), {connection, network, false});
+    const auto open = m_connections.insert(m_connections.end(), {connection, peer, network, false});
     connect(connection, &QObject::destroyed, this, [this, open] { forget(open); });
     if (!connection->isAnswered()) {
         open->holdsPlace = true;
+        ++m_placesPerPeer[peer];
         ++m_placesPerNetwork[network];
         ++m_placesTaken;
         connect(connection, &HttpConnection::answered, this, [this, open] { leavePlace(open); });
@@ -149,14 +157,21 @@ void TarvikService::takeConnection(QTcpSocket *socket)
 // take, so however many networks a crowd holding stalled places spreads over, it shuts no one out;
 // but a crowd that opens again at once whatever gave way would push out its own stalled places one
 // after another and keep every place fresh, so a network pushed out lately pushes out no stalled one.
+// A connection younger than its grace is spared only while its network holds no more places than
+// one address may: else a crowd opening heads from ever new addresses of a few networks faster
+// than a grace passes would hold every place with young ones.
 void TarvikService::makeRoomFor(const QHostAddress &network)
 {
     const int newcomersPlacesAfter = placesOf(network) + 1;
     const bool mayPushOutStalled = !wasPushedOutLately(network);
     for (auto open = m_connections.begin(); open != m_connections.end(); ++open) {
-        const bool outranks = placesOf(open->network) - 1 > newcomersPlacesAfter;
+        const int placesOfItsNetwork = placesOf(open->network);
+        const bool outranks = placesOfItsNetwork - 1 > newcomersPlacesAfter;
         const bool stalled = mayPushOutStalled && open->connection->isStalled();
-        if (open->holdsPlace && open->connection->isLagging() && (outranks || stalled))
+        const bool lagging = placesOfItsNetwork > m_config.maxConnectionsPerPeer
+                                 ? open->connection->isLaggingWhateverItsAge()
+                                 : open->connection->isLagging();
+        if (open->holdsPlace && lagging && (outranks || stalled))
             return pushOut(open, stalled);
     }
 }
@@ -198,8 +213,8 @@ void TarvikService::leavePlace(OpenConnections::iterator open)
         return;
     open->holdsPlace = false;
     --m_placesTaken;
-    if (--m_placesPerNetwork[open->network] <= 0)
-        m_placesPerNetwork.remove(open->network);
+    leavePlaceOf(m_placesPerPeer, open->peer);
+    leavePlaceOf(m_placesPerNetwork, open->network);
 }
 
 // The iterator stays valid until here: each connection is forgotten once, when it is destroyed or

@@ -23,9 +23,7 @@ class HttpConnection;
 // this hour or the one before; any other is answered 403 without a JSON object.
 // Route, signature and declared size are judged before a body is read, so a large unsigned upload
 // costs the service no memory, and a signed crash log goes to a file as it arrives.
-// Places for connections are capped in all and per client network (`ClientNetwork`: every count
-// here is by network, so a client cannot multiply its standing over its many addresses): one past a
-// cap is answered 503
+// Places for connections are capped in all and per client address: one past a cap is answered 503
 // at once; a connection leaves its place when it is answered, and while answered ones still
 // closing would pile up the service stops accepting (without spinning) until some end; a failing
 // accept (no descriptors left) pauses accepting for a moment. When all places are taken, a
@@ -33,9 +31,11 @@ class HttpConnection;
 // of the oldest lagging one (`HttpConnection::isLagging`) of a network that would still hold more
 // places than the client's after the swap, so neither a few networks nor many holding connections
 // open can lock out everyone else, whatever part of a request they stall in, while clients of
-// equal standing that keep their requests coming never cut one another. A network whose stalled
-// connection gave way lately pushes out no other stalled one. An upload short of room in the crash
-// folder takes that of the oldest stalled upload on the same terms.
+// equal standing that keep their requests coming never cut one another. Standing is counted by
+// client network (`ClientNetwork`), so a client cannot multiply it over its many addresses; the
+// cap is not, so many honest clients behind the addresses of one network are all served. A
+// network whose stalled connection gave way lately pushes out no other stalled one. An upload
+// short of room in the crash folder takes that of the oldest stalled upload on the same terms.
 class TarvikService : public QObject
 {
     Q_OBJECT
@@ -54,6 +54,7 @@ private:
     struct OpenConnection
     {
         HttpConnection *connection;
+        QHostAddress peer;
         QHostAddress network;
         bool holdsPlace = false;
     };
@@ -84,6 +85,8 @@ private:
     Clock m_clock;
     QTcpServer m_server;
     OpenConnections m_connections; // in the order they were taken, answered ones until they close
+    // Places held, by address for the cap and by network for standing in a swap.
+    QHash<QHostAddress, int> m_placesPerPeer;
     QHash<QHostAddress, int> m_placesPerNetwork;
     int m_placesTaken = 0;
     QElapsedTimer m_uptime;

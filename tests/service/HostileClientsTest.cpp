@@ -87,7 +87,7 @@ private:
 struct Limits
 {
     int places = 512;
-    int placesPerNetwork = 512;
+    int placesPerAddress = 512;
     int headMilliseconds = 300;
     int graceMilliseconds = ServiceConfig().headGraceMilliseconds;
     qint64 headMinBytesPerSecond = ServiceConfig().headMinBytesPerSecond;
@@ -115,7 +115,7 @@ protected:
         config.crashFolder = m_folder + QStringLiteral("/crash-logs");
         config.crashFolderLimitBytes = limits.crashFolderBytes;
         config.maxConnections = limits.places;
-        config.maxConnectionsPerNetwork = limits.placesPerNetwork;
+        config.maxConnectionsPerPeer = limits.placesPerAddress;
         config.headTimeoutMilliseconds = limits.headMilliseconds;
         config.bodyMinBytesPerSecond = 1024;
         config.headGraceMilliseconds = limits.graceMilliseconds;
@@ -280,7 +280,7 @@ TEST_F(HostileClients, AtACapAValidClientIsRefusedFastAndServedOnceIdleOnesAreCl
         int perPeer;
     };
     for (const Caps caps : {Caps{4, 100}, Caps{100, 4}}) {
-        start({.places = caps.total, .placesPerNetwork = caps.perPeer});
+        start({.places = caps.total, .placesPerAddress = caps.perPeer});
         std::vector<std::unique_ptr<QTcpSocket>> idle;
         for (int i = 0; i < 4; ++i)
             idle.push_back(connectClient());
@@ -339,7 +339,7 @@ TEST_F(HostileClients, NetworksHoldingHalfOpenHeadsLockNoOtherClientOut)
     constexpr int networks = 10;
     constexpr int headsEach = 6;
     // 60 heads for 50 places, none timed out while the test runs
-    start({.places = 50, .placesPerNetwork = 64, .headMilliseconds = 60000, .graceMilliseconds = 100});
+    start({.places = 50, .placesPerAddress = 64, .headMilliseconds = 60000, .graceMilliseconds = 100});
     std::vector<std::pair<QString, std::unique_ptr<QTcpSocket>>> holders;
     for (int network = 1; network <= networks; ++network) {
         for (int head = 0; head < headsEach; ++head)
@@ -463,44 +463,79 @@ TEST_F(HostileClients, ANewcomerTakesAPlaceOnlyFromANetworkThatWouldStillHoldMor
     }
 }
 
-// However many places its network holds, a connection opened less than its grace ago has had no
-// time to send anything, and gives way to no one: many honest clients behind one address are
-// not cut as they connect.
-TEST_F(HostileClients, AConnectionYoungerThanItsGraceNeverGivesWay)
+// A connection opened less than its grace ago has had no time to send anything, and gives way to
+// no one while its network holds no more places than one address may: many honest clients behind
+// one address are not cut as they connect. A network holding more, from many of its addresses,
+// gives way by its standing however young its connections: else a crowd opening heads from ever
+// new addresses faster than a grace passes would hold every place.
+TEST_F(HostileClients, AYoungConnectionGivesWayOnlyWhenItsNetworkHoldsMoreThanOneAddressMay)
 {
     struct Case
     {
         const char *holding;
         QByteArray sent;
+        int hosts; // of network 1, the four holders spread over them
+        int probeStatus;
     };
     const Case cases[] = {
-        {"half a head", halfHead()},
-        {"a signed log trickling below the minimum rate", uploadBehindTheMinimumRate()},
+        {"half a head, from one address", halfHead(), 1, 503},
+        {"a signed log trickling below the minimum rate, from one address", uploadBehindTheMinimumRate(), 1,
+         503},
+        {"half a head, from two addresses", halfHead(), 2, 200},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.holding);
-        start({.places = 4, .headMilliseconds = 60000, .graceMilliseconds = 60000});
+        start({.places = 4,
+               .placesPerAddress = 4 / c.hosts,
+               .headMilliseconds = 60000,
+               .graceMilliseconds = 60000});
         std::vector<std::unique_ptr<QTcpSocket>> holders;
         for (int i = 0; i < 4; ++i)
-            holders.push_back(sendFrom(onNetwork(1), c.sent));
+            holders.push_back(sendFrom(onNetwork(1, 1 + i % c.hosts), c.sent));
         runEventLoopFor(200); // the service takes them, and a trickle falls behind
-        EXPECT_EQ(askRates().status, 503);
-        EXPECT_TRUE(comeToConnected(holders, 4));
+        EXPECT_EQ(askRates().status, c.probeStatus);
+        EXPECT_TRUE(comeToConnected(holders, c.probeStatus == 200 ? 3 : 4));
     }
 }
 
-// The cap on one network's places holds whichever of its addresses the connections come from.
-TEST_F(HostileClients, AllAddressesOfANetworkShareItsCap)
+// The cap on places is per address: another address of the same network is served past it. The
+// standing compared in a swap is the network's, though: addresses each within their share of
+// places, lagging, give way to a newcomer from a network with fewer.
+TEST_F(HostileClients, TheCapIsPerAddressWhileStandingInASwapIsByNetwork)
 {
-    start({.placesPerNetwork = 2, .headMilliseconds = 60000});
-    std::vector<std::unique_ptr<QTcpSocket>> held;
-    for (int host = 1; host <= 2; ++host)
-        held.push_back(sendFrom(onNetwork(1, host), halfHead()));
-    const auto overCap = sendFrom(onNetwork(1, 3), halfHead());
-    const auto otherNetwork = sendFrom(onNetwork(2), halfHead());
+    start({.places = 6, .placesPerAddress = 2, .headMilliseconds = 60000, .graceMilliseconds = 100});
+    std::vector<std::unique_ptr<QTcpSocket>> holders;
+    for (int i = 0; i < 2; ++i)
+        holders.push_back(sendFrom(onNetwork(1, 1), uploadBehindTheMinimumRate()));
+    const auto overCap = sendFrom(onNetwork(1, 1), halfHead());
     EXPECT_TRUE(answerBeforeClose(*overCap).startsWith("HTTP/1.1 503"));
-    EXPECT_TRUE(comeToConnected(held, 2));
-    EXPECT_EQ(otherNetwork->state(), QAbstractSocket::ConnectedState);
+    for (int host = 2; host <= 3; ++host) {
+        for (int i = 0; i < 2; ++i)
+            holders.push_back(sendFrom(onNetwork(1, host), uploadBehindTheMinimumRate()));
+    }
+    runEventLoopFor(200); // the service takes them, and they pass their grace
+    EXPECT_TRUE(comeToConnected(holders, 6));
+    EXPECT_EQ(askRates().status, 200);
+    EXPECT_TRUE(comeToConnected(holders, 5));
+}
+
+// An office behind a few addresses of one network, more clients than one address may hold: with
+// places free, every one is served.
+TEST_F(HostileClients, ClientsBehindAddressesOfOneNetworkAreServedPastTheCapOfOneAddress)
+{
+    const ServiceConfig defaults;
+    start({.places = defaults.maxConnections,
+           .placesPerAddress = defaults.maxConnectionsPerPeer,
+           .headMilliseconds = 60000});
+    constexpr int addresses = 3;
+    const int clients = defaults.maxConnectionsPerPeer + 6;
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    for (int client = 0; client < clients; ++client)
+        held.push_back(sendFrom(onNetwork(1, 1 + client % addresses), halfHead()));
+    runEventLoopFor(200); // the service takes them
+    EXPECT_TRUE(comeToConnected(held, clients));
+    RawClient asking(onNetwork(1, 1), m_port, ratesRequest());
+    EXPECT_TRUE(asking.answer().startsWith("HTTP/1.1 200")) << asking.answer().constData();
 }
 
 // Two newcomers taken in one turn of the event loop while one network holds every place: the
