@@ -149,31 +149,44 @@ void TarvikService::takeConnection(QTcpSocket *socket)
         connection->answer(ServiceUnavailable);
 }
 
-// The oldest connection gives way that is stalled (`HttpConnection::isStalled`), or lagging on a
-// network that would still hold more places than the newcomer's after the swap. Short of a stall,
-// a newcomer never pushes out one of its own network's, nor one that keeps its body coming, nor
-// one of a network about as modest as its own (between such networks a swap only reverses who
-// is left out, and honest clients would cut one another). A stall outlasts what honest clients
-// take, so however many networks a crowd holding stalled places spreads over, it shuts no one out;
-// but a crowd that opens again at once whatever gave way would push out its own stalled places one
-// after another and keep every place fresh, so a network pushed out lately pushes out no stalled one.
+// The oldest stalled connection gives way (`HttpConnection::isStalled`), or else the oldest lagging
+// one of the network holding the most places among those with one lagging, if it would still hold
+// more than the newcomer's after the swap. Short of a stall, a newcomer never pushes out one of its own
+// network's, nor one that keeps its body coming, nor one of a network about as modest as its own (between
+// such networks a swap only reverses who is left out, and honest clients would cut one another); and taking
+// from the network that holds the most spares modest ones, such as a few slow honest heads, while a crowd of
+// many fills the places. A stall outlasts what honest clients take, so however many networks a crowd holding
+// stalled places spreads over, it shuts no one out; but a crowd that opens again at once whatever gave way
+// would push out its own stalled places one after another and keep every place fresh, so a network pushed out
+// lately pushes out no stalled one.
+void TarvikService::makeRoomFor(const QHostAddress &network)
+{
+    const bool mayPushOutStalled = !wasPushedOutLately(network);
+    auto ofTheMost = m_connections.end();
+    int placesOfTheMost = placesOf(network) + 2; // what a network must hold past to give way
+    for (auto open = m_connections.begin(); open != m_connections.end(); ++open) {
+        if (!open->holdsPlace)
+            continue;
+        if (mayPushOutStalled && open->connection->isStalled())
+            return pushOut(open, true);
+        const int places = placesOf(open->network);
+        if (places > placesOfTheMost && isLaggingOnItsNetwork(*open)) {
+            ofTheMost = open;
+            placesOfTheMost = places;
+        }
+    }
+    if (ofTheMost != m_connections.end())
+        pushOut(ofTheMost, false);
+}
+
 // A connection younger than its grace is spared only while its network holds no more places than
 // one address may: else a crowd opening heads from ever new addresses of a few networks faster
 // than a grace passes would hold every place with young ones.
-void TarvikService::makeRoomFor(const QHostAddress &network)
+bool TarvikService::isLaggingOnItsNetwork(const OpenConnection &open) const
 {
-    const int newcomersPlacesAfter = placesOf(network) + 1;
-    const bool mayPushOutStalled = !wasPushedOutLately(network);
-    for (auto open = m_connections.begin(); open != m_connections.end(); ++open) {
-        const int placesOfItsNetwork = placesOf(open->network);
-        const bool outranks = placesOfItsNetwork - 1 > newcomersPlacesAfter;
-        const bool stalled = mayPushOutStalled && open->connection->isStalled();
-        const bool lagging = placesOfItsNetwork > m_config.maxConnectionsPerPeer
-                                 ? open->connection->isLaggingWhateverItsAge()
-                                 : open->connection->isLagging();
-        if (open->holdsPlace && lagging && (outranks || stalled))
-            return pushOut(open, stalled);
-    }
+    return placesOf(open.network) > m_config.maxConnectionsPerPeer
+               ? open.connection->isLaggingWhateverItsAge()
+               : open.connection->isLagging();
 }
 
 // An upload short of room in the crash folder takes that of the oldest stalled upload, on the

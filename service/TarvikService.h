@@ -28,14 +28,15 @@ class HttpConnection;
 // closing would pile up the service stops accepting (without spinning) until some end; a failing
 // accept (no descriptors left) pauses accepting for a moment. When all places are taken, a
 // client's connection takes the place of the oldest stalled one (`HttpConnection::isStalled`), or
-// of the oldest lagging one (`HttpConnection::isLagging`) of a network that would still hold more
-// places than the client's after the swap, so neither a few networks nor many holding connections
-// open can lock out everyone else, whatever part of a request they stall in, while clients of
-// equal standing that keep their requests coming never cut one another. Standing is counted by
-// client network (`ClientNetwork`), so a client cannot multiply it over its many addresses; the
-// cap is not, so many honest clients behind the addresses of one network are all served. A
-// network whose stalled connection gave way lately pushes out no other stalled one. An upload
-// short of room in the crash folder takes that of the oldest stalled upload on the same terms.
+// of the oldest lagging one (`HttpConnection::isLagging`) of the network holding the most places,
+// if it would still hold more than the client's after the swap, so neither a few networks nor many
+// holding connections open can lock out everyone else, whatever part of a request they stall in,
+// while clients of equal standing that keep their requests coming never cut one another. Standing
+// is counted by client network (`ClientNetwork`), so a client cannot multiply it over its many
+// addresses; the cap is not, so many honest clients behind the addresses of one network are all
+// served. A network whose stalled connection gave way lately pushes out no other stalled one. An
+// upload short of room in the crash folder takes that of the oldest stalled upload on the same
+// terms.
 class TarvikService : public QObject
 {
     Q_OBJECT
@@ -63,6 +64,7 @@ private:
     void takeConnections();
     void takeConnection(QTcpSocket *socket);
     void makeRoomFor(const QHostAddress &network);
+    bool isLaggingOnItsNetwork(const OpenConnection &open) const;
     bool pushOutStalledUpload(const QHostAddress &network);
     void pushOut(OpenConnections::iterator open, bool stalled);
     bool wasPushedOutLately(const QHostAddress &network) const;

@@ -463,6 +463,24 @@ TEST_F(HostileClients, ANewcomerTakesAPlaceOnlyFromANetworkThatWouldStillHoldMor
     }
 }
 
+// Two networks would each still hold more places than the newcomer's after a swap: the place is
+// taken from the one holding the most, though the modest one's connections are older, so a few
+// honest clients of a modest network are spared while a crowd of many fills the places.
+TEST_F(HostileClients, AStandingSwapTakesFromTheNetworkHoldingTheMost)
+{
+    start({.places = 8, .headMilliseconds = 60000, .graceMilliseconds = 100});
+    std::vector<std::unique_ptr<QTcpSocket>> modest, most;
+    for (int i = 0; i < 3; ++i)
+        modest.push_back(sendFrom(onNetwork(2), uploadBehindTheMinimumRate()));
+    runEventLoopFor(50); // the service takes them first
+    for (int i = 0; i < 5; ++i)
+        most.push_back(sendFrom(onNetwork(1), uploadBehindTheMinimumRate()));
+    runEventLoopFor(200); // the service takes them, and they pass their grace
+    EXPECT_EQ(askRates().status, 200);
+    EXPECT_TRUE(comeToConnected(most, 4));
+    EXPECT_TRUE(comeToConnected(modest, 3));
+}
+
 // A connection opened less than its grace ago has had no time to send anything, and gives way to
 // no one while its network holds no more places than one address may: many honest clients behind
 // one address are not cut as they connect. A network holding more, from many of its addresses,
