@@ -33,6 +33,11 @@ std::unique_ptr<CrashLogUpload> CrashLogStore::begin(qint64 declaredBytes, Resul
     return upload;
 }
 
+bool CrashLogStore::fitsOnceUploadsEnd(qint64 declaredBytes) const
+{
+    return bytesInFolder() - *m_reserved + declaredBytes <= m_folderLimit;
+}
+
 CrashLogStore::Result CrashLogStore::store(const QByteArray &description) const
 {
     if (description.trimmed().isEmpty())

@@ -22,6 +22,9 @@ public:
     // `refusal`, when a log of that size is not kept.
     std::unique_ptr<CrashLogUpload> begin(qint64 declaredBytes, Result *refusal) const;
 
+    // Whether a log of `declaredBytes` would be kept once the uploads still open end.
+    bool fitsOnceUploadsEnd(qint64 declaredBytes) const;
+
     // A whole log at once.
     Result store(const QByteArray &description) const;
 

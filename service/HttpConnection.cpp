@@ -61,7 +61,9 @@ HttpConnection::HttpConnection(QTcpSocket *socket, HeadHandler onHead, Deadlines
     connect(m_deadline, &QTimer::timeout, this, &HttpConnection::checkDeadline);
     m_stallCheck->setSingleShot(true);
     connect(m_stallCheck, &QTimer::timeout, this, &HttpConnection::checkStall);
+    m_opened.start();
     m_since.start();
+    m_sinceByte.start();
     m_deadline->start(m_deadlines.head);
     m_socket->setReadBufferSize(socketBufferBytes);
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::readAvailable);
@@ -85,7 +87,9 @@ void HttpConnection::readAvailable()
 
 void HttpConnection::readHead()
 {
-    m_buffer += m_socket->read(maxHeadBytes + headEnd.size() - m_buffer.size());
+    const QByteArray more = m_socket->read(maxHeadBytes + headEnd.size() - m_buffer.size());
+    countBytes(more.size());
+    m_buffer += more;
     const qsizetype end = m_buffer.indexOf(headEnd);
     if (end < 0) {
         if (m_buffer.size() >= maxHeadBytes)
@@ -107,11 +111,11 @@ void HttpConnection::takeHead(const QByteArray &bytes)
     m_state = State::Body;
     m_bodyLeft = head->contentLength;
     m_buffer.truncate(m_bodyLeft); // bytes past the body belong to no request this connection serves
-    m_bodyBytes = m_buffer.size();
+    m_bytes = m_buffer.size();
     m_since.start();
-    m_sinceBodyByte.start();
+    m_sinceByte.start();
     m_deadline->start(m_deadlines.head);
-    m_stallCheck->start(m_deadlines.bodyStall);
+    m_stallCheck->start(m_deadlines.bodyTimeout);
     m_inHandler = true;
     m_onHead(*this, *head);
     m_inHandler = false;
@@ -142,7 +146,7 @@ void HttpConnection::streamWantedBody()
         m_buffer.remove(0, piece.size());
         if (piece.isEmpty()) {
             piece = m_socket->read(qMin(m_wanted, socketBufferBytes));
-            countBodyBytes(piece.size());
+            countBytes(piece.size());
         }
         if (piece.isEmpty())
             return;
@@ -163,7 +167,7 @@ void HttpConnection::readWantedBody()
 {
     if (m_buffer.size() < m_wanted) {
         const QByteArray more = m_socket->read(m_wanted - m_buffer.size());
-        countBodyBytes(more.size());
+        countBytes(more.size());
         m_buffer += more;
     }
     if (m_buffer.size() < m_wanted)
@@ -196,26 +200,45 @@ void HttpConnection::answer(int status, const QByteArray &json)
     emit answered();
 }
 
-bool HttpConnection::isLagging() const
+QHostAddress HttpConnection::peerAddress() const
+{
+    return m_socket->peerAddress();
+}
+
+bool HttpConnection::isLaggingWhateverItsAge() const
 {
     if (m_state == State::Head)
         return true;
-    if (m_state != State::Body || !m_then)
+    if (!awaitsBody())
         return false;
     if (!m_chunk)
         return true; // a part the service waits for whole before it judges the request
-    return isBodyBehindMinimumRate() || isBodyStalled();
+    return isBodyBehindMinimumRate() || isQuietFor(m_deadlines.bodyStall);
 }
 
 bool HttpConnection::isStalled() const
 {
-    if (m_state == State::Head)
-        return m_since.elapsed() >= m_deadlines.headGrace;
-    if (m_state != State::Body || !m_then)
+    if (isYoung())
         return false;
-    if (!m_chunk && m_since.elapsed() >= m_deadlines.headGrace)
+    if (m_state == State::Head || (awaitsBody() && !m_chunk))
+        return isJudgedPartStalled();
+    return awaitsBody() && isQuietFor(m_deadlines.bodyStall);
+}
+
+bool HttpConnection::isYoung() const
+{
+    return m_opened.elapsed() < m_deadlines.headGrace;
+}
+
+// Judged by its pauses and its pace, not by how long it has taken: an honest client on a slow link
+// sends its head over seconds, but never stops, nor sends a byte a second.
+bool HttpConnection::isJudgedPartStalled() const
+{
+    if (isQuietFor(m_deadlines.headGrace))
         return true;
-    return isBodyStalled();
+    const qint64 elapsed = m_since.elapsed();
+    return elapsed >= m_deadlines.headGrace &&
+           bytesSinceStart() * 1000 < m_deadlines.headMinBytesPerSecond * elapsed;
 }
 
 void HttpConnection::giveWay()
@@ -225,6 +248,9 @@ void HttpConnection::giveWay()
     m_state = State::Answered;
     m_deadline->stop();
     m_stallCheck->stop();
+    m_then = {};
+    m_chunk = {};
+    m_buffer.clear();
     m_socket->write(response(408, {}));
     m_socket->flush();
     m_socket->abort();
@@ -279,32 +305,37 @@ void HttpConnection::checkDeadline()
 // read yet counts too, so a busy service does not blame the client for its own delay.
 bool HttpConnection::isBodyBehindMinimumRate() const
 {
-    const qint64 bytes = m_bodyBytes + m_socket->bytesAvailable();
-    return bytes * 1000 < m_deadlines.minBodyBytesPerSecond * m_since.elapsed();
+    return bytesSinceStart() * 1000 < m_deadlines.minBodyBytesPerSecond * m_since.elapsed();
 }
 
-void HttpConnection::countBodyBytes(qint64 bytes)
+qint64 HttpConnection::bytesSinceStart() const
 {
-    m_bodyBytes += bytes;
+    return m_bytes + m_socket->bytesAvailable();
+}
+
+void HttpConnection::countBytes(qint64 bytes)
+{
+    m_bytes += bytes;
     if (bytes > 0)
-        m_sinceBodyByte.start();
+        m_sinceByte.start();
 }
 
 // However far ahead of the minimum rate, a body that stops coming holds its place and, for an
-// upload, its declared size in the crash folder.
+// upload, its declared size in the crash folder. A pause shorter than this gives them up only to a
+// client that needs them (`isStalled`): an honest upload may stop for a while and go on.
 void HttpConnection::checkStall()
 {
     if (!awaitsBody())
         return;
     if (m_socket->bytesAvailable() > 0)
-        m_sinceBodyByte.start(); // it came, and is read when the service gets to it
-    if (isBodyStalled())
+        m_sinceByte.start(); // it came, and is read when the service gets to it
+    if (isQuietFor(m_deadlines.bodyTimeout))
         return answer(408);
-    m_stallCheck->start(int(m_deadlines.bodyStall - m_sinceBodyByte.elapsed()));
+    m_stallCheck->start(int(m_deadlines.bodyTimeout - m_sinceByte.elapsed()));
 }
 
 // What has come but is not read yet counts as a byte, as for the rate.
-bool HttpConnection::isBodyStalled() const
+bool HttpConnection::isQuietFor(int milliseconds) const
 {
-    return m_socket->bytesAvailable() == 0 && m_sinceBodyByte.elapsed() >= m_deadlines.bodyStall;
+    return m_socket->bytesAvailable() == 0 && m_sinceByte.elapsed() >= milliseconds;
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QObject>
 
 #include <functional>
@@ -17,8 +18,8 @@ class QTimer;
 // rest of the body is discarded as it comes. Every answer closes the connection.
 // A client has `Deadlines::head` to send its whole head, and then must keep its body coming at
 // `Deadlines::minBodyBytesPerSecond` on average since the body began, checked every
-// `Deadlines::head`, with no pause of `Deadlines::bodyStall` or more; otherwise it is answered 408
-// and closed, so idle, trickling and stalled clients cannot hold a connection for good.
+// `Deadlines::head`, with no pause of `Deadlines::bodyTimeout` or more; otherwise it is answered
+// 408 and closed, so idle, trickling and stalled clients cannot hold a connection for good.
 class HttpConnection : public QObject
 {
     Q_OBJECT
@@ -32,8 +33,13 @@ public:
     {
         int head = 10000; // milliseconds
         qint64 minBodyBytesPerSecond = 1024;
-        int headGrace = 2000;  // milliseconds an honest client's head may take, sent in parts
-        int bodyStall = 10000; // milliseconds
+        // Milliseconds a head, or the opening of a body the service judges a request by, may go
+        // without a byte, and how slowly it may come after that long, before it counts as stalled:
+        // far slower than any honest link sends, however slow.
+        int headGrace = 2000;
+        qint64 headMinBytesPerSecond = 10;
+        int bodyStall = 10000;   // milliseconds a body may pause before it is stalled
+        int bodyTimeout = 60000; // milliseconds a body may pause at all
     };
 
     static constexpr qsizetype maxHeadBytes = 16 * 1024;
@@ -57,16 +63,25 @@ public:
     void answer(int status, const QByteArray &json = {});
 
     bool isAnswered() const { return m_state == State::Answered; }
+    QHostAddress peerAddress() const;
+    // Neither lagging nor stalled is a connection younger than `Deadlines::headGrace`: every
+    // request takes some time to come, and one just opened has had none.
     // True while it keeps its place without making use of it: its head not yet whole, nor the part
     // of its body the service judges it by, or its body behind the minimum rate since it began or
     // stalled.
-    bool isLagging() const;
+    bool isLagging() const { return !isYoung() && isLaggingWhateverItsAge(); }
+    // As `isLagging`, even while it is younger than its grace.
+    bool isLaggingWhateverItsAge() const;
     // True once it holds its place longer than any honest client would for what it has sent: its
-    // head, or the part of its body the service judges it by, not whole after `Deadlines::headGrace`,
-    // or its body stalled.
+    // head, or the part of its body the service judges it by, with no byte for `Deadlines::headGrace`
+    // or coming below `Deadlines::headMinBytesPerSecond` since it began, or its body paused for
+    // `Deadlines::bodyStall`.
     bool isStalled() const;
+    // True while the service takes its body piece by piece (`streamBody`).
+    bool isStreamingBody() const { return m_state == State::Body && m_chunk; }
     // Leaves its place to another client: answers 408 and closes at once, with no wait for the
-    // rest of the request (the connection is gone when the event loop next runs).
+    // rest of the request (the connection is gone when the event loop next runs). What the service
+    // was given the body for is let go at once.
     void giveWay();
 
 signals:
@@ -85,9 +100,12 @@ private:
     void discardInput();
     void checkDeadline();
     void checkStall();
-    void countBodyBytes(qint64 bytes);
+    void countBytes(qint64 bytes);
+    qint64 bytesSinceStart() const;
+    bool isYoung() const;
+    bool isJudgedPartStalled() const;
     bool isBodyBehindMinimumRate() const;
-    bool isBodyStalled() const;
+    bool isQuietFor(int milliseconds) const;
     bool awaitsBody() const { return m_state == State::Body && (m_then || m_chunk); }
 
     QTcpSocket *m_socket;
@@ -95,9 +113,10 @@ private:
     Deadlines m_deadlines;
     QTimer *m_deadline;
     QTimer *m_stallCheck;
-    QElapsedTimer m_since;  // since the head began, then since the body began
-    qint64 m_bodyBytes = 0; // taken from the socket since the body began
-    QElapsedTimer m_sinceBodyByte;
+    QElapsedTimer m_opened;
+    QElapsedTimer m_since; // since the head began, then since the body began
+    qint64 m_bytes = 0;    // taken from the socket since then
+    QElapsedTimer m_sinceByte;
     BodyHandler m_then;
     ChunkHandler m_chunk;
     State m_state = State::Head;

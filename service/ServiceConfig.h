@@ -22,13 +22,16 @@ struct ServiceConfig
     bool usesDevelopmentKey = false;
     // Bounds on clients, as other HTTP servers keep them: the connections open at once, in all and
     // from one address, and how long a head and each stretch of a body may take; how long a head
-    // may stay unfinished before it gives way to anyone, and a body may pause before it ends.
+    // may go without a byte, and how slowly it may come, before it gives way to anyone, and a body
+    // may pause before it gives way, and before it ends.
     int maxConnections = 512;
     int maxConnectionsPerPeer = 64;
     int headTimeoutMilliseconds = 10000;
     qint64 bodyMinBytesPerSecond = 1024;
     int headGraceMilliseconds = 2000;
+    qint64 headMinBytesPerSecond = 10;
     int bodyStallMilliseconds = 10000;
+    int bodyTimeoutMilliseconds = 60000;
 
     // The arguments as the program got them, the program's name first. On failure `error`
     // says why (never with the key in it).

@@ -1,4 +1,5 @@
 #include "TarvikService.h"
+#include "ClientNetwork.h"
 #include "HttpConnection.h"
 
 #include <QDateTime>
@@ -48,6 +49,12 @@ QByteArray queryValue(const HttpRequestHead &head, const QString &name)
     return QUrlQuery(head.url).queryItemValue(name, QUrl::FullyEncoded).toLatin1();
 }
 
+void leavePlaceOf(QHash<QHostAddress, int> &places, const QHostAddress &holder)
+{
+    if (--places[holder] <= 0)
+        places.remove(holder);
+}
+
 int statusOf(CrashLogStore::Result result)
 {
     switch (result) {
@@ -86,7 +93,8 @@ TarvikService::TarvikService(const ServiceConfig &config, QObject *parent)
     : QObject(parent), m_config(config),
       m_signatures(config.appKey, SignatureCheck::hourStartResiduesInUse()), m_rates(config.ratesFile),
       m_crashLogs(config.crashFolder, config.crashFolderLimitBytes, config.crashLogLimitBytes),
-      m_clock([] { return QDateTime::currentSecsSinceEpoch(); })
+      m_clock([] { return QDateTime::currentSecsSinceEpoch(); }),
+      m_pushedOut(config.maxConnections, config.headTimeoutMilliseconds)
 {
     m_uptime.start();
     // Taken on the next turn of the event loop: the server then accepts no more than a batch at a
@@ -115,20 +123,25 @@ void TarvikService::takeConnections()
 void TarvikService::takeConnection(QTcpSocket *socket)
 {
     const QHostAddress peer = socket->peerAddress();
-    const bool overPeerCap = placesOf(peer) >= m_config.maxConnectionsPerPeer;
+    const QHostAddress network = ClientNetwork::of(peer);
+    const bool overPeerCap = m_placesPerPeer.value(peer) >= m_config.maxConnectionsPerPeer;
     if (!overPeerCap && m_placesTaken >= m_config.maxConnections)
-        makeRoomFor(peer);
+        makeRoomFor(network);
     const bool overCap = overPeerCap || m_placesTaken >= m_config.maxConnections;
-    const HttpConnection::Deadlines deadlines{m_config.headTimeoutMilliseconds,
-                                              m_config.bodyMinBytesPerSecond, m_config.headGraceMilliseconds,
-                                              m_config.bodyStallMilliseconds};
+    const HttpConnection::Deadlines deadlines{.head = m_config.headTimeoutMilliseconds,
+                                              .minBodyBytesPerSecond = m_config.bodyMinBytesPerSecond,
+                                              .headGrace = m_config.headGraceMilliseconds,
+                                              .headMinBytesPerSecond = m_config.headMinBytesPerSecond,
+                                              .bodyStall = m_config.bodyStallMilliseconds,
+                                              .bodyTimeout = m_config.bodyTimeoutMilliseconds};
     auto *connection = new HttpConnection(
         socket, [this](HttpConnection &c, const HttpRequestHead &head) { route(c, head); }, deadlines, this);
-    const auto open = m_connections.insert(m_connections.end(), {connection, peer, false});
+    const auto open = m_connections.insert(m_connections.end(), {connection, peer, network, false});
     connect(connection, &QObject::destroyed, this, [this, open] { forget(open); });
     if (!connection->isAnswered()) {
         open->holdsPlace = true;
         ++m_placesPerPeer[peer];
+        ++m_placesPerNetwork[network];
         ++m_placesTaken;
         connect(connection, &HttpConnection::answered, this, [this, open] { leavePlace(open); });
     }
@@ -136,47 +149,75 @@ void TarvikService::takeConnection(QTcpSocket *socket)
         connection->answer(ServiceUnavailable);
 }
 
-// The oldest connection gives way that is stalled (`HttpConnection::isStalled`), or lagging on an
-// address that would still hold more places than the newcomer's after the swap. Short of a stall,
-// a newcomer never pushes out one of its own address's, nor one that keeps its body coming, nor
-// one of an address about as modest as its own (between such addresses a swap only reverses who
-// is left out, and honest clients would cut one another). A stall outlasts what honest clients
-// take, so however many addresses a crowd holding stalled places spreads over, it shuts no one out;
-// but a crowd that opens again at once whatever gave way would push out its own stalled places one
-// after another and keep every place fresh, so an address pushed out lately pushes out no stalled one.
-void TarvikService::makeRoomFor(const QHostAddress &peer)
+// The oldest stalled connection gives way (`HttpConnection::isStalled`), or else the oldest lagging
+// one of the network holding the most places among those with one lagging, if it would still hold
+// more than the newcomer's after the swap. Short of a stall, a newcomer never pushes out one of its own
+// network's, nor one that keeps its body coming, nor one of a network about as modest as its own (between
+// such networks a swap only reverses who is left out, and honest clients would cut one another); and taking
+// from the network that holds the most spares modest ones, such as a few slow honest heads, while a crowd of
+// many fills the places. A stall outlasts what honest clients take, so however many networks a crowd holding
+// stalled places spreads over, it shuts no one out; but a crowd that opens again at once whatever gave way
+// would push out its own stalled places one after another and keep every place fresh, so a network pushed out
+// lately pushes out no stalled one.
+void TarvikService::makeRoomFor(const QHostAddress &network)
 {
-    const int newcomersPlacesAfter = placesOf(peer) + 1;
-    const bool mayPushOutStalled = !wasPushedOutLately(peer);
+    const bool mayPushOutStalled = !wasPushedOutLately(network);
+    auto ofTheMost = m_connections.end();
+    int placesOfTheMost = placesOf(network) + 2; // what a network must hold past to give way
     for (auto open = m_connections.begin(); open != m_connections.end(); ++open) {
-        const bool outranks = placesOf(open->peer) - 1 > newcomersPlacesAfter;
-        const bool stalled = mayPushOutStalled && open->connection->isStalled();
-        if (open->holdsPlace && open->connection->isLagging() && (outranks || stalled)) {
-            if (stalled)
-                rememberPushedOut(open->peer);
-            HttpConnection *leaving = open->connection;
-            leaving->disconnect(this);
-            forget(open);
-            leaving->giveWay();
-            return;
+        if (!open->holdsPlace)
+            continue;
+        if (mayPushOutStalled && open->connection->isStalled())
+            return pushOut(open, true);
+        const int places = placesOf(open->network);
+        if (places > placesOfTheMost && isLaggingOnItsNetwork(*open)) {
+            ofTheMost = open;
+            placesOfTheMost = places;
         }
     }
+    if (ofTheMost != m_connections.end())
+        pushOut(ofTheMost, false);
+}
+
+// A connection younger than its grace is spared only while its network holds no more places than
+// one address may: else a crowd opening heads from ever new addresses of a few networks faster
+// than a grace passes would hold every place with young ones.
+bool TarvikService::isLaggingOnItsNetwork(const OpenConnection &open) const
+{
+    return placesOf(open.network) > m_config.maxConnectionsPerPeer
+               ? open.connection->isLaggingWhateverItsAge()
+               : open.connection->isLagging();
+}
+
+// An upload short of room in the crash folder takes that of the oldest stalled upload, on the
+// terms a newcomer takes a stalled place on.
+bool TarvikService::pushOutStalledUpload(const QHostAddress &network)
+{
+    if (wasPushedOutLately(network))
+        return false;
+    for (auto open = m_connections.begin(); open != m_connections.end(); ++open) {
+        if (open->holdsPlace && open->connection->isStreamingBody() && open->connection->isStalled()) {
+            pushOut(open, true);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TarvikService::pushOut(OpenConnections::iterator open, bool stalled)
+{
+    if (stalled)
+        m_pushedOut.remember(open->network, m_uptime.elapsed());
+    HttpConnection *leaving = open->connection;
+    leaving->disconnect(this);
+    forget(open);
+    leaving->giveWay();
 }
 
 // Remembered for as long as a head may take.
-bool TarvikService::wasPushedOutLately(const QHostAddress &peer) const
+bool TarvikService::wasPushedOutLately(const QHostAddress &network) const
 {
-    const auto at = m_pushedOutAt.constFind(peer);
-    return at != m_pushedOutAt.constEnd() && m_uptime.elapsed() - *at < m_config.headTimeoutMilliseconds;
-}
-
-// Addresses past remembering are dropped whenever as many are remembered as there are places, so
-// a crowd over ever new addresses cannot make the memory grow for good.
-void TarvikService::rememberPushedOut(const QHostAddress &peer)
-{
-    if (m_pushedOutAt.size() >= m_config.maxConnections)
-        m_pushedOutAt.removeIf([this](const auto &entry) { return !wasPushedOutLately(entry.key()); });
-    m_pushedOutAt.insert(peer, m_uptime.elapsed());
+    return m_pushedOut.holds(network, m_uptime.elapsed());
 }
 
 void TarvikService::leavePlace(OpenConnections::iterator open)
@@ -185,8 +226,8 @@ void TarvikService::leavePlace(OpenConnections::iterator open)
         return;
     open->holdsPlace = false;
     --m_placesTaken;
-    if (--m_placesPerPeer[open->peer] <= 0)
-        m_placesPerPeer.remove(open->peer);
+    leavePlaceOf(m_placesPerPeer, open->peer);
+    leavePlaceOf(m_placesPerNetwork, open->network);
 }
 
 // The iterator stays valid until here: each connection is forgotten once, when it is destroyed or
@@ -214,9 +255,9 @@ bool TarvikService::isSigned(const QByteArray &signature) const
     return m_signatures.accepts(signature, m_clock());
 }
 
-void TarvikService::route(HttpConnection &connection, const HttpRequestHead &head) const
+void TarvikService::route(HttpConnection &connection, const HttpRequestHead &head)
 {
-    using Handler = void (TarvikService::*)(HttpConnection &, const HttpRequestHead &) const;
+    using Handler = void (TarvikService::*)(HttpConnection &, const HttpRequestHead &);
     struct Route
     {
         const char *path;
@@ -239,7 +280,7 @@ void TarvikService::route(HttpConnection &connection, const HttpRequestHead &hea
     connection.answer(NotFound);
 }
 
-void TarvikService::answerRates(HttpConnection &connection, const HttpRequestHead &head) const
+void TarvikService::answerRates(HttpConnection &connection, const HttpRequestHead &head)
 {
     if (!isSigned(queryValue(head, QStringLiteral("appkey"))))
         return connection.answer(Forbidden);
@@ -252,7 +293,7 @@ void TarvikService::answerRates(HttpConnection &connection, const HttpRequestHea
                       rates.outcome == RatesTable::Outcome::Listed ? json(rates.rates) : QByteArray());
 }
 
-void TarvikService::answerVersion(HttpConnection &connection, const HttpRequestHead &head) const
+void TarvikService::answerVersion(HttpConnection &connection, const HttpRequestHead &head)
 {
     if (!isSigned(queryValue(head, QStringLiteral("app_key"))))
         return connection.answer(Forbidden);
@@ -262,7 +303,7 @@ void TarvikService::answerVersion(HttpConnection &connection, const HttpRequestH
 // The body is "app_key=" + signature + "&description=" + the log, unescaped: the log may hold
 // any "&" or "=", so the body is taken apart by position, not as a form. Its declared size is
 // judged first, then the signature at its start; only a signed log of a size we keep is read.
-void TarvikService::takeCrashLog(HttpConnection &connection, const HttpRequestHead &head) const
+void TarvikService::takeCrashLog(HttpConnection &connection, const HttpRequestHead &head)
 {
     if (head.contentLength > crashLogPrefixLength + m_config.crashLogLimitBytes)
         return connection.answer(PayloadTooLarge);
@@ -274,8 +315,7 @@ void TarvikService::takeCrashLog(HttpConnection &connection, const HttpRequestHe
     });
 }
 
-void TarvikService::takeCrashLogStart(HttpConnection &connection, const QByteArray &start,
-                                      qint64 logBytes) const
+void TarvikService::takeCrashLogStart(HttpConnection &connection, const QByteArray &start, qint64 logBytes)
 {
     const bool wellFormed =
         start.startsWith(crashLogSignatureField) && start.endsWith(crashLogDescriptionField);
@@ -283,6 +323,11 @@ void TarvikService::takeCrashLogStart(HttpConnection &connection, const QByteArr
         return connection.answer(Forbidden);
     CrashLogStore::Result refusal = CrashLogStore::Result::Failed;
     std::shared_ptr<CrashLogUpload> upload = m_crashLogs.begin(logBytes, &refusal);
+    const QHostAddress network = ClientNetwork::of(connection.peerAddress());
+    // Stalled uploads are pushed out only where room held by uploads could be enough.
+    while (!upload && refusal == CrashLogStore::Result::FolderFull &&
+           m_crashLogs.fitsOnceUploadsEnd(logBytes) && pushOutStalledUpload(network))
+        upload = m_crashLogs.begin(logBytes, &refusal);
     if (!upload)
         return connection.answer(statusOf(refusal));
     connection.streamBody(

@@ -2,6 +2,7 @@
 
 #include "CrashLogStore.h"
 #include "HttpRequestHead.h"
+#include "PushedOutMemory.h"
 #include "RatesTable.h"
 #include "ServiceConfig.h"
 #include "SignatureCheck.h"
@@ -27,11 +28,15 @@ class HttpConnection;
 // closing would pile up the service stops accepting (without spinning) until some end; a failing
 // accept (no descriptors left) pauses accepting for a moment. When all places are taken, a
 // client's connection takes the place of the oldest stalled one (`HttpConnection::isStalled`), or
-// of the oldest lagging one (`HttpConnection::isLagging`) of an address that would still hold more
-// places than the client's after the swap, so neither a few addresses nor many holding connections
-// open can lock out everyone else, whatever part of a request they stall in, while clients of
-// equal standing that keep their requests coming never cut one another. An address whose stalled
-// connection gave way lately pushes out no other stalled one.
+// of the oldest lagging one (`HttpConnection::isLagging`) of the network holding the most places,
+// if it would still hold more than the client's after the swap, so neither a few networks nor many
+// holding connections open can lock out everyone else, whatever part of a request they stall in,
+// while clients of equal standing that keep their requests coming never cut one another. Standing
+// is counted by client network (`ClientNetwork`), so a client cannot multiply it over its many
+// addresses; the cap is not, so many honest clients behind the addresses of one network are all
+// served. A network whose stalled connection gave way lately pushes out no other stalled one. An
+// upload short of room in the crash folder takes that of the oldest stalled upload on the same
+// terms.
 class TarvikService : public QObject
 {
     Q_OBJECT
@@ -51,25 +56,28 @@ private:
     {
         HttpConnection *connection;
         QHostAddress peer;
+        QHostAddress network;
         bool holdsPlace = false;
     };
     using OpenConnections = std::list<OpenConnection>;
 
     void takeConnections();
     void takeConnection(QTcpSocket *socket);
-    void makeRoomFor(const QHostAddress &peer);
-    bool wasPushedOutLately(const QHostAddress &peer) const;
-    void rememberPushedOut(const QHostAddress &peer);
+    void makeRoomFor(const QHostAddress &network);
+    bool isLaggingOnItsNetwork(const OpenConnection &open) const;
+    bool pushOutStalledUpload(const QHostAddress &network);
+    void pushOut(OpenConnections::iterator open, bool stalled);
+    bool wasPushedOutLately(const QHostAddress &network) const;
     void leavePlace(OpenConnections::iterator open);
     void forget(OpenConnections::iterator open);
     int openCount() const { return int(m_connections.size()); }
-    int placesOf(const QHostAddress &peer) const { return m_placesPerPeer.value(peer); }
+    int placesOf(const QHostAddress &network) const { return m_placesPerNetwork.value(network); }
     void pauseAfterAcceptError();
-    void route(HttpConnection &connection, const HttpRequestHead &head) const;
-    void answerRates(HttpConnection &connection, const HttpRequestHead &head) const;
-    void answerVersion(HttpConnection &connection, const HttpRequestHead &head) const;
-    void takeCrashLog(HttpConnection &connection, const HttpRequestHead &head) const;
-    void takeCrashLogStart(HttpConnection &connection, const QByteArray &start, qint64 logBytes) const;
+    void route(HttpConnection &connection, const HttpRequestHead &head);
+    void answerRates(HttpConnection &connection, const HttpRequestHead &head);
+    void answerVersion(HttpConnection &connection, const HttpRequestHead &head);
+    void takeCrashLog(HttpConnection &connection, const HttpRequestHead &head);
+    void takeCrashLogStart(HttpConnection &connection, const QByteArray &start, qint64 logBytes);
     bool isSigned(const QByteArray &signature) const;
 
     ServiceConfig m_config;
@@ -79,8 +87,10 @@ private:
     Clock m_clock;
     QTcpServer m_server;
     OpenConnections m_connections; // in the order they were taken, answered ones until they close
+    // Places held, by address for the cap and by network for standing in a swap.
     QHash<QHostAddress, int> m_placesPerPeer;
+    QHash<QHostAddress, int> m_placesPerNetwork;
     int m_placesTaken = 0;
     QElapsedTimer m_uptime;
-    QHash<QHostAddress, qint64> m_pushedOutAt; // m_uptime when a stalled connection of it gave way
+    PushedOutMemory m_pushedOut; // on m_uptime, for as long as a head may take
 };

@@ -47,3 +47,19 @@ TEST(CrashLogStore, RefusesALogWithNothingInIt)
     EXPECT_EQ(store.store(" \r\n\t"), CrashLogStore::Result::Empty);
     EXPECT_TRUE(storedLogs(folder).isEmpty());
 }
+
+// Room held by open uploads can be freed by ending them; room taken by stored logs cannot.
+TEST(CrashLogStore, TellsWhetherALogWouldFitOnceTheOpenUploadsEnd)
+{
+    const QString folder = TestEnvironment::freshFolder();
+    const CrashLogStore store(folder, 250, 100);
+    EXPECT_EQ(store.store(QByteArray(100, 'a')), CrashLogStore::Result::Stored);
+    CrashLogStore::Result refusal = CrashLogStore::Result::Failed;
+    const auto open = store.begin(100, &refusal);
+    ASSERT_TRUE(open);
+    EXPECT_FALSE(store.begin(100, &refusal));
+    EXPECT_EQ(refusal, CrashLogStore::Result::FolderFull);
+    EXPECT_TRUE(store.fitsOnceUploadsEnd(100));
+    EXPECT_TRUE(store.fitsOnceUploadsEnd(150));
+    EXPECT_FALSE(store.fitsOnceUploadsEnd(151));
+}

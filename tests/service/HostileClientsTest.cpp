@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTcpSocket>
 
@@ -81,13 +82,30 @@ private:
     bool m_reset = false;
 };
 
-// A service with short deadlines and small caps, so a test sees them pass without waiting long.
+// The bounds a test's service runs with: short deadlines and small caps, so a test sees them pass
+// without waiting long.
+struct Limits
+{
+    int places = 512;
+    int placesPerAddress = 512;
+    int headMilliseconds = 300;
+    int graceMilliseconds = ServiceConfig().headGraceMilliseconds;
+    qint64 headMinBytesPerSecond = ServiceConfig().headMinBytesPerSecond;
+    int stallMilliseconds = ServiceConfig().bodyStallMilliseconds;
+    int bodyTimeoutMilliseconds = ServiceConfig().bodyTimeoutMilliseconds;
+    qint64 crashFolderBytes = 1024LL * 1024 * 1024;
+};
+
+// The address `host` of the /24 network `network` of this machine; the probes come from network 0.
+QString onNetwork(int network, int host = 1)
+{
+    return QStringLiteral("127.0.%1.%2").arg(network).arg(host);
+}
+
 class HostileClients : public testing::Test
 {
 protected:
-    void start(int maxConnections = 512, int maxPerPeer = 512, int headMilliseconds = 300,
-               int graceMilliseconds = ServiceConfig().headGraceMilliseconds,
-               int stallMilliseconds = ServiceConfig().bodyStallMilliseconds)
+    void start(const Limits &limits = {})
     {
         m_folder = TestEnvironment::freshFolder();
         ServiceConfig config;
@@ -95,13 +113,15 @@ protected:
         config.appKey = appKey.toUtf8();
         config.ratesFile = m_folder + QStringLiteral("/rates.json");
         config.crashFolder = m_folder + QStringLiteral("/crash-logs");
-        config.crashFolderLimitBytes = 1024LL * 1024 * 1024;
-        config.maxConnections = maxConnections;
-        config.maxConnectionsPerPeer = maxPerPeer;
-        config.headTimeoutMilliseconds = headMilliseconds;
+        config.crashFolderLimitBytes = limits.crashFolderBytes;
+        config.maxConnections = limits.places;
+        config.maxConnectionsPerPeer = limits.placesPerAddress;
+        config.headTimeoutMilliseconds = limits.headMilliseconds;
         config.bodyMinBytesPerSecond = 1024;
-        config.headGraceMilliseconds = graceMilliseconds;
-        config.bodyStallMilliseconds = stallMilliseconds;
+        config.headGraceMilliseconds = limits.graceMilliseconds;
+        config.headMinBytesPerSecond = limits.headMinBytesPerSecond;
+        config.bodyStallMilliseconds = limits.stallMilliseconds;
+        config.bodyTimeoutMilliseconds = limits.bodyTimeoutMilliseconds;
         QFile rates(config.ratesFile);
         rates.open(QIODevice::WriteOnly);
         rates.write(R"({"2": 1, "3": 1.25})");
@@ -169,6 +189,16 @@ protected:
     }
 
     static QByteArray halfHead() { return "GET /rates/?currency=3 HTTP/1.1\r\nHost: 127.0.0.1\r\n"; }
+
+    static QByteArray ratesRequest()
+    {
+        return "GET /rates/?currency=3&appkey=" + RequestSignature::signature(appKey).toLatin1() +
+               " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    }
+
+    // An upload whose log trickles below the minimum rate: lagging once past its grace, never
+    // stalled while a test runs.
+    QByteArray uploadBehindTheMinimumRate() const { return crashLogHead(1024 * 1024) + "01234567"; }
 
     QByteArray crashLogHeadAlone(qint64 logBytes) const
     {
@@ -250,7 +280,7 @@ TEST_F(HostileClients, AtACapAValidClientIsRefusedFastAndServedOnceIdleOnesAreCl
         int perPeer;
     };
     for (const Caps caps : {Caps{4, 100}, Caps{100, 4}}) {
-        start(caps.total, caps.perPeer);
+        start({.places = caps.total, .placesPerAddress = caps.perPeer});
         std::vector<std::unique_ptr<QTcpSocket>> idle;
         for (int i = 0; i < 4; ++i)
             idle.push_back(connectClient());
@@ -264,7 +294,7 @@ TEST_F(HostileClients, AtACapAValidClientIsRefusedFastAndServedOnceIdleOnesAreCl
 
 TEST_F(HostileClients, UnfinishedSignedUploadsHoldNoMemoryAndLeaveNoFiles)
 {
-    start(512, 512, 10000); // deadlines as in use: this test is about memory, not time
+    start({.headMilliseconds = 10000}); // deadlines as in use: this test is about memory, not time
     constexpr int uploads = 200;
     constexpr qint64 logBytes = 512 * 1024;
     std::vector<std::unique_ptr<QTcpSocket>> clients;
@@ -302,20 +332,21 @@ TEST_F(HostileClients, UnfinishedSignedUploadsHoldNoMemoryAndLeaveNoFiles)
     EXPECT_TRUE(waitUntil([this] { return bytesInOpenUploads() == 0 && filesInCrashFolder().isEmpty(); }));
 }
 
-// Ten addresses each hold heads open and open another as soon as one is closed, more than the
-// service has places for; a client on another address is still answered, every time.
-TEST_F(HostileClients, AddressesHoldingHalfOpenHeadsLockNoOtherClientOut)
+// Ten networks each hold heads open and open another as soon as one is closed, more than the
+// service has places for; a client on another network is still answered, every time.
+TEST_F(HostileClients, NetworksHoldingHalfOpenHeadsLockNoOtherClientOut)
 {
-    constexpr int addresses = 10;
+    constexpr int networks = 10;
     constexpr int headsEach = 6;
-    start(50, 64, 60000); // 60 heads for 50 places, none timed out while the test runs
+    // 60 heads for 50 places, none timed out while the test runs
+    start({.places = 50, .placesPerAddress = 64, .headMilliseconds = 60000, .graceMilliseconds = 100});
     std::vector<std::pair<QString, std::unique_ptr<QTcpSocket>>> holders;
-    for (int address = 0; address < addresses; ++address) {
+    for (int network = 1; network <= networks; ++network) {
         for (int head = 0; head < headsEach; ++head)
-            holders.emplace_back(QStringLiteral("127.0.0.%1").arg(address + 2), nullptr);
+            holders.emplace_back(onNetwork(network), nullptr);
     }
-    // Any 127.x.y.z address is this machine; a holder opens from its own. A connection refused at
-    // once (503) may be closed before it is seen open: the holder tries again next round.
+    // A connection refused at once (503) may be closed before it is seen open: the holder tries
+    // again next round.
     const auto reopenClosed = [&] {
         for (auto &[from, socket] : holders) {
             if (socket && socket->state() == QAbstractSocket::ConnectedState)
@@ -330,7 +361,7 @@ TEST_F(HostileClients, AddressesHoldingHalfOpenHeadsLockNoOtherClientOut)
             socket->write(halfHead());
             socket->flush();
         }
-        QCoreApplication::processEvents(); // the service takes them
+        runEventLoopFor(200); // the service takes them, and those left open pass their grace
     };
     int answered = 0;
     for (int probe = 0; probe < 8; ++probe) {
@@ -341,9 +372,9 @@ TEST_F(HostileClients, AddressesHoldingHalfOpenHeadsLockNoOtherClientOut)
     EXPECT_EQ(answered, 8);
 }
 
-// One address holds every place; a client from another takes the place of one that does not keep
+// One network holds every place; a client from another takes the place of one that does not keep
 // its request coming, whatever part of the request it is stuck in.
-TEST_F(HostileClients, AConnectionLaggingAnywhereInItsRequestGivesWayToAnotherAddress)
+TEST_F(HostileClients, AConnectionLaggingAnywhereInItsRequestGivesWayToAnotherNetwork)
 {
     constexpr qint64 logBytes = 1024 * 1024;
     struct Case
@@ -358,17 +389,17 @@ TEST_F(HostileClients, AConnectionLaggingAnywhereInItsRequestGivesWayToAnotherAd
         {"half a head", halfHead(), 200},
         {"a whole head, no body", uploadHead, 200},
         {"a whole head and the start of its signature", uploadHead + "app_", 200},
-        {"a signed log trickling below the minimum rate", upload + "01234567", 200},
+        {"a signed log trickling below the minimum rate", uploadBehindTheMinimumRate(), 200},
         // 64 KiB at 1 KiB/s keep a body in time for a minute.
         {"a signed log keeping to the minimum rate", upload + QByteArray(64 * 1024, 'x'), 503},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.holding);
-        start(4, 512, 60000);
+        start({.places = 4, .headMilliseconds = 60000, .graceMilliseconds = 100});
         std::vector<std::unique_ptr<QTcpSocket>> holders;
         for (int i = 0; i < 4; ++i)
-            holders.push_back(sendFrom(QStringLiteral("127.0.0.2"), c.sent));
-        runEventLoopFor(200); // the service takes them, and a trickle of 93 bytes falls behind
+            holders.push_back(sendFrom(onNetwork(1), c.sent));
+        runEventLoopFor(200); // the service takes them, they pass their grace, a trickle falls behind
         EXPECT_EQ(askRates().status, c.probeStatus);
         const int staying = c.probeStatus == 200 ? 3 : 4;
         EXPECT_TRUE(comeToConnected(holders, staying));
@@ -380,11 +411,11 @@ TEST_F(HostileClients, AConnectionLaggingAnywhereInItsRequestGivesWayToAnotherAd
 // and none of them is cut (counted from nothing at each check, they would read as lagging at once).
 TEST_F(HostileClients, UploadsAheadOfTheMinimumRateKeepTheirPlacesAfterTheirPaceIsChecked)
 {
-    start(4, 512, 300); // the pace of a body is checked every 300 ms
+    start({.places = 4, .graceMilliseconds = 100}); // the pace of a body is checked every 300 ms
     const QByteArray ahead = crashLogHead(1024 * 1024) + QByteArray(64 * 1024, 'x');
     std::vector<std::unique_ptr<QTcpSocket>> uploads;
     for (int i = 0; i < 4; ++i)
-        uploads.push_back(sendFrom(QStringLiteral("127.0.0.2"), ahead));
+        uploads.push_back(sendFrom(onNetwork(1), ahead));
     runEventLoopFor(700); // checked twice
     EXPECT_EQ(askRates().status, 503);
     for (const auto &upload : uploads) {
@@ -394,91 +425,192 @@ TEST_F(HostileClients, UploadsAheadOfTheMinimumRateKeepTheirPlacesAfterTheirPace
     }
 }
 
-// Half-open heads hold every place. A newcomer takes a place only from an address that would still
-// hold more places than the newcomer's own after the swap; between addresses of about equal
-// standing a swap would only reverse who is left out, so the newcomer is refused at once.
-TEST_F(HostileClients, ANewcomerTakesAPlaceOnlyFromAnAddressThatWouldStillHoldMore)
+// Uploads trickling below the minimum rate hold every place: lagging, not stalled. A newcomer takes
+// a place only from a network that would still hold more places than the newcomer's own after the
+// swap; between networks of about equal standing a swap would only reverse who is left out, so the
+// newcomer is refused at once. The addresses of one network count as one.
+TEST_F(HostileClients, ANewcomerTakesAPlaceOnlyFromANetworkThatWouldStillHoldMore)
 {
     struct Case
     {
         const char *holding;
-        std::vector<int> holders; // the last part of each holder's address, 127.0.0.x
-        int probeStatus;          // the probe comes from 127.0.0.1
+        QStringList holders; // the probe comes from network 0
+        int probeStatus;
     };
     const Case cases[] = {
-        {"four addresses, one place each", {2, 3, 4, 5}, 503},
-        {"two addresses, two places each", {2, 2, 3, 3}, 503},
-        {"an address with three places, the newcomer's with one", {2, 2, 2, 1}, 503},
-        {"an address with three places, another with one", {2, 2, 2, 3}, 200},
+        {"four networks, one place each", {onNetwork(1), onNetwork(2), onNetwork(3), onNetwork(4)}, 503},
+        {"two networks, two places each", {onNetwork(1), onNetwork(1), onNetwork(2), onNetwork(2)}, 503},
+        {"a network with three places, the newcomer's with one",
+         {onNetwork(1), onNetwork(1), onNetwork(1), onNetwork(0, 2)},
+         503},
+        {"a network with three places, another with one",
+         {onNetwork(1), onNetwork(1), onNetwork(1), onNetwork(2)},
+         200},
+        {"four addresses of one network",
+         {onNetwork(1, 1), onNetwork(1, 2), onNetwork(1, 3), onNetwork(1, 4)},
+         200},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.holding);
-        start(4, 512, 60000);
+        start({.places = 4, .headMilliseconds = 60000, .graceMilliseconds = 100});
         std::vector<std::unique_ptr<QTcpSocket>> holders;
-        for (int holder : c.holders)
-            holders.push_back(sendFrom(QStringLiteral("127.0.0.%1").arg(holder), halfHead()));
-        runEventLoopFor(50); // the service takes them
+        for (const QString &holder : c.holders)
+            holders.push_back(sendFrom(holder, uploadBehindTheMinimumRate()));
+        runEventLoopFor(200); // the service takes them, and they pass their grace
         EXPECT_EQ(askRates().status, c.probeStatus);
         const int staying = c.probeStatus == 200 ? 3 : 4;
         EXPECT_TRUE(comeToConnected(holders, staying));
     }
 }
 
-// Two newcomers taken in one turn of the event loop while one address holds every place: the
-// one from that address is refused, and its refusal, still closing, holds no place, so the one
-// from another address is served. Each reads its answer, though the service took it before it had
+// Two networks would each still hold more places than the newcomer's after a swap: the place is
+// taken from the one holding the most, though the modest one's connections are older, so a few
+// honest clients of a modest network are spared while a crowd of many fills the places.
+TEST_F(HostileClients, AStandingSwapTakesFromTheNetworkHoldingTheMost)
+{
+    start({.places = 8, .headMilliseconds = 60000, .graceMilliseconds = 100});
+    std::vector<std::unique_ptr<QTcpSocket>> modest, most;
+    for (int i = 0; i < 3; ++i)
+        modest.push_back(sendFrom(onNetwork(2), uploadBehindTheMinimumRate()));
+    runEventLoopFor(50); // the service takes them first
+    for (int i = 0; i < 5; ++i)
+        most.push_back(sendFrom(onNetwork(1), uploadBehindTheMinimumRate()));
+    runEventLoopFor(200); // the service takes them, and they pass their grace
+    EXPECT_EQ(askRates().status, 200);
+    EXPECT_TRUE(comeToConnected(most, 4));
+    EXPECT_TRUE(comeToConnected(modest, 3));
+}
+
+// A connection opened less than its grace ago has had no time to send anything, and gives way to
+// no one while its network holds no more places than one address may: many honest clients behind
+// one address are not cut as they connect. A network holding more, from many of its addresses,
+// gives way by its standing however young its connections: else a crowd opening heads from ever
+// new addresses faster than a grace passes would hold every place.
+TEST_F(HostileClients, AYoungConnectionGivesWayOnlyWhenItsNetworkHoldsMoreThanOneAddressMay)
+{
+    struct Case
+    {
+        const char *holding;
+        QByteArray sent;
+        int hosts; // of network 1, the four holders spread over them
+        int probeStatus;
+    };
+    const Case cases[] = {
+        {"half a head, from one address", halfHead(), 1, 503},
+        {"a signed log trickling below the minimum rate, from one address", uploadBehindTheMinimumRate(), 1,
+         503},
+        {"half a head, from two addresses", halfHead(), 2, 200},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.holding);
+        start({.places = 4,
+               .placesPerAddress = 4 / c.hosts,
+               .headMilliseconds = 60000,
+               .graceMilliseconds = 60000});
+        std::vector<std::unique_ptr<QTcpSocket>> holders;
+        for (int i = 0; i < 4; ++i)
+            holders.push_back(sendFrom(onNetwork(1, 1 + i % c.hosts), c.sent));
+        runEventLoopFor(200); // the service takes them, and a trickle falls behind
+        EXPECT_EQ(askRates().status, c.probeStatus);
+        EXPECT_TRUE(comeToConnected(holders, c.probeStatus == 200 ? 3 : 4));
+    }
+}
+
+// The cap on places is per address: another address of the same network is served past it. The
+// standing compared in a swap is the network's, though: addresses each within their share of
+// places, lagging, give way to a newcomer from a network with fewer.
+TEST_F(HostileClients, TheCapIsPerAddressWhileStandingInASwapIsByNetwork)
+{
+    start({.places = 6, .placesPerAddress = 2, .headMilliseconds = 60000, .graceMilliseconds = 100});
+    std::vector<std::unique_ptr<QTcpSocket>> holders;
+    for (int i = 0; i < 2; ++i)
+        holders.push_back(sendFrom(onNetwork(1, 1), uploadBehindTheMinimumRate()));
+    const auto overCap = sendFrom(onNetwork(1, 1), halfHead());
+    EXPECT_TRUE(answerBeforeClose(*overCap).startsWith("HTTP/1.1 503"));
+    for (int host = 2; host <= 3; ++host) {
+        for (int i = 0; i < 2; ++i)
+            holders.push_back(sendFrom(onNetwork(1, host), uploadBehindTheMinimumRate()));
+    }
+    runEventLoopFor(200); // the service takes them, and they pass their grace
+    EXPECT_TRUE(comeToConnected(holders, 6));
+    EXPECT_EQ(askRates().status, 200);
+    EXPECT_TRUE(comeToConnected(holders, 5));
+}
+
+// An office behind a few addresses of one network, more clients than one address may hold: with
+// places free, every one is served.
+TEST_F(HostileClients, ClientsBehindAddressesOfOneNetworkAreServedPastTheCapOfOneAddress)
+{
+    const ServiceConfig defaults;
+    start({.places = defaults.maxConnections,
+           .placesPerAddress = defaults.maxConnectionsPerPeer,
+           .headMilliseconds = 60000});
+    constexpr int addresses = 3;
+    const int clients = defaults.maxConnectionsPerPeer + 6;
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    for (int client = 0; client < clients; ++client)
+        held.push_back(sendFrom(onNetwork(1, 1 + client % addresses), halfHead()));
+    runEventLoopFor(200); // the service takes them
+    EXPECT_TRUE(comeToConnected(held, clients));
+    RawClient asking(onNetwork(1, 1), m_port, ratesRequest());
+    EXPECT_TRUE(asking.answer().startsWith("HTTP/1.1 200")) << asking.answer().constData();
+}
+
+// Two newcomers taken in one turn of the event loop while one network holds every place: the
+// one from that network is refused, and its refusal, still closing, holds no place, so the one
+// from another network is served. Each reads its answer, though the service took it before it had
 // read a byte of the request.
 TEST_F(HostileClients, ARefusalTakesNoPlaceAndIsReadByItsClient)
 {
-    start(4, 512, 60000);
+    start({.places = 4, .headMilliseconds = 60000, .graceMilliseconds = 100});
     std::vector<std::unique_ptr<QTcpSocket>> holders;
     for (int i = 0; i < 4; ++i)
-        holders.push_back(sendFrom(QStringLiteral("127.0.0.2"), halfHead()));
-    runEventLoopFor(50);
-    const QByteArray request =
-        "GET /rates/?currency=3&appkey=" + RequestSignature::signature(appKey).toLatin1() +
-        " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-    RawClient refused(QStringLiteral("127.0.0.2"), m_port, request);
-    RawClient served(QStringLiteral("127.0.0.3"), m_port, request);
+        holders.push_back(sendFrom(onNetwork(1), uploadBehindTheMinimumRate()));
+    runEventLoopFor(200); // they pass their grace
+    RawClient refused(onNetwork(1, 2), m_port, ratesRequest());
+    RawClient served(onNetwork(2), m_port, ratesRequest());
     EXPECT_TRUE(refused.answer().startsWith("HTTP/1.1 503")) << refused.answer().constData();
     EXPECT_FALSE(refused.wasReset());
     EXPECT_TRUE(served.answer().startsWith("HTTP/1.1 200")) << served.answer().constData();
     EXPECT_FALSE(served.wasReset());
 }
 
-// Every place is held by an address of the same standing as the newcomer's, so no swap would be
-// due by standing. An honest head sent in parts is whole well within the grace; one still
-// unfinished after it gives way, whatever its address holds, and so does an upload whose signed
-// opening has not all come. One that keeps its body coming keeps its place.
-TEST_F(HostileClients, AHeadUnfinishedPastItsGraceGivesWayWhateverItsAddressHolds)
+// Every place is held by a network of the same standing as the newcomer's, so no swap would be
+// due by standing. A head with no byte for its grace gives way, whatever its network holds, and
+// so does an upload whose signed opening has stopped coming. One that keeps its body coming keeps
+// its place.
+TEST_F(HostileClients, AHeadStalledPastItsGraceGivesWayWhateverItsNetworkHolds)
 {
     struct Case
     {
         const char *holding;
-        std::vector<int> holders; // the last part of each holder's address, 127.0.0.x
+        QStringList holders; // the probe comes from network 0
         QByteArray sent;
-        int probeStatus; // the probe comes from 127.0.0.1
+        int probeStatus;
     };
     const QByteArray uploadHead = crashLogHeadAlone(1024 * 1024);
+    const QStringList fourNetworks = {onNetwork(1), onNetwork(2), onNetwork(3), onNetwork(4)};
     const Case cases[] = {
-        {"four addresses, a half-open head each", {2, 3, 4, 5}, halfHead(), 200},
-        {"two addresses, two half-open heads each", {2, 2, 3, 3}, halfHead(), 200},
-        {"the newcomer's own address among them", {1, 2, 3, 4}, halfHead(), 200},
-        {"four addresses, an upload's head and part of its opening each",
-         {2, 3, 4, 5},
-         uploadHead + "app_",
+        {"four networks, a half-open head each", fourNetworks, halfHead(), 200},
+        {"two networks, two half-open heads each",
+         {onNetwork(1), onNetwork(1), onNetwork(2), onNetwork(2)},
+         halfHead(),
          200},
-        {"four addresses, an upload keeping to the minimum rate each",
-         {2, 3, 4, 5},
-         crashLogHead(1024 * 1024) + QByteArray(64 * 1024, 'x'),
-         503},
+        {"the newcomer's own network among them",
+         {onNetwork(0, 2), onNetwork(1), onNetwork(2), onNetwork(3)},
+         halfHead(),
+         200},
+        {"four networks, an upload's head and part of its opening each", fourNetworks, uploadHead + "app_",
+         200},
+        {"four networks, an upload keeping to the minimum rate each", fourNetworks,
+         crashLogHead(1024 * 1024) + QByteArray(64 * 1024, 'x'), 503},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.holding);
-        start(4, 512, 60000, 100);
+        start({.places = 4, .headMilliseconds = 60000, .graceMilliseconds = 100});
         std::vector<std::unique_ptr<QTcpSocket>> holders;
-        for (int holder : c.holders)
-            holders.push_back(sendFrom(QStringLiteral("127.0.0.%1").arg(holder), c.sent));
+        for (const QString &holder : c.holders)
+            holders.push_back(sendFrom(holder, c.sent));
         runEventLoopFor(200); // the service takes them, and the grace passes
         EXPECT_EQ(askRates().status, c.probeStatus);
         const int staying = c.probeStatus == 200 ? 3 : 4;
@@ -486,35 +618,136 @@ TEST_F(HostileClients, AHeadUnfinishedPastItsGraceGivesWayWhateverItsAddressHold
     }
 }
 
-// Uploads from addresses of equal standing send a minute's worth of log at once and then nothing.
-// However far ahead of the minimum rate, each ends with 408 once it has stalled, and its file goes
-// with it, so its declared size no longer counts against the crash folder.
-TEST_F(HostileClients, AStalledBodyEndsWhateverItsAverage)
+// A client on a slow link sends its head over longer than the grace, a few bytes at a time, and
+// keeps its place while heads that stopped coming give way to a newcomer. One that keeps coming,
+// but far slower than any honest link sends, gives way as a stopped one does.
+TEST_F(HostileClients, AHeadIsJudgedByItsPausesAndPaceNotByItsAge)
 {
-    start(4, 512, 60000, 60000, 200); // checked for pace only after a minute
+    struct Case
+    {
+        const char *sending;
+        int bytesAtATime;
+        qint64 floor; // bytes a second
+        const char *slowAnswer;
+    };
+    const Case cases[] = {
+        {"two bytes every 30 ms", 2, 10, "HTTP/1.1 200"},
+        {"a byte every 30 ms, below a floor of 1000 bytes a second", 1, 1000, "HTTP/1.1 408"},
+    };
+    constexpr int grace = 300;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sending);
+        start({.places = 4,
+               .headMilliseconds = 60000,
+               .graceMilliseconds = grace,
+               .headMinBytesPerSecond = c.floor});
+        const QByteArray request = ratesRequest();
+        const auto slow = sendFrom(onNetwork(1), request.left(c.bytesAtATime));
+        std::vector<std::unique_ptr<QTcpSocket>> stopped;
+        for (int network = 2; network <= 4; ++network)
+            stopped.push_back(sendFrom(onNetwork(network), halfHead()));
+        QElapsedTimer sending;
+        sending.start();
+        int probeStatus = 0;
+        QByteArray slowAnswer;
+        for (qsizetype at = c.bytesAtATime;
+             at < request.size() && slow->state() == QAbstractSocket::ConnectedState; at += c.bytesAtATime) {
+            runEventLoopFor(30);
+            slow->write(request.mid(at, c.bytesAtATime));
+            slowAnswer += slow->readAll();
+            if (probeStatus == 0 && sending.elapsed() > 2 * grace) // every head past its grace
+                probeStatus = askRates().status;
+        }
+        EXPECT_EQ(probeStatus, 200);
+        slowAnswer += answerBeforeClose(*slow);
+        EXPECT_TRUE(slowAnswer.startsWith(c.slowAnswer)) << slowAnswer.constData();
+        EXPECT_TRUE(comeToConnected(stopped, c.slowAnswer == QByteArray("HTTP/1.1 200") ? 2 : 3));
+    }
+}
+
+// Uploads from networks of equal standing send a minute's worth of log at once and then nothing.
+// However far ahead of the minimum rate, each ends with 408 once it has paused for the body
+// time-out, and its file goes with it, so its declared size no longer counts against the folder.
+TEST_F(HostileClients, AQuietBodyEndsAtTheBodyTimeOutWhateverItsAverage)
+{
+    // checked for pace only after a minute
+    start({.places = 4,
+           .headMilliseconds = 60000,
+           .graceMilliseconds = 60000,
+           .stallMilliseconds = 100,
+           .bodyTimeoutMilliseconds = 200});
     std::vector<std::unique_ptr<QTcpSocket>> uploads;
-    for (int address = 2; address < 6; ++address)
-        uploads.push_back(sendFrom(QStringLiteral("127.0.0.%1").arg(address),
-                                   crashLogHead(1024 * 1024) + QByteArray(64 * 1024, 'x')));
+    for (int network = 1; network <= 4; ++network)
+        uploads.push_back(
+            sendFrom(onNetwork(network), crashLogHead(1024 * 1024) + QByteArray(64 * 1024, 'x')));
     for (const auto &upload : uploads)
         EXPECT_TRUE(answerBeforeClose(*upload).startsWith("HTTP/1.1 408"));
     EXPECT_TRUE(waitUntil([this] { return bytesInOpenUploads() == 0 && filesInCrashFolder().isEmpty(); }));
     EXPECT_EQ(askRates().status, 200);
 }
 
+// An honest upload that stops for a while, longer than a body may stall, goes on and is stored
+// when nobody needs its place meanwhile.
+TEST_F(HostileClients, AnUploadThatPausesWhileNobodyNeedsItsPlaceIsStored)
+{
+    constexpr qint64 logBytes = 64 * 1024;
+    start({.places = 1, .headMilliseconds = 60000, .graceMilliseconds = 100, .stallMilliseconds = 100});
+    const auto upload = sendFrom(onNetwork(1), crashLogHead(logBytes) + QByteArray(logBytes / 2, 'x'));
+    runEventLoopFor(400); // it stalls
+    upload->write(QByteArray(logBytes - logBytes / 2, 'x'));
+    EXPECT_TRUE(answerBeforeClose(*upload).startsWith("HTTP/1.1 200"));
+    EXPECT_EQ(filesInCrashFolder().size(), 1);
+}
+
+// An upload stopped for longer than a body may stall keeps its place and its share of the crash
+// folder until a client needs either, and then gives it up.
+TEST_F(HostileClients, AQuietUploadGivesWayToAClientThatNeedsItsPlaceOrItsShareOfTheFolder)
+{
+    constexpr qint64 logBytes = 64 * 1024;
+    struct Case
+    {
+        const char *needed;
+        Limits limits;
+        bool newcomerUploads; // else it asks for rates
+    };
+    const Case cases[] = {
+        {"its place",
+         {.places = 1, .headMilliseconds = 60000, .graceMilliseconds = 100, .stallMilliseconds = 100},
+         false},
+        {"its share of the crash folder",
+         {.headMilliseconds = 60000,
+          .graceMilliseconds = 100,
+          .stallMilliseconds = 100,
+          .crashFolderBytes = logBytes * 3 / 2},
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.needed);
+        start(c.limits);
+        const auto quiet = sendFrom(onNetwork(1), crashLogHead(logBytes) + QByteArray(logBytes / 2, 'x'));
+        runEventLoopFor(400); // it stalls
+        EXPECT_EQ(quiet->state(), QAbstractSocket::ConnectedState);
+        const QByteArray newcomerAnswer =
+            c.newcomerUploads ? StreamedUpload::send(m_port, crashLogHead(logBytes), logBytes).answer
+                              : QByteArray("HTTP/1.1 ") + QByteArray::number(askRates().status);
+        EXPECT_TRUE(newcomerAnswer.startsWith("HTTP/1.1 200")) << newcomerAnswer.constData();
+        EXPECT_TRUE(answerBeforeClose(*quiet).startsWith("HTTP/1.1 408"));
+    }
+}
+
 // Half-open heads hold every place and have stalled. A crowd that opens a connection again as soon
 // as one gives way would push out its own stalled places one after another and keep every place
-// fresh; so an address whose stalled connection was pushed out pushes out no other stalled one,
-// while other clients still do.
-TEST_F(HostileClients, AnAddressPushedOutForStallingPushesOutNoOtherStalledConnection)
+// fresh; so a network whose stalled connection was pushed out pushes out no other stalled one,
+// from whichever of its addresses, while other clients still do.
+TEST_F(HostileClients, ANetworkPushedOutForStallingPushesOutNoOtherStalledConnection)
 {
-    start(4, 512, 60000, 100);
+    start({.places = 4, .headMilliseconds = 60000, .graceMilliseconds = 100});
     std::vector<std::unique_ptr<QTcpSocket>> holders;
-    for (int address = 2; address < 6; ++address)
-        holders.push_back(sendFrom(QStringLiteral("127.0.0.%1").arg(address), halfHead()));
+    for (int network = 1; network <= 4; ++network)
+        holders.push_back(sendFrom(onNetwork(network), halfHead()));
     runEventLoopFor(200); // the service takes them, and the grace passes
-    const auto newcomer = sendFrom(QStringLiteral("127.0.0.6"), halfHead());
-    const auto pushedOutAgain = sendFrom(QStringLiteral("127.0.0.2"), halfHead());
+    const auto newcomer = sendFrom(onNetwork(5), halfHead());
+    const auto pushedOutAgain = sendFrom(onNetwork(1, 9), halfHead());
     EXPECT_TRUE(answerBeforeClose(*holders.front()).startsWith("HTTP/1.1 408"));
     EXPECT_TRUE(answerBeforeClose(*pushedOutAgain).startsWith("HTTP/1.1 503"));
     EXPECT_EQ(askRates().status, 200);

@@ -1,0 +1,36 @@
+#include "PushedOutMemory.h"
+
+#include <algorithm>
+
+PushedOutMemory::PushedOutMemory(int capacity, qint64 rememberedMilliseconds)
+    : m_capacity(qMax(capacity, 1)), m_remembered(rememberedMilliseconds)
+{}
+
+void PushedOutMemory::remember(const QHostAddress &network, qint64 now)
+{
+    forgetPast(now);
+    if (m_at.contains(network))
+        m_order.erase(std::find(m_order.begin(), m_order.end(), network));
+    else if (size() >= m_capacity)
+        forgetOldest();
+    m_at.insert(network, now);
+    m_order.push_back(network);
+}
+
+bool PushedOutMemory::holds(const QHostAddress &network, qint64 now) const
+{
+    const auto at = m_at.constFind(network);
+    return at != m_at.constEnd() && now - *at < m_remembered;
+}
+
+void PushedOutMemory::forgetPast(qint64 now)
+{
+    while (!m_order.empty() && !holds(m_order.front(), now))
+        forgetOldest();
+}
+
+void PushedOutMemory::forgetOldest()
+{
+    m_at.remove(m_order.front());
+    m_order.pop_front();
+}

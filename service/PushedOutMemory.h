@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QHash>
+#include <QHostAddress>
+
+#include <deque>
+
+// The networks whose stalled connections were pushed out lately, each remembered for a while, at
+// most `capacity` of them: past that the one remembered longest is forgotten first, so a crowd
+// over ever more networks cannot make it grow. Times are milliseconds of one steady clock.
+class PushedOutMemory
+{
+public:
+    PushedOutMemory(int capacity, qint64 rememberedMilliseconds);
+
+    void remember(const QHostAddress &network, qint64 now);
+    bool holds(const QHostAddress &network, qint64 now) const;
+    int size() const { return int(m_at.size()); }
+
+private:
+    void forgetPast(qint64 now);
+    void forgetOldest();
+
+    int m_capacity;
+    qint64 m_remembered;
+    QHash<QHostAddress, qint64> m_at;
+    std::deque<QHostAddress> m_order; // oldest first, each network once
+};
