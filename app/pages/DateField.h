@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DateReading.h"
 #include "DateSections.h"
 #include "DateTyping.h"
 
@@ -50,12 +51,15 @@ private:
     const DateSections *sections();
     QStringList shownTexts();
     DateTyping &typing();
+    bool moveToSection(int key, bool advancedBefore);
     void typeKey(const QKeyEvent &event);
     void showTyped();
     void showTexts();
     void selectSection(int index);
     void setValueKeepingText(const QDateTime &moment);
     void followSetValue();
+    // The typed sections read, a moment outside the field's range refused too.
+    DateReading::Result readTyped() const;
     void refuse(const QString &reason);
     void forgetTyping();
     void dropHiddenSeconds();
