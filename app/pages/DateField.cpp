@@ -20,6 +20,24 @@ DateField::DateField(QWidget *parent) : QDateTimeEdit(parent)
     });
 }
 
+QSize DateField::sizeHint() const
+{
+    return QDateTimeEdit::sizeHint() + QSize(typedYearWidth(), 0);
+}
+
+QSize DateField::minimumSizeHint() const
+{
+    return QDateTimeEdit::minimumSizeHint() + QSize(typedYearWidth(), 0);
+}
+
+int DateField::typedYearWidth() const
+{
+    const QString format = displayFormat();
+    if (format.contains(QLatin1String("yyyy")) || !format.contains(QLatin1String("yy")))
+        return 0;
+    return fontMetrics().horizontalAdvance(QStringLiteral("00"));
+}
+
 // One Tab stop for the whole date: the sections are reached with the arrow keys.
 bool DateField::focusNextPrevChild(bool next)
 {

@@ -26,6 +26,10 @@ class DateField : public QDateTimeEdit
 public:
     explicit DateField(QWidget *parent = nullptr);
 
+    // Room for a year typed whole where the format shows two digits ("2026" for "26").
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // Ends the typing in progress, as leaving the field does; true when it became the value.
     bool takePendingEdit();
     // Callers ask after takePendingEdit, which also notices a value set again over a refused text.
@@ -48,6 +52,7 @@ protected:
     void stepBy(int steps) override;
 
 private:
+    int typedYearWidth() const;
     const DateSections *sections();
     QStringList shownTexts();
     DateTyping &typing();
