@@ -1,6 +1,5 @@
 #include "DateField.h"
 
-#include "DateReading.h"
 #include "NumberField.h"
 
 #include <QCalendarWidget>
@@ -19,6 +18,24 @@ DateField::DateField(QWidget *parent) : QDateTimeEdit(parent)
         if (!m_keepTyped)
             forgetTyping();
     });
+}
+
+QSize DateField::sizeHint() const
+{
+    return QDateTimeEdit::sizeHint() + QSize(typedYearWidth(), 0);
+}
+
+QSize DateField::minimumSizeHint() const
+{
+    return QDateTimeEdit::minimumSizeHint() + QSize(typedYearWidth(), 0);
+}
+
+int DateField::typedYearWidth() const
+{
+    const QString format = displayFormat();
+    if (format.contains(QLatin1String("yyyy")) || !format.contains(QLatin1String("yy")))
+        return 0;
+    return fontMetrics().horizontalAdvance(QStringLiteral("00"));
 }
 
 // One Tab stop for the whole date: the sections are reached with the arrow keys.
@@ -52,24 +69,14 @@ QStringList DateField::shownTexts()
 void DateField::keyPressEvent(QKeyEvent *event)
 {
     followSetValue();
-    const DateSections *model = sections();
-    if (!model)
+    if (!sections() || isReadOnly())
         return QDateTimeEdit::keyPressEvent(event);
     const bool advancedBefore = std::exchange(m_advanced, false);
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool plain = modifiers == Qt::NoModifier;
-    if (plain && (key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_Left || key == Qt::Key_Right)) {
-        // The digits that completed a section went on to the next one already: Right goes
-        // there, not past it, so the next digits are the section the user moved to.
-        const int index = key == Qt::Key_Home   ? 0
-                          : key == Qt::Key_End  ? model->count() - 1
-                          : key == Qt::Key_Left ? m_section - 1
-                                                : m_section + (advancedBefore ? 0 : 1);
-        m_typing.reset();
-        selectSection(index);
+    if (plain && moveToSection(key, advancedBefore))
         return event->accept();
-    }
     if (plain && (key == Qt::Key_Backspace || key == Qt::Key_Delete)) {
         typing().erase();
         showTyped();
@@ -89,6 +96,25 @@ void DateField::keyPressEvent(QKeyEvent *event)
     // The keys that step the value work on the value: what was typed is taken first.
     takePendingEdit();
     QDateTimeEdit::keyPressEvent(event);
+}
+
+// Home, End, Left and Right choose the section the next keys go to.
+bool DateField::moveToSection(int key, bool advancedBefore)
+{
+    int index = 0;
+    if (key == Qt::Key_End)
+        index = m_sections->count() - 1;
+    else if (key == Qt::Key_Left)
+        index = m_section - 1;
+    else if (key == Qt::Key_Right)
+        // The digits that completed a section went on to the next one already: Right goes
+        // there, not past it, so the next digits are the section the user moved to.
+        index = m_section + (advancedBefore ? 0 : 1);
+    else if (key != Qt::Key_Home)
+        return false;
+    m_typing.reset();
+    selectSection(index);
+    return true;
 }
 
 void DateField::typeKey(const QKeyEvent &event)
@@ -118,9 +144,7 @@ void DateField::showTyped()
     m_typedTexts = m_typing->texts();
     m_section = m_typing->section();
     m_pending = true;
-    const DateReading::Result reading = DateReading::read(*m_sections, m_typedTexts, m_before, locale());
-    if (reading.moment.isValid() && reading.moment >= minimumDateTime() &&
-        reading.moment <= maximumDateTime())
+    if (const DateReading::Result reading = readTyped(); reading.moment.isValid())
         setValueKeepingText(reading.moment);
     showTexts();
 }
@@ -145,12 +169,9 @@ bool DateField::takePendingEdit()
         return false;
     m_pending = false;
     m_typing.reset();
-    const DateReading::Result reading = DateReading::read(*m_sections, m_typedTexts, m_before, locale());
-    QString reason = reading.refusal;
-    if (reason.isEmpty() && (reading.moment < minimumDateTime() || reading.moment > maximumDateTime()))
-        reason = tr("\"%1\" is not a date this field takes.").arg(m_sections->joined(m_typedTexts));
-    if (!reason.isEmpty()) {
-        refuse(reason);
+    const DateReading::Result reading = readTyped();
+    if (!reading.moment.isValid()) {
+        refuse(reading.refusal);
         emit editEnded();
         return false;
     }
@@ -163,6 +184,15 @@ bool DateField::takePendingEdit()
         selectSection(m_section);
     emit editEnded();
     return true;
+}
+
+DateReading::Result DateField::readTyped() const
+{
+    const DateReading::Result reading = DateReading::read(*m_sections, m_typedTexts, m_before, locale());
+    if (reading.moment.isValid() &&
+        (reading.moment < minimumDateTime() || reading.moment > maximumDateTime()))
+        return {{}, tr("\"%1\" is not a date this field takes.").arg(m_sections->joined(m_typedTexts))};
+    return reading;
 }
 
 void DateField::refuse(const QString &reason)
@@ -284,10 +314,11 @@ void DateField::watchCalendar()
     if (m_calendarWatched || !calendarPopup())
         return;
     m_calendarWatched = true;
-    QCalendarWidget *calendar = calendarWidget();
-    connect(calendar, &QCalendarWidget::clicked, this, &DateField::dropHiddenSeconds);
-    connect(calendar, &QCalendarWidget::activated, this, &DateField::dropHiddenSeconds);
-    connect(calendar, &QCalendarWidget::selectionChanged, this, &DateField::dropHiddenSeconds);
+    // Not its selection: the pop-up selects the field's date when it opens.
+    if (QCalendarWidget *calendar = calendarWidget()) {
+        connect(calendar, &QCalendarWidget::clicked, this, &DateField::dropHiddenSeconds);
+        connect(calendar, &QCalendarWidget::activated, this, &DateField::dropHiddenSeconds);
+    }
 }
 
 // A moment the user changed has the seconds the field shows: none where it shows none.

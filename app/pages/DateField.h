@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DateReading.h"
 #include "DateSections.h"
 #include "DateTyping.h"
 
@@ -25,6 +26,10 @@ class DateField : public QDateTimeEdit
 public:
     explicit DateField(QWidget *parent = nullptr);
 
+    // Room for a year typed whole where the format shows two digits ("2026" for "26").
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // Ends the typing in progress, as leaving the field does; true when it became the value.
     bool takePendingEdit();
     // Callers ask after takePendingEdit, which also notices a value set again over a refused text.
@@ -47,15 +52,19 @@ protected:
     void stepBy(int steps) override;
 
 private:
+    int typedYearWidth() const;
     const DateSections *sections();
     QStringList shownTexts();
     DateTyping &typing();
+    bool moveToSection(int key, bool advancedBefore);
     void typeKey(const QKeyEvent &event);
     void showTyped();
     void showTexts();
     void selectSection(int index);
     void setValueKeepingText(const QDateTime &moment);
     void followSetValue();
+    // The typed sections read, a moment outside the field's range refused too.
+    DateReading::Result readTyped() const;
     void refuse(const QString &reason);
     void forgetTyping();
     void dropHiddenSeconds();

@@ -38,8 +38,12 @@ void widen(QDateTimeEdit &field)
     const QFontMetricsF metrics(field.font());
     // The text field keeps 2 px on each side of its text; a blank keeps the text off the arrow.
     constexpr int textMargins = 4;
+    // A year typed whole where the format shows two digits ("2026" for "26") shows whole too.
+    const bool twoDigitYear = !field.displayFormat().contains(QLatin1String("yyyy"));
+    const double typedYear = twoDigitYear ? metrics.horizontalAdvance(QStringLiteral("00")) : 0;
     const int text = ColumnFit::widestSampleWidth(field.font(), Formatting::shortDateTimeSamples()) +
-                     textMargins + static_cast<int>(std::ceil(metrics.horizontalAdvance(QLatin1Char(' '))));
+                     textMargins +
+                     static_cast<int>(std::ceil(metrics.horizontalAdvance(QLatin1Char(' ')) + typedYear));
     const int needed = aroundTextField(field) + text;
     if (needed > std::max(field.minimumWidth(), field.sizeHint().width()))
         field.setMinimumWidth(needed);

@@ -70,6 +70,53 @@ QString take(const DateSections::Section &section, const QString &text, Parts &p
     return {};
 }
 
+bool ofTime(Kind kind)
+{
+    return kind >= Kind::Hour24;
+}
+
+// The sections of the date, the year first: a two-digit year takes the century it had.
+QString takeDate(const DateSections &sections, const QStringList &texts, Parts &parts, const QLocale &locale)
+{
+    QList<int> order;
+    for (int i = 0; i < sections.count(); ++i) {
+        if (!ofTime(sections.at(i).kind))
+            order.insert(sections.at(i).kind == Kind::Year ? 0 : order.size(), i);
+    }
+    for (const int i : std::as_const(order)) {
+        if (texts.value(i).isEmpty())
+            continue;
+        if (const QString refusal = take(sections.at(i), texts.value(i), parts, locale); !refusal.isEmpty())
+            return refusal;
+    }
+    return {};
+}
+
+QString dayRefusal(const Parts &parts, const QLocale &locale)
+{
+    const QDate first(parts.year, parts.month, 1);
+    if (!first.isValid())
+        return tr("there is no year %1").arg(parts.year);
+    if (parts.day >= 1 && parts.day <= first.daysInMonth())
+        return {};
+    const QString month =
+        locale.standaloneMonthName(parts.month) + QLatin1Char(' ') + QString::number(parts.year);
+    return tr("%1 has no day %2").arg(month).arg(parts.day);
+}
+
+QString takeTime(const DateSections &sections, const QStringList &texts, Parts &parts, const QLocale &locale)
+{
+    for (int i = 0; i < sections.count(); ++i) {
+        if (!ofTime(sections.at(i).kind) || texts.value(i).isEmpty())
+            continue;
+        if (const QString refusal = take(sections.at(i), texts.value(i), parts, locale); !refusal.isEmpty())
+            return refusal;
+    }
+    if (parts.hour12)
+        parts.hour = parts.hour12 % 12 + (parts.pm ? 12 : 0);
+    return {};
+}
+
 } // namespace
 
 Result read(const DateSections &sections, const QStringList &texts, const QDateTime &shown,
@@ -82,35 +129,15 @@ Result read(const DateSections &sections, const QStringList &texts, const QDateT
     parts.pm = time.hour() >= 12;
     if (sections.showsTime() && !sections.shows(Kind::Second))
         parts.second = 0;
-    // The year first: a day is read in its month of its year.
-    QList<int> order;
-    for (int i = 0; i < sections.count(); ++i)
-        order.append(i);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return sections.at(a).kind == Kind::Year && sections.at(b).kind != Kind::Year;
-    });
-    for (int i : std::as_const(order)) {
-        const QString &text = texts.value(i);
-        if (text.isEmpty())
-            continue;
-        const QString refusal = take(sections.at(i), text, parts, locale);
-        if (!refusal.isEmpty()) {
-            const bool ofTime = sections.at(i).kind >= Kind::Hour24;
-            return {{},
-                    (ofTime ? tr("\"%1\" is not a time: %2.") : tr("\"%1\" is not a date: %2."))
-                        .arg(typed, refusal)};
-        }
-    }
-    if (parts.hour12)
-        parts.hour = parts.hour12 % 12 + (parts.pm ? 12 : 0);
-    const QDate first(parts.year, parts.month, 1);
-    if (!first.isValid())
-        return {{}, tr("\"%1\" is not a date.").arg(typed)};
-    if (parts.day < 1 || parts.day > first.daysInMonth()) {
-        const QString month =
-            locale.standaloneMonthName(parts.month) + QLatin1Char(' ') + QString::number(parts.year);
-        return {{}, tr("\"%1\" is not a date: %2 has no day %3.").arg(typed, month).arg(parts.day)};
-    }
+    // As the date is written: its parts, then the day in its month, then the time.
+    QString refusal = takeDate(sections, texts, parts, locale);
+    if (refusal.isEmpty())
+        refusal = dayRefusal(parts, locale);
+    if (!refusal.isEmpty())
+        return {{}, tr("\"%1\" is not a date: %2.").arg(typed, refusal)};
+    refusal = takeTime(sections, texts, parts, locale);
+    if (!refusal.isEmpty())
+        return {{}, tr("\"%1\" is not a time: %2.").arg(typed, refusal)};
     const QTime wanted(parts.hour, parts.minute, parts.second, sections.showsTime() ? 0 : time.msec());
     QDateTime moment = shown;
     moment.setDate(QDate(parts.year, parts.month, parts.day));

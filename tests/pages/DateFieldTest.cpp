@@ -382,6 +382,7 @@ TEST(DateFieldTyping, RefusesADateThatDoesNotExist)
         {german, Shows::DateAndTime, {">", ">", ">", "25:70"}, "15.03.26 25:70", "there is no hour 25"},
         {german, Shows::DateAndTime, {"End", "70"}, "15.03.26 10:70", "there is no minute 70"},
         {german, Shows::Date, {"31.04.26"}, "31.04.26", "April 2026 has no day 31"},
+        {german, Shows::DateAndTime, {"31.04.2026 25:70"}, "31.04.2026 25:70", "April 2026 has no day 31"},
         {german, Shows::Date, {"1.1.202"}, "1.1.202", "a year has two or four digits"},
     };
     for (const auto &c : cases) {
