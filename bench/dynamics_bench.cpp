@@ -5,13 +5,13 @@
 // months, each month's sum searched on the date index (no sorter, no date formatting per row).
 //   dynamics_bench [folder] [--million] [--benchmark_... options]
 #include "BesideFloor.h"
+#include "ClockZone.h"
 #include "Connector.h"
 #include "DynamicsReportData.h"
 #include "ReportBench.h"
 #include "TenYearProject.h"
 
 #include <QCoreApplication>
-#include <QTimeZone>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -22,7 +22,7 @@ struct Months
 {
     QDate start;
     QDateTime end;
-    QTimeZone zone = QTimeZone::systemTimeZone();
+    ClockZone zone; // the program's: the C library's local time
     // "(start, end), ..." of every month, as the statements' list of periods.
     QByteArray values;
 };

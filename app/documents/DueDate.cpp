@@ -1,15 +1,13 @@
 #include "DueDate.h"
 
-#include <QTimeZone>
-
-QDateTime DueDate::after(const QDateTime &date, qint64 days, const QTimeZone &zone)
+QDateTime DueDate::after(const QDateTime &date, qint64 days, const ClockZone &zone)
 {
-    return date.toTimeZone(zone).addDays(days);
+    return zone.wallTime(date).addDays(days);
 }
 
-qint64 DueDate::daysAfter(const QDateTime &date, const QDateTime &due, const QTimeZone &zone)
+qint64 DueDate::daysAfter(const QDateTime &date, const QDateTime &due, const ClockZone &zone)
 {
     if (!date.isValid() || !due.isValid() || due <= date)
         return 0;
-    return date.toTimeZone(zone).daysTo(due.toTimeZone(zone));
+    return zone.wallTime(date).daysTo(zone.wallTime(due));
 }

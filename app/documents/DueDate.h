@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDateTime>
+#include "ClockZone.h"
 
-class QTimeZone;
+#include <QDateTime>
 
 // A document's due date: the deferment in calendar days after the document's date, counted in
 // the clock's time zone with the time of day kept (a day across a clock change is not
@@ -10,8 +10,8 @@ class QTimeZone;
 class DueDate
 {
 public:
-    static QDateTime after(const QDateTime &date, qint64 days, const QTimeZone &zone);
+    static QDateTime after(const QDateTime &date, qint64 days, const ClockZone &zone);
     // The deferment a stored due date gives back: calendar days from the date to it, 0 unless
     // it lies later.
-    static qint64 daysAfter(const QDateTime &date, const QDateTime &due, const QTimeZone &zone);
+    static qint64 daysAfter(const QDateTime &date, const QDateTime &due, const ClockZone &zone);
 };

@@ -8,7 +8,7 @@ namespace {
 
 QDate localDay(const QDateTime &date, const PeriodClock &clock)
 {
-    return date.toTimeZone(clock.timeZone()).date();
+    return clock.timeZone().wallTime(date).date();
 }
 
 int firstMonthOfPeriod(int month, int reportPeriod)
@@ -51,7 +51,7 @@ qint64 markOf(const YearMonth &month)
 
 QDateTime startOfDay(const QDate &day, const PeriodClock &clock)
 {
-    return day.startOfDay(clock.timeZone());
+    return clock.timeZone().startOfDay(day);
 }
 
 QDateTime getStartPeriodDateFromDate(const QDateTime &date, int reportPeriod, const PeriodClock &clock)

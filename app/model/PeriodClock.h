@@ -1,8 +1,9 @@
 #pragma once
 
+#include "ClockZone.h"
+
 #include <QDateTime>
 #include <QLocale>
-#include <QTimeZone>
 
 // Where "now", the time zone and the locale of the date helpers come from. The system clock
 // serves the application; tests put a fixed clock in its place.
@@ -12,9 +13,8 @@ public:
     virtual ~PeriodClock() = default;
 
     virtual QDateTime now() const;
-    // The system's zone; when Qt cannot read it (TZ a zone file's path or a mistyped name), the
-    // zone the C library uses, so dates never come out of an invalid zone.
-    virtual QTimeZone timeZone() const;
+    // The C library's local time, the zone of every date shown or typed.
+    virtual ClockZone timeZone() const;
     virtual QLocale locale() const;
 
     // The clock every helper uses when it is given none.
@@ -25,16 +25,16 @@ public:
 class FixedPeriodClock : public PeriodClock
 {
 public:
-    FixedPeriodClock(const QDateTime &now, const QTimeZone &zone, const QLocale &locale = QLocale::c());
+    FixedPeriodClock(const QDateTime &now, const ClockZone &zone, const QLocale &locale = QLocale::c());
 
     QDateTime now() const override { return m_now; }
-    QTimeZone timeZone() const override { return m_zone; }
+    ClockZone timeZone() const override { return m_zone; }
     QLocale locale() const override { return m_locale; }
 
     void setNow(const QDateTime &now) { m_now = now; }
 
 private:
     QDateTime m_now;
-    QTimeZone m_zone;
+    ClockZone m_zone;
     QLocale m_locale;
 };

@@ -81,7 +81,7 @@ QString ReportPeriod::title(const QString &head) const
 {
     // The locale the program shows dates in, as the date pickers do.
     const auto day = [this](const QDateTime &date) {
-        return QLocale().toString(date.toTimeZone(m_clock->timeZone()).date(), QLocale::ShortFormat);
+        return QLocale().toString(m_clock->timeZone().wallTime(date).date(), QLocale::ShortFormat);
     };
     return head + day(m_from) + tr(" To: ") + day(m_to);
 }

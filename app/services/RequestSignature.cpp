@@ -4,11 +4,10 @@
 
 namespace RequestSignature {
 
-qint64 hourKey(const QDateTime &moment, const QTimeZone &zone)
+qint64 hourKey(const QDateTime &moment, const ClockZone &zone)
 {
-    const QDateTime local = moment.toTimeZone(zone);
-    const QDateTime hourStart(local.date(), QTime(local.time().hour(), 0), zone);
-    return hourStart.toSecsSinceEpoch();
+    const QDateTime local = zone.wallTime(moment);
+    return zone.at(local.date(), QTime(local.time().hour(), 0)).toSecsSinceEpoch();
 }
 
 QString signature(const QString &appKey, const PeriodClock &clock)

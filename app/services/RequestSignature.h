@@ -10,7 +10,7 @@
 namespace RequestSignature {
 
 // Start of the hour of `moment` in `zone` (Gregorian calendar), whole seconds since 1970.
-qint64 hourKey(const QDateTime &moment, const QTimeZone &zone);
+qint64 hourKey(const QDateTime &moment, const ClockZone &zone);
 
 // 64 lowercase hexadecimal digits for the clock's present hour.
 QString signature(const QString &appKey, const PeriodClock &clock = PeriodClock::system());

@@ -95,7 +95,7 @@ void JournalFixture::TearDown()
 
 QDateTime JournalFixture::at(int year, int month, int day, int hour, int minute, int second)
 {
-    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), QTimeZone::systemTimeZone());
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::LocalTime);
 }
 
 qint64 JournalFixture::addContragent(const QString &name)

@@ -51,7 +51,7 @@ private:
 };
 
 // A seeded project with a few catalog records, the journal's shell and a clock fixed on
-// 15 May 2026 in the system's time zone; texts and numbers in the United States locale.
+// 15 May 2026 in local time; texts and numbers in the United States locale.
 class JournalFixture : public ::testing::Test
 {
 protected:
@@ -94,7 +94,7 @@ protected:
     static void contextClick(DocumentJournalView *view, int row);
 
     Connector connector;
-    FixedPeriodClock clock{at(2026, 5, 15, 10), QTimeZone::systemTimeZone(),
+    FixedPeriodClock clock{at(2026, 5, 15, 10), ClockZone(),
                            QLocale(QLocale::English, QLocale::UnitedStates)};
     std::unique_ptr<JournalShell> shell;
     ScriptedAlertPresenter alerts;

@@ -3,14 +3,13 @@
 
 #include <QDateTimeEdit>
 #include <QLabel>
-#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
 namespace {
 QDateTime at(int year, int month, int day, int hour = 0, int minute = 0)
 {
-    return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone::systemTimeZone());
+    return QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::LocalTime);
 }
 
 // A report with its two period pickers and captions.
@@ -50,7 +49,7 @@ TEST(ModelViewController, ReportPeriodStartsByMonthQuarterOrYear)
 TEST(ModelViewController, CurrentDateAndPeriodFillThePickers)
 {
     PeriodReport report;
-    FixedPeriodClock clock(at(2016, 5, 15, 10), QTimeZone::systemTimeZone());
+    FixedPeriodClock clock(at(2016, 5, 15, 10), ClockZone());
     report.setClock(&clock);
     report.setCurrentDate();
     EXPECT_EQ(report.dateFrom.dateTime(), at(2016, 5, 15));

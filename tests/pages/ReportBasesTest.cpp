@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QLabel>
-#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -24,7 +23,7 @@
 namespace {
 QDateTime at(int month, int day)
 {
-    return QDateTime(QDate(2016, month, day), QTime(0, 0), QTimeZone::systemTimeZone());
+    return QDateTime(QDate(2016, month, day), QTime(0, 0), Qt::LocalTime);
 }
 
 // A group of two items and a total, the items' sums given.

@@ -30,7 +30,7 @@ void ContragentReportsFixture::TearDown()
 
 QDateTime ContragentReportsFixture::at(int year, int month, int day, int hour)
 {
-    return QDateTime(QDate(year, month, day), QTime(hour, 0), QTimeZone::systemTimeZone());
+    return QDateTime(QDate(year, month, day), QTime(hour, 0), Qt::LocalTime);
 }
 
 qint64 ContragentReportsFixture::seconds(int year, int month, int day, int hour)

@@ -10,7 +10,6 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QStringList>
-#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -74,7 +73,7 @@ protected:
         report.view()->periodBar()->dateTo()->setDateTime(to);
     }
 
-    FixedPeriodClock clock{at(2026, 5, 15, 10), QTimeZone::systemTimeZone(),
+    FixedPeriodClock clock{at(2026, 5, 15, 10), ClockZone(),
                            QLocale(QLocale::English, QLocale::UnitedStates)};
     ScriptedShell shell{connector};
 };

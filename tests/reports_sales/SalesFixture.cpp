@@ -12,8 +12,6 @@
 #include <StoredRecords.h>
 #include <TestProject.h>
 
-#include <QTimeZone>
-
 namespace {
 
 qint64 unit(Connector &connector, const QString &shorthand)
@@ -69,7 +67,7 @@ void SalesFixture::TearDown()
 
 QDateTime SalesFixture::at(int year, int month, int day, int hour)
 {
-    return QDateTime(QDate(year, month, day), QTime(hour, 0), QTimeZone::systemTimeZone());
+    return QDateTime(QDate(year, month, day), QTime(hour, 0), Qt::LocalTime);
 }
 
 SalesReportRequest SalesFixture::may(int layout) const

@@ -14,12 +14,11 @@
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QPushButton>
-#include <QTimeZone>
 
 void SalesPageFixture::SetUp()
 {
     SalesFixture::SetUp();
-    clock = std::make_unique<FixedPeriodClock>(at(2026, 5, 20, 15), QTimeZone::systemTimeZone(),
+    clock = std::make_unique<FixedPeriodClock>(at(2026, 5, 20, 15), ClockZone(),
                                                QLocale(QLocale::English, QLocale::UnitedStates));
     shell = std::make_unique<ScriptedShell>(connector);
     tabs = std::make_unique<CustomTabView>();
@@ -55,9 +54,8 @@ PeriodSellReportViewController *SalesPageFixture::open()
 
 void SalesPageFixture::setPeriod(const QDate &from, const QDate &to)
 {
-    page()->periodBar()->dateFrom()->setDateTime(QDateTime(from, QTime(0, 0), QTimeZone::systemTimeZone()));
-    page()->periodBar()->dateTo()->setDateTime(
-        QDateTime(to.addDays(1), QTime(0, 0), QTimeZone::systemTimeZone()));
+    page()->periodBar()->dateFrom()->setDateTime(QDateTime(from, QTime(0, 0), Qt::LocalTime));
+    page()->periodBar()->dateTo()->setDateTime(QDateTime(to.addDays(1), QTime(0, 0), Qt::LocalTime));
 }
 
 void SalesPageFixture::build(int layout, bool groupCheck, bool managersCheck)

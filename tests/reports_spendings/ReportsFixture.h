@@ -26,7 +26,7 @@ class ReportInputs : public PostingInputs
 {
 public:
     explicit ReportInputs(const QDateTime &now)
-        : fixedClock(now, now.timeZone(), QLocale(QLocale::English, QLocale::UnitedStates))
+        : fixedClock(now, ClockZone::of(now), QLocale(QLocale::English, QLocale::UnitedStates))
     {}
 
     Decimal docSumTo() const override { return Decimal::fromDouble(received); }

@@ -18,7 +18,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLocale>
-#include <QTimeZone>
 #include <QTreeView>
 
 namespace {
@@ -35,14 +34,14 @@ public:
 
 QDateTime at(int year, int month, int day, int hour = 12)
 {
-    return QDateTime(QDate(year, month, day), QTime(hour, 0), QTimeZone::systemTimeZone());
+    return QDateTime(QDate(year, month, day), QTime(hour, 0), Qt::LocalTime);
 }
 } // namespace
 
 TEST(MainViewControllerMonths, MonthMarksFollowTheCalendarMonth)
 {
     MainViewController controller;
-    FixedPeriodClock march2016(at(2016, 3, 15), QTimeZone::systemTimeZone());
+    FixedPeriodClock march2016(at(2016, 3, 15), ClockZone());
     controller.setClock(&march2016);
     EXPECT_EQ(controller.getPeriodToSave(), 20162);
     EXPECT_EQ(controller.getLastComponents(), QDate(2016, 2, 29));
@@ -54,16 +53,15 @@ TEST(MainViewControllerMonths, MonthMarksFollowTheCalendarMonth)
     behind = 99;
     EXPECT_FALSE(controller.isLastPeriodSaved(0, &behind));
     EXPECT_EQ(behind, 99);
-    EXPECT_EQ(
-        controller.timeIntervalFromInt(20162),
-        QDateTime(QDate(2016, 2, 29), QTime(23, 59, 59), QTimeZone::systemTimeZone()).toSecsSinceEpoch());
+    EXPECT_EQ(controller.timeIntervalFromInt(20162),
+              QDateTime(QDate(2016, 2, 29), QTime(23, 59, 59), Qt::LocalTime).toSecsSinceEpoch());
     EXPECT_EQ(controller.timeIntervalFromInt(0), 0);
     EXPECT_EQ(controller.clearDate(at(2016, 3, 10, 0)), controller.clearDate(at(2016, 3, 10, 23)));
     Params params;
     params.setReportPeriod(3);
     EXPECT_EQ(controller.getStartPeriodDateFromDate(at(2016, 5, 15), params), at(2016, 5, 1, 0));
 
-    FixedPeriodClock january2017(at(2017, 1, 10), QTimeZone::systemTimeZone());
+    FixedPeriodClock january2017(at(2017, 1, 10), ClockZone());
     controller.setClock(&january2017);
     EXPECT_EQ(controller.getPeriodToSave(), 201612);
     // December is month 12 like any other month.

@@ -28,7 +28,7 @@
 
 #include <sqlite3.h>
 
-TestInputs::TestInputs(const QDateTime &now) : fixedClock(now, now.timeZone()) {}
+TestInputs::TestInputs(const QDateTime &now) : fixedClock(now, ClockZone::of(now)) {}
 
 NotificationLog::NotificationLog()
 {

@@ -1,9 +1,9 @@
 #include "SmallFileSystem.h"
 
-#include <QCoreApplication>
+#include "MountNamespace.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QProcessEnvironment>
 
 #include <sys/mount.h>
@@ -12,17 +12,8 @@ namespace {
 
 const char *const folderVariable = "TARVIK_SMALL_FILE_SYSTEM";
 
-// `unshare` arguments that mount the file system over `folder` and then run `command`, in which
-// "$1" is this test binary.
-QStringList inSmallFileSystem(const QString &folder, const QString &command)
-{
-    return {QStringLiteral("-rm"),
-            QStringLiteral("sh"),
-            QStringLiteral("-c"),
-            QStringLiteral("mount -t tmpfs -o size=64k tmpfs \"$0\" && ") + command,
-            folder,
-            QCoreApplication::applicationFilePath()};
-}
+// Mounts the file system over "$0".
+const QString mountSmall = QStringLiteral("mount -t tmpfs -o size=64k tmpfs \"$0\"");
 
 } // namespace
 
@@ -30,27 +21,14 @@ namespace SmallFileSystem {
 
 bool isAvailable()
 {
-    const QString folder = QDir::tempPath();
-    return QProcess::execute(QStringLiteral("unshare"), inSmallFileSystem(folder, QStringLiteral("true"))) ==
-           0;
+    return MountNamespace::canMount(mountSmall, QDir::tempPath());
 }
 
 testing::AssertionResult runInChild(const QString &folder, const QString &gtestFilter)
 {
-    QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(folderVariable), folder);
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral("unshare"),
-                inSmallFileSystem(folder, QStringLiteral("exec \"$1\" --gtest_filter=") + gtestFilter));
-    if (!child.waitForFinished(120000))
-        return testing::AssertionFailure() << "the child did not finish";
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ||
-        !output.contains(QStringLiteral("[  PASSED  ]")) || output.contains(QStringLiteral("SKIPPED")))
-        return testing::AssertionFailure() << qPrintable(output);
-    return testing::AssertionSuccess();
+    return MountNamespace::runInChild(mountSmall, folder, environment, gtestFilter);
 }
 
 QString childFolder()

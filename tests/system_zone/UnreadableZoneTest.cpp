@@ -7,51 +7,9 @@
 #include "StockHistory.h"
 #include "WithTzVariable.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTimeZone>
 
-// TZ values the C library reads but Qt's system zone does not: the clock takes the zone the C
-// library uses, as Qt's local time does.
-TEST(UnreadableZone, TheClockTakesTheZoneOfTheCLibrary)
-{
-    const struct
-    {
-        const char *tz;
-        const char *readAs;
-    } cases[] = {
-        {"/usr/share/zoneinfo/Australia/Sydney", "Australia/Sydney"},
-        {":/usr/share/zoneinfo/America/Los_Angeles", "America/Los_Angeles"},
-        {"Australia/Sidney", "UTC"}, // mistyped: the C library reads UTC
-    };
-    for (const auto &zoneCase : cases) {
-        SCOPED_TRACE(zoneCase.tz);
-        WithTzVariable tz(zoneCase.tz);
-        ASSERT_FALSE(QTimeZone::systemTimeZone().isValid());
-        const QTimeZone zone = PeriodClock::system().timeZone();
-        ASSERT_TRUE(zone.isValid());
-        // Both sides of a daylight-saving change.
-        for (const QDate day : {QDate(2026, 1, 15), QDate(2026, 7, 15)}) {
-            const QDateTime noon(day, QTime(12, 0), QTimeZone::utc());
-            EXPECT_EQ(zone.offsetFromUtc(noon), QTimeZone(zoneCase.readAs).offsetFromUtc(noon));
-            EXPECT_EQ(zone.offsetFromUtc(noon), noon.toLocalTime().offsetFromUtc());
-        }
-    }
-}
-
-// A zone file outside the zone folder: its offset from UTC at the moment.
-TEST(UnreadableZone, AZoneFileElsewhereGivesItsOffsetOfNow)
-{
-    QTemporaryDir folder;
-    ASSERT_TRUE(QFile::copy("/usr/share/zoneinfo/Australia/Sydney", folder.filePath("Home")));
-    WithTzVariable tz(folder.filePath("Home").toLocal8Bit());
-    ASSERT_FALSE(QTimeZone::systemTimeZone().isValid());
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    EXPECT_EQ(PeriodClock::system().timeZone().offsetFromUtc(now),
-              QTimeZone("Australia/Sydney").offsetFromUtc(now));
-}
-
-// Posting and month closing with the clock's zone taken from such a TZ: Sydney, on 2 October
+// Posting and month closing with TZ a zone file's path, which Qt does not read: Sydney, on 2 October
 // 2026, two days before its clocks go forward.
 class UnreadableSydney : public PostingFixture
 {

@@ -2,6 +2,7 @@
 
 #include "ProductKindRules.h"
 
+#include <ClockZone.h>
 #include <DueDate.h>
 #include <Letterhead.h>
 #include <ProductDocument.h>
@@ -9,7 +10,6 @@
 
 #include <QHeaderView>
 #include <QTableView>
-#include <QTimeZone>
 
 bool ProductDocumentPrint::printsInvoice(qint64 kind)
 {
@@ -46,7 +46,7 @@ void ProductDocumentPrint::takeFormValues(ProductDocument &document, const FormV
     if (form.gstCheck)
         document.setInnerGSTSum(form.taxAmount);
     // The date comes in the clock's zone, so its own zone counts the days.
-    document.setInnerPayToDate(DueDate::after(form.date, form.defermentDays, form.date.timeZone()));
+    document.setInnerPayToDate(DueDate::after(form.date, form.defermentDays, ClockZone::of(form.date)));
 }
 
 bool ProductDocumentPrint::print(ProductDocument &document, const QList<InvoiceColumn> &columns,

@@ -38,7 +38,6 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableView>
-#include <QTimeZone>
 #include <QVBoxLayout>
 
 ProductDocumentViewController::ProductDocumentViewController(std::unique_ptr<DocumentModel> document,
@@ -334,7 +333,7 @@ void ProductDocumentViewController::print(QObject *sender)
     if (!doc->confirmed()) {
         takePendingEdits();
         // The date in the clock's zone, so that the due date counts its calendar days as Save does.
-        ProductDocumentPrint::takeFormValues(*doc, {doc->innerDate().toTimeZone(clock().timeZone()),
+        ProductDocumentPrint::takeFormValues(*doc, {clock().timeZone().wallTime(doc->innerDate()),
                                                     m_totals.balanceDue, view()->shipment()->value(),
                                                     vatCheck(), gstCheck(), m_totals.tax, deferment()});
     }

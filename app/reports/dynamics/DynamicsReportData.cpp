@@ -39,13 +39,13 @@ std::shared_ptr<DynamicsReportRow> series(const char *name)
 } // namespace
 
 QList<DynamicsPeriod> periods(const QDate &startDate, qint64 kind, const QDateTime &now,
-                              const QTimeZone &zone)
+                              const ClockZone &zone)
 {
     QList<DynamicsPeriod> list;
     if (!startDate.isValid())
         return list;
     QDate start(startDate.year(), alignedMonth(startDate.month(), kind), 1);
-    const auto at = [&zone](const QDate &day) { return QDateTime(day, QTime(0, 0), zone); };
+    const auto at = [&zone](const QDate &day) { return zone.at(day, QTime(0, 0)); };
     do {
         const QDate end = nextStart(start, kind);
         list.append({at(start), at(end)});
@@ -86,10 +86,10 @@ void clearEmptyPeriods(QList<DynamicsPeriod> &periods, const DynamicsRows &rows)
     periods.remove(0, empty.size());
 }
 
-QString periodTitle(const DynamicsPeriod &period, const QTimeZone &zone)
+QString periodTitle(const DynamicsPeriod &period, const ClockZone &zone)
 {
-    const QDate first = period.start.toTimeZone(zone).date();
-    const QDate last = period.end.toTimeZone(zone).date().addDays(-1);
+    const QDate first = zone.wallTime(period.start).date();
+    const QDate last = zone.wallTime(period.end).date().addDays(-1);
     const auto text = [](const QDate &day) {
         return QStringLiteral("%1.%2.%3").arg(day.day()).arg(day.month()).arg(day.year() % 100);
     };

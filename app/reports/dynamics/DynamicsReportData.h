@@ -2,9 +2,9 @@
 
 #include "DynamicsReportRow.h"
 
+#include "ClockZone.h"
 #include <QDateTime>
 #include <QList>
-#include <QTimeZone>
 
 #include <memory>
 #include <vector>
@@ -30,7 +30,7 @@ namespace DynamicsReportData {
 // Kind 2 quarter, 3 year, any other a month (the parameters' report period, as every report
 // period reads it): from the period holding `startDate` to the one holding `now`, at least one.
 QList<DynamicsPeriod> periods(const QDate &startDate, qint64 kind, const QDateTime &now,
-                              const QTimeZone &zone);
+                              const ClockZone &zone);
 
 // Selling, Margin, Income and Spendings, one value per period; none when a read fails.
 DynamicsRows prepareReportData(Connector &connector, const QList<DynamicsPeriod> &periods);
@@ -39,6 +39,6 @@ DynamicsRows prepareReportData(Connector &connector, const QList<DynamicsPeriod>
 void clearEmptyPeriods(QList<DynamicsPeriod> &periods, const DynamicsRows &rows);
 
 // "1.3.15 - 31.3.15": the first and the last calendar day of the period.
-QString periodTitle(const DynamicsPeriod &period, const QTimeZone &zone);
+QString periodTitle(const DynamicsPeriod &period, const ClockZone &zone);
 
 } // namespace DynamicsReportData

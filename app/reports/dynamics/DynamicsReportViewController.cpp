@@ -103,9 +103,9 @@ void DynamicsReportViewController::setView(DynamicsReportView *view)
 }
 
 QDateTime DynamicsReportViewController::getStartPeriodDateFromDate(const QDateTime &date,
-                                                                   const QTimeZone &zone)
+                                                                   const ClockZone &zone)
 {
-    return QDateTime(QDate(date.toTimeZone(zone).date().year(), 1, 1), QTime(0, 0), zone);
+    return zone.at(QDate(zone.wallTime(date).date().year(), 1, 1), QTime(0, 0));
 }
 
 void DynamicsReportViewController::setCurrentPeriod()
@@ -154,9 +154,9 @@ void DynamicsReportViewController::readSeries(const ReportPeriod &period)
     Connector &connector = shell().connector();
     const std::unique_ptr<Params> params = connector.get<Params>(1);
     const qint64 kind = params ? params->reportPeriod() : 1;
-    const QTimeZone zone = period.clock().timeZone();
+    const ClockZone zone = period.clock().timeZone();
     QList<DynamicsPeriod> dates =
-        DynamicsReportData::periods(period.from().toTimeZone(zone).date(), kind, period.clock().now(), zone);
+        DynamicsReportData::periods(zone.wallTime(period.from()).date(), kind, period.clock().now(), zone);
     DynamicsRows rows = DynamicsReportData::prepareReportData(connector, dates);
     DynamicsReportData::clearEmptyPeriods(dates, rows);
     m_dates = dates;

@@ -34,7 +34,7 @@ public:
     void checkRows();
     // The start date becomes 1 January of this year.
     void setCurrentPeriod();
-    static QDateTime getStartPeriodDateFromDate(const QDateTime &date, const QTimeZone &zone);
+    static QDateTime getStartPeriodDateFromDate(const QDateTime &date, const ClockZone &zone);
 
     const QList<DynamicsPeriod> &dates() const { return m_dates; }
     const DynamicsRows &allRows() const { return m_allRows; }

@@ -53,7 +53,7 @@ QDateTimeEdit *ProductsOnStockReportViewController::date() const
 
 void ProductsOnStockReportViewController::setCurrentDate()
 {
-    date()->setDateTime(clock().now().toTimeZone(clock().timeZone()));
+    date()->setDateTime(clock().timeZone().wallTime(clock().now()));
 }
 
 bool ProductsOnStockReportViewController::updateReport()

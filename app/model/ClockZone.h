@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDateTime>
+#include <QTimeZone>
+
+#include <optional>
+
+// The zone a clock cuts days and months in. The program's is the C library's local time: Qt
+// computes its local time through the C library, so that is the zone every date is shown and
+// typed in, while Qt's own reading of TZ may differ from it (a POSIX offset read with the other
+// sign, an empty TZ read as the system's zone, a zone file's path not read at all). Tests name a
+// QTimeZone to stand in one zone whatever the machine's.
+class ClockZone
+{
+public:
+    // The C library's local time, daylight saving included.
+    ClockZone() = default;
+    // Implicit, so a fixed clock takes a named zone as it is.
+    ClockZone(const QTimeZone &zone) : m_zone(zone) {}
+    // The zone a date's wall time is written in (a local date's is local time, whatever Qt
+    // names as the system's zone).
+    static ClockZone of(const QDateTime &date);
+
+    // The moment as this zone's wall time.
+    QDateTime wallTime(const QDateTime &moment) const;
+    // The moment this zone's clocks show the time on the day.
+    QDateTime at(const QDate &day, const QTime &time) const;
+    // The day's first moment here (midnight, or the first after a midnight skipped).
+    QDateTime startOfDay(const QDate &day) const;
+
+private:
+    std::optional<QTimeZone> m_zone;
+};
