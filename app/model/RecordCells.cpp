@@ -59,6 +59,8 @@ QVariant RecordCells::data(const QObject &record, int column, int role) const
     if (column < 0 || column >= count())
         return {};
     const RecordColumn &spec = m_columns.at(column);
+    if (role == roleNumber(RecordItemRole::LookFont))
+        return spec.style ? spec.style(record, Qt::FontRole) : QVariant();
     if (spec.style && (role == Qt::FontRole || role == Qt::ForegroundRole || role == Qt::TextAlignmentRole)) {
         const QVariant styled = spec.style(record, role);
         if (styled.isValid() && role == Qt::FontRole && styled.canConvert<QFont>())

@@ -12,6 +12,8 @@ enum class RecordItemRole : int {
     DragIdentifier,            // the text a drag of the row carries
     GroupRow,                  // true when the row is drawn as a group row
     ColumnIdentifier,          // the column's identifier
+    LookFont,                  // the font the row's look sets, whatever the text (Qt::FontRole may
+                               // stand it upright for the cell's text: TextFont::forText)
 };
 
 constexpr int roleNumber(RecordItemRole role)

@@ -46,13 +46,21 @@ bool drawsEvery(const QFont &font, const QString &text)
     return *answers.insert(key, laidOutWhole(font, text));
 }
 
+bool standsUpright(const QFont &font, const QString &text)
+{
+    return font.style() != QFont::StyleNormal && !drawsEvery(font, text);
+}
+
 QFont forText(const QFont &font, const QString &text)
 {
-    if (font.style() == QFont::StyleNormal || drawsEvery(font, text))
-        return font;
-    QFont upright = font;
-    upright.setStyle(QFont::StyleNormal);
-    return upright;
+    return standsUpright(font, text) ? upright(font) : font;
+}
+
+QFont upright(const QFont &font)
+{
+    QFont standing = font;
+    standing.setStyle(QFont::StyleNormal);
+    return standing;
 }
 
 } // namespace TextFont

@@ -15,7 +15,11 @@ namespace TextFont {
 // True when the font gives every character of the text a glyph of some installed face (ASCII
 // is taken as drawn: every face has it).
 bool drawsEvery(const QFont &font, const QString &text);
-// The font, upright when it is slanted and leaves a character of the text without a glyph.
+// True when the font is slanted and leaves a character of the text without a glyph.
+bool standsUpright(const QFont &font, const QString &text);
+// The font, upright when the text stands upright in it.
 QFont forText(const QFont &font, const QString &text);
+// The font with its slant taken away.
+QFont upright(const QFont &font);
 
 } // namespace TextFont

@@ -3,6 +3,9 @@
 #include "CatalogOutline.h"
 #include "WidestTexts.h"
 
+#include <RecordItemRole.h>
+#include <TextFont.h>
+
 #include <QAbstractItemView>
 #include <QHash>
 #include <QHeaderView>
@@ -29,9 +32,9 @@ int titleWidth(const QHeaderView &header, int column)
            2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
 }
 
-QFont fontOf(const QModelIndex &cell, const QFont &rowFont)
+QFont fontOf(const QModelIndex &cell, const QFont &rowFont, int role = Qt::FontRole)
 {
-    const QVariant font = cell.data(Qt::FontRole);
+    const QVariant font = cell.data(role);
     return font.isValid() ? font.value<QFont>().resolve(rowFont) : rowFont;
 }
 
@@ -103,6 +106,14 @@ QFont drawnFont(const QAbstractItemView &view, const QModelIndex &cell)
     return fontOf(cell, CatalogOutline::rowFont(view.font(), cell));
 }
 
+// A model that sets no look of its own draws every text in the cell's font.
+QFont lookFont(const QAbstractItemView &view, const QModelIndex &cell)
+{
+    const int look = roleNumber(RecordItemRole::LookFont);
+    return fontOf(cell, CatalogOutline::rowFont(view.font(), cell),
+                  cell.data(look).isValid() ? look : Qt::FontRole);
+}
+
 void widenTo(QTreeView &view, int column, int cellWidth)
 {
     widenTo(*view.header(), column, cellWidth);
@@ -130,7 +141,7 @@ int drawnTextWidth(const QTreeView &view, const QModelIndex &cell)
 
 int formatTextWidth(const QTreeView &view, const QModelIndex &cell, const QStringList &samples)
 {
-    return widestSampleWidth(drawnFont(view, cell), samples);
+    return widestSampleWidth(lookFont(view, cell), samples);
 }
 
 void widenFor(QTreeView &view, const QModelIndex &widestCell)
@@ -185,7 +196,16 @@ int widestSampleWidth(const QFont &font, const QStringList &samples)
     constexpr qsizetype kept = 256;
     if (known.size() >= kept)
         known.clear();
-    return *known.insert(key, widestSampleWidth(metrics, samples));
+    // Each sample in the font it is drawn in (a locale's digits may stand upright).
+    QStringList slanted;
+    QStringList upright;
+    for (const QString &sample : samples)
+        (TextFont::standsUpright(font, sample) ? upright : slanted).append(sample);
+    const int widest = upright.isEmpty()
+                           ? widestSampleWidth(metrics, slanted)
+                           : std::max(widestSampleWidth(metrics, slanted),
+                                      widestSampleWidth(QFontMetricsF(TextFont::upright(font)), upright));
+    return *known.insert(key, widest);
 }
 
 int widestTextWidth(const QFont &font, const QStringList &texts)
@@ -198,7 +218,7 @@ int widestTextWidth(const QFont &font, const QStringList &texts)
 
 int cellsNeed(const QAbstractItemView &view, const QModelIndex &cell, const QStringList &texts)
 {
-    return cell.isValid() ? cellsNeedAround(view, cell, widestTextWidth(drawnFont(view, cell), texts)) : 0;
+    return cell.isValid() ? cellsNeedAround(view, cell, widestTextWidth(lookFont(view, cell), texts)) : 0;
 }
 
 int cellsNeedAround(const QAbstractItemView &view, const QModelIndex &cell, int textWidth)

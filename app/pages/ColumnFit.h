@@ -28,21 +28,26 @@ void widenTo(QHeaderView &header, int column, int cellWidth);
 int aroundText(const QAbstractItemView &view, const QModelIndex &cell);
 // The cell's text in the font it is drawn in.
 int drawnTextWidth(const QTreeView &view, const QModelIndex &cell);
-// The widest of `samples` in the font the cell is drawn in.
+// The widest of `samples` in the font the cell's look sets, each as it is drawn (TextFont).
 int formatTextWidth(const QTreeView &view, const QModelIndex &cell, const QStringList &samples);
 // The width of the widest sample, every digit counted as the widest of its ten.
 int widestSampleWidth(const QFontMetricsF &metrics, const QStringList &samples);
-// The same in a font, measured once per font and samples.
+// The same in a font, each sample as it is drawn in it (TextFont), measured once per font and
+// samples.
 int widestSampleWidth(const QFont &font, const QStringList &samples);
 
 // The width cells drawn as `cell` (same column, look and depth) need to show each of `texts`
 // whole: what surrounds the text and, in a tree's column, the indentation included.
 int cellsNeed(const QAbstractItemView &view, const QModelIndex &cell, const QStringList &texts);
-// The same for texts whose widest is `textWidth` wide (WidestTexts in `drawnFont`).
+// The same for texts whose widest is `textWidth` wide (WidestTexts in `lookFont`).
 int cellsNeedAround(const QAbstractItemView &view, const QModelIndex &cell, int textWidth);
 // The font the cell is drawn in.
 QFont drawnFont(const QAbstractItemView &view, const QModelIndex &cell);
-// The widest of `texts` in the font; only the texts that may be the widest are shaped (WidestTexts).
+// The font the cell's row look sets for every text of the column; a text the font's slant
+// leaves a letter of without a glyph is drawn upright in it (TextFont::forText).
+QFont lookFont(const QAbstractItemView &view, const QModelIndex &cell);
+// The widest of `texts`, each as it is drawn in the font (TextFont); only the texts that may be
+// the widest are shaped (WidestTexts).
 int widestTextWidth(const QFont &font, const QStringList &texts);
 // Columns share the room they have before any text is cut: a column narrower than it needs
 // takes the room that columns wider than theirs need leave, in proportion to what each lacks

@@ -329,7 +329,7 @@ void ReportPage::measureTextColumns(const QList<QObject *> &records)
             LookTexts &look = byLook[{lookOf(*row), depths.at(at)}];
             if (!look.widest) {
                 look.cell = m_model->indexOf(row, column);
-                look.widest = std::make_shared<WidestTexts>(ColumnFit::drawnFont(*outlineView(), look.cell));
+                look.widest = std::make_shared<WidestTexts>(ColumnFit::lookFont(*outlineView(), look.cell));
             }
             look.widest->add(text);
         }

@@ -341,3 +341,38 @@ TEST(ReportPage, ANameInAnyScriptShowsOnItsGroupLine)
         }
     }
 }
+
+// A group line's name is fitted as it is drawn: upright where the bold oblique face lacks its
+// letters (wider than slanted), whichever group comes first and sets the line's look.
+TEST(ReportPage, AGroupLineNameStandingUprightIsFittedWhole)
+{
+    const QString name = QStringLiteral("name");
+    const QString latin = QStringLiteral("Fuel");
+    const QString arabic = QString::fromUtf8("مصاريف النقل");
+    for (const QStringList &groups : {QStringList{latin, arabic}, QStringList{arabic, latin}}) {
+        SCOPED_TRACE(groups.first().toStdString());
+        ReportTable table({ReportColumn::plain(name, QStringLiteral("Name")),
+                           ReportColumn::amount(QStringLiteral("saldo"), QStringLiteral("S"))});
+        ReportRowTree &rows = table.rows();
+        rows.setHidesZeroRows(false);
+        for (qint64 id = 1; id <= groups.size(); ++id) {
+            rows.add(ReportRow::Kind::Group, id).setValue(name, groups.at(id - 1));
+            ReportRow &item = rows.add(ReportRow::Kind::Item, id);
+            item.setValue(name, QStringLiteral("x"));
+            item.setParentGroup(id);
+        }
+        rows.link();
+        ReportPage page(PeriodBar::Mode::None);
+        page.setColumns(table.columns());
+        page.resize(900, 700);
+        page.outlineView()->setColumnWidth(0, 10);
+        page.outlineView()->setColumnWidth(1, 600);
+        page.showTable(&table);
+        const RecordTreeItemModel &model = *page.tableModel();
+        ASSERT_EQ(model.rowCount(), groups.size());
+        for (int row = 0; row < model.rowCount(); ++row)
+            EXPECT_TRUE(shownWhole(*page.outlineView(), model.index(row, 0)))
+                << model.index(row, 0).data().toString().toStdString() << " in "
+                << page.outlineView()->columnWidth(0);
+    }
+}

@@ -1,3 +1,6 @@
+#include <ReportRowStyle.h>
+#include <ScriptNames.h>
+#include <TextFont.h>
 #include <WidestTexts.h>
 
 #include <QFont>
@@ -18,12 +21,12 @@ QFont rowFont()
     return font;
 }
 
+// Each text shaped in the font it is drawn in.
 int shapedWidest(const QFont &font, const QStringList &texts)
 {
-    const QFontMetricsF metrics(font);
     qreal widest = 0;
     for (const QString &text : texts)
-        widest = std::max(widest, metrics.horizontalAdvance(text));
+        widest = std::max(widest, QFontMetricsF(TextFont::forText(font, text)).horizontalAdvance(text));
     return static_cast<int>(std::ceil(widest));
 }
 
@@ -99,6 +102,25 @@ TEST(WidestTexts, ManyNearlyAsWideTextsAreNeverCut)
     const int found = widestOf(font, texts);
     EXPECT_GE(found, exact);
     EXPECT_LE(found, exact + 8);
+}
+
+// On a bold oblique line a name in a script the slanted face lacks (Arabic) is drawn upright,
+// wider than it would be slanted: it is ranked and shaped upright, wherever it stands among texts
+// that keep the slant.
+TEST(WidestTexts, ATextStandingUprightIsMeasuredUpright)
+{
+    const QFont font = ReportRowStyle::emphasis();
+    for (const ScriptNames::Name &name : ScriptNames::all()) {
+        SCOPED_TRACE(name.text.toStdString());
+        QStringList texts;
+        for (int n = 0; n < 2000; ++n)
+            texts.append(QStringLiteral("Fee %1").arg(n));
+        for (const qsizetype at : {qsizetype(0), qsizetype(1000), texts.size()}) {
+            QStringList placed = texts;
+            placed.insert(at, name.text);
+            EXPECT_EQ(widestOf(font, placed), shapedWidest(font, placed)) << at;
+        }
+    }
 }
 
 TEST(WidestTexts, NoTextsAreNoWidth)
