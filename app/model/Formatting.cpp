@@ -1,5 +1,6 @@
 #include "Formatting.h"
 
+#include "ClockZone.h"
 #include "Decimal.h"
 #include "DecimalHandler.h"
 
@@ -122,6 +123,12 @@ QString shortDateText(const QDateTime &dateTime)
 {
     // Records hold UTC instants; the day shown is the user's own.
     return dateTime.isValid() ? QLocale().toString(dateTime.toLocalTime().date(), QLocale::ShortFormat)
+                              : QString();
+}
+
+QString shortDateText(const QDateTime &dateTime, const ClockZone &zone)
+{
+    return dateTime.isValid() ? QLocale().toString(zone.wallTime(dateTime).date(), QLocale::ShortFormat)
                               : QString();
 }
 

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class ClockZone;
 class Decimal;
 class QVariant;
 
@@ -39,6 +40,8 @@ QString plainNumberText(double value);
 QString localPlainNumberText(double value);
 // The locale's short date, and its short date and time; "" for an invalid date.
 QString shortDateText(const QDateTime &dateTime);
+// The day a clock in that zone shows at the moment.
+QString shortDateText(const QDateTime &dateTime, const ClockZone &zone);
 QString shortDateTimeText(const QDateTime &dateTime);
 // A month shown alone, with its year: the locale's standalone name ("ноябрь 2026", "November
 // 2026"); "" for an invalid date.

@@ -79,9 +79,7 @@ QString ReportPeriod::caption() const
 
 QString ReportPeriod::title(const QString &head) const
 {
-    // The locale the program shows dates in, as the date pickers do.
-    const auto day = [this](const QDateTime &date) {
-        return QLocale().toString(m_clock->timeZone().wallTime(date).date(), QLocale::ShortFormat);
-    };
-    return head + day(m_from) + tr(" To: ") + day(m_to);
+    const ClockZone zone = m_clock->timeZone();
+    return head + Formatting::shortDateText(m_from, zone) + tr(" To: ") +
+           Formatting::shortDateText(m_to, zone);
 }

@@ -151,11 +151,13 @@ TEST_F(MoneyKeyboard, SaveAndConfirmRefuseADateThatDoesNotExist)
 }
 
 // A time typed over a date that has seconds (the moment a draft was opened) is stored with the
-// seconds it shows: none.
+// seconds it shows: none. The draft's moment is local time, the zone the field shows, so its day
+// is the 10th wherever the test runs.
 TEST_F(MoneyKeyboard, ATypedTimeIsStoredWithTheSecondsItShows)
 {
     const WithLocale inLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    MoneyDocumentViewController *editor = openNew(DocType::MoneyAdd, at(2026, 3, 10).addSecs(12));
+    MoneyDocumentViewController *editor =
+        openNew(DocType::MoneyAdd, QDateTime(QDate(2026, 3, 10), QTime(12, 0, 12)));
     MoneyDocumentView *page = editor->view();
     type(page->docSum(), "5");
     ASSERT_TRUE(EditorTestSupport::activate(page));

@@ -3,11 +3,18 @@
 
 #include <Account.h>
 #include <CurrencyStruct.h>
+#include <Formatting.h>
 #include <MoneyDocument.h>
 #include <ReportTable.h>
 #include <WithLocale.h>
 
 namespace {
+
+// A document's moment as its line shows it: local time, whatever the zone of the fixture's clock.
+QString shown(const QDateTime &moment)
+{
+    return Formatting::shortDateTimeText(moment);
+}
 
 // The shown rows, depth first, their cells joined by " | ".
 QStringList lines(const ReportTable &table)
@@ -58,23 +65,27 @@ protected:
 
 TEST_F(SpendingReport, TypesItemsAndPaymentsCarryTheirSumsUpToTheTotal)
 {
-    EXPECT_EQ(lines(*build()),
-              (QStringList{
-                  "   Office |  | 530.00 | 120.00 | 650.00 | ",
-                  "      Cleaning |  |  | 100.00 | 100.00 | ",
-                  "         Janitor |  |  | 100.00 | 100.00 | ",
-                  "            Money Document 'Expend' (Janitor) #4 | 3/7/26 11:00 AM |  | 100.00 |  | ",
-                  "      Paper |  | 30.00 | 20.00 | 50.00 | ",
-                  "         Money Document 'Expend' (Paper) #2 | 3/5/26 11:00 AM |  | 20.00 |  | ",
-                  "         Money Document 'Expend' (Paper) #3 | 3/6/26 11:00 AM | 30.00 |  |  | ",
-                  "      Rent |  | 500.00 |  | 500.00 | ",
-                  "         Money Document 'Expend' (Rent) #1 | 3/3/26 11:00 AM | 500.00 |  |  | ",
-                  "   Staff |  | 1 001.00 |  | 1 001.00 | ",
-                  "      Salaries |  | 1 001.00 |  | 1 001.00 | ",
-                  "         Money Document 'Expend' (Salaries) #5 | 3/10/26 11:00 AM | 1 000.00 |  |  | ",
-                  "         Money Document 'Expend' (Salaries) #6 | 3/20/26 10:00 PM | 1.00 |  |  | ",
-                  "TOTAL FOR PERIOD: |  | 1 531.00 | 120.00 | 1 651.00 | ",
-              }));
+    EXPECT_EQ(
+        lines(*build()),
+        (QStringList{
+            "   Office |  | 530.00 | 120.00 | 650.00 | ",
+            "      Cleaning |  |  | 100.00 | 100.00 | ",
+            "         Janitor |  |  | 100.00 | 100.00 | ",
+            "            Money Document 'Expend' (Janitor) #4 | " + shown(at(2026, 3, 7)) +
+                " |  | 100.00 |  | ",
+            "      Paper |  | 30.00 | 20.00 | 50.00 | ",
+            "         Money Document 'Expend' (Paper) #2 | " + shown(at(2026, 3, 5)) + " |  | 20.00 |  | ",
+            "         Money Document 'Expend' (Paper) #3 | " + shown(at(2026, 3, 6)) + " | 30.00 |  |  | ",
+            "      Rent |  | 500.00 |  | 500.00 | ",
+            "         Money Document 'Expend' (Rent) #1 | " + shown(at(2026, 3, 3)) + " | 500.00 |  |  | ",
+            "   Staff |  | 1 001.00 |  | 1 001.00 | ",
+            "      Salaries |  | 1 001.00 |  | 1 001.00 | ",
+            "         Money Document 'Expend' (Salaries) #5 | " + shown(at(2026, 3, 10)) +
+                " | 1 000.00 |  |  | ",
+            "         Money Document 'Expend' (Salaries) #6 | " + shown(at(2026, 3, 20, 23)) +
+                " | 1.00 |  |  | ",
+            "TOTAL FOR PERIOD: |  | 1 531.00 | 120.00 | 1 651.00 | ",
+        }));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <Account.h>
 #include <Constants.h>
 #include <CurrencyStruct.h>
+#include <Formatting.h>
 #include <Manager.h>
 #include <MoneyDocument.h>
 #include <NotificationCenter.h>
@@ -89,7 +90,8 @@ TEST_F(StatementPage, ShowsTheStatementAndRebuildsAfterAPosting)
     apply(statement, at(2026, 3, 1, 0), at(2026, 3, 31, 0));
     EXPECT_EQ(shownLines(*statement->view()->tableModel()),
               (QStringList{" |  | START PERIOD: | 200.00 | 0.00 | 0.00 | 0.00",
-                           "1 | 3/5/26 11:00 AM | Money Document 'To Employee' #1 |  | 40.00 |  | ",
+                           "1 | " + Formatting::shortDateTimeText(at(2026, 3, 5)) +
+                               " | Money Document 'To Employee' #1 |  | 40.00 |  | ",
                            " |  | END PERIOD: | 200.00 | 40.00 | 0.00 | 160.00"}));
     EXPECT_EQ(tabs.tabView.header()->tabs().at(0)->title().toStdString(),
               "Report By Employee 'Bob' From: 3/1/26 To: 3/31/26");
@@ -117,7 +119,8 @@ TEST_F(StatementPage, APeriodWithinOneSecondIsBuiltOverItsWholeSecond)
     ASSERT_NE(statement->run().table(), nullptr);
     EXPECT_EQ(shownLines(*statement->view()->tableModel()),
               (QStringList{" |  | START PERIOD: | 200.00 | 0.00 | 0.00 | 0.00",
-                           "1 | 3/5/26 11:00 AM | Money Document 'To Employee' #1 |  | 40.00 |  | ",
+                           "1 | " + Formatting::shortDateTimeText(at(2026, 3, 5)) +
+                               " | Money Document 'To Employee' #1 |  | 40.00 |  | ",
                            " |  | END PERIOD: | 200.00 | 40.00 | 0.00 | 160.00"}));
 }
 

@@ -104,6 +104,19 @@ TEST_F(ProductsOnStockReportTest, OpensEmptyAndBuildsOnApplyForTheChosenMoment)
     EXPECT_EQ(page.stockTable()->warehouseNames(), (QStringList{"Annex", "Main"}));
 }
 
+// The title names the day of the clock's zone, as every report's title does: near midnight there
+// the machine's local day is another one unless the tests run in that zone.
+TEST_F(ProductsOnStockReportTest, TheTitleNamesTheDayOfTheClocksZone)
+{
+    const QString day = QLocale().toString(QDate(2026, 2, 20), QLocale::ShortFormat);
+    for (const QDateTime &now : {at(2026, 2, 20, 0, 30), at(2026, 2, 20, 23, 30)}) {
+        inputs.fixed.setNow(now);
+        auto report = open();
+        EXPECT_EQ(report->view()->name(), QStringLiteral("Products On Warehouses Report. On date:") + day)
+            << now.toString(Qt::ISODate).toStdString();
+    }
+}
+
 TEST_F(ProductsOnStockReportTest, FiltersAreHandedOverByThePickersAndClearedByTheirButtons)
 {
     auto report = open();

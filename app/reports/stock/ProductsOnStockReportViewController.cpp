@@ -76,7 +76,8 @@ std::unique_ptr<ReportTable> ProductsOnStockReportViewController::build(const Re
 QString ProductsOnStockReportViewController::getNameForTabView() const
 {
     const QDateTime shown = m_run.table() ? m_run.period().to() : date()->dateTime();
-    return tr("Products On Warehouses Report. On date:") + Formatting::shortDateText(shown);
+    return tr("Products On Warehouses Report. On date:") +
+           Formatting::shortDateText(shown, clock().timeZone());
 }
 
 void ProductsOnStockReportViewController::refuse(const QString &text) const
