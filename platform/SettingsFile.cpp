@@ -14,7 +14,10 @@ namespace SettingsFile {
 std::optional<QVariantMap> read(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+    // A file that is there but cannot be opened is no empty list: the first write would replace it.
+    if (!file.open(QIODevice::ReadOnly))
+        return QFileInfo::exists(path) ? std::nullopt : std::optional(QVariantMap());
+    if (file.size() == 0)
         return QVariantMap();
     // Asked before a byte is read: the size alone tells this damage.
     if (file.size() > maxSize)

@@ -162,6 +162,24 @@ TEST_F(UserDefaultsTest, AnUnreadableFileIsKeptAsideBeforeAnythingIsWritten)
     }
 }
 
+// A settings path that is there but cannot be opened is no empty file: it is kept aside and said,
+// and the first write does not take its place unseen.
+TEST_F(UserDefaultsTest, ASettingsPathThatCannotBeOpenedIsKeptAside)
+{
+    ASSERT_TRUE(QDir().mkpath(m_defaults.path()));
+    ASSERT_TRUE(TestFiles::write(m_defaults.path() + QStringLiteral("/inside"), "kept"));
+    UserDefaults::useFile(m_defaults.path());
+    UserDefaults &defaults = UserDefaults::standard();
+    const QString keptAs = defaults.unreadableFileKeptAs();
+    ASSERT_FALSE(keptAs.isEmpty());
+    EXPECT_EQ(TestFiles::read(keptAs + QStringLiteral("/inside")), "kept");
+    defaults.setValue(QStringLiteral("defaultBusiness"), QStringLiteral("One"));
+    EXPECT_TRUE(defaults.synchronize());
+    UserDefaults::useFile(m_defaults.path());
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("One"));
+    EXPECT_TRUE(QDir(keptAs).removeRecursively());
+}
+
 // Each key is read for itself: one of another kind than asked reads as empty, in the file too.
 TEST_F(UserDefaultsTest, AValueOfTheWrongKindLeavesTheOtherKeys)
 {
