@@ -6,20 +6,20 @@ PushedOutMemory::PushedOutMemory(int capacity, qint64 rememberedMilliseconds)
     : m_capacity(qMax(capacity, 1)), m_remembered(rememberedMilliseconds)
 {}
 
-void PushedOutMemory::remember(const QHostAddress &network, qint64 now)
+void PushedOutMemory::remember(const QHostAddress &holder, qint64 now)
 {
     forgetPast(now);
-    if (m_at.contains(network))
-        m_order.erase(std::find(m_order.begin(), m_order.end(), network));
+    if (m_at.contains(holder))
+        m_order.erase(std::find(m_order.begin(), m_order.end(), holder));
     else if (size() >= m_capacity)
         forgetOldest();
-    m_at.insert(network, now);
-    m_order.push_back(network);
+    m_at.insert(holder, now);
+    m_order.push_back(holder);
 }
 
-bool PushedOutMemory::holds(const QHostAddress &network, qint64 now) const
+bool PushedOutMemory::holds(const QHostAddress &holder, qint64 now) const
 {
-    const auto at = m_at.constFind(network);
+    const auto at = m_at.constFind(holder);
     return at != m_at.constEnd() && now - *at < m_remembered;
 }
 

@@ -5,16 +5,16 @@
 
 #include <deque>
 
-// The networks whose stalled connections were pushed out lately, each remembered for a while, at
-// most `capacity` of them: past that the one remembered longest is forgotten first, so a crowd
-// over ever more networks cannot make it grow. Times are milliseconds of one steady clock.
+// The addresses (or networks) whose stalled connections were pushed out lately, each remembered for
+// a while, at most `capacity` of them: past that the one remembered longest is forgotten first, so a
+// crowd over ever more of them cannot make it grow. Times are milliseconds of one steady clock.
 class PushedOutMemory
 {
 public:
     PushedOutMemory(int capacity, qint64 rememberedMilliseconds);
 
-    void remember(const QHostAddress &network, qint64 now);
-    bool holds(const QHostAddress &network, qint64 now) const;
+    void remember(const QHostAddress &holder, qint64 now);
+    bool holds(const QHostAddress &holder, qint64 now) const;
     int size() const { return int(m_at.size()); }
 
 private:
@@ -24,5 +24,5 @@ private:
     int m_capacity;
     qint64 m_remembered;
     QHash<QHostAddress, qint64> m_at;
-    std::deque<QHostAddress> m_order; // oldest first, each network once
+    std::deque<QHostAddress> m_order; // oldest first, each holder once
 };
