@@ -38,9 +38,10 @@ public:
         qint64 minBodyBytesPerSecond = 1024;
         // A head, or the opening of a body the service judges a request by, counts as stalled when
         // over the last `headGrace` milliseconds it came slower than `headMinBytesPerSecond`: far
-        // slower than any honest link sends, however slow.
+        // slower than any honest link sends, however slow, and so slow that even a short head
+        // (160 bytes) would only just come whole within `head`.
         int headGrace = 2000;
-        qint64 headMinBytesPerSecond = 10;
+        qint64 headMinBytesPerSecond = 16;
         // A body counts as stalled when over the last `bodyStall` milliseconds it brought less than
         // one second's worth at `minBodyBytesPerSecond`: a pause, trickle or not.
         int bodyStall = 10000;

@@ -5,9 +5,9 @@
 #include <array>
 
 // The bytes a connection brought over the last stretch of its own clock (`window` milliseconds), so
-// progress is judged by what came lately, not by what came at the start. Counted in slices of an
-// eighth of the window; what is answered covers at least the whole window and at most an eighth
-// more.
+// progress is judged by what came lately, not by what came at the start. Counted in slices of a
+// sixteenth of the window; what is answered covers at least the whole window and at most a
+// sixteenth more.
 class RecentBytes
 {
 public:
@@ -21,7 +21,7 @@ public:
     bool coversWindow(qint64 now) const { return now - m_began >= m_window; }
 
 private:
-    static constexpr int slices = 8;
+    static constexpr int slices = 16;
 
     qint64 sliceOf(qint64 now) const { return now / m_slice; }
 

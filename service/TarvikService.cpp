@@ -97,7 +97,8 @@ TarvikService::TarvikService(const ServiceConfig &config, QObject *parent)
       m_crashLogs(config.crashFolder, config.crashFolderLimitBytes, config.crashLogLimitBytes),
       m_clock([] { return QDateTime::currentSecsSinceEpoch(); }),
       m_pushedOutPeers(config.maxConnections, config.headTimeoutMilliseconds),
-      m_pushedOutNetworks(config.maxConnections, config.headTimeoutMilliseconds)
+      m_pushedOutNetworks(config.maxConnections, config.headTimeoutMilliseconds),
+      m_progressingPeers(config.maxConnections, config.headTimeoutMilliseconds)
 {
     m_uptime.start();
     // Taken on the next turn of the event loop: the server then accepts no more than a batch at a
@@ -206,28 +207,30 @@ TarvikService::OpenConnections::iterator TarvikService::standingSwapFor(const QH
     return ofTheMost;
 }
 
-// An address whose stalled connection was pushed out lately is a crowd reopening at once. Another
-// address of its network may be an honest neighbour, and one whose connections make progress is
-// served; but a crowd over ever-new addresses of that network must not hold the places by pushing
-// out stalled ones in a chain, so the network's newcomers take stalled places only while those it
-// took so and that still make progress are fewer than `lanePlaces`.
+// An address whose stalled connection was pushed out lately, or that holds a stalled one, is a crowd
+// asking for more while it sits on what it has. Another address of its network may be an honest
+// neighbour: one whose heads came whole lately makes progress and is served as anyone; but a crowd
+// over ever-new addresses of that network must not hold the places by pushing out stalled ones in a
+// chain, so the network's other newcomers take stalled places only while those it took so and that
+// still make progress are fewer than `lanePlaces`.
 TarvikService::StalledPlaces TarvikService::stalledPlacesFor(const QHostAddress &peer,
                                                              const QHostAddress &network) const
 {
     const qint64 now = m_uptime.elapsed();
     if (m_pushedOutPeers.holds(peer, now))
         return StalledPlaces::None;
-    if (!m_pushedOutNetworks.holds(network, now))
+    int onLane = 0;
+    for (const OpenConnection &open : m_connections) {
+        if (!open.holdsPlace || open.network != network)
+            continue;
+        const bool stalled = open.connection->isStalled();
+        if (stalled && open.peer == peer)
+            return StalledPlaces::None;
+        onLane += open.tookStalledPlaceOnLane && !stalled;
+    }
+    if (m_progressingPeers.holds(peer, now) || !m_pushedOutNetworks.holds(network, now))
         return StalledPlaces::Any;
-    return laneHeldBy(network) < lanePlaces ? StalledPlaces::OnLane : StalledPlaces::None;
-}
-
-int TarvikService::laneHeldBy(const QHostAddress &network) const
-{
-    return int(std::count_if(m_connections.begin(), m_connections.end(), [&](const OpenConnection &open) {
-        return open.holdsPlace && open.tookStalledPlaceOnLane && open.network == network &&
-               !open.connection->isStalled();
-    }));
+    return onLane < lanePlaces ? StalledPlaces::OnLane : StalledPlaces::None;
 }
 
 // An upload short of room in the crash folder takes that of the oldest stalled upload, on the
@@ -294,6 +297,7 @@ bool TarvikService::isSigned(const QByteArray &signature) const
 
 void TarvikService::route(HttpConnection &connection, const HttpRequestHead &head)
 {
+    m_progressingPeers.remember(connection.peerAddress(), m_uptime.elapsed());
     using Handler = void (TarvikService::*)(HttpConnection &, const HttpRequestHead &);
     struct Route
     {

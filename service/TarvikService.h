@@ -2,8 +2,8 @@
 
 #include "CrashLogStore.h"
 #include "HttpRequestHead.h"
-#include "PushedOutMemory.h"
 #include "RatesTable.h"
+#include "RecentAddresses.h"
 #include "ServiceConfig.h"
 #include "SignatureCheck.h"
 
@@ -35,8 +35,9 @@ class HttpConnection;
 // requests coming never cut one another, and an upload that pauses gives way last. Standing is
 // counted by client network (`ClientNetwork`), so a client cannot multiply it over its many
 // addresses; the cap is not, so many honest clients behind the addresses of one network are all
-// served. An address whose stalled connection gave way lately pushes out no stalled one; nor does
-// any other address of its network, but through a few places at a time (`stalledPlacesFor`). An
+// served. An address whose stalled connection gave way lately, or that holds a stalled one, pushes
+// out no stalled one; nor does any other address of its network, unless a head of its own came whole
+// lately, but through a few places at a time (`stalledPlacesFor`). An
 // upload short of room in the crash folder takes that of the oldest stalled upload on the same
 // terms.
 class TarvikService : public QObject
@@ -75,7 +76,6 @@ private:
     bool makeRoomFor(const QHostAddress &peer, const QHostAddress &network);
     OpenConnections::iterator standingSwapFor(const QHostAddress &network);
     StalledPlaces stalledPlacesFor(const QHostAddress &peer, const QHostAddress &network) const;
-    int laneHeldBy(const QHostAddress &network) const;
     bool pushOutStalledUpload(const QHostAddress &peer, const QHostAddress &network);
     void pushOut(OpenConnections::iterator open, bool stalled);
     void leavePlace(OpenConnections::iterator open);
@@ -102,7 +102,9 @@ private:
     QHash<QHostAddress, int> m_placesPerNetwork;
     int m_placesTaken = 0;
     QElapsedTimer m_uptime;
-    // Of stalled connections pushed out, on m_uptime, for as long as a head may take.
-    PushedOutMemory m_pushedOutPeers;
-    PushedOutMemory m_pushedOutNetworks;
+    // Of stalled connections pushed out, and of heads that came whole, on m_uptime, for as long as a
+    // head may take.
+    RecentAddresses m_pushedOutPeers;
+    RecentAddresses m_pushedOutNetworks;
+    RecentAddresses m_progressingPeers;
 };

@@ -748,8 +748,9 @@ TEST_F(HostileClients, AnUploadThatStoppedMakingRealProgressGivesItsShareOfTheFo
         EXPECT_TRUE(newcomerAnswer.startsWith(c.givesWay ? "HTTP/1.1 200" : "HTTP/1.1 507"))
             << newcomerAnswer.constData();
         EXPECT_EQ(trickling->state() == QAbstractSocket::ConnectedState, !c.givesWay);
-        if (c.givesWay)
+        if (c.givesWay) {
             EXPECT_TRUE(answerBeforeClose(*trickling).startsWith("HTTP/1.1 408"));
+        }
     }
 }
 
@@ -825,9 +826,10 @@ TEST_F(HostileClients, AQuietUploadGivesWayToAClientThatNeedsItsPlaceOrItsShareO
 
 // Half-open heads hold every place and have stalled. A crowd that opens a connection again as soon
 // as one gives way would push out its own stalled places one after another and keep every place
-// fresh; so an address whose stalled connection was pushed out pushes out no other stalled one.
-// Another address of its network, an honest neighbour, is served; but ever-new addresses of that
-// network take stalled places only through a few at a time, while other networks still take them.
+// fresh; so an address whose stalled connection was pushed out, or that holds one, pushes out no
+// other stalled one. Another address of its network, an honest neighbour, is served; but ever-new
+// addresses of that network take stalled places only through a few at a time, while other networks
+// still take them.
 TEST_F(HostileClients, ANeighbourOfAStalledCrowdIsServedWhileItsEverNewAddressesCannotHoldThePlaces)
 {
     constexpr int places = TarvikService::lanePlaces + 4;
@@ -852,6 +854,9 @@ TEST_F(HostileClients, ANeighbourOfAStalledCrowdIsServedWhileItsEverNewAddresses
     EXPECT_TRUE(answerBeforeClose(*everNew.back()).startsWith("HTTP/1.1 503"));
     everNew.pop_back();
     EXPECT_TRUE(comeToConnected(everNew, 1 + TarvikService::lanePlaces));
+    // The neighbour's head came whole: it makes progress and is served, though those few are held.
+    RawClient neighbourAgain(onNetwork(1, 2), m_port, ratesRequest());
+    EXPECT_TRUE(neighbourAgain.answer().startsWith("HTTP/1.1 200")) << neighbourAgain.answer().constData();
     EXPECT_EQ(askRates().status, 200);
     EXPECT_EQ(newcomer->state(), QAbstractSocket::ConnectedState);
 }

@@ -1,12 +1,12 @@
-#include "PushedOutMemory.h"
+#include "RecentAddresses.h"
 
 #include <algorithm>
 
-PushedOutMemory::PushedOutMemory(int capacity, qint64 rememberedMilliseconds)
+RecentAddresses::RecentAddresses(int capacity, qint64 rememberedMilliseconds)
     : m_capacity(qMax(capacity, 1)), m_remembered(rememberedMilliseconds)
 {}
 
-void PushedOutMemory::remember(const QHostAddress &holder, qint64 now)
+void RecentAddresses::remember(const QHostAddress &holder, qint64 now)
 {
     forgetPast(now);
     if (m_at.contains(holder))
@@ -17,19 +17,19 @@ void PushedOutMemory::remember(const QHostAddress &holder, qint64 now)
     m_order.push_back(holder);
 }
 
-bool PushedOutMemory::holds(const QHostAddress &holder, qint64 now) const
+bool RecentAddresses::holds(const QHostAddress &holder, qint64 now) const
 {
     const auto at = m_at.constFind(holder);
     return at != m_at.constEnd() && now - *at < m_remembered;
 }
 
-void PushedOutMemory::forgetPast(qint64 now)
+void RecentAddresses::forgetPast(qint64 now)
 {
     while (!m_order.empty() && !holds(m_order.front(), now))
         forgetOldest();
 }
 
-void PushedOutMemory::forgetOldest()
+void RecentAddresses::forgetOldest()
 {
     m_at.remove(m_order.front());
     m_order.pop_front();

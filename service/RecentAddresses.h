@@ -5,13 +5,14 @@
 
 #include <deque>
 
-// The addresses (or networks) whose stalled connections were pushed out lately, each remembered for
-// a while, at most `capacity` of them: past that the one remembered longest is forgotten first, so a
-// crowd over ever more of them cannot make it grow. Times are milliseconds of one steady clock.
-class PushedOutMemory
+// Addresses (or networks) the service saw lately, as those whose stalled connections were pushed
+// out, each remembered for a while, at most `capacity` of them: past that the one remembered longest
+// is forgotten first, so a crowd over ever more of them cannot make it grow. Times are milliseconds
+// of one steady clock.
+class RecentAddresses
 {
 public:
-    PushedOutMemory(int capacity, qint64 rememberedMilliseconds);
+    RecentAddresses(int capacity, qint64 rememberedMilliseconds);
 
     void remember(const QHostAddress &holder, qint64 now);
     bool holds(const QHostAddress &holder, qint64 now) const;
