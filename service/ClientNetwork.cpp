@@ -3,7 +3,7 @@
 namespace {
 
 constexpr quint32 ipv4NetworkMask = 0xffffff00u; // a /24
-constexpr int ipv6NetworkBytes = 8;              // a /64
+constexpr int ipv6NetworkBytes = 6;              // a /48
 
 } // namespace
 

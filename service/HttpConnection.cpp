@@ -64,6 +64,7 @@ HttpConnection::HttpConnection(QTcpSocket *socket, HeadHandler onHead, Deadlines
     m_opened.start();
     m_since.start();
     m_sinceByte.start();
+    restartRecentBytes(m_deadlines.headGrace);
     m_deadline->start(m_deadlines.head);
     m_socket->setReadBufferSize(socketBufferBytes);
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::readAvailable);
@@ -114,6 +115,8 @@ void HttpConnection::takeHead(const QByteArray &bytes)
     m_bytes = m_buffer.size();
     m_since.start();
     m_sinceByte.start();
+    restartRecentBytes(m_deadlines.headGrace);
+    m_recent.add(m_bytes, m_opened.elapsed());
     m_deadline->start(m_deadlines.head);
     m_stallCheck->start(m_deadlines.bodyTimeout);
     m_inHandler = true;
@@ -135,6 +138,7 @@ void HttpConnection::streamBody(qint64 bytes, ChunkHandler chunk, BodyHandler th
     m_wanted = qMin(bytes, m_bodyLeft);
     m_chunk = std::move(chunk);
     m_then = std::move(then);
+    restartRecentBytes(m_deadlines.bodyStall);
     if (!m_inHandler)
         streamWantedBody();
 }
@@ -213,7 +217,7 @@ bool HttpConnection::isLaggingWhateverItsAge() const
         return false;
     if (!m_chunk)
         return true; // a part the service waits for whole before it judges the request
-    return isBodyBehindMinimumRate() || isQuietFor(m_deadlines.bodyStall);
+    return isBodyBehindMinimumRate() || isStreamedBodyStalled();
 }
 
 bool HttpConnection::isStalled() const
@@ -222,7 +226,7 @@ bool HttpConnection::isStalled() const
         return false;
     if (m_state == State::Head || (awaitsBody() && !m_chunk))
         return isJudgedPartStalled();
-    return awaitsBody() && isQuietFor(m_deadlines.bodyStall);
+    return awaitsBody() && isStreamedBodyStalled();
 }
 
 bool HttpConnection::isYoung() const
@@ -230,15 +234,32 @@ bool HttpConnection::isYoung() const
     return m_opened.elapsed() < m_deadlines.headGrace;
 }
 
-// Judged by its pauses and its pace, not by how long it has taken: an honest client on a slow link
-// sends its head over seconds, but never stops, nor sends a byte a second.
+// Judged by its pace over the last grace, not by how long it has taken nor by what it sent at its
+// start: an honest client on a slow link sends its head over seconds, but never stops, nor sends a
+// byte a second.
 bool HttpConnection::isJudgedPartStalled() const
 {
-    if (isQuietFor(m_deadlines.headGrace))
-        return true;
-    const qint64 elapsed = m_since.elapsed();
-    return elapsed >= m_deadlines.headGrace &&
-           bytesSinceStart() * 1000 < m_deadlines.headMinBytesPerSecond * elapsed;
+    return m_recent.coversWindow(m_opened.elapsed()) &&
+           recentBytes() * 1000 < m_deadlines.headMinBytesPerSecond * m_deadlines.headGrace;
+}
+
+// A burst at the start keeps a body's average above the minimum rate for long; what keeps it from
+// being stalled is what it brought lately.
+bool HttpConnection::isStreamedBodyStalled() const
+{
+    return m_recent.coversWindow(m_opened.elapsed()) && recentBytes() < m_deadlines.minBodyBytesPerSecond;
+}
+
+// What has come but is not read yet counts as come now, so a busy service does not blame the
+// client for its own delay.
+qint64 HttpConnection::recentBytes() const
+{
+    return m_recent.within(m_opened.elapsed()) + m_socket->bytesAvailable();
+}
+
+void HttpConnection::restartRecentBytes(int windowMilliseconds)
+{
+    m_recent.restart(windowMilliseconds, m_opened.elapsed());
 }
 
 void HttpConnection::giveWay()
@@ -316,8 +337,10 @@ qint64 HttpConnection::bytesSinceStart() const
 void HttpConnection::countBytes(qint64 bytes)
 {
     m_bytes += bytes;
-    if (bytes > 0)
+    if (bytes > 0) {
         m_sinceByte.start();
+        m_recent.add(bytes, m_opened.elapsed());
+    }
 }
 
 // However far ahead of the minimum rate, a body that stops coming holds its place and, for an

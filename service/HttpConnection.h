@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HttpRequestHead.h"
+#include "RecentBytes.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -20,6 +21,8 @@ class QTimer;
 // `Deadlines::minBodyBytesPerSecond` on average since the body began, checked every
 // `Deadlines::head`, with no pause of `Deadlines::bodyTimeout` or more; otherwise it is answered
 // 408 and closed, so idle, trickling and stalled clients cannot hold a connection for good.
+// Whether it has stalled is judged by what came over a recent stretch (`RecentBytes`), never since
+// it began: a fast start buys no later pause.
 class HttpConnection : public QObject
 {
     Q_OBJECT
@@ -33,12 +36,15 @@ public:
     {
         int head = 10000; // milliseconds
         qint64 minBodyBytesPerSecond = 1024;
-        // Milliseconds a head, or the opening of a body the service judges a request by, may go
-        // without a byte, and how slowly it may come after that long, before it counts as stalled:
-        // far slower than any honest link sends, however slow.
+        // A head, or the opening of a body the service judges a request by, counts as stalled when
+        // over the last `headGrace` milliseconds it came slower than `headMinBytesPerSecond`: far
+        // slower than any honest link sends, however slow, and so slow that even a short head
+        // (160 bytes) would only just come whole within `head`.
         int headGrace = 2000;
-        qint64 headMinBytesPerSecond = 10;
-        int bodyStall = 10000;   // milliseconds a body may pause before it is stalled
+        qint64 headMinBytesPerSecond = 16;
+        // A body counts as stalled when over the last `bodyStall` milliseconds it brought less than
+        // one second's worth at `minBodyBytesPerSecond`: a pause, trickle or not.
+        int bodyStall = 10000;
         int bodyTimeout = 60000; // milliseconds a body may pause at all
     };
 
@@ -70,11 +76,8 @@ public:
     // of its body the service judges it by, or its body behind the minimum rate since it began or
     // stalled.
     bool isLagging() const { return !isYoung() && isLaggingWhateverItsAge(); }
-    // As `isLagging`, even while it is younger than its grace.
-    bool isLaggingWhateverItsAge() const;
-    // True once it holds its place longer than any honest client would for what it has sent: its
-    // head, or the part of its body the service judges it by, with no byte for `Deadlines::headGrace`
-    // or coming below `Deadlines::headMinBytesPerSecond` since it began, or its body paused for
+    // True once it has stopped making progress (`Deadlines`): its head, or the part of its body the
+    // service judges it by, over the last `Deadlines::headGrace`, or its body over the last
     // `Deadlines::bodyStall`.
     bool isStalled() const;
     // True while the service takes its body piece by piece (`streamBody`).
@@ -103,8 +106,12 @@ private:
     void countBytes(qint64 bytes);
     qint64 bytesSinceStart() const;
     bool isYoung() const;
+    bool isLaggingWhateverItsAge() const;
     bool isJudgedPartStalled() const;
+    bool isStreamedBodyStalled() const;
     bool isBodyBehindMinimumRate() const;
+    qint64 recentBytes() const;
+    void restartRecentBytes(int windowMilliseconds);
     bool isQuietFor(int milliseconds) const;
     bool awaitsBody() const { return m_state == State::Body && (m_then || m_chunk); }
 
@@ -116,6 +123,7 @@ private:
     QElapsedTimer m_opened;
     QElapsedTimer m_since; // since the head began, then since the body began
     qint64 m_bytes = 0;    // taken from the socket since then
+    RecentBytes m_recent;  // on m_opened, over the stretch the part being read is judged by
     QElapsedTimer m_sinceByte;
     BodyHandler m_then;
     ChunkHandler m_chunk;

@@ -29,7 +29,7 @@ struct ServiceConfig
     int headTimeoutMilliseconds = 10000;
     qint64 bodyMinBytesPerSecond = 1024;
     int headGraceMilliseconds = 2000;
-    qint64 headMinBytesPerSecond = 10;
+    qint64 headMinBytesPerSecond = 16;
     int bodyStallMilliseconds = 10000;
     int bodyTimeoutMilliseconds = 60000;
 

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace {
 
 enum Status {
@@ -94,7 +96,9 @@ TarvikService::TarvikService(const ServiceConfig &config, QObject *parent)
       m_signatures(config.appKey, SignatureCheck::hourStartResiduesInUse()), m_rates(config.ratesFile),
       m_crashLogs(config.crashFolder, config.crashFolderLimitBytes, config.crashLogLimitBytes),
       m_clock([] { return QDateTime::currentSecsSinceEpoch(); }),
-      m_pushedOut(config.maxConnections, config.headTimeoutMilliseconds)
+      m_pushedOutPeers(config.maxConnections, config.headTimeoutMilliseconds),
+      m_pushedOutNetworks(config.maxConnections, config.headTimeoutMilliseconds),
+      m_progressingPeers(config.maxConnections, config.headTimeoutMilliseconds)
 {
     m_uptime.start();
     // Taken on the next turn of the event loop: the server then accepts no more than a batch at a
@@ -125,8 +129,9 @@ void TarvikService::takeConnection(QTcpSocket *socket)
     const QHostAddress peer = socket->peerAddress();
     const QHostAddress network = ClientNetwork::of(peer);
     const bool overPeerCap = m_placesPerPeer.value(peer) >= m_config.maxConnectionsPerPeer;
+    bool onLane = false;
     if (!overPeerCap && m_placesTaken >= m_config.maxConnections)
-        makeRoomFor(network);
+        onLane = makeRoomFor(peer, network);
     const bool overCap = overPeerCap || m_placesTaken >= m_config.maxConnections;
     const HttpConnection::Deadlines deadlines{.head = m_config.headTimeoutMilliseconds,
                                               .minBodyBytesPerSecond = m_config.bodyMinBytesPerSecond,
@@ -136,7 +141,7 @@ void TarvikService::takeConnection(QTcpSocket *socket)
                                               .bodyTimeout = m_config.bodyTimeoutMilliseconds};
     auto *connection = new HttpConnection(
         socket, [this](HttpConnection &c, const HttpRequestHead &head) { route(c, head); }, deadlines, this);
-    const auto open = m_connections.insert(m_connections.end(), {connection, peer, network, false});
+    const auto open = m_connections.insert(m_connections.end(), {connection, peer, network, false, onLane});
     connect(connection, &QObject::destroyed, this, [this, open] { forget(open); });
     if (!connection->isAnswered()) {
         open->holdsPlace = true;
@@ -149,51 +154,90 @@ void TarvikService::takeConnection(QTcpSocket *socket)
         connection->answer(ServiceUnavailable);
 }
 
-// The oldest stalled connection gives way (`HttpConnection::isStalled`), or else the oldest lagging
-// one of the network holding the most places among those with one lagging, if it would still hold
-// more than the newcomer's after the swap. Short of a stall, a newcomer never pushes out one of its own
-// network's, nor one that keeps its body coming, nor one of a network about as modest as its own (between
-// such networks a swap only reverses who is left out, and honest clients would cut one another); and taking
-// from the network that holds the most spares modest ones, such as a few slow honest heads, while a crowd of
-// many fills the places. A stall outlasts what honest clients take, so however many networks a crowd holding
-// stalled places spreads over, it shuts no one out; but a crowd that opens again at once whatever gave way
-// would push out its own stalled places one after another and keep every place fresh, so a network pushed out
-// lately pushes out no stalled one.
-void TarvikService::makeRoomFor(const QHostAddress &network)
+// The oldest stalled head gives way (`HttpConnection::isStalled`: a head, or a body's opening the
+// service judges it by, that stopped making progress), or else the oldest lagging connection of the
+// network holding the most places (`standingSwapFor`), or else the oldest stalled body: an upload
+// that paused after real progress is the last to go. A crowd that opens again at once whatever gave
+// way would push out its own stalled places one after another and keep every place fresh; so an
+// address pushed out lately pushes out no stalled one, and other addresses of its network only
+// through a few places (`stalledPlacesFor`). Answers whether the newcomer takes its place so.
+bool TarvikService::makeRoomFor(const QHostAddress &peer, const QHostAddress &network)
 {
-    const bool mayPushOutStalled = !wasPushedOutLately(network);
+    const StalledPlaces stalledPlaces = stalledPlacesFor(peer, network);
+    auto stalledBody = m_connections.end();
+    for (auto open = m_connections.begin(); open != m_connections.end(); ++open) {
+        if (stalledPlaces == StalledPlaces::None || !open->holdsPlace || !open->connection->isStalled())
+            continue;
+        if (!open->connection->isStreamingBody()) {
+            pushOut(open, true);
+            return stalledPlaces == StalledPlaces::OnLane;
+        }
+        if (stalledBody == m_connections.end())
+            stalledBody = open;
+    }
+    if (const auto ofTheMost = standingSwapFor(network); ofTheMost != m_connections.end()) {
+        pushOut(ofTheMost, false);
+        return false;
+    }
+    if (stalledBody == m_connections.end())
+        return false;
+    pushOut(stalledBody, true);
+    return stalledPlaces == StalledPlaces::OnLane;
+}
+
+// The oldest lagging connection of the network holding the most places among those with one
+// lagging, if it would still hold more than the newcomer's after the swap. A newcomer never pushes
+// out one of its own network's so, nor one that keeps its body coming, nor one of a network about as
+// modest as its own (between such networks a swap only reverses who is left out, and honest clients
+// would cut one another), nor one younger than its grace, however many of its network's there are:
+// honest clients behind a network's many addresses connect at once. Taking from the network that
+// holds the most spares modest ones, such as a few slow honest heads, while a crowd of many fills the
+// places.
+TarvikService::OpenConnections::iterator TarvikService::standingSwapFor(const QHostAddress &network)
+{
     auto ofTheMost = m_connections.end();
     int placesOfTheMost = placesOf(network) + 2; // what a network must hold past to give way
     for (auto open = m_connections.begin(); open != m_connections.end(); ++open) {
-        if (!open->holdsPlace)
-            continue;
-        if (mayPushOutStalled && open->connection->isStalled())
-            return pushOut(open, true);
         const int places = placesOf(open->network);
-        if (places > placesOfTheMost && isLaggingOnItsNetwork(*open)) {
+        if (open->holdsPlace && places > placesOfTheMost && open->connection->isLagging()) {
             ofTheMost = open;
             placesOfTheMost = places;
         }
     }
-    if (ofTheMost != m_connections.end())
-        pushOut(ofTheMost, false);
+    return ofTheMost;
 }
 
-// A connection younger than its grace is spared only while its network holds no more places than
-// one address may: else a crowd opening heads from ever new addresses of a few networks faster
-// than a grace passes would hold every place with young ones.
-bool TarvikService::isLaggingOnItsNetwork(const OpenConnection &open) const
+// An address whose stalled connection was pushed out lately, or that holds a stalled one, is a crowd
+// asking for more while it sits on what it has. Another address of its network may be an honest
+// neighbour: one whose heads came whole lately makes progress and is served as anyone; but a crowd
+// over ever-new addresses of that network must not hold the places by pushing out stalled ones in a
+// chain, so the network's other newcomers take stalled places only while those it took so and that
+// still make progress are fewer than `lanePlaces`.
+TarvikService::StalledPlaces TarvikService::stalledPlacesFor(const QHostAddress &peer,
+                                                             const QHostAddress &network) const
 {
-    return placesOf(open.network) > m_config.maxConnectionsPerPeer
-               ? open.connection->isLaggingWhateverItsAge()
-               : open.connection->isLagging();
+    const qint64 now = m_uptime.elapsed();
+    if (m_pushedOutPeers.holds(peer, now))
+        return StalledPlaces::None;
+    int onLane = 0;
+    for (const OpenConnection &open : m_connections) {
+        if (!open.holdsPlace || open.network != network)
+            continue;
+        const bool stalled = open.connection->isStalled();
+        if (stalled && open.peer == peer)
+            return StalledPlaces::None;
+        onLane += open.tookStalledPlaceOnLane && !stalled;
+    }
+    if (m_progressingPeers.holds(peer, now) || !m_pushedOutNetworks.holds(network, now))
+        return StalledPlaces::Any;
+    return onLane < lanePlaces ? StalledPlaces::OnLane : StalledPlaces::None;
 }
 
 // An upload short of room in the crash folder takes that of the oldest stalled upload, on the
 // terms a newcomer takes a stalled place on.
-bool TarvikService::pushOutStalledUpload(const QHostAddress &network)
+bool TarvikService::pushOutStalledUpload(const QHostAddress &peer, const QHostAddress &network)
 {
-    if (wasPushedOutLately(network))
+    if (stalledPlacesFor(peer, network) == StalledPlaces::None)
         return false;
     for (auto open = m_connections.begin(); open != m_connections.end(); ++open) {
         if (open->holdsPlace && open->connection->isStreamingBody() && open->connection->isStalled()) {
@@ -206,18 +250,14 @@ bool TarvikService::pushOutStalledUpload(const QHostAddress &network)
 
 void TarvikService::pushOut(OpenConnections::iterator open, bool stalled)
 {
-    if (stalled)
-        m_pushedOut.remember(open->network, m_uptime.elapsed());
+    if (stalled) {
+        m_pushedOutPeers.remember(open->peer, m_uptime.elapsed());
+        m_pushedOutNetworks.remember(open->network, m_uptime.elapsed());
+    }
     HttpConnection *leaving = open->connection;
     leaving->disconnect(this);
     forget(open);
     leaving->giveWay();
-}
-
-// Remembered for as long as a head may take.
-bool TarvikService::wasPushedOutLately(const QHostAddress &network) const
-{
-    return m_pushedOut.holds(network, m_uptime.elapsed());
 }
 
 void TarvikService::leavePlace(OpenConnections::iterator open)
@@ -257,6 +297,7 @@ bool TarvikService::isSigned(const QByteArray &signature) const
 
 void TarvikService::route(HttpConnection &connection, const HttpRequestHead &head)
 {
+    m_progressingPeers.remember(connection.peerAddress(), m_uptime.elapsed());
     using Handler = void (TarvikService::*)(HttpConnection &, const HttpRequestHead &);
     struct Route
     {
@@ -323,10 +364,10 @@ void TarvikService::takeCrashLogStart(HttpConnection &connection, const QByteArr
         return connection.answer(Forbidden);
     CrashLogStore::Result refusal = CrashLogStore::Result::Failed;
     std::shared_ptr<CrashLogUpload> upload = m_crashLogs.begin(logBytes, &refusal);
-    const QHostAddress network = ClientNetwork::of(connection.peerAddress());
+    const QHostAddress peer = connection.peerAddress();
     // Stalled uploads are pushed out only where room held by uploads could be enough.
     while (!upload && refusal == CrashLogStore::Result::FolderFull &&
-           m_crashLogs.fitsOnceUploadsEnd(logBytes) && pushOutStalledUpload(network))
+           m_crashLogs.fitsOnceUploadsEnd(logBytes) && pushOutStalledUpload(peer, ClientNetwork::of(peer)))
         upload = m_crashLogs.begin(logBytes, &refusal);
     if (!upload)
         return connection.answer(statusOf(refusal));

@@ -2,8 +2,8 @@
 
 #include "CrashLogStore.h"
 #include "HttpRequestHead.h"
-#include "PushedOutMemory.h"
 #include "RatesTable.h"
+#include "RecentAddresses.h"
 #include "ServiceConfig.h"
 #include "SignatureCheck.h"
 
@@ -27,14 +27,17 @@ class HttpConnection;
 // at once; a connection leaves its place when it is answered, and while answered ones still
 // closing would pile up the service stops accepting (without spinning) until some end; a failing
 // accept (no descriptors left) pauses accepting for a moment. When all places are taken, a
-// client's connection takes the place of the oldest stalled one (`HttpConnection::isStalled`), or
-// of the oldest lagging one (`HttpConnection::isLagging`) of the network holding the most places,
-// if it would still hold more than the client's after the swap, so neither a few networks nor many
-// holding connections open can lock out everyone else, whatever part of a request they stall in,
-// while clients of equal standing that keep their requests coming never cut one another. Standing
-// is counted by client network (`ClientNetwork`), so a client cannot multiply it over its many
+// client's connection takes the place of the oldest stalled head (`HttpConnection::isStalled`), or
+// of the oldest lagging connection (`HttpConnection::isLagging`) of the network holding the most
+// places, if it would still hold more than the client's after the swap, or else of the oldest
+// stalled body; so neither a few networks nor many holding connections open can lock out everyone
+// else, whatever part of a request they stall in, while clients of equal standing that keep their
+// requests coming never cut one another, and an upload that pauses gives way last. Standing is
+// counted by client network (`ClientNetwork`), so a client cannot multiply it over its many
 // addresses; the cap is not, so many honest clients behind the addresses of one network are all
-// served. A network whose stalled connection gave way lately pushes out no other stalled one. An
+// served. An address whose stalled connection gave way lately, or that holds a stalled one, pushes
+// out no stalled one; nor does any other address of its network, unless a head of its own came whole
+// lately, but through a few places at a time (`stalledPlacesFor`). An
 // upload short of room in the crash folder takes that of the oldest stalled upload on the same
 // terms.
 class TarvikService : public QObject
@@ -43,6 +46,11 @@ class TarvikService : public QObject
 
 public:
     using Clock = std::function<qint64()>; // whole seconds since 1970
+
+    // Places a network pushed out lately may hold through stalled ones it took, while they make
+    // progress: room for a few honest clients beside a hostile neighbour, too few for a crowd over
+    // ever-new addresses of the network to keep the places fresh.
+    static constexpr int lanePlaces = 8;
 
     explicit TarvikService(const ServiceConfig &config, QObject *parent = nullptr);
 
@@ -58,16 +66,18 @@ private:
         QHostAddress peer;
         QHostAddress network;
         bool holdsPlace = false;
+        bool tookStalledPlaceOnLane = false; // of a network pushed out lately (`stalledPlacesFor`)
     };
+    enum class StalledPlaces { Any, OnLane, None };
     using OpenConnections = std::list<OpenConnection>;
 
     void takeConnections();
     void takeConnection(QTcpSocket *socket);
-    void makeRoomFor(const QHostAddress &network);
-    bool isLaggingOnItsNetwork(const OpenConnection &open) const;
-    bool pushOutStalledUpload(const QHostAddress &network);
+    bool makeRoomFor(const QHostAddress &peer, const QHostAddress &network);
+    OpenConnections::iterator standingSwapFor(const QHostAddress &network);
+    StalledPlaces stalledPlacesFor(const QHostAddress &peer, const QHostAddress &network) const;
+    bool pushOutStalledUpload(const QHostAddress &peer, const QHostAddress &network);
     void pushOut(OpenConnections::iterator open, bool stalled);
-    bool wasPushedOutLately(const QHostAddress &network) const;
     void leavePlace(OpenConnections::iterator open);
     void forget(OpenConnections::iterator open);
     int openCount() const { return int(m_connections.size()); }
@@ -92,5 +102,9 @@ private:
     QHash<QHostAddress, int> m_placesPerNetwork;
     int m_placesTaken = 0;
     QElapsedTimer m_uptime;
-    PushedOutMemory m_pushedOut; // on m_uptime, for as long as a head may take
+    // Of stalled connections pushed out, and of heads that came whole, on m_uptime, for as long as a
+    // head may take.
+    RecentAddresses m_pushedOutPeers;
+    RecentAddresses m_pushedOutNetworks;
+    RecentAddresses m_progressingPeers;
 };

@@ -1,9 +1,9 @@
 #include "ClientNetwork.h"
-#include "PushedOutMemory.h"
+#include "RecentAddresses.h"
 
 #include <gtest/gtest.h>
 
-TEST(ClientNetwork, AnAddressCountsAsItsIpv4Slash24OrIpv6Slash64)
+TEST(ClientNetwork, AnAddressCountsAsItsIpv4Slash24OrIpv6Slash48)
 {
     struct Case
     {
@@ -16,9 +16,10 @@ TEST(ClientNetwork, AnAddressCountsAsItsIpv4Slash24OrIpv6Slash64)
         {"192.0.2.255", "192.0.2.0"},
         {"::ffff:198.51.100.7", "198.51.100.0"}, // as a dual-stack socket reports an IPv4 client
         {"::1", "::"},
-        {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::"},
-        {"2001:db8:1:2::1", "2001:db8:1:2::"},
-        {"2001:db8:1:3::1", "2001:db8:1:3::"},
+        {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1::"},
+        {"2001:db8:1:2::1", "2001:db8:1::"},
+        {"2001:db8:1:ffff::1", "2001:db8:1::"},
+        {"2001:db8:2:2::1", "2001:db8:2::"},
         {"fe80::1:2:3:4", "fe80::"},
     };
     for (const Case &c : cases) {
@@ -28,9 +29,9 @@ TEST(ClientNetwork, AnAddressCountsAsItsIpv4Slash24OrIpv6Slash64)
     }
 }
 
-TEST(PushedOutMemory, RemembersANetworkForAWhile)
+TEST(RecentAddresses, RemembersAnAddressForAWhile)
 {
-    PushedOutMemory memory(4, 1000);
+    RecentAddresses memory(4, 1000);
     const QHostAddress network(QStringLiteral("192.0.2.0"));
     memory.remember(network, 5000);
     EXPECT_TRUE(memory.holds(network, 5999));
@@ -42,10 +43,10 @@ TEST(PushedOutMemory, RemembersANetworkForAWhile)
 
 // A crowd over ever more networks, each pushed out once within the time remembered, leaves no more
 // networks remembered than the capacity; those remembered last are kept.
-TEST(PushedOutMemory, HoldsNoMoreThanItsCapacity)
+TEST(RecentAddresses, HoldsNoMoreThanItsCapacity)
 {
     constexpr int capacity = 8;
-    PushedOutMemory memory(capacity, 10000);
+    RecentAddresses memory(capacity, 10000);
     for (quint32 n = 0; n < 1000; ++n) {
         memory.remember(QHostAddress((n + 1) << 8), n);
         EXPECT_LE(memory.size(), capacity);

@@ -482,24 +482,21 @@ TEST_F(HostileClients, AStandingSwapTakesFromTheNetworkHoldingTheMost)
 }
 
 // A connection opened less than its grace ago has had no time to send anything, and gives way to
-// no one while its network holds no more places than one address may: many honest clients behind
-// one address are not cut as they connect. A network holding more, from many of its addresses,
-// gives way by its standing however young its connections: else a crowd opening heads from ever
-// new addresses faster than a grace passes would hold every place.
-TEST_F(HostileClients, AYoungConnectionGivesWayOnlyWhenItsNetworkHoldsMoreThanOneAddressMay)
+// no one by standing, whatever its network holds: many honest clients behind one address, or behind
+// a network's many addresses, are not cut as they connect.
+TEST_F(HostileClients, AYoungConnectionNeverGivesWayByStanding)
 {
     struct Case
     {
         const char *holding;
         QByteArray sent;
         int hosts; // of network 1, the four holders spread over them
-        int probeStatus;
     };
     const Case cases[] = {
-        {"half a head, from one address", halfHead(), 1, 503},
-        {"a signed log trickling below the minimum rate, from one address", uploadBehindTheMinimumRate(), 1,
-         503},
-        {"half a head, from two addresses", halfHead(), 2, 200},
+        {"half a head, from one address", halfHead(), 1},
+        {"a signed log trickling below the minimum rate, from one address", uploadBehindTheMinimumRate(), 1},
+        {"half a head, from two addresses", halfHead(), 2},
+        {"half a head, from four addresses", halfHead(), 4},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.holding);
@@ -511,8 +508,8 @@ TEST_F(HostileClients, AYoungConnectionGivesWayOnlyWhenItsNetworkHoldsMoreThanOn
         for (int i = 0; i < 4; ++i)
             holders.push_back(sendFrom(onNetwork(1, 1 + i % c.hosts), c.sent));
         runEventLoopFor(200); // the service takes them, and a trickle falls behind
-        EXPECT_EQ(askRates().status, c.probeStatus);
-        EXPECT_TRUE(comeToConnected(holders, c.probeStatus == 200 ? 3 : 4));
+        EXPECT_EQ(askRates().status, 503);
+        EXPECT_TRUE(comeToConnected(holders, 4));
     }
 }
 
@@ -665,6 +662,98 @@ TEST_F(HostileClients, AHeadIsJudgedByItsPausesAndPaceNotByItsAge)
     }
 }
 
+// Heads that send a large start at once and then drip: their pace since they began stays far above
+// the floor, but over the last grace they have stopped making progress, and one gives way to a
+// newcomer. Heads that keep coming keep their places.
+TEST_F(HostileClients, AHeadThatStoppedMakingProgressGivesWayWhateverItSentAtItsStart)
+{
+    struct Case
+    {
+        const char *sending;
+        int bytesEvery100Ms;
+        int probeStatus;
+    };
+    const Case cases[] = {
+        {"a byte every 100 ms", 1, 200},
+        {"thirty bytes every 100 ms", 30, 503},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sending);
+        // over any grace, the floor asks for 30 bytes
+        start(
+            {.places = 4, .headMilliseconds = 60000, .graceMilliseconds = 300, .headMinBytesPerSecond = 100});
+        const QByteArray start = halfHead() + "X-Pad: " + QByteArray(4000, 'z');
+        std::vector<std::unique_ptr<QTcpSocket>> heads;
+        for (int network = 1; network <= 4; ++network)
+            heads.push_back(sendFrom(onNetwork(network), start));
+        for (int step = 0; step < 8; ++step) {
+            runEventLoopFor(100);
+            for (const auto &head : heads) {
+                if (head->state() == QAbstractSocket::ConnectedState)
+                    head->write(QByteArray(c.bytesEvery100Ms, 'z'));
+            }
+        }
+        EXPECT_EQ(askRates().status, c.probeStatus);
+        EXPECT_TRUE(comeToConnected(heads, c.probeStatus == 200 ? 3 : 4));
+    }
+}
+
+// Every place is taken, one by an upload that paused after sending half its log and one by a head
+// that stopped coming, the upload first: the newcomer takes the head's place, and the upload, which
+// made real progress before its pause, goes on and is stored.
+TEST_F(HostileClients, AStalledHeadGivesWayBeforeAnUploadThatPaused)
+{
+    constexpr qint64 logBytes = 64 * 1024;
+    start({.places = 2, .headMilliseconds = 60000, .graceMilliseconds = 100, .stallMilliseconds = 100});
+    const auto upload = sendFrom(onNetwork(1), crashLogHead(logBytes) + QByteArray(logBytes / 2, 'x'));
+    runEventLoopFor(50); // the service takes it first
+    const auto head = sendFrom(onNetwork(2), halfHead());
+    runEventLoopFor(400); // both stall
+    EXPECT_EQ(askRates().status, 200);
+    EXPECT_TRUE(answerBeforeClose(*head).startsWith("HTTP/1.1 408"));
+    upload->write(QByteArray(logBytes - logBytes / 2, 'x'));
+    EXPECT_TRUE(answerBeforeClose(*upload).startsWith("HTTP/1.1 200"));
+}
+
+// Uploads that send half their log at once and then a byte at a time are never quiet for a stall,
+// and stay far ahead of the minimum rate on average; but they have stopped making real progress, and
+// the oldest gives its share of the crash folder to an upload that needs it. One whose log keeps
+// coming keeps its share.
+TEST_F(HostileClients, AnUploadThatStoppedMakingRealProgressGivesItsShareOfTheFolder)
+{
+    constexpr qint64 logBytes = 64 * 1024;
+    struct Case
+    {
+        const char *sending;
+        int bytesEvery50Ms; // under a second's worth of the minimum rate over a stall, or well over
+        bool givesWay;
+    };
+    const Case cases[] = {
+        {"a byte every 50 ms", 1, true},
+        {"four hundred bytes every 50 ms", 400, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sending);
+        start({.headMilliseconds = 60000,
+               .graceMilliseconds = 100,
+               .stallMilliseconds = 300,
+               .crashFolderBytes = logBytes * 3 / 2});
+        const auto trickling = sendFrom(onNetwork(1), crashLogHead(logBytes) + QByteArray(logBytes / 2, 'x'));
+        for (int step = 0; step < 10; ++step) {
+            runEventLoopFor(50);
+            trickling->write(QByteArray(c.bytesEvery50Ms, 'x'));
+        }
+        const QByteArray newcomerAnswer =
+            StreamedUpload::send(m_port, crashLogHead(logBytes), logBytes).answer;
+        EXPECT_TRUE(newcomerAnswer.startsWith(c.givesWay ? "HTTP/1.1 200" : "HTTP/1.1 507"))
+            << newcomerAnswer.constData();
+        EXPECT_EQ(trickling->state() == QAbstractSocket::ConnectedState, !c.givesWay);
+        if (c.givesWay) {
+            EXPECT_TRUE(answerBeforeClose(*trickling).startsWith("HTTP/1.1 408"));
+        }
+    }
+}
+
 // Uploads from networks of equal standing send a minute's worth of log at once and then nothing.
 // However far ahead of the minimum rate, each ends with 408 once it has paused for the body
 // time-out, and its file goes with it, so its declared size no longer counts against the folder.
@@ -737,20 +826,37 @@ TEST_F(HostileClients, AQuietUploadGivesWayToAClientThatNeedsItsPlaceOrItsShareO
 
 // Half-open heads hold every place and have stalled. A crowd that opens a connection again as soon
 // as one gives way would push out its own stalled places one after another and keep every place
-// fresh; so a network whose stalled connection was pushed out pushes out no other stalled one,
-// from whichever of its addresses, while other clients still do.
-TEST_F(HostileClients, ANetworkPushedOutForStallingPushesOutNoOtherStalledConnection)
+// fresh; so an address whose stalled connection was pushed out, or that holds one, pushes out no
+// other stalled one. Another address of its network, an honest neighbour, is served; but ever-new
+// addresses of that network take stalled places only through a few at a time, while other networks
+// still take them.
+TEST_F(HostileClients, ANeighbourOfAStalledCrowdIsServedWhileItsEverNewAddressesCannotHoldThePlaces)
 {
-    start({.places = 4, .headMilliseconds = 60000, .graceMilliseconds = 100});
+    constexpr int places = TarvikService::lanePlaces + 4;
+    start({.places = places, .headMilliseconds = 60000, .graceMilliseconds = 1000});
     std::vector<std::unique_ptr<QTcpSocket>> holders;
-    for (int network = 1; network <= 4; ++network)
-        holders.push_back(sendFrom(onNetwork(network), halfHead()));
-    runEventLoopFor(200); // the service takes them, and the grace passes
+    for (int i = 0; i < places; ++i)
+        holders.push_back(sendFrom(onNetwork(1), halfHead()));
+    runEventLoopFor(1300); // the service takes them, and the grace passes
     const auto newcomer = sendFrom(onNetwork(5), halfHead());
-    const auto pushedOutAgain = sendFrom(onNetwork(1, 9), halfHead());
     EXPECT_TRUE(answerBeforeClose(*holders.front()).startsWith("HTTP/1.1 408"));
+    const auto pushedOutAgain = sendFrom(onNetwork(1), halfHead());
     EXPECT_TRUE(answerBeforeClose(*pushedOutAgain).startsWith("HTTP/1.1 503"));
+
+    RawClient neighbour(onNetwork(1, 2), m_port, ratesRequest());
+    EXPECT_TRUE(neighbour.answer().startsWith("HTTP/1.1 200")) << neighbour.answer().constData();
+
+    // Fresh addresses of the crowd's network, each a half-open head younger than its grace: the
+    // first takes the place the neighbour left, the others push out stalled ones while they can.
+    std::vector<std::unique_ptr<QTcpSocket>> everNew;
+    for (int host = 10; host < 10 + 1 + TarvikService::lanePlaces + 1; ++host)
+        everNew.push_back(sendFrom(onNetwork(1, host), halfHead()));
+    EXPECT_TRUE(answerBeforeClose(*everNew.back()).startsWith("HTTP/1.1 503"));
+    everNew.pop_back();
+    EXPECT_TRUE(comeToConnected(everNew, 1 + TarvikService::lanePlaces));
+    // The neighbour's head came whole: it makes progress and is served, though those few are held.
+    RawClient neighbourAgain(onNetwork(1, 2), m_port, ratesRequest());
+    EXPECT_TRUE(neighbourAgain.answer().startsWith("HTTP/1.1 200")) << neighbourAgain.answer().constData();
     EXPECT_EQ(askRates().status, 200);
-    EXPECT_TRUE(comeToConnected(holders, 2));
     EXPECT_EQ(newcomer->state(), QAbstractSocket::ConnectedState);
 }
