@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 
@@ -17,23 +18,17 @@ QString tr(const char *text)
     return QCoreApplication::translate("UserDefaults", text);
 }
 
-bool readNothing(QIODevice &, QSettings::SettingsMap &)
+// The folder where Qt keeps the user's settings (XDG_CONFIG_HOME, as QSettings finds it), found
+// without a QSettings: one reads every file it names, and waits for ever on a FIFO.
+QString userSettingsFolder()
 {
-    return true;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
+           organisation;
 }
 
-bool writeNothing(QIODevice &, const QSettings::SettingsMap &)
-{
-    return false;
-}
-
-// Where Qt keeps the user's settings of the program (XDG_CONFIG_HOME, QSettings::setPath), asked
-// of a QSettings that neither reads nor writes the file.
 QString userSettingsFile()
 {
-    static const QSettings::Format json =
-        QSettings::registerFormat(QStringLiteral("json"), readNothing, writeNothing);
-    return QSettings(json, QSettings::UserScope, organisation, application).fileName();
+    return userSettingsFolder() + QLatin1Char('/') + application + QStringLiteral(".json");
 }
 
 bool isText(const QVariant &value)
@@ -183,6 +178,11 @@ void UserDefaults::noteUnreadable(Unreadable what)
 void UserDefaults::takeOverEarlierSettings()
 {
     if (!m_unreadableKeptAs.isEmpty() || QFileInfo::exists(m_path))
+        return;
+    // Left alone when it is no regular file: QSettings would wait on a FIFO.
+    const QFileInfo earlierFile(userSettingsFolder() + QLatin1Char('/') + application +
+                                QStringLiteral(".conf"));
+    if (earlierFile.exists() && !earlierFile.isFile())
         return;
     const QSettings earlier(QSettings::NativeFormat, QSettings::UserScope, organisation, application);
     const QStringList keys = earlier.allKeys();

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -252,6 +253,40 @@ TEST_F(UserDefaultsTest, APathThatIsNoRegularFileIsKeptAsideUnread)
     }
 }
 
+// The user's own settings file is found without reading it, and an earlier version's ini file that
+// is no regular file is not taken over: no FIFO there holds the start.
+TEST_F(UserDefaultsTest, NoFifoAtTheUsersSettingsPathsHoldsTheStart)
+{
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Tarvik/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray settings = QFile::encodeName(folder + QStringLiteral("Tarvik One.json"));
+    const QByteArray earlier = QFile::encodeName(folder + QStringLiteral("Tarvik One.conf"));
+    // What tests before left there (all in the test's own home).
+    ::unlink(settings.constData());
+    ::unlink(earlier.constData());
+    ASSERT_EQ(::mkfifo(settings.constData(), 0600), 0);
+    // First held open for writing: the program before read it as an empty file and went on.
+    const int writer = ::open(settings.constData(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    UserDefaults::useFile({});
+    const QString keptAs = UserDefaults::standard().unreadableFileKeptAs();
+    ::close(writer);
+    ASSERT_NE(keptAs, QString());
+    EXPECT_EQ(::unlink(QFile::encodeName(keptAs).constData()), 0);
+
+    ASSERT_EQ(::mkfifo(settings.constData(), 0600), 0);
+    UserDefaults::useFile({});
+    EXPECT_NE(UserDefaults::standard().unreadableFileKeptAs(), QString());
+    EXPECT_EQ(::unlink(QFile::encodeName(UserDefaults::standard().unreadableFileKeptAs()).constData()), 0);
+
+    ASSERT_EQ(::mkfifo(earlier.constData(), 0600), 0);
+    UserDefaults::useFile({});
+    EXPECT_EQ(UserDefaults::standard().unreadableFileKeptAs(), QString());
+    EXPECT_TRUE(UserDefaults::standard().valueForKey(QStringLiteral("businesses")).isNull());
+    EXPECT_EQ(::unlink(earlier.constData()), 0);
+}
+
 // Each key is read for itself: one of another kind than asked reads as empty, in the file too.
 TEST_F(UserDefaultsTest, AValueOfTheWrongKindLeavesTheOtherKeys)
 {
@@ -472,4 +507,39 @@ TEST_F(UserDefaultsTest, AWriteOntoAFullDiskSaysSo)
         GTEST_SKIP() << "no file system of its own for an unprivileged user";
     EXPECT_TRUE(SmallFileSystem::runInChild(TestEnvironment::freshFolder(),
                                             QStringLiteral("UserDefaultsChild.WritesOntoAFullDisk")));
+}
+
+// Runs in a process of its own with a small file system over the folder it is given, made
+// read-only: a FIFO at the settings path cannot be moved aside. It stays as it is, unread and
+// never waited on, and a write is refused, neither waiting on it nor writing into it.
+TEST(UserDefaultsChild, AFifoInAReadOnlyFolder)
+{
+    const QString disk = SmallFileSystem::childFolder();
+    if (disk.isEmpty())
+        GTEST_SKIP() << "run by UserDefaultsTest.AFifoThatCannotBeMovedStaysAndIsNotWritten";
+    const QString settings = disk + QStringLiteral("/defaults.json");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+    ASSERT_TRUE(SmallFileSystem::makeReadOnly(disk));
+    UserDefaults::useFile(settings);
+    UserDefaults &defaults = UserDefaults::standard();
+    EXPECT_TRUE(defaults.unreadableFileStaysInPlace());
+    EXPECT_EQ(defaults.unreadableFileKeptAs(), settings);
+    QStringList told;
+    defaults.setWriteFailureReporter([&told](const QString &reason) { told.append(reason); });
+    defaults.setValue(QStringLiteral("defaultBusiness"), QStringLiteral("Shop"));
+    EXPECT_FALSE(defaults.synchronize());
+    EXPECT_EQ(told, QStringList{QStringLiteral("The settings file could not be read and stays where it is")});
+    struct stat named = {};
+    ASSERT_EQ(::lstat(QFile::encodeName(settings).constData(), &named), 0);
+    EXPECT_TRUE(S_ISFIFO(named.st_mode));
+    defaults.setWriteFailureReporter({});
+    UserDefaults::useFile({});
+}
+
+TEST_F(UserDefaultsTest, AFifoThatCannotBeMovedStaysAndIsNotWritten)
+{
+    if (!SmallFileSystem::isAvailable())
+        GTEST_SKIP() << "no file system of its own for an unprivileged user";
+    EXPECT_TRUE(SmallFileSystem::runInChild(TestEnvironment::freshFolder(),
+                                            QStringLiteral("UserDefaultsChild.AFifoInAReadOnlyFolder")));
 }
