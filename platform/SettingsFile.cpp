@@ -9,18 +9,39 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace SettingsFile {
 
+// A path that is no regular file (a FIFO, a socket, a device, a folder) is damage as well: it is
+// never read, and never opened in a way that waits. The kind is asked before the open, so a device
+// is not opened at all, and again of what was opened, in case the path changed in between.
 std::optional<QVariantMap> read(const QString &path)
 {
-    QFile file(path);
+    const QByteArray name = QFile::encodeName(path);
+    struct stat named = {};
+    if (::stat(name.constData(), &named) != 0)
+        return QVariantMap(); // absent (or out of reach, as when its folder is not ours)
+    if (!S_ISREG(named.st_mode))
+        return std::nullopt;
+    // O_NONBLOCK: a FIFO put in its place since would otherwise hold the open until a writer comes.
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QFile file;
     // A file that is there but cannot be opened is no empty list: the first write would replace it.
-    if (!file.open(QIODevice::ReadOnly))
+    if (descriptor < 0 || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (descriptor >= 0)
+            ::close(descriptor);
         return QFileInfo::exists(path) ? std::nullopt : std::optional(QVariantMap());
-    if (file.size() == 0)
+    }
+    struct stat opened = {};
+    if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode))
+        return std::nullopt;
+    if (opened.st_size == 0)
         return QVariantMap();
     // Asked before a byte is read: the size alone tells this damage.
-    if (file.size() > maxSize)
+    if (opened.st_size > maxSize)
         return std::nullopt;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
@@ -42,15 +63,20 @@ bool write(const QString &path, const QVariantMap &values, QString *failure)
 
 std::optional<QString> keepAside(const QString &path)
 {
-    const QString stem = path + QStringLiteral(".unreadable-") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
     for (int count = 1;; ++count) {
-        const QString aside = count == 1 ? stem : stem + QStringLiteral("-%1").arg(count);
+        const QString aside = asideName(path, count);
         if (QFile::rename(path, aside))
             return aside;
         if (!QFileInfo::exists(aside))
             return std::nullopt;
     }
+}
+
+QString asideName(const QString &name, int count)
+{
+    const QString stem = name + QStringLiteral(".unreadable-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    return count == 1 ? stem : stem + QStringLiteral("-%1").arg(count);
 }
 
 } // namespace SettingsFile

@@ -13,8 +13,9 @@ namespace SettingsFile {
 // runs out of memory.
 constexpr qint64 maxSize = 16 * 1024 * 1024;
 
-// What the file holds; empty when it is absent, empty or cannot be opened (a write then says why);
-// nothing when it is larger than maxSize or no JSON dictionary.
+// What the file holds; empty when it is absent or empty; nothing when it is there but cannot be
+// opened, is no regular file (a FIFO, a socket, a device, a folder), is larger than maxSize or is no
+// JSON dictionary. It never waits: a FIFO is not read.
 std::optional<QVariantMap> read(const QString &path);
 
 // Replaces the file with the values, whole or not at all; false with the reason, in words, when
@@ -24,5 +25,9 @@ bool write(const QString &path, const QVariantMap &values, QString *failure);
 // Moves an unreadable file aside, under a name beside it that no other file holds, so a later one
 // never replaces it: the path it now has, or nothing when it could not be moved.
 std::optional<QString> keepAside(const QString &path);
+
+// The first name tried for what is kept aside from `name`: "<name>.unreadable-<date-time>"; later
+// ones end in "-2", "-3"…
+QString asideName(const QString &name, int count);
 
 } // namespace SettingsFile

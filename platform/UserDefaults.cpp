@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 
@@ -17,43 +18,78 @@ QString tr(const char *text)
     return QCoreApplication::translate("UserDefaults", text);
 }
 
-bool readNothing(QIODevice &, QSettings::SettingsMap &)
+// The folder where Qt keeps the user's settings (XDG_CONFIG_HOME, as QSettings finds it), found
+// without a QSettings: one reads every file it names, and waits for ever on a FIFO.
+QString userSettingsFolder()
 {
-    return true;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
+           organisation;
 }
 
-bool writeNothing(QIODevice &, const QSettings::SettingsMap &)
-{
-    return false;
-}
-
-// Where Qt keeps the user's settings of the program (XDG_CONFIG_HOME, QSettings::setPath), asked
-// of a QSettings that neither reads nor writes the file.
 QString userSettingsFile()
 {
-    static const QSettings::Format json =
-        QSettings::registerFormat(QStringLiteral("json"), readNothing, writeNothing);
-    return QSettings(json, QSettings::UserScope, organisation, application).fileName();
+    return userSettingsFolder() + QLatin1Char('/') + application + QStringLiteral(".json");
+}
+
+bool isText(const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::QString:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isDictionary(const QVariant &value)
+{
+    return value.metaType().id() == QMetaType::QVariantMap;
+}
+
+bool isFlag(const QVariant &value)
+{
+    return value.metaType().id() == QMetaType::Bool;
 }
 
 } // namespace
 
-void UserDefaults::Change::applyTo(QVariantMap &values) const
+std::optional<QString> UserDefaults::Change::applyTo(QVariantMap &values) const
 {
     if (!entry) {
         if (value)
             values.insert(key, *value);
         else
             values.remove(key);
-        return;
+        return std::nullopt;
     }
     const QVariant held = values.value(key);
-    QVariantMap dictionary = held.metaType().id() == QMetaType::QVariantMap ? held.toMap() : QVariantMap();
+    const bool heldNothing = !held.isValid() || held.metaType().id() == QMetaType::Nullptr;
+    const bool heldDictionary = isDictionary(held);
+    if (!value && !heldDictionary)
+        return std::nullopt; // no entry to remove
+    // A value of another kind is neither the dictionary the entry belongs to nor one to drop: it
+    // stays, under a key of its own, and the entry starts a new dictionary.
+    std::optional<QString> keptAs;
+    if (!heldDictionary && !heldNothing) {
+        int count = 1;
+        while (values.contains(SettingsFile::asideName(key, count)))
+            ++count;
+        keptAs = SettingsFile::asideName(key, count);
+        values.insert(*keptAs, held);
+    }
+    QVariantMap dictionary = heldDictionary ? held.toMap() : QVariantMap();
     if (value)
         dictionary.insert(*entry, *value);
     else
         dictionary.remove(*entry);
     values.insert(key, dictionary);
+    return keptAs;
 }
 
 UserDefaults::UserDefaults()
@@ -89,7 +125,7 @@ void UserDefaults::openFile(const QString &path)
     m_changes.clear();
     m_path = path.isEmpty() ? userSettingsFile() : path;
     m_unreadableKeptAs.clear();
-    m_unreadableStaysInPlace = false;
+    m_unreadable = Unreadable::None;
     m_stored = readStored().value_or(QVariantMap());
     m_values = m_stored;
     if (path.isEmpty())
@@ -100,13 +136,41 @@ void UserDefaults::openFile(const QString &path)
 // when it cannot be moved) before anything could be written in its place.
 std::optional<QVariantMap> UserDefaults::readStored()
 {
-    std::optional<QVariantMap> stored = SettingsFile::read(m_path);
-    if (stored)
+    if (std::optional<QVariantMap> stored = SettingsFile::read(m_path))
         return stored;
+    // Moved aside under the lock, found damaged there too: another program that met the same
+    // damage at the same moment may have moved it aside first (and written a new file).
+    const SettingsFileLock lock(m_path);
+    return readStoredLocked(true);
+}
+
+std::optional<QVariantMap> UserDefaults::readStoredLocked(bool foundDamaged)
+{
+    std::optional<QVariantMap> stored = SettingsFile::read(m_path);
+    if (stored) {
+        if (foundDamaged)
+            noteUnreadable(Unreadable::MovedByAnother);
+        return stored;
+    }
     const std::optional<QString> aside = SettingsFile::keepAside(m_path);
-    m_unreadableKeptAs = aside.value_or(m_path);
-    m_unreadableStaysInPlace = !aside;
+    if (aside) {
+        m_unreadable = Unreadable::KeptAside;
+        m_unreadableKeptAs = *aside;
+        return std::nullopt;
+    }
+    // Gone from under the rename: another program took it away first.
+    if (!QFileInfo::exists(m_path)) {
+        noteUnreadable(Unreadable::MovedByAnother);
+        return QVariantMap();
+    }
+    noteUnreadable(Unreadable::StaysInPlace);
     return std::nullopt;
+}
+
+void UserDefaults::noteUnreadable(Unreadable what)
+{
+    m_unreadable = what;
+    m_unreadableKeptAs = m_path;
 }
 
 // Settings that earlier versions kept in Qt's ini file are taken over once; that file is left.
@@ -114,6 +178,11 @@ std::optional<QVariantMap> UserDefaults::readStored()
 void UserDefaults::takeOverEarlierSettings()
 {
     if (!m_unreadableKeptAs.isEmpty() || QFileInfo::exists(m_path))
+        return;
+    // Left alone when it is no regular file: QSettings would wait on a FIFO.
+    const QFileInfo earlierFile(userSettingsFolder() + QLatin1Char('/') + application +
+                                QStringLiteral(".conf"));
+    if (earlierFile.exists() && !earlierFile.isFile())
         return;
     const QSettings earlier(QSettings::NativeFormat, QSettings::UserScope, organisation, application);
     const QStringList keys = earlier.allKeys();
@@ -138,30 +207,27 @@ QVariant UserDefaults::valueForKey(const QString &key) const
 
 QString UserDefaults::stringForKey(const QString &key) const
 {
-    const QVariant value = valueForKey(key);
-    switch (value.metaType().id()) {
-    case QMetaType::QString:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Bool:
-        return value.toString();
-    default:
-        return {};
-    }
+    return valueOfKind(key, isText).toString();
 }
 
 QVariantMap UserDefaults::dictionaryForKey(const QString &key) const
 {
-    const QVariant value = valueForKey(key);
-    return value.metaType().id() == QMetaType::QVariantMap ? value.toMap() : QVariantMap();
+    return valueOfKind(key, isDictionary).toMap();
 }
 
 bool UserDefaults::boolForKey(const QString &key) const
 {
-    return valueForKey(key).toBool();
+    return valueOfKind(key, isFlag).toBool();
+}
+
+// A stored value of another kind than asked is passed over for the registered default.
+QVariant UserDefaults::valueOfKind(const QString &key, bool (*isKind)(const QVariant &)) const
+{
+    const auto stored = m_values.constFind(key);
+    if (stored != m_values.cend() && isKind(*stored))
+        return *stored;
+    const QVariant registered = m_registered.value(key);
+    return isKind(registered) ? registered : QVariant();
 }
 
 void UserDefaults::setValue(const QString &key, const QVariant &value)
@@ -217,21 +283,28 @@ bool UserDefaults::write(QString *failure)
         *failure = tr("Another program keeps the settings file busy");
         return false;
     }
-    std::optional<QVariantMap> values = readStored();
-    if (!values && m_unreadableStaysInPlace) {
+    std::optional<QVariantMap> values = readStoredLocked(false);
+    if (!values && m_unreadable == Unreadable::StaysInPlace) {
         *failure = tr("The settings file could not be read and stays where it is");
         return false;
     }
     // A file damaged since it was read was moved aside: what this program knew of it is kept.
     if (!values)
         values = m_stored;
-    for (const Change &change : m_changes)
-        change.applyTo(*values);
+    std::vector<std::pair<QString, QString>> keptAside;
+    for (const Change &change : m_changes) {
+        if (const std::optional<QString> keptAs = change.applyTo(*values))
+            keptAside.emplace_back(change.key, *keptAs);
+    }
     if (!SettingsFile::write(m_path, *values, failure))
         return false;
     m_stored = *values;
     m_values = m_stored;
     m_changes.clear();
+    if (m_keptAsideReporter) {
+        for (const auto &[key, keptAs] : keptAside)
+            m_keptAsideReporter(key, keptAs);
+    }
     return true;
 }
 

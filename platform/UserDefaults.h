@@ -10,10 +10,10 @@
 
 // Per-user settings: the one door to the settings file in the program (where Qt keeps the
 // settings of organisation "Tarvik", application "Tarvik One"), a JSON file that a failed write
-// never replaces. A read falls back to the registered defaults when the key was never stored.
-// Dictionaries are QVariantMap (text keys, values of texts, numbers, flags, lists and
-// dictionaries; the project list holds texts). A value of another kind than asked reads as empty
-// and leaves the other keys alone. A file that is no JSON dictionary, or far larger than any the
+// never replaces. A read falls back to the registered default when the key was never stored or
+// holds a value of another kind than asked (empty when none is registered), and leaves the other
+// keys alone. Dictionaries are QVariantMap (text keys, values of texts, numbers, flags, lists and
+// dictionaries; the project list holds texts). A file that is no JSON dictionary, or far larger than any the
 // program writes, is moved aside, under a name of its own beside it, before anything is written in
 // its place; the store then starts empty. A write reads the file again first, so what other
 // programs stored meanwhile is kept: every key but the ones changed here, and every entry of a
@@ -29,29 +29,36 @@ public:
 
     void registerDefaults(const QVariantMap &defaults);
 
+    // The stored value of any kind, else the registered one.
     QVariant valueForKey(const QString &key) const;
-    // Text of a stored text or number; empty for anything else.
+    // Text of a stored text, number or flag.
     QString stringForKey(const QString &key) const;
-    // The stored dictionary; empty when there is none.
     QVariantMap dictionaryForKey(const QString &key) const;
+    // A stored flag (JSON true or false): a text or number is no flag.
     bool boolForKey(const QString &key) const;
 
     void setValue(const QString &key, const QVariant &value);
     void removeObject(const QString &key);
-    // One entry of a dictionary setting (a key that holds no dictionary becomes one).
+    // One entry of a dictionary setting. A key that holds something else when it is written is not
+    // replaced: what it holds is kept under "<key>.unreadable-<date-time>" (told to the kept-aside
+    // reporter once written) and the entry starts a new dictionary.
     void setDictionaryEntry(const QString &key, const QString &entry, const QVariant &value);
+    // Removes one entry of a dictionary setting; a key that holds something else stays as it is.
     void removeDictionaryEntry(const QString &key, const QString &entry);
     // Writes what changed to disk and reads what other programs wrote; false when the file could
     // not be written, which then holds what it held before. The change is kept and written by a
     // later synchronize() that succeeds.
     bool synchronize();
 
-    // Where the settings file that could not be read when the store opened was kept; empty when
-    // it was read (or there was none).
+    // Where the settings file that could not be read when the store opened was kept (its own path
+    // when it stays or another program moved it aside); empty when it was read (or there was none).
     QString unreadableFileKeptAs() const { return m_unreadableKeptAs; }
     // True when that file could not be moved aside (a read-only folder): it stays under its own
     // name, nothing is written over it, so no change can be kept.
-    bool unreadableFileStaysInPlace() const { return m_unreadableStaysInPlace; }
+    bool unreadableFileStaysInPlace() const { return m_unreadable == Unreadable::StaysInPlace; }
+    // True when another program that found it unreadable at the same moment moved it aside first
+    // (beside it, under a name of its own): the store holds what is there now.
+    bool unreadableFileMovedByAnother() const { return m_unreadable == Unreadable::MovedByAnother; }
     // Told the reason, in words, when a write fails after one that succeeded (or the first one):
     // once for a run of failed writes.
     using WriteFailureReporter = std::function<void(const QString &reason)>;
@@ -59,6 +66,11 @@ public:
     {
         m_writeFailureReporter = std::move(reporter);
     }
+
+    // Told, once it is written, where a value of another kind than a dictionary was kept when an
+    // entry was set on its key.
+    using KeptAsideReporter = std::function<void(const QString &key, const QString &keptAs)>;
+    void setKeptAsideReporter(KeptAsideReporter reporter) { m_keptAsideReporter = std::move(reporter); }
 
     UserDefaults(const UserDefaults &) = delete;
     UserDefaults &operator=(const UserDefaults &) = delete;
@@ -72,12 +84,18 @@ private:
         std::optional<QString> entry;
         std::optional<QVariant> value; // nothing: removed
 
-        void applyTo(QVariantMap &values) const;
+        // The key a value of another kind was kept under, when the change moved one aside.
+        std::optional<QString> applyTo(QVariantMap &values) const;
     };
+    enum class Unreadable { None, KeptAside, StaysInPlace, MovedByAnother };
 
     UserDefaults();
     void openFile(const QString &path);
     std::optional<QVariantMap> readStored();
+    // Under SettingsFileLock; `foundDamaged` when a read before the lock found the file unreadable.
+    std::optional<QVariantMap> readStoredLocked(bool foundDamaged);
+    void noteUnreadable(Unreadable what);
+    QVariant valueOfKind(const QString &key, bool (*isKind)(const QVariant &)) const;
     void takeOverEarlierSettings();
     void change(Change change);
     bool write(QString *failure);
@@ -90,7 +108,8 @@ private:
     std::vector<Change> m_changes;
     QVariantMap m_registered;
     QString m_unreadableKeptAs;
-    bool m_unreadableStaysInPlace = false;
+    Unreadable m_unreadable = Unreadable::None;
     WriteFailureReporter m_writeFailureReporter;
+    KeptAsideReporter m_keptAsideReporter;
     bool m_writesFailing = false;
 };

@@ -23,17 +23,15 @@ QString tr(const char *text)
 }
 
 // The folders of creations since the last start's cleaning, so that what a killed creation left
-// is found even where no project is listed.
-const QString creationFoldersKey = QStringLiteral("foldersOfProjectCreations");
+// is found even where no project is listed: one line per folder, so that programs creating
+// projects at once keep each other's lines. Earlier versions kept one list under the older key.
+const QString creationFoldersKey = QStringLiteral("projectCreationFolders");
+const QString earlierCreationFoldersKey = QStringLiteral("foldersOfProjectCreations");
 
 void noteCreationFolder(const QString &folder)
 {
     UserDefaults &defaults = UserDefaults::standard();
-    QStringList folders = defaults.valueForKey(creationFoldersKey).toStringList();
-    if (folders.contains(folder))
-        return;
-    folders.append(folder);
-    defaults.setValue(creationFoldersKey, folders);
+    defaults.setDictionaryEntry(creationFoldersKey, folder, true);
     defaults.synchronize();
 }
 
@@ -80,6 +78,9 @@ bool create(Connector &connector, const QString &path, QString *failure)
         *failure = tr("The folder %1 cannot be written to.").arg(target.absolutePath());
         return false;
     }
+    // Again now that the part is there: a start that cleaned the folder before the part was made
+    // has taken the line away meanwhile.
+    noteCreationFolder(target.absolutePath());
     if (!connector.createDBWithPath(part.path())) {
         *failure = connector.getError();
         return false;
@@ -101,23 +102,32 @@ bool create(Connector &connector, const QString &path, QString *failure)
     return true;
 }
 
+// Each line goes before its folder is looked at, and comes back when a part there is still held:
+// a creation that notes its folder meanwhile (it does once its part is made) keeps its line.
 void removeLeftoversOfEarlierCreations()
 {
     UserDefaults &defaults = UserDefaults::standard();
-    const QStringList folders = defaults.valueForKey(creationFoldersKey).toStringList();
+    QStringList folders = defaults.dictionaryForKey(creationFoldersKey).keys();
+    const QVariant earlier = defaults.valueForKey(earlierCreationFoldersKey);
+    folders += earlier.toStringList();
+    folders.removeDuplicates();
     if (folders.isEmpty())
         return;
-    QStringList inUse;
-    for (const QString &folder : folders) {
-        const QDir dir(folder);
-        if (dir.exists() && !ProjectPart::removeLeftovers(dir))
-            inUse.append(folder);
-    }
-    if (inUse.isEmpty())
-        defaults.removeObject(creationFoldersKey);
-    else
-        defaults.setValue(creationFoldersKey, inUse);
+    for (const QString &folder : std::as_const(folders))
+        defaults.removeDictionaryEntry(creationFoldersKey, folder);
+    if (earlier.isValid())
+        defaults.removeObject(earlierCreationFoldersKey);
     defaults.synchronize();
+    bool inUse = false;
+    for (const QString &folder : std::as_const(folders)) {
+        const QDir dir(folder);
+        if (dir.exists() && !ProjectPart::removeLeftovers(dir)) {
+            defaults.setDictionaryEntry(creationFoldersKey, folder, true);
+            inUse = true;
+        }
+    }
+    if (inUse)
+        defaults.synchronize();
 }
 
 } // namespace ProjectFiles

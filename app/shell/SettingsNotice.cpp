@@ -4,16 +4,24 @@
 #include <UserDefaults.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTimer>
+
+#include <utility>
 
 SettingsNotice::SettingsNotice(QObject *parent) : QObject(parent)
 {
-    UserDefaults::standard().setWriteFailureReporter([this](const QString &reason) { writeFailed(reason); });
+    UserDefaults &defaults = UserDefaults::standard();
+    defaults.setWriteFailureReporter([this](const QString &reason) { writeFailed(reason); });
+    defaults.setKeptAsideReporter(
+        [this](const QString &key, const QString &keptAs) { valueKeptAside(key, keptAs); });
 }
 
 SettingsNotice::~SettingsNotice()
 {
-    UserDefaults::standard().setWriteFailureReporter({});
+    UserDefaults &defaults = UserDefaults::standard();
+    defaults.setWriteFailureReporter({});
+    defaults.setKeptAsideReporter({});
 }
 
 void SettingsNotice::tellUnreadableSettings()
@@ -22,34 +30,65 @@ void SettingsNotice::tellUnreadableSettings()
     const QString keptAs = QDir::toNativeSeparators(defaults.unreadableFileKeptAs());
     if (keptAs.isEmpty())
         return;
+    AlertPresenter::current().runModal(
+        AlertRequest::notice(tr("The settings could not be read."), unreadableDetails(keptAs)));
+}
+
+QString SettingsNotice::unreadableDetails(const QString &keptAs)
+{
+    const UserDefaults &defaults = UserDefaults::standard();
     // Asked to add the projects again, the user would only meet failed writes.
-    const QString details =
-        defaults.unreadableFileStaysInPlace()
-            ? tr("The program starts without the list of projects. The file %1 stays where it is: it could "
-                 "not be moved aside, so changes to the settings cannot be kept there.")
-                  .arg(keptAs)
-            : tr("The program starts without the list of projects; add the projects again. The file that "
-                 "could not be read was kept as %1.")
-                  .arg(keptAs);
-    AlertPresenter::current().runModal(AlertRequest::notice(tr("The settings could not be read."), details));
+    if (defaults.unreadableFileStaysInPlace())
+        return tr("The program starts without the list of projects. The file %1 stays where it is: it could "
+                  "not be moved aside, so changes to the settings cannot be kept there.")
+            .arg(keptAs);
+    if (defaults.unreadableFileMovedByAnother())
+        return tr("The program starts without the list of projects; add the projects again. The file %1 "
+                  "could not be read, and another program that started at the same time moved it aside: it "
+                  "is kept beside it, under a name that begins with %2.")
+            .arg(keptAs, QFileInfo(keptAs).fileName() + QStringLiteral(".unreadable-"));
+    return tr("The program starts without the list of projects; add the projects again. The file that "
+              "could not be read was kept as %1.")
+        .arg(keptAs);
 }
 
 void SettingsNotice::writeFailed(const QString &reason)
 {
     m_reason = reason;
-    if (m_scheduled)
-        return;
-    // Not inside the write: the action that changed the settings finishes first.
-    m_scheduled = true;
-    QTimer::singleShot(0, this, &SettingsNotice::showWriteFailure);
+    schedule();
 }
 
-void SettingsNotice::showWriteFailure()
+void SettingsNotice::valueKeptAside(const QString &key, const QString &keptAs)
+{
+    m_keptAside.append({key, keptAs});
+    schedule();
+}
+
+// Not inside the write: the action that changed the settings finishes first.
+void SettingsNotice::schedule()
+{
+    if (m_scheduled)
+        return;
+    m_scheduled = true;
+    QTimer::singleShot(0, this, &SettingsNotice::showAfterTheAction);
+}
+
+void SettingsNotice::showAfterTheAction()
 {
     m_scheduled = false;
+    const QList<std::pair<QString, QString>> keptAside = std::exchange(m_keptAside, {});
+    for (const auto &[key, keptAs] : keptAside)
+        AlertPresenter::current().runModal(AlertRequest::notice(
+            tr("A setting could not be read."),
+            tr("The setting \"%1\" in the settings file held a value of another kind than the program "
+               "keeps there. It is kept in the file as \"%2\", and the setting starts anew.")
+                .arg(key, keptAs)));
+    const QString reason = std::exchange(m_reason, {});
+    if (reason.isEmpty())
+        return;
     AlertPresenter::current().runModal(
         AlertRequest::notice(tr("The settings could not be saved."),
                              tr("%1. Changes to the list of projects last only until the program ends, "
                                 "unless a later save succeeds.")
-                                 .arg(m_reason)));
+                                 .arg(reason)));
 }

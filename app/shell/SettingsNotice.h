@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
+#include <utility>
+
 // Tells the user what became of the settings file: that it could not be read and where it was
-// kept, and that a write of it failed and why. A failed write is said once the action that wrote
-// has ended, one alert for a run of failures.
+// kept, that a setting of another kind than it should be was kept aside when it was written, and
+// that a write of it failed and why. Writes are told once the action that wrote has ended, one
+// alert for a run of failures.
 class SettingsNotice : public QObject
 {
     Q_OBJECT
@@ -19,9 +23,13 @@ public:
     void tellUnreadableSettings();
 
 private:
+    static QString unreadableDetails(const QString &keptAs);
     void writeFailed(const QString &reason);
-    void showWriteFailure();
+    void valueKeptAside(const QString &key, const QString &keptAs);
+    void schedule();
+    void showAfterTheAction();
 
     QString m_reason;
+    QList<std::pair<QString, QString>> m_keptAside; // key, the key it was kept under
     bool m_scheduled = false;
 };

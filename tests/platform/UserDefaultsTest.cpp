@@ -10,8 +10,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -180,6 +190,103 @@ TEST_F(UserDefaultsTest, ASettingsPathThatCannotBeOpenedIsKeptAside)
     EXPECT_TRUE(QDir(keptAs).removeRecursively());
 }
 
+// A settings path that is no regular file is damage too, never waited on: a FIFO (whether or not
+// another program holds it open for writing), a socket, a device through a link. Each is kept aside
+// as it is, gets no byte, and the first write puts a settings file of its own in its place.
+TEST_F(UserDefaultsTest, APathThatIsNoRegularFileIsKeptAsideUnread)
+{
+    const QByteArray path = QFile::encodeName(m_defaults.path());
+    const auto makeFifo = [&path] { return ::mkfifo(path.constData(), 0600) == 0; };
+    int writer = -1;
+    int socket = -1;
+    struct Case
+    {
+        const char *what;
+        std::function<bool()> make;
+        bool (*isKind)(mode_t);
+    };
+    const auto isFifo = [](mode_t mode) { return S_ISFIFO(mode); };
+    for (const Case &c : {
+             // First: the program before read it as an empty list, while the others kept it waiting.
+             Case{"a FIFO held open for writing",
+                  [&] { return makeFifo() && (writer = ::open(path.constData(), O_RDWR | O_NONBLOCK)) >= 0; },
+                  isFifo},
+             Case{"a link to a device", [&path] { return ::symlink("/dev/null", path.constData()) == 0; },
+                  [](mode_t mode) { return S_ISLNK(mode); }},
+             Case{"a FIFO", makeFifo, isFifo},
+             Case{"a socket",
+                  [&] {
+                      sockaddr_un address = {};
+                      address.sun_family = AF_UNIX;
+                      std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+                      socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                      return ::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+                  },
+                  [](mode_t mode) { return S_ISSOCK(mode); }},
+         }) {
+        ASSERT_TRUE(c.make()) << c.what;
+        UserDefaults::useFile(m_defaults.path());
+        UserDefaults &defaults = UserDefaults::standard();
+        const QString keptAs = defaults.unreadableFileKeptAs();
+        ASSERT_NE(keptAs, QString()) << c.what;
+        ASSERT_NE(keptAs, m_defaults.path()) << c.what;
+        struct stat kept = {};
+        ASSERT_EQ(::lstat(QFile::encodeName(keptAs).constData(), &kept), 0) << c.what;
+        EXPECT_TRUE(c.isKind(kept.st_mode)) << c.what;
+
+        defaults.setValue(QStringLiteral("defaultBusiness"), QStringLiteral("One"));
+        EXPECT_TRUE(defaults.synchronize()) << c.what;
+        EXPECT_TRUE(QFileInfo(m_defaults.path()).isFile()) << c.what;
+        UserDefaults::useFile(m_defaults.path());
+        EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("One")) << c.what;
+        if (writer >= 0) {
+            char byte = 0;
+            EXPECT_EQ(::read(writer, &byte, 1), -1) << c.what << ": nothing was written into it";
+            ::close(writer);
+            writer = -1;
+        }
+        if (socket >= 0)
+            ::close(socket);
+        socket = -1;
+        EXPECT_EQ(::unlink(QFile::encodeName(keptAs).constData()), 0) << c.what;
+        EXPECT_TRUE(QFile::remove(m_defaults.path())) << c.what;
+    }
+}
+
+// The user's own settings file is found without reading it, and an earlier version's ini file that
+// is no regular file is not taken over: no FIFO there holds the start.
+TEST_F(UserDefaultsTest, NoFifoAtTheUsersSettingsPathsHoldsTheStart)
+{
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Tarvik/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray settings = QFile::encodeName(folder + QStringLiteral("Tarvik One.json"));
+    const QByteArray earlier = QFile::encodeName(folder + QStringLiteral("Tarvik One.conf"));
+    // What tests before left there (all in the test's own home).
+    ::unlink(settings.constData());
+    ::unlink(earlier.constData());
+    ASSERT_EQ(::mkfifo(settings.constData(), 0600), 0);
+    // First held open for writing: the program before read it as an empty file and went on.
+    const int writer = ::open(settings.constData(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    UserDefaults::useFile({});
+    const QString keptAs = UserDefaults::standard().unreadableFileKeptAs();
+    ::close(writer);
+    ASSERT_NE(keptAs, QString());
+    EXPECT_EQ(::unlink(QFile::encodeName(keptAs).constData()), 0);
+
+    ASSERT_EQ(::mkfifo(settings.constData(), 0600), 0);
+    UserDefaults::useFile({});
+    EXPECT_NE(UserDefaults::standard().unreadableFileKeptAs(), QString());
+    EXPECT_EQ(::unlink(QFile::encodeName(UserDefaults::standard().unreadableFileKeptAs()).constData()), 0);
+
+    ASSERT_EQ(::mkfifo(earlier.constData(), 0600), 0);
+    UserDefaults::useFile({});
+    EXPECT_EQ(UserDefaults::standard().unreadableFileKeptAs(), QString());
+    EXPECT_TRUE(UserDefaults::standard().valueForKey(QStringLiteral("businesses")).isNull());
+    EXPECT_EQ(::unlink(earlier.constData()), 0);
+}
+
 // Each key is read for itself: one of another kind than asked reads as empty, in the file too.
 TEST_F(UserDefaultsTest, AValueOfTheWrongKindLeavesTheOtherKeys)
 {
@@ -198,6 +305,69 @@ TEST_F(UserDefaultsTest, AValueOfTheWrongKindLeavesTheOtherKeys)
     UserDefaults::useFile(m_defaults.path());
     EXPECT_EQ(defaults.valueForKey(QStringLiteral("businesses")), QVariant(QStringLiteral("One")));
     EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("Two"));
+}
+
+// A stored value of another kind than asked reads as the registered default, as though it were not
+// there; with none registered, as empty or false.
+TEST_F(UserDefaultsTest, AValueOfTheWrongKindReadsAsTheRegisteredDefault)
+{
+    ASSERT_TRUE(TestFiles::write(m_defaults.path(), R"({"showUpdateWindow": "false", "asText": "yes",
+        "asNumber": 0, "asList": [false], "shown": false, "defaultBusiness": {"a": 1}})"));
+    UserDefaults::useFile(m_defaults.path());
+    UserDefaults &defaults = UserDefaults::standard();
+    defaults.registerDefaults({{QStringLiteral("showUpdateWindow"), true},
+                               {QStringLiteral("asNumber"), true},
+                               {QStringLiteral("asList"), true},
+                               {QStringLiteral("shown"), true},
+                               {QStringLiteral("defaultBusiness"), QStringLiteral("One")}});
+    EXPECT_TRUE(defaults.boolForKey(QStringLiteral("showUpdateWindow")));
+    EXPECT_TRUE(defaults.boolForKey(QStringLiteral("asNumber")));
+    EXPECT_TRUE(defaults.boolForKey(QStringLiteral("asList")));
+    EXPECT_FALSE(defaults.boolForKey(QStringLiteral("shown"))) << "a flag of the right kind is read";
+    EXPECT_FALSE(defaults.boolForKey(QStringLiteral("asText"))) << "nothing registered";
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("One"));
+}
+
+// An entry set on a key that holds no dictionary does not replace what it holds: that is kept in
+// the file under a key of its own (told once written, never over another key), and removing an
+// entry leaves it alone. Judged on the file as written, not as this program last read it.
+TEST_F(UserDefaultsTest, AnEntrySetOnAValueOfAnotherKindKeepsTheValueAside)
+{
+    const QString businesses = QStringLiteral("businesses");
+    ASSERT_TRUE(TestFiles::write(m_defaults.path(), R"({"businesses": "One", "other": ["One"]})"));
+    UserDefaults::useFile(m_defaults.path());
+    UserDefaults &defaults = UserDefaults::standard();
+    QList<std::pair<QString, QString>> told;
+    defaults.setKeptAsideReporter([&told](const QString &key, const QString &keptAs) {
+        told.append({key, keptAs});
+    });
+    defaults.removeDictionaryEntry(businesses, QStringLiteral("One"));
+    defaults.removeDictionaryEntry(QStringLiteral("other"), QStringLiteral("One"));
+    ASSERT_TRUE(defaults.synchronize());
+    EXPECT_EQ(defaults.valueForKey(businesses), QVariant(QStringLiteral("One")));
+    EXPECT_EQ(defaults.valueForKey(QStringLiteral("other")).toStringList(),
+              QStringList{QStringLiteral("One")});
+
+    // Another program puts a number there, where this one still knows a text.
+    ASSERT_TRUE(TestFiles::write(m_defaults.path(), R"({"businesses": 7, "other": ["One"]})"));
+    defaults.setDictionaryEntry(businesses, QStringLiteral("Shop"), QStringLiteral("/p/shop.pdb"));
+    ASSERT_TRUE(defaults.synchronize());
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.constFirst().first, businesses);
+    const QString keptAs = told.constFirst().second;
+    EXPECT_TRUE(keptAs.startsWith(QStringLiteral("businesses.unreadable-"))) << keptAs.toStdString();
+    defaults.setValue(businesses, QStringLiteral("Two"));
+    defaults.setDictionaryEntry(businesses, QStringLiteral("Cafe"), QStringLiteral("/p/cafe.pdb"));
+    ASSERT_TRUE(defaults.synchronize());
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_NE(told.constLast().second, keptAs) << "never over the value kept before";
+    defaults.setKeptAsideReporter({});
+
+    UserDefaults::useFile(m_defaults.path());
+    EXPECT_EQ(defaults.dictionaryForKey(businesses),
+              (QVariantMap{{QStringLiteral("Cafe"), QStringLiteral("/p/cafe.pdb")}}));
+    EXPECT_EQ(defaults.valueForKey(keptAs).toInt(), 7);
+    EXPECT_EQ(defaults.valueForKey(told.constLast().second), QVariant(QStringLiteral("Two")));
 }
 
 // The first failed write of a run is told with its reason; the next ones are not, until a write
@@ -337,4 +507,39 @@ TEST_F(UserDefaultsTest, AWriteOntoAFullDiskSaysSo)
         GTEST_SKIP() << "no file system of its own for an unprivileged user";
     EXPECT_TRUE(SmallFileSystem::runInChild(TestEnvironment::freshFolder(),
                                             QStringLiteral("UserDefaultsChild.WritesOntoAFullDisk")));
+}
+
+// Runs in a process of its own with a small file system over the folder it is given, made
+// read-only: a FIFO at the settings path cannot be moved aside. It stays as it is, unread and
+// never waited on, and a write is refused, neither waiting on it nor writing into it.
+TEST(UserDefaultsChild, AFifoInAReadOnlyFolder)
+{
+    const QString disk = SmallFileSystem::childFolder();
+    if (disk.isEmpty())
+        GTEST_SKIP() << "run by UserDefaultsTest.AFifoThatCannotBeMovedStaysAndIsNotWritten";
+    const QString settings = disk + QStringLiteral("/defaults.json");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+    ASSERT_TRUE(SmallFileSystem::makeReadOnly(disk));
+    UserDefaults::useFile(settings);
+    UserDefaults &defaults = UserDefaults::standard();
+    EXPECT_TRUE(defaults.unreadableFileStaysInPlace());
+    EXPECT_EQ(defaults.unreadableFileKeptAs(), settings);
+    QStringList told;
+    defaults.setWriteFailureReporter([&told](const QString &reason) { told.append(reason); });
+    defaults.setValue(QStringLiteral("defaultBusiness"), QStringLiteral("Shop"));
+    EXPECT_FALSE(defaults.synchronize());
+    EXPECT_EQ(told, QStringList{QStringLiteral("The settings file could not be read and stays where it is")});
+    struct stat named = {};
+    ASSERT_EQ(::lstat(QFile::encodeName(settings).constData(), &named), 0);
+    EXPECT_TRUE(S_ISFIFO(named.st_mode));
+    defaults.setWriteFailureReporter({});
+    UserDefaults::useFile({});
+}
+
+TEST_F(UserDefaultsTest, AFifoThatCannotBeMovedStaysAndIsNotWritten)
+{
+    if (!SmallFileSystem::isAvailable())
+        GTEST_SKIP() << "no file system of its own for an unprivileged user";
+    EXPECT_TRUE(SmallFileSystem::runInChild(TestEnvironment::freshFolder(),
+                                            QStringLiteral("UserDefaultsChild.AFifoInAReadOnlyFolder")));
 }

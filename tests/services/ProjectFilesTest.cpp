@@ -9,12 +9,17 @@
 #include <Params.h>
 #include <UserDefaults.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -55,7 +60,125 @@ QStringList partsIn(const QString &folder)
     return parts;
 }
 
+// The settings file of the programs of the test that creates projects from two at once.
+const char *const creatorSettingsVariable = "TARVIK_CREATOR_SETTINGS_FILE";
+
+// Another program of the test's: creates the projects whose paths it is sent, one a line, and
+// answers each with a line.
+class Creator
+{
+public:
+    explicit Creator(const QString &settings)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(creatorSettingsVariable), settings);
+        m_process.setProcessEnvironment(environment);
+        m_process.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--gtest_filter=ProjectFilesOtherProgram.*")});
+    }
+    // The line it answered; empty when it ended without one.
+    QByteArray create(const QString &path)
+    {
+        m_process.write(QFile::encodeName(path) + '\n');
+        return answer();
+    }
+    QByteArray answer()
+    {
+        for (;;) {
+            const qsizetype end = m_said.indexOf('\n');
+            if (end < 0) {
+                if (!m_process.waitForReadyRead(60000))
+                    return {};
+                m_said += m_process.readAllStandardOutput();
+                continue;
+            }
+            const QByteArray line = m_said.left(end);
+            m_said.remove(0, end + 1);
+            // Its own lines, apart from the test framework's.
+            if (line.startsWith("> "))
+                return line.mid(2);
+        }
+    }
+    bool end()
+    {
+        m_process.closeWriteChannel();
+        return m_process.waitForFinished(60000) && m_process.exitCode() == 0;
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_said;
+};
+
 } // namespace
+
+// The other program of the next test.
+TEST(ProjectFilesOtherProgram, CreatesProjectsWhenTold)
+{
+    const QString settings = qEnvironmentVariable(creatorSettingsVariable);
+    if (settings.isEmpty())
+        GTEST_SKIP() << "run by ProjectFiles.TwoProgramsCreatingProjectsAtOnceKeepEveryFolder";
+    UserDefaults::useFile(settings);
+    std::printf("\n> ready\n");
+    std::fflush(stdout);
+    for (std::string path; std::getline(std::cin, path);) {
+        Connector connector;
+        QString failure;
+        const bool created = ProjectFiles::create(connector, QFile::decodeName(path.c_str()), &failure);
+        std::printf("\n> %s\n", created ? "created" : qPrintable(failure));
+        std::fflush(stdout);
+    }
+    UserDefaults::useFile({});
+}
+
+// Two programs creating projects in turns, each in folders of its own: every folder is noted, so
+// that what a creation killed there leaves (its hidden part) is removed at the next start.
+TEST(ProjectFiles, TwoProgramsCreatingProjectsAtOnceKeepEveryFolder)
+{
+    const OwnDefaultsFile defaults;
+    std::vector<std::unique_ptr<Creator>> creators;
+    for (int program = 0; program < 2; ++program) {
+        creators.push_back(std::make_unique<Creator>(defaults.path()));
+        ASSERT_EQ(creators.back()->answer(), "ready");
+    }
+    QStringList folders;
+    for (int turn = 0; turn < 3; ++turn) {
+        for (const auto &creator : creators) {
+            folders.append(TestEnvironment::freshFolder());
+            ASSERT_EQ(creator->create(folders.constLast() + QStringLiteral("/Shop.pdb")), "created");
+        }
+    }
+    for (const auto &creator : creators)
+        ASSERT_TRUE(creator->end());
+    // As a creation killed part-way leaves it.
+    const QString leftover = QStringLiteral("/.Killed.pdb.tarvik-part-a1B2c3");
+    for (const QString &folder : std::as_const(folders))
+        ASSERT_TRUE(TestFiles::write(folder + leftover, "left"));
+
+    UserDefaults::useFile(defaults.path());
+    ProjectFiles::removeLeftoversOfEarlierCreations();
+    for (const QString &folder : std::as_const(folders)) {
+        EXPECT_FALSE(QFile::exists(folder + leftover)) << folder.toStdString();
+        EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Shop.pdb"))) << folder.toStdString();
+    }
+}
+
+// The folders an earlier version noted, in one list under a key of its own, are cleaned at start
+// as well, and that list is then gone.
+TEST(ProjectFiles, FoldersAnEarlierVersionNotedAreCleanedAtStart)
+{
+    const OwnDefaultsFile defaults;
+    const QString folder = TestEnvironment::freshFolder();
+    const QString leftover = folder + QStringLiteral("/.Killed.pdb.tarvik-part-a1B2c3");
+    ASSERT_TRUE(TestFiles::write(leftover, "left"));
+    ASSERT_TRUE(TestFiles::write(defaults.path(), R"({"foldersOfProjectCreations": [")" +
+                                                      QFile::encodeName(folder) + R"("]})"));
+    UserDefaults::useFile(defaults.path());
+    ProjectFiles::removeLeftoversOfEarlierCreations();
+    EXPECT_FALSE(QFile::exists(leftover));
+    UserDefaults::useFile(defaults.path());
+    EXPECT_FALSE(UserDefaults::standard().valueForKey(QStringLiteral("foldersOfProjectCreations")).isValid());
+}
 
 TEST(ProjectFiles, CreatesAWholeProjectThatPassesTheOpenCheck)
 {

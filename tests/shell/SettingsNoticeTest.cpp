@@ -5,14 +5,29 @@
 #include "TestFiles.h"
 
 #include <ProjectSelectWindowController.h>
+#include <SettingsFile.h>
+#include <SettingsFileLock.h>
 #include <UserDefaults.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <cstdio>
+
+#include <climits>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace {
+// The settings file the other program of a test moves aside.
+const char *const otherProgramFileVariable = "TARVIK_SETTINGS_OTHER_PROGRAM_FILE";
+const QByteArray otherProgramReady = "holding the settings lock";
+} // namespace
 
 using SettingsNotices = ShellFixture;
 using SettingsNoticesChild = ShellFixture;
@@ -125,4 +140,100 @@ TEST_F(SettingsNotices, AnUnreadableFileThatCannotBeMovedIsSaidToStay)
     EXPECT_TRUE(SmallFileSystem::runInChild(
         TestEnvironment::freshFolder(),
         QStringLiteral("SettingsNoticesChild.AnUnreadableFileInAReadOnlyFolder")));
+}
+
+// The other program of the next test: holding the settings lock, it waits until the program under
+// test opens the damaged file, then moves the file aside as a program that found it first does,
+// and ends (the lock with it).
+TEST(SettingsNoticesOtherProgram, MovesTheFileAsideOnceTheOtherOpensIt)
+{
+    const QString settings = qEnvironmentVariable(otherProgramFileVariable);
+    if (settings.isEmpty())
+        GTEST_SKIP() << "run by SettingsNotices.AFileAnotherProgramMovedAsideFirstIsSaidSo";
+    const SettingsFileLock lock(settings);
+    ASSERT_TRUE(lock.isHeld());
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(settings).constData(), IN_OPEN), 0);
+    std::printf("\n%s\n", otherProgramReady.constData());
+    std::fflush(stdout);
+    alignas(inotify_event) char event[sizeof(inotify_event) + NAME_MAX + 1];
+    ASSERT_GT(::read(watch, event, sizeof event), 0);
+    EXPECT_TRUE(SettingsFile::keepAside(settings));
+    ::close(watch);
+}
+
+// Two programs start on one damaged settings file and find it damaged at once; the other one moves
+// it aside first. This one says so, in words true for it: not that the file stays where it is.
+// The file is large, so that a program that does not wait for the other's move finds it gone.
+TEST_F(SettingsNotices, AFileAnotherProgramMovedAsideFirstIsSaidSo)
+{
+    const QByteArray damaged = R"({"businesses": {"One": "/p/one.pdb"}, "padding": ")" +
+                               QByteArray(12 * 1024 * 1024, 'x') + R"(", "defaultBusiness": "One)";
+    ASSERT_TRUE(TestFiles::write(m_defaults.path(), damaged));
+    QProcess other;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(otherProgramFileVariable), m_defaults.path());
+    other.setProcessEnvironment(environment);
+    other.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=SettingsNoticesOtherProgram.*")});
+    QByteArray said;
+    while (!said.contains("\n" + otherProgramReady + "\n")) {
+        ASSERT_TRUE(other.waitForReadyRead(60000)) << said.toStdString();
+        said += other.readAllStandardOutput();
+    }
+
+    UserDefaults::useFile(m_defaults.path());
+    ASSERT_TRUE(other.waitForFinished(60000));
+    said += other.readAll();
+    ASSERT_EQ(other.exitCode(), 0) << said.toStdString();
+    startApplication();
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    const AlertRequest &alert = m_alerts.shown().constFirst().request;
+    EXPECT_EQ(alert.messageText, QStringLiteral("The settings could not be read."));
+    const QString path = QDir::toNativeSeparators(m_defaults.path());
+    EXPECT_EQ(alert.informativeText,
+              QStringLiteral("The program starts without the list of projects; add the projects again. The "
+                             "file %1 could not be read, and another program that started at the same time "
+                             "moved it aside: it is kept beside it, under a name that begins with %2.")
+                  .arg(path, QFileInfo(path).fileName() + QStringLiteral(".unreadable-")));
+    const QFileInfo settings(m_defaults.path());
+    const QStringList kept =
+        settings.dir().entryList({settings.fileName() + QStringLiteral(".unreadable-*")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(TestFiles::read(settings.dir().filePath(kept.constFirst())), damaged);
+}
+
+// A list of projects that is no dictionary reads as no list; the project added then starts a new
+// list, and the old value stays in the file under a key of its own, said once the add is done.
+TEST_F(SettingsNotices, AListOfProjectsOfAnotherKindIsKeptAsideWhenAProjectIsAdded)
+{
+    const QString shop = makeProject(QStringLiteral("shop.pdb"), 2);
+    ASSERT_TRUE(TestFiles::write(m_defaults.path(), R"({"businesses": "/p/one.pdb"})"));
+    UserDefaults::useFile(m_defaults.path());
+    ProjectSelectWindowController &chooser = *startApplication().startWindowController();
+    EXPECT_EQ(chooser.numberOfRowsInTableView(), 0);
+    EXPECT_TRUE(m_alerts.shown().isEmpty());
+
+    m_panels.enqueueAnswer({shop});
+    chooser.openExistingProject();
+    EXPECT_TRUE(m_alerts.shown().isEmpty()) << "not inside the action";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    UserDefaults::useFile(m_defaults.path());
+    const UserDefaults &defaults = UserDefaults::standard();
+    QStringList keys = defaults.dictionaryForKey(QStringLiteral("businesses")).keys();
+    EXPECT_EQ(keys, QStringList{QStringLiteral("shop")});
+    const AlertRequest &alert = m_alerts.shown().constFirst().request;
+    EXPECT_EQ(alert.messageText, QStringLiteral("A setting could not be read."));
+    const QString details = alert.informativeText;
+    const qsizetype keptAt = details.indexOf(QStringLiteral("\"businesses.unreadable-"));
+    ASSERT_GE(keptAt, 0) << details.toStdString();
+    const QString keptAs =
+        details.mid(keptAt + 1, details.indexOf(QLatin1Char('"'), keptAt + 1) - keptAt - 1);
+    EXPECT_EQ(details,
+              QStringLiteral("The setting \"businesses\" in the settings file held a value of another "
+                             "kind than the program keeps there. It is kept in the file as \"%1\", "
+                             "and the setting starts anew.")
+                  .arg(keptAs));
+    EXPECT_EQ(defaults.valueForKey(keptAs), QVariant(QStringLiteral("/p/one.pdb")));
 }
