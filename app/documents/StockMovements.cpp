@@ -15,4 +15,10 @@ QVariantList issueKinds()
     return DocType::rawValues({DocType::SellProduct, DocType::DeleteProduct, DocType::MoveProduct});
 }
 
+QVariantList kinds()
+{
+    return DocType::rawValues({DocType::BuyProduct, DocType::SellProduct, DocType::MoveProduct,
+                               DocType::AddProduct, DocType::DeleteProduct, DocType::Return});
+}
+
 } // namespace StockMovements

@@ -9,5 +9,7 @@ namespace StockMovements {
 
 QVariantList receiptKinds();
 QVariantList issueKinds();
+// Both, each kind once: the kinds whose rows move stock.
+QVariantList kinds();
 
 } // namespace StockMovements

@@ -42,8 +42,6 @@ bool StockSteps::deleteProductsFromStock(PostingRun &run)
     if (document.stockFromID() == 0)
         return run.fail(failure);
     for (const ProductDocumentRow *row : document.rows()) {
-        if (row->product()->isIntangible())
-            continue;
         const std::unique_ptr<StockRow> stock = level(run, document.stockFromID(), row->product()->id());
         if (!stock || row->amount() > stock->amount())
             return run.fail(failure);
@@ -62,8 +60,6 @@ bool StockSteps::addProductsToStock(PostingRun &run)
     if (document.stockToID() == 0)
         return run.fail(failure);
     for (const ProductDocumentRow *row : document.rows()) {
-        if (row->product()->isIntangible())
-            continue;
         std::unique_ptr<StockRow> stock = level(run, document.stockToID(), row->product()->id());
         bool written = false;
         if (!stock) {

@@ -71,6 +71,8 @@ bool CatalogController::store(Connector &connector, QObject &record, const Write
                                 &stored);
     if (why.isEmpty())
         why = parentRefusal(connector, write.parent);
+    if (why.isEmpty() && write.refusal)
+        why = write.refusal(record, stored.get());
     if (!why.isEmpty())
         return false;
     if (stored && !owned.isEmpty())

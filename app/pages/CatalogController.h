@@ -31,6 +31,8 @@ public:
         QString deletedText;
     };
 
+    using Refusal = std::function<QString(const QObject &record, const QObject *stored)>;
+
     struct Write
     {
         // The `inner…` property posting owns on the record (a balance, a base cost): put back
@@ -51,6 +53,10 @@ public:
         // Inside the transaction, before the write: puts back what posting owns (a locked
         // balance re-read as stored). False refuses the write.
         std::function<bool(QObject &record)> beforeWrite;
+        // Inside the transaction, after the stored-row checks: a rule of the catalog on what
+        // the write would store, given the row as stored now (nullptr for a new record). Words
+        // refuse the write and are said; "" lets it go on.
+        Refusal refusal;
         // After the write, before COMMIT: reloads and the change notification.
         std::function<void(QObject &record, bool inserted)> stored;
         // After a ROLLBACK: reads the catalog again from storage.
@@ -75,8 +81,8 @@ public:
     // editor's write: it closes only when stored, so a refused edit stays on screen.
     bool writeFromEditor(CatalogEditor &editor, Write write);
     // Inside the caller's transaction: the stored-row check (the record's and its new parent's),
-    // what posting owns put back, `beforeWrite`, then insert or update. False when not stored,
-    // with `why` (the words of a deletion or change elsewhere, or the connector's cause) unless
+    // `refusal`, what posting owns put back, `beforeWrite`, then insert or update. False when not stored,
+    // with `why` (the words of a deletion or change elsewhere, of `refusal`, or the connector's cause) unless
     // `beforeWrite` refused.
     static bool store(Connector &connector, QObject &record, const Write &write, QString &why);
     // Stores what the page changed in place on a stored record (a hidden mark, a regrouping):

@@ -185,11 +185,10 @@ void checkStock(sqlite3 *db, QStringList &found)
     std::vector<Movement> movements;
     const QString sql = QStringLiteral(
         "SELECT d.date, d.stock_to_id, r.product_id, r.amount FROM product_doc_row r JOIN product_doc d ON "
-        "d.id=r.doc_id JOIN product p ON p.id=r.product_id WHERE d.is_confirmed=1 AND d.stock_to_id>0 AND "
-        "p.is_intangible=0 AND d.doc_type_id IN (%1) UNION ALL SELECT d.date, d.stock_from_id, r.product_id, "
-        "-r.amount FROM product_doc_row r JOIN product_doc d ON d.id=r.doc_id JOIN product p ON "
-        "p.id=r.product_id WHERE d.is_confirmed=1 AND d.stock_from_id>0 AND p.is_intangible=0 AND "
-        "d.doc_type_id IN (%2) ORDER BY 1");
+        "d.id=r.doc_id WHERE d.is_confirmed=1 AND d.stock_to_id>0 AND d.doc_type_id IN (%1) UNION ALL "
+        "SELECT d.date, d.stock_from_id, r.product_id, -r.amount FROM product_doc_row r JOIN product_doc d "
+        "ON "
+        "d.id=r.doc_id WHERE d.is_confirmed=1 AND d.stock_from_id>0 AND d.doc_type_id IN (%2) ORDER BY 1");
     eachRow(db,
             sql.arg(kinds({DocType::BuyProduct, DocType::Return, DocType::MoveProduct, DocType::AddProduct}),
                     kinds({DocType::SellProduct, DocType::MoveProduct, DocType::DeleteProduct})),

@@ -20,6 +20,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QScreen>
 
 #include <functional>
 
@@ -63,6 +65,25 @@ protected:
     }
 
     QString m_target;
+};
+
+// Alerts shown as the program shows them, the screen saved while each stands, then answered.
+class PicturedAlerts : public ScriptedAlertPresenter
+{
+public:
+    explicit PicturedAlerts(QString file) : m_file(std::move(file)) {}
+    int runModal(const AlertRequest &request) override
+    {
+        QMessageBox box(QMessageBox::Information, QString(), request.messageText, QMessageBox::Ok);
+        box.setInformativeText(request.informativeText);
+        box.show();
+        QApplication::processEvents();
+        QGuiApplication::primaryScreen()->grabWindow(0).save(m_file);
+        return ScriptedAlertPresenter::runModal(request);
+    }
+
+private:
+    QString m_file;
 };
 
 TEST_F(ScreenshotTest, ThePagesWithTheirEditors)
@@ -124,6 +145,25 @@ TEST_F(ScreenshotTest, ThePagesWithTheirEditors)
                           stocks.controller->addStock(stocks.view->addButton());
                           return *stocks.controller->editor()->popover();
                       });
+}
+
+// The intangible box ticked on a product held on a warehouse: refused in words, the box as stored.
+TEST_F(ScreenshotTest, TheIntangibleMarkRefused)
+{
+    const qint64 apples = addProduct(QStringLiteral("Apples"));
+    addProduct(QStringLiteral("Consulting"), 0, true);
+    addStockRow(addWarehouse(QStringLiteral("Main"), true), apples, 10, 0);
+    ScriptedShell shell(connector());
+    const auto products = linkedPage<ProductView, ProductViewController>();
+    products.controller->prepareProducts();
+    show(*products.view, QSize(1000, 300));
+    RecordTreeItemModel &model = *products.view->model();
+    const QModelIndex box =
+        model.indexOf(products.controller->getItemWithIdentifier(QStringLiteral("Product_%1").arg(apples)),
+                      model.cells().indexOf(QStringLiteral("intangible")));
+    PicturedAlerts alerts(m_target + QStringLiteral("/intangible-refused.png"));
+    model.setData(box, Qt::Checked, Qt::CheckStateRole);
+    save(*products.view, QStringLiteral("intangible-after"));
 }
 
 } // namespace

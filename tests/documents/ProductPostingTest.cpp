@@ -182,8 +182,9 @@ TEST_F(ProductPosting, MovesTakeFromOneWarehouseAndPutOnTheOther)
     ASSERT_TRUE(confirm(*move)) << inputs.alerts.join("").toStdString();
     EXPECT_EQ(stockLevel(main, nails), -1);
     EXPECT_EQ(stockLevel(shop, nails), 4);
-    EXPECT_EQ(stockLevel(main, service), 1);
-    EXPECT_EQ(stockLevel(shop, service), -1);
+    // Marked intangible in a file from before, it moves as the stock report counts it.
+    EXPECT_EQ(stockLevel(main, service), -1);
+    EXPECT_EQ(stockLevel(shop, service), 1);
     EXPECT_EQ(log.names.last(), "ProductAmountChangedNotification");
 
     // A failing addition undoes the removal too.
@@ -278,7 +279,8 @@ TEST_F(ProductPosting, SaleSettlesOpenPurchasesUpToTheDebtAndStopsOnARefusedWrit
 }
 
 // The shipment goes to the tangible rows that carry it; a row without shipment is averaged at its
-// plain sum, a product held nowhere takes the incoming price, an intangible row is passed over.
+// plain sum, a product held nowhere takes the incoming price, an intangible row is passed over
+// (its product, marked in a file from before, still comes onto the warehouse).
 TEST_F(ProductPosting, ShipmentSpreadsOnlyOverTangibleRowsThatCarryIt)
 {
     setStockLevel(shop, nails, 6, 4);
@@ -296,5 +298,46 @@ TEST_F(ProductPosting, ShipmentSpreadsOnlyOverTangibleRowsThatCarryIt)
     EXPECT_EQ(productBaseCost(nails), 7);
     EXPECT_EQ(productBaseCost(screws), 2.5);
     EXPECT_EQ(productBaseCost(service), 3);
-    EXPECT_EQ(stockLevel(main, service), -1);
+    EXPECT_EQ(stockLevel(main, service), 1);
+}
+
+// A file from before may hold a product marked intangible with stock, or in drafts: each kind
+// moves its rows as for any product, as the stock report and the month's snapshot count them,
+// and a sale short of it is refused for lack of it.
+TEST_F(ProductPosting, AProductMarkedIntangibleMovesLikeAnyOther)
+{
+    const struct
+    {
+        DocType kind;
+        double main, shop;
+    } cases[] = {
+        {DocType::BuyProduct, 14, -1}, {DocType::AddProduct, 14, -1},   {DocType::Return, 14, -1},
+        {DocType::SellProduct, 6, -1}, {DocType::DeleteProduct, 6, -1}, {DocType::MoveProduct, 6, 4},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(DocType(c.kind).name().toStdString());
+        execSql("DELETE FROM stock_row");
+        const qint64 apples = addProduct("Apples", 2, true);
+        setStockLevel(main, apples, 10);
+        auto moved = document(c.kind, supplier);
+        moved->insertStockTo(connector.get<Stock>(c.kind == DocType::MoveProduct ? shop : main).release());
+        addRow(*moved, apples, 4, 2);
+        inputs.alerts.clear();
+        EXPECT_TRUE(confirm(*moved)) << inputs.alerts.join("").toStdString();
+        EXPECT_EQ(stockLevel(main, apples), c.main);
+        EXPECT_EQ(stockLevel(shop, apples), c.shop);
+    }
+
+    // Three sales of 4 from a shelf of 10: the third finds 2.
+    const qint64 apples = addProduct("Apples", 2, true);
+    setStockLevel(main, apples, 10);
+    for (const bool taken : {true, true, false}) {
+        auto sale = document(DocType::SellProduct, supplier);
+        addRow(*sale, apples, 4, 3);
+        inputs.alerts.clear();
+        EXPECT_EQ(confirm(*sale), taken) << inputs.alerts.join("").toStdString();
+    }
+    EXPECT_EQ(inputs.alerts,
+              QStringList{"We have not enough 'Apples' on WH: 'Main'. Need: 4.0 Have: 2.0 Reserv: 0.0\n"});
+    EXPECT_EQ(stockLevel(main, apples), 2);
 }

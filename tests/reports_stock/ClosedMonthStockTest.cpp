@@ -1,11 +1,8 @@
 #include "StockFixture.h"
 
-#include "StockOnDate.h"
-
 #include <MonthClosing.h>
 #include <Params.h>
 #include <Period.h>
-#include <StockRow.h>
 
 #include <QTimeZone>
 
@@ -57,24 +54,11 @@ protected:
     // "amount / value" of Nails on Main, as the stock report gives them at the instant.
     QString reported(qint64 instant)
     {
-        const StockFigures figures =
-            StockOnDate(connector).prepareReportData(QDateTime::fromSecsSinceEpoch(instant), {});
-        for (const StockFigures::Product &product : figures.products) {
-            if (product.id == nails)
-                return product.amounts.value(0).toString() + " / " + product.sums.value(0).toString();
-        }
-        return "none";
+        return StockFixture::reported(nails, QDateTime::fromSecsSinceEpoch(instant));
     }
 
     // The same of the levels the warehouse holds now.
-    QString shelf()
-    {
-        double amount = 0;
-        for (const auto &level :
-             connector.freeSQL<StockRow>("WHERE stock_id=? AND product_id=?", {main, nails}))
-            amount += level->amount();
-        return QString::number(amount) + " / " + QString::number(amount * 2);
-    }
+    QString shelf() { return StockFixture::shelf(main, nails, 2); }
 
     qint64 main = 0, nails = 0;
 };

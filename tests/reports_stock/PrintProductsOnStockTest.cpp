@@ -114,8 +114,9 @@ TEST(PrintProductsOnStock, LongReportsGoOnOverPagesWithoutLosingALine)
     const PrintRecording recording = printed->record();
     int items = 0;
     for (const PrintItem &item : recording.items())
-        items +=
-            item.kind == PrintItem::Kind::Text && item.text.trimmed().startsWith(QLatin1String("Item")) ? 1 : 0;
+        items += item.kind == PrintItem::Kind::Text && item.text.trimmed().startsWith(QLatin1String("Item"))
+                     ? 1
+                     : 0;
     EXPECT_EQ(items, 149);
     EXPECT_GE(printed->pageCount(), 4);
     EXPECT_NEAR(printed->size().height(), recording.extent(), 1);

@@ -1,6 +1,7 @@
 #include "StockFixture.h"
 
 #include "NewDocuments.h"
+#include "StockOnDate.h"
 #include "StoredRecords.h"
 #include "TestProject.h"
 
@@ -14,6 +15,7 @@
 #include <ProductGroup.h>
 #include <Stock.h>
 #include <StockHistory.h>
+#include <StockRow.h>
 
 namespace {
 
@@ -108,6 +110,25 @@ void StockFixture::storeDraft(DocType kind, const QDateTime &date, qint64 stockF
 int StockFixture::snapshotCount()
 {
     return static_cast<int>(connector.freeSQL<StockHistory>().size());
+}
+
+QString StockFixture::reported(qint64 productID, const QDateTime &instant)
+{
+    for (const StockFigures::Product &product :
+         StockOnDate(connector).prepareReportData(instant, {}).products) {
+        if (product.id == productID)
+            return product.amounts.value(0).toString() + " / " + product.sums.value(0).toString();
+    }
+    return "none";
+}
+
+QString StockFixture::shelf(qint64 stockID, qint64 productID, double cost)
+{
+    double amount = 0;
+    for (const auto &level :
+         connector.freeSQL<StockRow>("WHERE stock_id=? AND product_id=?", {stockID, productID}))
+        amount += level->amount();
+    return QString::number(amount) + " / " + QString::number(amount * cost);
 }
 
 void StockFixture::addCatalog()

@@ -43,6 +43,11 @@ protected:
     // Stores the same as a draft: never confirmed.
     void storeDraft(DocType kind, const QDateTime &date, qint64 stockFrom, qint64 stockTo, const Rows &rows);
     int snapshotCount();
+    // "amount / value" of the product on the first warehouse the stock report lists at the
+    // instant; "none" when the report has no row for it.
+    QString reported(qint64 productID, const QDateTime &instant);
+    // The same of what the warehouse holds now, valued at `cost`.
+    QString shelf(qint64 stockID, qint64 productID, double cost);
 
     // Hammer and Saw in "Hand tools" under "Tools", Nails in "Fasteners", Glue (no base cost)
     // without a group; the warehouses Annex, Main, and Yard that never holds anything.

@@ -3,6 +3,7 @@
 #include "CatalogOutline.h"
 #include "Connector.h"
 #include "Constants.h"
+#include "IntangibleMark.h"
 #include "LockedAmountField.h"
 #include "Measurement.h"
 #include "MeasurementViewController.h"
@@ -26,6 +27,8 @@ QList<QObject *> objects(const QList<ProductModel *> &nodes)
 {
     return QList<QObject *>(nodes.begin(), nodes.end());
 }
+
+const QString intangibleField = QStringLiteral("isIntangible");
 } // namespace
 
 ProductViewController::ProductViewController(QObject *parent)
@@ -200,6 +203,7 @@ void ProductViewController::writeProduct(QObject *record)
     product.setMeasurement(m_catalog.getMeasurementWithID(product.measurementID()).release());
     product.setPack(m_catalog.getMeasurementWithID(product.packID()).release());
     Write write = productWrite();
+    write.refusal = intangibleRefusal();
     if (m_productEditor->baseCostField()->isLocked())
         write.postingOwned = "innerBaseCost";
     writeFromEditor(*m_productEditor, write);
@@ -210,11 +214,23 @@ void ProductViewController::writeProductGroup(QObject *)
     writeFromEditor(*m_groupEditor, productWrite());
 }
 
+CatalogController::Refusal ProductViewController::intangibleRefusal()
+{
+    return [this](const QObject &record, const QObject *stored) {
+        const auto *product = qobject_cast<const Product *>(&record);
+        return product ? IntangibleMark::refusal(connector(), *product, qobject_cast<const Product *>(stored))
+                       : QString();
+    };
+}
+
 bool ProductViewController::updateNode(ProductModel &node, const QStringList &fields, const Parent &parent)
 {
     Write write;
     write.fields = fields;
     write.parent = parent;
+    // Only a write of the mark is judged: a page's copy of it may be older than what is stored.
+    if (fields.contains(intangibleField))
+        write.refusal = intangibleRefusal();
     write.stored = [this](QObject &, bool) { postChanged(); };
     write.reloadAfterRollback = [this] { prepareProducts(); };
     return node.id() != 0 && writeRecord(node, write);

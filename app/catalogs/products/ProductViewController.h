@@ -86,6 +86,8 @@ private:
     void writeProduct(QObject *record);
     void writeProductGroup(QObject *record);
     bool updateNode(ProductModel &node, const QStringList &fields, const Parent &parent = {});
+    // Refuses in words to mark a product intangible while it has stock or stock documents.
+    Refusal intangibleRefusal();
     Write productWrite();
     void postChanged();
     void updateMeasurements(const Notification &notification);
