@@ -7,7 +7,8 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-httpserver-dev qt6-websockets-dev libgl-dev
   libsqlite3-dev libplist-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei poppler-utils
+  xvfb xauth fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei fonts-noto-core
+  fonts-noto-color-emoji poppler-utils
 )
 
 missing=()

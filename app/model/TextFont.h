@@ -13,8 +13,11 @@
 namespace TextFont {
 
 // True when the font gives every character of the text a glyph of some installed face (ASCII
-// is taken as drawn: every face has it).
+// is taken as drawn: every face has it). Answered per character and font, each laid out once.
 bool drawsEvery(const QFont &font, const QString &text);
+// True when a character of the text is drawn by a colour face (an emoji): a picture, which a
+// PDF does not take as a glyph.
+bool drawsInColour(const QFont &font, const QString &text);
 // True when the font is slanted and leaves a character of the text without a glyph.
 bool standsUpright(const QFont &font, const QString &text);
 // The font, upright when the text stands upright in it.

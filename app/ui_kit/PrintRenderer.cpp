@@ -3,20 +3,61 @@
 #include "PrintProgress.h"
 #include "PrintRecording.h"
 
+#include <TextFont.h>
+
+#include <QImage>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 
 #include <algorithm>
 
 namespace {
+
+void drawText(QPainter &painter, const PrintItem &item)
+{
+    // A paragraph runs left to right as on screen, so a right-to-left name's leading spaces (its
+    // row's indentation) stand on its left as every other name's do.
+    painter.setLayoutDirection(Qt::LeftToRight);
+    painter.setFont(item.font);
+    painter.setPen(item.color);
+    painter.drawText(item.box, item.alignment | Qt::TextDontClip, item.text);
+}
+
+// A PDF takes glyphs as outlines, and a colour face's (an emoji's) has none: it would be left
+// out. Such a text goes to the paper as a picture of it, drawn as the screen draws it.
+void drawTextAsPicture(QPainter &painter, const PrintItem &item)
+{
+    constexpr qreal pixelsAPoint = 4;
+    // Room around the box for what a text's glyphs draw beyond its advance.
+    const qreal margin = item.box.height();
+    const QRectF area = item.box.adjusted(-margin, -margin / 2, margin, margin / 2);
+    QImage picture((area.size() * pixelsAPoint).toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter pictured(&picture);
+        pictured.setRenderHints(painter.renderHints());
+        pictured.scale(pixelsAPoint, pixelsAPoint);
+        pictured.translate(-area.topLeft());
+        drawText(pictured, item);
+    }
+    painter.drawImage(area, picture);
+}
+
+bool takesGlyphsAsOutlines(const QPainter &painter)
+{
+    return painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf;
+}
+
 void drawItem(QPainter &painter, const PrintItem &item)
 {
     switch (item.kind) {
     case PrintItem::Kind::Text:
-        painter.setFont(item.font);
-        painter.setPen(item.color);
-        painter.drawText(item.box, item.alignment | Qt::TextDontClip, item.text);
+        if (takesGlyphsAsOutlines(painter) && TextFont::drawsInColour(item.font, item.text))
+            drawTextAsPicture(painter, item);
+        else
+            drawText(painter, item);
         break;
     case PrintItem::Kind::Line:
         painter.setPen(QPen(item.color, item.lineWidth));

@@ -294,9 +294,9 @@ int inkIn(const QImage &image, const QRect &area)
 }
 } // namespace
 
-// A name shows on its group line as on its item line, in any script that an installed face
-// draws: a script the bold oblique face lacks (Arabic) stands upright there, the others keep the
-// summary look.
+// A name shows on its group line as on its item line, in any script a user may write (the setup
+// installs faces for them all): a script the bold oblique face lacks (Arabic) stands upright
+// there, the others keep the summary look.
 TEST(ReportPage, ANameInAnyScriptShowsOnItsGroupLine)
 {
     const QString name = QStringLiteral("name");
@@ -325,9 +325,6 @@ TEST(ReportPage, ANameInAnyScriptShowsOnItsGroupLine)
     for (int row = 0; row < model.rowCount(); ++row) {
         const QString &text = names.at(row).text;
         SCOPED_TRACE(text.toStdString());
-        // Only what some installed face draws upright can show at all.
-        if (ScriptNames::missingGlyphs(view.font(), text) > 0)
-            continue;
         const QModelIndex group = model.index(row, 0);
         for (const QModelIndex &cell : {group, model.index(0, 0, group)}) {
             const QFont drawn = cell.data(Qt::FontRole).value<QFont>().resolve(view.font());

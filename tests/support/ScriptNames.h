@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QList>
+#include <QRawFont>
 #include <QString>
 #include <QTextLayout>
 
@@ -22,13 +23,14 @@ inline const QList<Name> &all()
         {QStringLiteral("Smith & Sons"), true},           {QString::fromUtf8("Ελληνική Εταιρεία"), true},
         {QString::fromUtf8("Компания Север"), true},      {QString::fromUtf8("חברת הצפון"), true},
         {QString::fromUtf8("شركة النور للتجارة"), false}, {QString::fromUtf8("مصاريف النقل"), false},
-        {QString::fromUtf8("北方贸易公司"), false},
+        {QString::fromUtf8("北方贸易公司"), false},       {QString::fromUtf8("บริษัท สยามการค้า"), true},
+        {QString::fromUtf8("भारत ट्रेडिंग कंपनी"), true},     {QString::fromUtf8("Cake Shop 🍰"), true},
     };
     return names;
 }
 
 // The glyphs of the text laid out in the font that no installed face has: drawn as nothing or
-// as an empty box.
+// as an empty box (a glyph 0, or one of Qt's box font, which has no font tables).
 inline qsizetype missingGlyphs(const QFont &font, const QString &text)
 {
     QTextLayout layout(text, font);
@@ -37,7 +39,8 @@ inline qsizetype missingGlyphs(const QFont &font, const QString &text)
     layout.endLayout();
     qsizetype missing = 0;
     for (const QGlyphRun &run : layout.glyphRuns())
-        missing += run.glyphIndexes().count(0u);
+        missing += run.rawFont().fontTable("head").isEmpty() ? run.glyphIndexes().size()
+                                                             : run.glyphIndexes().count(0u);
     return missing;
 }
 

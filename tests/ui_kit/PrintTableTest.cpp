@@ -6,19 +6,26 @@
 #include "PrintStatement.h"
 #include "ScriptNames.h"
 #include "ScriptedAlertPresenter.h"
+#include "ScriptedPrintRunner.h"
+#include "TestEnvironment.h"
+#include "TestFiles.h"
 
 #include <Decimal.h>
 #include <Formatting.h>
 #include <ReportRow.h>
 
+#include <QColor>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainterPath>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -116,8 +123,9 @@ TEST(PrintTable, FiftyRowsCrossPageBreaksAndNothingIsLost)
 }
 
 // A name prints on its group line as on its item line in a face that has its letters, whatever
-// its script (one the bold oblique face lacks, Arabic, stands upright), and is measured in the
-// font it prints in: right-aligned, it ends at its column's edge.
+// its script (the setup installs faces for them all; one the bold oblique face lacks, Arabic,
+// stands upright), and is measured in the font it prints in: right-aligned, it ends at its
+// column's edge.
 TEST(PrintTable, ANameInAnyScriptPrintsOnItsGroupLine)
 {
     auto layout = layoutInFonts({{QStringLiteral("Name"), 200, Qt::AlignLeft, false},
@@ -133,9 +141,6 @@ TEST(PrintTable, ANameInAnyScriptPrintsOnItsGroupLine)
     const qreal rightEdge = table.columnLeft(1) + 200 - table.options().rightInset;
     for (const ScriptNames::Name &name : ScriptNames::all()) {
         SCOPED_TRACE(name.text.toStdString());
-        // Only what some installed face draws upright can print at all.
-        if (ScriptNames::missingGlyphs(table.options().itemFont, name.text) > 0)
-            continue;
         int printed = 0;
         for (const PrintItem &item : recording.items()) {
             if (item.kind != PrintItem::Kind::Text || item.text != name.text)
@@ -149,6 +154,78 @@ TEST(PrintTable, ANameInAnyScriptPrintsOnItsGroupLine)
             }
         }
         EXPECT_EQ(printed, 4);
+    }
+}
+
+namespace {
+// Where ink lies across a printed text's box on a page drawn at a dot a point: its leftmost and
+// rightmost columns (the box shifted by the page's margins); {-1, -1} when none.
+std::pair<int, int> inkColumns(const QImage &page, const QRectF &box)
+{
+    // The middle third of its height: tall letters of the rows above and below reach into its box.
+    const qreal third = box.height() / 3;
+    const QRect area = box.translated(36, 45).adjusted(-2, third, 2, -third).toAlignedRect() & page.rect();
+    std::pair<int, int> columns{-1, -1};
+    for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const QColor pixel = page.pixelColor(x, y);
+            if (std::min({pixel.red(), pixel.green(), pixel.blue()}) < 160) {
+                columns.first = columns.first < 0 ? x : columns.first;
+                columns.second = x;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+} // namespace
+
+// On paper every name shows whole at its row's indentation: a right-to-left name's leading
+// spaces stand on its left as everyone else's do, so the tree reads from the print, and an emoji,
+// drawn by a colour face, is printed with its name.
+TEST(PrintTable, PrintedNamesShowWholeAtTheirIndentation)
+{
+    const QString pdf = TestEnvironment::freshFolder() + QStringLiteral("/names.pdf");
+    ScriptedPrintRunner runner(pdf);
+    auto layout = layoutInFonts({{QStringLiteral("Name"), 400, Qt::AlignLeft, false}});
+    const auto indented = [](const QString &text, int depth) { return QString(3 * depth, u' ') + text; };
+    QList<PrintTableRow> rows;
+    for (const ScriptNames::Name &name : ScriptNames::all()) {
+        for (int depth = 1; depth <= 3; ++depth)
+            rows.append(PrintTableRow::of({indented(name.text, depth)}, depth < 3
+                                                                            ? PrintTableRow::Style::Group
+                                                                            : PrintTableRow::Style::Item));
+    }
+    layout->setRows(rows);
+    const PrintRecording recording = layout->record();
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(layout->print());
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(layout->pageCount(), 1);
+    const QImage page = QImage::fromData(TestFiles::pdfPagePng(pdf, 72));
+    ASSERT_FALSE(page.isNull());
+    for (const ScriptNames::Name &name : ScriptNames::all()) {
+        SCOPED_TRACE(name.text.toStdString());
+        std::optional<qreal> firstOffset;
+        for (int depth = 1; depth <= 3; ++depth) {
+            const auto item = std::find_if(recording.items().cbegin(), recording.items().cend(),
+                                           [&](const PrintItem &printed) {
+                                               return printed.kind == PrintItem::Kind::Text &&
+                                                      printed.text == indented(name.text, depth);
+                                           });
+            ASSERT_NE(item, recording.items().cend());
+            const auto [left, right] = inkColumns(page, item->box);
+            // Where the ink starts past the row's indentation: the name's own first letter, alike
+            // at every depth.
+            const qreal indentation = QFontMetricsF(item->font).horizontalAdvance(QString(3 * depth, u' '));
+            const qreal offset = left - (item->box.left() + 36 + indentation);
+            firstOffset = firstOffset.value_or(offset);
+            EXPECT_NEAR(offset, *firstOffset, 2.5) << depth;
+            // A left-to-right name's ink ends where its last letter does, an emoji included.
+            if (!name.text.isRightToLeft()) {
+                EXPECT_NEAR(right, item->box.right() + 36, 4) << depth;
+            }
+        }
     }
 }
 
