@@ -240,9 +240,14 @@ void DocumentEditorController::takeTypedDate()
         typed->takePendingEdit();
 }
 
+const DateField *DocumentEditorController::typedDate() const
+{
+    return qobject_cast<const DateField *>(m_dateField.data());
+}
+
 QString DocumentEditorController::formRefusal() const
 {
-    if (const auto *typed = qobject_cast<const DateField *>(m_dateField.data()); typed && typed->isRefused())
+    if (const DateField *typed = typedDate(); typed && typed->isRefused())
         return tr("Date: %1").arg(typed->refusal());
     return refusedInput();
 }
@@ -300,8 +305,11 @@ bool DocumentEditorController::hasUnsavedEdits()
     DocumentEditorView *view = editorView();
     if (!view || !m_document || !m_storedState || m_document->confirmed() || view->isReadOnly())
         return false;
+    takeTypedDate();
     takePendingEdits();
-    return editedValues(*m_document) != *m_storedState;
+    // A refused date leaves the document's date as it was, yet what the user typed is not stored.
+    const DateField *typed = typedDate();
+    return (typed && typed->isRefused()) || editedValues(*m_document) != *m_storedState;
 }
 
 bool DocumentEditorController::confirmClose()

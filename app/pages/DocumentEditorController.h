@@ -15,6 +15,7 @@
 class CatalogPicker;
 class Connector;
 class CustomTabView;
+class DateField;
 class DocumentEditorView;
 class QPushButton;
 class RecordStore;
@@ -70,8 +71,8 @@ public:
     void closeDoc();
     // The Close button: edits not stored are first offered to Save (confirmClose).
     void closeAsked();
-    // A draft whose values differ from those it was shown or saved with (a sum still being
-    // typed is taken first).
+    // A draft whose values differ from those it was shown or saved with, or whose date field holds
+    // a typed date it refused (a sum or a date still being typed is taken first).
     bool hasUnsavedEdits();
     // With unsaved edits, asks Save / Discard / Cancel (Return saves, Escape cancels): true when
     // the editor may close (saved, or discarded).
@@ -156,6 +157,8 @@ private:
     void closeWhenDeleted();
     void takeTypedDate();
     void takeClockDate();
+    // The page's date field when it is typed as one (a DateField), else nullptr.
+    const DateField *typedDate() const;
     // Why Save and Confirm refuse the form: a refused date, then what the editor refuses.
     QString formRefusal() const;
 

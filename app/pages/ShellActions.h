@@ -36,6 +36,9 @@ public:
     // Goes on with start-up once a project is open: the parameters window for a project
     // without default currency, else the main window.
     virtual void checkDefaultCurrency() = 0;
+    // Asks every page of the main window about its edits not stored, as closing the window does;
+    // false when the user kept one open. A project is left only after it.
+    virtual bool settleOpenPages() { return true; }
     // Closes every page of the main window (a project is being left).
     virtual void clearMainWindow() = 0;
     virtual void showProjectChooser(QObject *sender = nullptr) = 0;

@@ -437,7 +437,8 @@ bool UserDefaultsController::settlePendingChanges()
 
 void UserDefaultsController::showProjectSelectWindow(QObject *)
 {
-    if (!settlePendingChanges())
+    // The pages of the project are asked too: leaving closes them.
+    if (!settlePendingChanges() || !ShellActions::current().settleOpenPages())
         return;
     // Leaving the project ends its setting up; the next project starts its own.
     m_initial = false;

@@ -223,6 +223,11 @@ void AppDelegate::setStateString(const QString &text)
     mainWindowController()->setStateString(text);
 }
 
+bool AppDelegate::settleOpenPages()
+{
+    return mainWindowController()->confirmCloseAll();
+}
+
 void AppDelegate::clearMainWindow()
 {
     NotificationCenter::defaultCenter().post(ProjectChangedNotification);

@@ -50,6 +50,7 @@ public:
     void addContragentReportWithContragent(QObject *contragent, const QDateTime &start,
                                            const QDateTime &finish) override;
     void setStateString(const QString &text) override;
+    bool settleOpenPages() override;
     void clearMainWindow() override;
     void showProjectChooser(QObject *sender = nullptr) override;
     QObject *singlePageController(DocType kind) override;

@@ -11,8 +11,27 @@
 #include <TabViewHeader.h>
 #include <TabViewHeaderTab.h>
 #include <TaggedPopUpButton.h>
+#include <WithLocale.h>
 
+#include <QDateTimeEdit>
 #include <QPushButton>
+
+namespace {
+
+// A date that does not exist, typed as each locale writes it in the field.
+struct RefusedDate
+{
+    QLocale locale;
+    const char *typed;
+};
+
+const RefusedDate refusedDates[] = {
+    {QLocale(QLocale::German, QLocale::Germany), "31.02.26 9:05"},
+    {QLocale(QLocale::Russian, QLocale::Russia), "31.02.2026 9:05"},
+    {QLocale(QLocale::English, QLocale::UnitedStates), "2/31/26 9:05 AM"},
+};
+
+} // namespace
 
 // Values a user types that the books cannot hold, the rate of a transfer, and edits not
 // stored when the editor closes.
@@ -29,8 +48,60 @@ protected:
     {
         return alerts.shown().isEmpty() ? QString() : alerts.shown().last().request.informativeText;
     }
+    // Types the refused date into an editor (a saved draft or a new document), leaving the field
+    // or not, closes it by its Close or Close Tab and answers the question.
+    void expectCloseAsksAboutRefusedDate(const RefusedDate &refused, bool saved, bool fieldLeft,
+                                         bool closeTab, int answer, bool closes);
     qint64 cash = 0, dollars = 0;
 };
+
+void MoneyEditorValues::expectCloseAsksAboutRefusedDate(const RefusedDate &refused, bool saved,
+                                                        bool fieldLeft, bool closeTab, int answer,
+                                                        bool closes)
+{
+    MoneyDocumentViewController *editor = openNew(DocType::MoneyAdd);
+    MoneyDocumentView *page = editor->view();
+    if (saved) {
+        type(page->docSum(), "5");
+        page->saveButton()->click();
+    }
+    const qint64 id = editor->moneyDocument()->id();
+    ASSERT_EQ(id != 0, saved);
+    ASSERT_TRUE(EditorTestSupport::activate(page));
+    page->date()->setFocus(Qt::TabFocusReason);
+    const QString typed = QString::fromUtf8(refused.typed);
+    EditorTestSupport::typeKeys(typed);
+    if (fieldLeft)
+        EditorTestSupport::press(Qt::Key_Tab);
+    const qsizetype before = alerts.shown().size();
+    alerts.enqueueAnswer(answer);
+    if (closeTab)
+        tabs->tabView.closeActiveTab();
+    else
+        page->closeButton()->click();
+
+    ASSERT_GT(alerts.shown().size(), before) << "closed without a question";
+    EXPECT_EQ(alerts.shown().at(before).request.buttons, (QStringList{"Save", "Discard", "Cancel"}));
+    const bool saveRefused = answer == AlertRequest::firstButton;
+    ASSERT_EQ(alerts.shown().size(), before + (saveRefused ? 2 : 1));
+    if (saveRefused) {
+        const AlertRequest &refusal = alerts.shown().constLast().request;
+        EXPECT_EQ(refusal.messageText, "The document was not saved.");
+        EXPECT_TRUE(refusal.informativeText.startsWith("Date: ")) << refusal.informativeText.toStdString();
+    }
+    EXPECT_EQ(tabs->controllers.empty(), closes);
+    if (saved)
+        EXPECT_EQ(connector.get<MoneyDocument>(id)->innerDate(), at(2026, 3, 10));
+    else
+        EXPECT_EQ(storedDocuments(), 0);
+    if (!closes) {
+        EXPECT_EQ(page->date()->text(), typed);
+        editor->closeDoc();
+    }
+    ASSERT_TRUE(tabs->controllers.empty());
+    if (saved)
+        ASSERT_EQ(connector.deleteRecord(*connector.get<MoneyDocument>(id)), 1);
+}
 
 TEST_F(MoneyEditorValues, SumsNotAboveZeroOrBeyondStorageAreRefusedAndNothingIsStored)
 {
@@ -173,4 +244,62 @@ TEST_F(MoneyEditorValues, ClosingWithEditsNotStoredAsksSaveDiscardOrCancel)
             ASSERT_EQ(connector.update(*reset), 1);
         }
     }
+}
+
+// A date typed and refused is an edit not stored, in a saved draft as in a new document, whether
+// the field was left (refused then) or still has the keys: Close and Close Tab (Ctrl+W's road, the
+// tab control's) ask as they ask about any other edit. Save then refuses it in words and keeps the
+// editor open with what was typed, Discard closes and leaves the stored draft as it was, Cancel
+// keeps the editor as it is.
+TEST_F(MoneyEditorValues, ARefusedDateIsAnEditThatCloseAsksAbout)
+{
+    const struct
+    {
+        const char *name;
+        int answer;
+        bool closed;
+    } answers[] = {
+        {"cancel", AlertRequest::thirdButton, false},
+        {"save", AlertRequest::firstButton, false},
+        {"discard", AlertRequest::secondButton, true},
+    };
+    for (const RefusedDate &refused : refusedDates) {
+        const WithLocale inLocale(refused.locale);
+        for (const bool saved : {true, false}) {
+            for (const bool fieldLeft : {true, false}) {
+                for (const bool closeTab : {false, true}) {
+                    for (const auto &a : answers) {
+                        SCOPED_TRACE(QStringLiteral("%1, %2, %3, %4, %5")
+                                         .arg(refused.locale.name(), saved ? "saved draft" : "new document",
+                                              fieldLeft ? "field left" : "still typed",
+                                              closeTab ? "Close Tab" : "Close", a.name)
+                                         .toStdString());
+                        expectCloseAsksAboutRefusedDate(refused, saved, fieldLeft, closeTab, a.answer,
+                                                        a.closed);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A date typed and not taken yet (the field still has the keys) is an edit too: Close Tab asks, and
+// Save stores that date.
+TEST_F(MoneyEditorValues, ADateStillBeingTypedIsAnEditThatCloseAsksAbout)
+{
+    const WithLocale inLocale(QLocale(QLocale::German, QLocale::Germany));
+    MoneyDocumentViewController *editor = openNew(DocType::MoneyAdd);
+    MoneyDocumentView *page = editor->view();
+    type(page->docSum(), "5");
+    page->saveButton()->click();
+    const qint64 id = editor->moneyDocument()->id();
+    ASSERT_NE(id, 0);
+    ASSERT_TRUE(EditorTestSupport::activate(page));
+    page->date()->setFocus(Qt::TabFocusReason);
+    EditorTestSupport::typeKeys(QStringLiteral("14.03.26 10:30"));
+    alerts.enqueueAnswer(AlertRequest::firstButton);
+    tabs->tabView.closeActiveTab();
+    ASSERT_EQ(alerts.shown().size(), 1) << "closed without a question";
+    EXPECT_TRUE(tabs->controllers.empty());
+    EXPECT_EQ(connector.get<MoneyDocument>(id)->innerDate(), QDateTime(QDate(2026, 3, 14), QTime(10, 30)));
 }
