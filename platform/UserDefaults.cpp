@@ -158,10 +158,11 @@ std::optional<QVariantMap> UserDefaults::readStoredLocked(bool foundDamaged)
         m_unreadableKeptAs = *aside;
         return std::nullopt;
     }
-    // Gone from under the rename: another program took it away first.
+    // Gone from under the rename: another program took it away first. As for a file damaged since
+    // it was read, what this program knew of it is kept.
     if (!QFileInfo::exists(m_path)) {
         noteUnreadable(Unreadable::MovedByAnother);
-        return QVariantMap();
+        return std::nullopt;
     }
     noteUnreadable(Unreadable::StaysInPlace);
     return std::nullopt;
