@@ -3,8 +3,12 @@
 #include "NumberField.h"
 
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QSignalBlocker>
 
@@ -82,20 +86,39 @@ void DateField::keyPressEvent(QKeyEvent *event)
         showTyped();
         return event->accept();
     }
+    if (event->matches(QKeySequence::SelectAll)) {
+        // The next keys type the whole date anew, from its first section.
+        m_typing.reset();
+        lineEdit()->selectAll();
+        return event->accept();
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        paste(QGuiApplication::clipboard()->text());
+        return event->accept();
+    }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         // A refused date lets Return go by: the bar or dialog that applies it says why.
         if (!takePendingEdit() && isRefused())
             return event->ignore();
         return QDateTimeEdit::keyPressEvent(event);
     }
+    // Every key that writes stays in the field, taken or not: only Tab and Return leave it.
     const QString text = event->text();
-    if (text.size() == 1 && text.at(0).isPrint() && !(modifiers & ~Qt::ShiftModifier)) {
-        typeKey(*event);
+    if (isTyped(text) && !(modifiers & ~(Qt::ShiftModifier | Qt::GroupSwitchModifier))) {
+        typeKey(text);
         return event->accept();
     }
     // The keys that step the value work on the value: what was typed is taken first.
     takePendingEdit();
     QDateTimeEdit::keyPressEvent(event);
+}
+
+bool DateField::isTyped(const QString &text)
+{
+    const QList<uint> keys = text.toUcs4();
+    return !keys.isEmpty() && std::all_of(keys.begin(), keys.end(), [](uint key) {
+        return QChar::isPrint(char32_t(key)) || QChar::isMark(char32_t(key));
+    });
 }
 
 // Home, End, Left and Right choose the section the next keys go to.
@@ -117,22 +140,46 @@ bool DateField::moveToSection(int key, bool advancedBefore)
     return true;
 }
 
-void DateField::typeKey(const QKeyEvent &event)
+void DateField::typeKey(const QString &typed)
 {
-    const QChar typed = event.text().at(0);
-    if (!typed.isLetterOrNumber() && !m_sections->isSeparator(typed))
+    const char32_t first = typed.toUcs4().constFirst();
+    if (!QChar::isLetterOrNumber(first) && !QChar::isMark(first) && !m_sections->isSeparator(first))
         return;
     DateTyping &keys = typing();
     keys.type(typed);
-    m_advanced = typed.isDigit() && keys.wentOn();
+    m_advanced = QChar::isDigit(first) && keys.wentOn();
     showTyped();
 }
 
+// A text pasted or dropped is read as the same keys typed there, then taken or refused at once.
+void DateField::paste(const QString &text)
+{
+    followSetValue();
+    if (!sections() || isReadOnly())
+        return;
+    m_typing.reset();
+    DateTyping &keys = typing();
+    keys.type(text);
+    showTyped();
+    if (DateSections::asciiDigits(text).isEmpty()) {
+        m_pending = false;
+        m_typing.reset();
+        refuse(tr("\"%1\" is not a date.").arg(text.simplified()));
+        emit editEnded();
+        return;
+    }
+    takePendingEdit();
+}
+
+// The keys go to the section shown selected; typed over the whole text, to the first.
 DateTyping &DateField::typing()
 {
     if (!m_typing) {
         if (m_typedTexts.isEmpty())
             m_before = dateTime();
+        const QLineEdit *edit = lineEdit();
+        if (edit->hasSelectedText() && edit->selectedText() == edit->text())
+            m_section = 0;
         m_typing.emplace(*m_sections, locale(), shownTexts(), m_section);
     }
     return *m_typing;
@@ -281,6 +328,14 @@ void DateField::showEvent(QShowEvent *event)
 // dragged over a text of their own.
 bool DateField::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == lineEdit() && event->type() == QEvent::Drop && sections() && !isReadOnly()) {
+        auto *drop = static_cast<QDropEvent *>(event);
+        paste(drop->mimeData()->text());
+        drop->acceptProposedAction();
+        return true;
+    }
+    if (watched == lineEdit() && event->type() == QEvent::ChildPolished)
+        readPasteFromMenu(static_cast<QChildEvent *>(event)->child());
     if (watched != lineEdit() || event->type() != QEvent::MouseButtonRelease)
         return QDateTimeEdit::eventFilter(watched, event);
     followSetValue();
@@ -296,16 +351,40 @@ bool DateField::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
+// The context menu's Paste (the text field's own menu, made as it opens) is read as Ctrl+V is.
+void DateField::readPasteFromMenu(QObject *child)
+{
+    auto *menu = qobject_cast<QMenu *>(child);
+    if (!menu)
+        return;
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste"))
+            continue;
+        disconnect(action, &QAction::triggered, lineEdit(), &QLineEdit::paste);
+        connect(action, &QAction::triggered, this, [this] { paste(QGuiApplication::clipboard()->text()); });
+    }
+}
+
 void DateField::mousePressEvent(QMouseEvent *event)
 {
     watchCalendar();
     QDateTimeEdit::mousePressEvent(event);
 }
 
+// Up, Down, the wheel and the arrows step the section shown selected: what was typed is taken
+// first, and a refused date is not stepped over.
 void DateField::stepBy(int steps)
 {
+    if (!sections())
+        return QDateTimeEdit::stepBy(steps);
+    takePendingEdit();
+    if (isRefused())
+        return;
+    setCurrentSectionIndex(m_section);
     QDateTimeEdit::stepBy(steps);
     dropHiddenSeconds();
+    if (hasFocus())
+        selectSection(m_section);
 }
 
 // A date picked in the calendar is changed by the user, as a typed one is.

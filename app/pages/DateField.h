@@ -57,7 +57,10 @@ private:
     QStringList shownTexts();
     DateTyping &typing();
     bool moveToSection(int key, bool advancedBefore);
-    void typeKey(const QKeyEvent &event);
+    static bool isTyped(const QString &text);
+    void typeKey(const QString &typed);
+    void paste(const QString &text);
+    void readPasteFromMenu(QObject *child);
     void showTyped();
     void showTexts();
     void selectSection(int index);

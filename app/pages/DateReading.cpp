@@ -35,7 +35,9 @@ int monthNamed(const QString &text, const QLocale &locale)
 // Takes one section's text into the parts; the reason when it holds no such part.
 QString take(const DateSections::Section &section, const QString &text, Parts &parts, const QLocale &locale)
 {
-    const int number = text.toInt();
+    // Digits in any script: typed ASCII or the locale's own.
+    const QString digits = DateSections::asciiDigits(text);
+    const int number = digits.toInt();
     switch (section.kind) {
     case Kind::Day:
         parts.day = number;
@@ -47,9 +49,9 @@ QString take(const DateSections::Section &section, const QString &text, Parts &p
         parts.month = monthNamed(text, locale);
         return parts.month ? QString() : tr("there is no month %1").arg(text);
     case Kind::Year:
-        if (text.size() == 3)
+        if (digits.size() == 3)
             return tr("a year has two or four digits");
-        parts.year = text.size() == 4 ? number : parts.year - parts.year % 100 + number;
+        parts.year = digits.size() == 4 ? number : parts.year - parts.year % 100 + number;
         return {};
     case Kind::Hour24:
         parts.hour = number;
@@ -96,12 +98,12 @@ QString dayRefusal(const Parts &parts, const QLocale &locale)
 {
     const QDate first(parts.year, parts.month, 1);
     if (!first.isValid())
-        return tr("there is no year %1").arg(parts.year);
+        return tr("there is no year %1").arg(DateSections::localDigits(QString::number(parts.year), locale));
     if (parts.day >= 1 && parts.day <= first.daysInMonth())
         return {};
-    const QString month =
-        locale.standaloneMonthName(parts.month) + QLatin1Char(' ') + QString::number(parts.year);
-    return tr("%1 has no day %2").arg(month).arg(parts.day);
+    const QString month = locale.standaloneMonthName(parts.month) + QLatin1Char(' ') +
+                          DateSections::localDigits(QString::number(parts.year), locale);
+    return tr("%1 has no day %2").arg(month, DateSections::localDigits(QString::number(parts.day), locale));
 }
 
 QString takeTime(const DateSections &sections, const QStringList &texts, Parts &parts, const QLocale &locale)

@@ -1,5 +1,7 @@
 #include "DateSections.h"
 
+#include <algorithm>
+
 namespace {
 
 // The section a run of one pattern letter stands for; nothing for one a user does not type.
@@ -30,10 +32,17 @@ bool showsAmPm(const QString &format)
     return format.contains(QLatin1Char('A')) || format.contains(QLatin1Char('a'));
 }
 
-QString padded(int number, const QString &pattern)
+// The letters the locale's formatter reads as sections; any other letter is written as it stands.
+bool isPatternLetter(QChar c)
 {
-    return QString::number(number).rightJustified(pattern.size() == 1 ? 1 : int(pattern.size()),
-                                                  QLatin1Char('0'));
+    return QStringView(u"dMyhHmsaAzt").contains(c);
+}
+
+QString padded(int number, const QString &pattern, const QLocale &locale)
+{
+    return DateSections::localDigits(QString::number(number).rightJustified(
+                                         pattern.size() == 1 ? 1 : int(pattern.size()), QLatin1Char('0')),
+                                     locale);
 }
 
 } // namespace
@@ -51,7 +60,7 @@ std::optional<DateSections> DateSections::of(const QString &format)
             i = end < 0 ? format.size() : end + 1;
             continue;
         }
-        if (!c.isLetter()) {
+        if (!isPatternLetter(c)) {
             literal += c;
             ++i;
             continue;
@@ -87,20 +96,17 @@ int DateSections::indexOf(Kind kind) const
     return -1;
 }
 
-// A blank typed stands for any blank between sections (some locales put a narrow one before AM).
-bool DateSections::isSeparator(QChar typed) const
+// Any punctuation ends a section, not only the locale's own: "9.05" is a time in Sweden, where the
+// field writes 9:05.
+bool DateSections::isSeparator(char32_t typed) const
 {
-    if (!typed.isPrint() || typed.isLetterOrNumber())
+    if (!QChar::isPrint(typed) || QChar::isDigit(typed) || QChar::isMark(typed))
         return false;
-    for (int i = 1; i < count(); ++i) {
-        const QString &literal = m_literals.at(i);
-        if (literal.contains(typed))
-            return true;
-        if (typed.isSpace() &&
-            std::any_of(literal.begin(), literal.end(), [](QChar c) { return c.isSpace(); }))
-            return true;
-    }
-    return false;
+    if (!QChar::isLetter(typed))
+        return true;
+    const QString key = QString::fromUcs4(&typed, 1);
+    return std::any_of(m_literals.begin(), m_literals.end(),
+                       [&key](const QString &literal) { return literal.contains(key, Qt::CaseInsensitive); });
 }
 
 QStringList DateSections::textsOf(const QDateTime &moment, const QLocale &locale) const
@@ -112,29 +118,29 @@ QStringList DateSections::textsOf(const QDateTime &moment, const QLocale &locale
         const QString &pattern = section.pattern;
         switch (section.kind) {
         case Kind::Day:
-            texts.append(padded(date.day(), pattern));
+            texts.append(padded(date.day(), pattern, locale));
             break;
         case Kind::Month:
-            texts.append(padded(date.month(), pattern));
+            texts.append(padded(date.month(), pattern, locale));
             break;
         case Kind::MonthName:
             texts.append(locale.monthName(date.month(),
                                           pattern.size() == 3 ? QLocale::ShortFormat : QLocale::LongFormat));
             break;
         case Kind::Year:
-            texts.append(padded(pattern.size() == 2 ? date.year() % 100 : date.year(), pattern));
+            texts.append(padded(pattern.size() == 2 ? date.year() % 100 : date.year(), pattern, locale));
             break;
         case Kind::Hour24:
-            texts.append(padded(time.hour(), pattern));
+            texts.append(padded(time.hour(), pattern, locale));
             break;
         case Kind::Hour12:
-            texts.append(padded(time.hour() % 12 == 0 ? 12 : time.hour() % 12, pattern));
+            texts.append(padded(time.hour() % 12 == 0 ? 12 : time.hour() % 12, pattern, locale));
             break;
         case Kind::Minute:
-            texts.append(padded(time.minute(), pattern));
+            texts.append(padded(time.minute(), pattern, locale));
             break;
         case Kind::Second:
-            texts.append(padded(time.second(), pattern));
+            texts.append(padded(time.second(), pattern, locale));
             break;
         case Kind::AmPm: {
             const QString text = time.hour() < 12 ? locale.amText() : locale.pmText();
@@ -170,4 +176,31 @@ int DateSections::sectionAt(int position, const QStringList &texts) const
             return i;
     }
     return 0;
+}
+
+QString DateSections::localDigits(const QString &ascii, const QLocale &locale)
+{
+    const QList<uint> zero = locale.zeroDigit().toUcs4();
+    if (zero.isEmpty() || zero.first() == '0')
+        return ascii;
+    QString local;
+    for (const QChar c : ascii) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            const char32_t digit = zero.first() + (c.unicode() - '0');
+            local += QString::fromUcs4(&digit, 1);
+        } else {
+            local += c;
+        }
+    }
+    return local;
+}
+
+QString DateSections::asciiDigits(const QString &text)
+{
+    QString ascii;
+    for (const uint c : text.toUcs4()) {
+        if (const int digit = QChar::digitValue(char32_t(c)); digit >= 0)
+            ascii += QChar(u'0' + digit);
+    }
+    return ascii;
 }

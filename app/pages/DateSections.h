@@ -9,7 +9,9 @@
 
 // The sections of a date field's display format ("dd.MM.yy HH:mm", "M/d/yy h:mm AP") and the
 // literal texts between them, so that the field can show and read what is typed section by
-// section. Formats with sections a user does not type (a weekday's name, a time zone) have none.
+// section. A letter the format does not know as a section ("B" in "yyyy/M/d Bh:mm", words in other
+// scripts) is a literal, as the locale writes it. Formats with sections a user does not type (a
+// weekday's name, milliseconds, a time zone) have none.
 class DateSections
 {
 public:
@@ -28,16 +30,22 @@ public:
     int indexOf(Kind kind) const;
     bool shows(Kind kind) const { return indexOf(kind) >= 0; }
     bool showsTime() const { return shows(Kind::Hour24) || shows(Kind::Hour12) || shows(Kind::Minute); }
-    // The separators the user may type: what stands between the sections.
-    bool isSeparator(QChar typed) const;
+    // A key that ends a section: any blank or punctuation, and a letter of the format's literals
+    // ("h" in "HH 'h' mm").
+    bool isSeparator(char32_t typed) const;
 
-    // Each section's text for a moment, as the field shows it.
+    // Each section's text for a moment, as the field shows it, in the locale's digits.
     QStringList textsOf(const QDateTime &moment, const QLocale &locale) const;
     // The whole text for the sections' texts.
     QString joined(const QStringList &texts) const;
     // Where a section's text begins in the joined text, and the section a cursor position falls in.
     int startOf(int index, const QStringList &texts) const;
     int sectionAt(int position, const QStringList &texts) const;
+
+    // ASCII digits written in the locale's digits ("2026" as "٢٠٢٦" in Egyptian Arabic).
+    static QString localDigits(const QString &ascii, const QLocale &locale);
+    // The digits of a text in any script, as ASCII digits; other characters are left out.
+    static QString asciiDigits(const QString &text);
 
 private:
     QList<Section> m_sections;

@@ -2,23 +2,27 @@
 
 #include "DateSections.h"
 
+#include <QList>
 #include <QLocale>
 #include <QStringList>
 
 // What keys typed into a date field make of its sections' texts, read afresh from the first key
-// at every key: digits fill the section they are typed in and go on when it is full, a separator
-// ends a section (one typed just after a full section went on is the one passed already), "a" and
-// "p" set AM and PM, and a month shown by name takes its number or the start of its name. A
-// section takes two digits; a year takes up to four, but in digits typed without separators it
-// takes four only when there are more digits than a date with a two-digit year holds (or the
-// digits begin at the year and are no more than a year), so "1412260905" is 14.12.26 09:05 and
-// "141220260905" is 14.12.2026 09:05.
+// at every key; a pasted text is read as the same keys typed at once. Digits, in any script,
+// fill the section they are typed in and go on when it is full; a separator ends a section, and
+// the separators after a section that went on are its literal (". " in "yyyy. MM. dd."). A letter
+// that begins the locale's AM or PM word sets it, read word by word (오전 and 오후 share their first
+// letter); a month shown by name takes its number or the start of its name. A section takes two
+// digits; a year takes up to four. Digits typed without separators are read by their number: from
+// the day, six are a date with a two-digit year and eight one with a four-digit year, ten and
+// twelve the same followed by the time. A text written "2026-12-15" (a time after it or not) is
+// that date in every locale.
 class DateTyping
 {
 public:
     DateTyping(const DateSections &sections, const QLocale &locale, const QStringList &texts, int section);
 
-    void type(QChar typed);
+    // One key's text, or a pasted text.
+    void type(const QString &typed);
     // Backspace: the last key typed is taken back; with none, the section is emptied.
     void erase();
 
@@ -31,11 +35,15 @@ public:
 
 private:
     void replay();
-    void typeDigit(QChar digit);
-    void typeMonthDigit(QChar digit);
+    bool readIsoDate();
+    void typeDigit(int digit);
+    void typeMonthDigit(int digit);
     void typeSeparator();
-    void typeLetter(QChar letter);
+    void typeLetter(char32_t letter);
+    bool typeAmPm(char32_t letter);
+    void showAmPm(int index, const QString &word);
     void goOn();
+    void setNumber(int index, int number, int digits);
     int yearDigits() const;
     int digitsOf(DateSections::Kind kind) const;
 
@@ -43,11 +51,15 @@ private:
     QLocale m_locale;
     QStringList m_startTexts;
     int m_start = 0;
-    QString m_keys;
+    QList<char32_t> m_keys;
 
     QStringList m_texts;
     int m_section = 0;
     bool m_wentOn = false;
-    // What was typed into the current section so far (a month shown by name keeps its digits here).
+    // The section was reached by going on and nothing is typed into it yet: separators typed now
+    // are the literal before it.
+    bool m_inLiteral = false;
+    // What was typed into the current section so far: ASCII digits, or the letters of a month's
+    // name or of an AM/PM word.
     QString m_typedHere;
 };
