@@ -50,6 +50,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void stepBy(int steps) override;
+    StepEnabled stepEnabled() const override;
 
 private:
     int typedYearWidth() const;
