@@ -683,3 +683,27 @@ TEST(DateFieldTyping, TheContextMenusPasteIsReadAsTyped)
     EXPECT_FALSE(menu.text()->acceptDrops());
     EXPECT_FALSE(menu.field->acceptDrops());
 }
+
+// A time written as people write it where the field writes it otherwise: "9h05" in French,
+// "9.05" in Swedish; the hour's "h" ends the hour as any punctuation does.
+TEST(DateFieldTyping, TakesATimeWrittenWithAnHOrADot)
+{
+    const struct
+    {
+        QLocale locale;
+        QString typed;
+    } cases[] = {
+        {QLocale(QLocale::French, QLocale::France), "14/12/2026 9h05"},
+        {QLocale(QLocale::French, QLocale::Canada), "2026-12-14 9h05"},
+        {QLocale(QLocale::Swedish, QLocale::Sweden), "2026-12-14 9.05"},
+        {german, "14.12.26 9.05"},
+    };
+    for (const auto &c : cases) {
+        const std::string trace = traceOf(c.locale, {c.typed});
+        LocaleDateField date(c.locale);
+        date.type({c.typed});
+        EXPECT_EQ(date.field->dateTime(), QDateTime(QDate(2026, 12, 14), QTime(9, 5)))
+            << trace << " shows " << date.text()->text().toStdString() << " "
+            << date.field->refusal().toStdString();
+    }
+}
