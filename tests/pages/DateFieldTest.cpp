@@ -673,7 +673,8 @@ TEST(DateFieldTyping, TheContextMenusPasteIsReadAsTyped)
         (*paste)->trigger();
         popup->close();
     });
-    QContextMenuEvent opened(QContextMenuEvent::Keyboard, QPoint(5, 5));
+    QContextMenuEvent opened(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                             menu.field->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(menu.field, &opened);
     EXPECT_EQ(menu.field->refusal().toStdString(),
               "\"31.04.26 09:05\" is not a date: April 2026 has no day 31.");
