@@ -8,10 +8,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QPointer>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <utility>
 
 DateField::DateField(QWidget *parent) : QDateTimeEdit(parent)
@@ -151,7 +151,7 @@ void DateField::typeKey(const QString &typed)
     showTyped();
 }
 
-// A text pasted or dropped is read as the same keys typed there, then taken or refused at once.
+// A text pasted is read as the same keys typed there, then taken or refused at once.
 void DateField::paste(const QString &text)
 {
     followSetValue();
@@ -328,14 +328,13 @@ void DateField::showEvent(QShowEvent *event)
 // dragged over a text of their own.
 bool DateField::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lineEdit() && event->type() == QEvent::Drop && sections() && !isReadOnly()) {
-        auto *drop = static_cast<QDropEvent *>(event);
-        paste(drop->mimeData()->text());
-        drop->acceptProposedAction();
-        return true;
+    // The context menu is made empty and filled before it shows: its Paste is found then.
+    if (watched == lineEdit() && event->type() == QEvent::ChildAdded)
+        static_cast<QChildEvent *>(event)->child()->installEventFilter(this);
+    if (watched != lineEdit() && event->type() == QEvent::Show) {
+        watched->removeEventFilter(this);
+        readPasteFromMenu(watched);
     }
-    if (watched == lineEdit() && event->type() == QEvent::ChildPolished)
-        readPasteFromMenu(static_cast<QChildEvent *>(event)->child());
     if (watched != lineEdit() || event->type() != QEvent::MouseButtonRelease)
         return QDateTimeEdit::eventFilter(watched, event);
     followSetValue();
@@ -357,11 +356,12 @@ void DateField::readPasteFromMenu(QObject *child)
     auto *menu = qobject_cast<QMenu *>(child);
     if (!menu)
         return;
+    // The one action the text field connected to its paste (by name, as it connects it).
     for (QAction *action : menu->actions()) {
-        if (action->objectName() != QLatin1String("edit-paste"))
-            continue;
-        disconnect(action, &QAction::triggered, lineEdit(), &QLineEdit::paste);
-        connect(action, &QAction::triggered, this, [this] { paste(QGuiApplication::clipboard()->text()); });
+        if (disconnect(action, SIGNAL(triggered()), lineEdit(), SLOT(paste())) ||
+            disconnect(action, &QAction::triggered, lineEdit(), &QLineEdit::paste))
+            connect(action, &QAction::triggered, this,
+                    [this] { paste(QGuiApplication::clipboard()->text()); });
     }
 }
 
@@ -380,11 +380,20 @@ void DateField::stepBy(int steps)
     takePendingEdit();
     if (isRefused())
         return;
-    setCurrentSectionIndex(m_section);
-    QDateTimeEdit::stepBy(steps);
+    // Stepped here, not by the base class: its own current section follows the cursor, which a
+    // selection set in code leaves where it was.
+    setDateTime(
+        std::clamp(m_sections->stepped(m_section, dateTime(), steps), minimumDateTime(), maximumDateTime()));
     dropHiddenSeconds();
     if (hasFocus())
         selectSection(m_section);
+}
+
+QAbstractSpinBox::StepEnabled DateField::stepEnabled() const
+{
+    if (!m_sections || isReadOnly())
+        return QDateTimeEdit::stepEnabled();
+    return StepUpEnabled | StepDownEnabled;
 }
 
 // A date picked in the calendar is changed by the user, as a typed one is.

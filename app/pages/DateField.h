@@ -12,8 +12,10 @@
 // leaves it as any other field, Left and Right go from section to section (day, month, year, ...),
 // Home and End to the first and the last, and a click selects the section under it, so that typed
 // digits ("01" into the day) replace the section rather than being refused beside its old digits.
-// What is typed is read as people write a date (DateTyping): with the locale's separators or digits
-// only, a year of two digits or four. Right just after digits that filled a section stays on the
+// What is typed is read as people write a date (DateTyping): as the locale writes it or digits
+// only, a year of two digits or four; keys typed over the whole text (Ctrl+A) begin at the first
+// section, and a pasted text (Ctrl+V, the context menu) is read as the same keys, then taken or
+// refused at once. Up, Down and the wheel step the section shown selected. Right just after digits that filled a section stays on the
 // section they went on to: "01", Right, "11" is the first of November, never the year 11. While the
 // typed sections make a date, it is the value; when the typing ends (the field is left, Return, or
 // `takePendingEdit`) a day, month or time that does not exist is refused, as a number field refuses
@@ -50,6 +52,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void stepBy(int steps) override;
+    StepEnabled stepEnabled() const override;
 
 private:
     int typedYearWidth() const;

@@ -109,6 +109,46 @@ bool DateSections::isSeparator(char32_t typed) const
                        [&key](const QString &literal) { return literal.contains(key, Qt::CaseInsensitive); });
 }
 
+QDateTime DateSections::stepped(int index, const QDateTime &moment, int steps) const
+{
+    const QDate date = moment.date();
+    const QTime time = moment.time();
+    const auto within = [steps](int value, int low, int high) {
+        return std::clamp(value + steps, low, high);
+    };
+    const auto dated = [&moment](int year, int month, int day) {
+        QDateTime next = moment;
+        next.setDate(QDate(year, month, std::min(day, QDate(year, month, 1).daysInMonth())));
+        return next;
+    };
+    const auto timed = [&moment, &time](int hour, int minute, int second) {
+        QDateTime next = moment;
+        next.setTime(QTime(hour, minute, second, time.msec()));
+        return next;
+    };
+    switch (m_sections.at(index).kind) {
+    case Kind::Day:
+        return dated(date.year(), date.month(), within(date.day(), 1, date.daysInMonth()));
+    case Kind::Month:
+    case Kind::MonthName:
+        return dated(date.year(), within(date.month(), 1, 12), date.day());
+    case Kind::Year:
+        return dated(within(date.year(), 1, 9999), date.month(), date.day());
+    case Kind::Hour24:
+    case Kind::Hour12:
+        return timed(within(time.hour(), 0, 23), time.minute(), time.second());
+    case Kind::Minute:
+        return timed(time.hour(), within(time.minute(), 0, 59), time.second());
+    case Kind::Second:
+        return timed(time.hour(), time.minute(), within(time.second(), 0, 59));
+    case Kind::AmPm:
+        if ((steps > 0) == (time.hour() < 12))
+            return timed((time.hour() + 12) % 24, time.minute(), time.second());
+        return moment;
+    }
+    return moment;
+}
+
 QStringList DateSections::textsOf(const QDateTime &moment, const QLocale &locale) const
 {
     const QDate date = moment.date();

@@ -34,6 +34,10 @@ public:
     // ("h" in "HH 'h' mm").
     bool isSeparator(char32_t typed) const;
 
+    // The moment with one section stepped as the arrow keys step it: within its bounds (a day in
+    // its month, an hour in its day), AM and PM by twelve hours.
+    QDateTime stepped(int index, const QDateTime &moment, int steps) const;
+
     // Each section's text for a moment, as the field shows it, in the locale's digits.
     QStringList textsOf(const QDateTime &moment, const QLocale &locale) const;
     // The whole text for the sections' texts.

@@ -169,3 +169,45 @@ TEST_F(MoneyKeyboard, ATypedTimeIsStoredWithTheSecondsItShows)
     ASSERT_TRUE(alerts.shown().isEmpty());
     EXPECT_EQ(editor->moneyDocument()->innerDate(), QDateTime(QDate(2026, 3, 10), QTime(20, 15)));
 }
+
+// The keys after a typed date act on the section shown selected: Down on the AM/PM the typing
+// ended on turns PM to AM, not the month the typing began in; Ctrl+A and a date typed again
+// replace the whole date, from its first section, wherever the selection was. What Save stores is
+// what the field shows.
+TEST_F(MoneyKeyboard, KeysAfterATypedDateActOnTheSectionShownSelected)
+{
+    const WithLocale inLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    const struct
+    {
+        QList<QString> keys; // text, or "Down", ">", "Ctrl+A"
+        QDateTime stored;
+    } cases[] = {
+        {{"11/30/26 11:59 PM", "Down"}, QDateTime(QDate(2026, 11, 30), QTime(11, 59))},
+        {{"11/10/26 9:05 AM", "Ctrl+A", "11/12/26 10:30 AM"}, QDateTime(QDate(2026, 11, 12), QTime(10, 30))},
+        {{">", ">", "Ctrl+A", "11/10/26 9:05 AM"}, QDateTime(QDate(2026, 11, 10), QTime(9, 5))},
+    };
+    addAccount(QStringLiteral("Bank"), 2, 0, true);
+    for (const auto &c : cases) {
+        const std::string trace = c.keys.join(QLatin1Char(' ')).toStdString();
+        MoneyDocumentViewController *editor = openNew(DocType::MoneyAdd);
+        MoneyDocumentView *page = editor->view();
+        type(page->docSum(), "5");
+        ASSERT_TRUE(EditorTestSupport::activate(page)) << trace;
+        page->date()->setFocus(Qt::TabFocusReason);
+        for (const QString &key : c.keys) {
+            if (key == QLatin1String("Down"))
+                press(Qt::Key_Down);
+            else if (key == QLatin1String(">"))
+                press(Qt::Key_Right);
+            else if (key == QLatin1String("Ctrl+A"))
+                press(Qt::Key_A, Qt::ControlModifier);
+            else
+                typeKeys(key);
+        }
+        press(Qt::Key_Tab);
+        page->saveButton()->click();
+        EXPECT_TRUE(alerts.shown().isEmpty()) << trace;
+        EXPECT_EQ(editor->moneyDocument()->innerDate(), c.stored)
+            << trace << " shows " << page->date()->text().toStdString();
+    }
+}

@@ -6,12 +6,16 @@
 #include <WithLocale.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -274,7 +278,8 @@ public:
         QApplication::setActiveWindow(&window);
     }
 
-    // Tab into the field, the keys (text, or "<", ">", "Home", "End" for those keys), Tab out.
+    // Tab into the field, the keys (text, or "<", ">", "Home", "End", "Up", "Down", "Ctrl+A",
+    // "Ctrl+V" for those keys), Tab out.
     void type(const QList<QString> &keys)
     {
         before->setFocus();
@@ -287,13 +292,14 @@ public:
 
     void press(const QList<QString> &keys)
     {
-        const QMap<QString, Qt::Key> named{{"<", Qt::Key_Left},
-                                           {">", Qt::Key_Right},
-                                           {"Home", Qt::Key_Home},
-                                           {"End", Qt::Key_End},
-                                           {"Up", Qt::Key_Up}};
+        const QMap<QString, Qt::Key> named{{"<", Qt::Key_Left},    {">", Qt::Key_Right},
+                                           {"Home", Qt::Key_Home}, {"End", Qt::Key_End},
+                                           {"Up", Qt::Key_Up},     {"Down", Qt::Key_Down}};
         for (const QString &key : keys) {
-            if (named.contains(key))
+            if (key == QLatin1String("Ctrl+A") || key == QLatin1String("Ctrl+V"))
+                QTest::keyClick(field, key.back() == QLatin1Char('A') ? Qt::Key_A : Qt::Key_V,
+                                Qt::ControlModifier);
+            else if (named.contains(key))
                 QTest::keyClick(field, named.value(key));
             else
                 QTest::keyClicks(field, key);
@@ -495,5 +501,210 @@ TEST(PeriodBar, ApplyTakesAFourDigitYearAndRefusesADateThatDoesNotExist)
             EXPECT_EQ(alerts.shown().at(0).request.messageText, "The report was not built.") << trace;
             EXPECT_EQ(alerts.shown().at(0).request.informativeText, c.reason) << trace;
         }
+    }
+}
+
+// Up and Down step the section shown selected, also after a date was typed (the AM/PM or the
+// minute it ended on, never the section the typing began in); keys typed after Ctrl+A type the
+// whole date anew from its first section, wherever the selection was.
+TEST(DateFieldTyping, KeysActOnTheSectionShownSelected)
+{
+    using Shows = LocaleDateField::Shows;
+    const struct
+    {
+        QLocale locale;
+        Shows shows;
+        QList<QString> keys;
+        QDateTime result;
+    } cases[] = {
+        {english,
+         Shows::DateAndTime,
+         {"11/30/26 11:59 PM", "Down"},
+         QDateTime(QDate(2026, 11, 30), QTime(11, 59))},
+        {english,
+         Shows::DateAndTime,
+         {"11/30/26 11:59 PM", "<", "Down"},
+         QDateTime(QDate(2026, 11, 30), QTime(23, 58))},
+        {german,
+         Shows::DateAndTime,
+         {"30.11.26 11:59", "Down"},
+         QDateTime(QDate(2026, 11, 30), QTime(11, 58))},
+        {russian,
+         Shows::DateAndTime,
+         {"30.11.2026 11:58", "Up"},
+         QDateTime(QDate(2026, 11, 30), QTime(11, 59))},
+        {german, Shows::Date, {"30.11.26", "Up"}, QDateTime(QDate(2027, 11, 30), QTime(10, 30, 12))},
+        {english,
+         Shows::DateAndTime,
+         {"11/10/26 9:05 AM", "Ctrl+A", "11/12/26 10:30 AM"},
+         QDateTime(QDate(2026, 11, 12), QTime(10, 30))},
+        {english,
+         Shows::DateAndTime,
+         {">", ">", "Ctrl+A", "11/10/26 9:05 AM"},
+         QDateTime(QDate(2026, 11, 10), QTime(9, 5))},
+        {german,
+         Shows::DateAndTime,
+         {"End", "Ctrl+A", "14.12.2026 9:05"},
+         QDateTime(QDate(2026, 12, 14), QTime(9, 5))},
+        {russian,
+         Shows::Date,
+         {"01.11.2026", "Ctrl+A", "02.12.2026"},
+         QDateTime(QDate(2026, 12, 2), QTime(10, 30, 12))},
+    };
+    for (const auto &c : cases) {
+        const std::string trace = traceOf(c.locale, c.keys);
+        LocaleDateField date(c.locale, c.shows);
+        date.type(c.keys);
+        EXPECT_EQ(date.field->dateTime(), c.result)
+            << trace << " shows " << date.text()->text().toStdString();
+        EXPECT_FALSE(date.field->isRefused()) << trace << " " << date.field->refusal().toStdString();
+    }
+}
+
+// Digits alone are read by their number: eight a date with a four-digit year, the time kept as
+// shown; six one with a two-digit year; ten and twelve the same followed by the time. A date refused
+// names only what was typed.
+TEST(DateFieldTyping, DigitsAloneAreReadByTheirNumber)
+{
+    using Shows = LocaleDateField::Shows;
+    const QTime held(10, 30);
+    const struct
+    {
+        QLocale locale;
+        QString typed;
+        QDateTime result;
+    } cases[] = {
+        {german, "15122023", QDateTime(QDate(2023, 12, 15), held)},
+        {german, "15122026", QDateTime(QDate(2026, 12, 15), held)},
+        {russian, "15122023", QDateTime(QDate(2023, 12, 15), held)},
+        {russian, "151223", QDateTime(QDate(2023, 12, 15), held)},
+        {english, "11102026", QDateTime(QDate(2026, 11, 10), held)},
+        {english, "111026", QDateTime(QDate(2026, 11, 10), held)},
+        {german, "1512260905", QDateTime(QDate(2026, 12, 15), QTime(9, 5))},
+        {russian, "151220230905", QDateTime(QDate(2023, 12, 15), QTime(9, 5))},
+    };
+    for (const auto &c : cases) {
+        const std::string trace = traceOf(c.locale, {c.typed});
+        LocaleDateField date(c.locale, Shows::DateAndTime);
+        date.type({c.typed});
+        EXPECT_EQ(date.field->dateTime(), c.result)
+            << trace << " shows " << date.text()->text().toStdString();
+        EXPECT_FALSE(date.field->isRefused()) << trace << " " << date.field->refusal().toStdString();
+    }
+
+    const struct
+    {
+        QLocale locale;
+        QString typed;
+        QString reason;
+    } refused[] = {
+        {german, "31042026", "\"31.04.2026 10:30\" is not a date: April 2026 has no day 31."},
+        {russian, "31042026", "\"31.04.2026 10:30\" is not a date: апрель 2026 has no day 31."},
+        {english, "04312026", "\"04/31/2026 10:30 AM\" is not a date: April 2026 has no day 31."},
+        {german, "15132026", "\"15.13.2026 10:30\" is not a date: there is no month 13."},
+    };
+    for (const auto &c : refused) {
+        const std::string trace = traceOf(c.locale, {c.typed});
+        LocaleDateField date(c.locale, Shows::DateAndTime);
+        date.type({c.typed});
+        EXPECT_EQ(date.field->dateTime(), date.held) << trace;
+        EXPECT_EQ(date.field->refusal().toStdString(), c.reason.toStdString()) << trace;
+    }
+}
+
+// A pasted text is read as typed text is, from the section selected (the first after Tab or
+// Ctrl+A): taken, or refused in words; "2026-12-15" is that date in every locale.
+TEST(DateFieldTyping, APastedDateIsReadAsATypedOne)
+{
+    using Shows = LocaleDateField::Shows;
+    const struct
+    {
+        QLocale locale;
+        Shows shows;
+        QString pasted;
+        QDateTime result; // invalid: refused
+        QString reason;
+    } cases[] = {
+        {german,
+         Shows::DateAndTime,
+         "31.02.26 09:05",
+         {},
+         "\"31.02.26 09:05\" is not a date: Februar 2026 has no day 31."},
+        {english, Shows::Date, "4/31/26", {}, "\"4/31/26\" is not a date: April 2026 has no day 31."},
+        {german, Shows::DateAndTime, "14.12.2031 09:05", QDateTime(QDate(2031, 12, 14), QTime(9, 5)), {}},
+        {english, Shows::DateAndTime, "12/14/2031 9:05 PM", QDateTime(QDate(2031, 12, 14), QTime(21, 5)), {}},
+        {russian, Shows::Date, "14.12.2031", QDateTime(QDate(2031, 12, 14), QTime(10, 30, 12)), {}},
+        {german, Shows::DateAndTime, "2026-12-15", QDateTime(QDate(2026, 12, 15), QTime(10, 30)), {}},
+        {english, Shows::DateAndTime, "2026-12-15 21:05", QDateTime(QDate(2026, 12, 15), QTime(21, 5)), {}},
+        {russian, Shows::DateAndTime, "2026-12-15T09:05:33", QDateTime(QDate(2026, 12, 15), QTime(9, 5)), {}},
+        {english, Shows::Date, "2026-12-15", QDateTime(QDate(2026, 12, 15), QTime(10, 30, 12)), {}},
+        {german, Shows::Date, "2026-02-30", {}, "\"30.02.2026\" is not a date: Februar 2026 has no day 30."},
+        {german, Shows::DateAndTime, "morgen", {}, "\"morgen\" is not a date."},
+    };
+    for (const auto &c : cases) {
+        const std::string trace = traceOf(c.locale, {c.pasted});
+        LocaleDateField date(c.locale, c.shows);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        date.type({"Ctrl+V"});
+        const QDateTime result =
+            c.result.isValid()
+                ? c.result
+                : (c.shows == Shows::Date ? date.held : QDateTime(date.held.date(), QTime(10, 30, 12)));
+        EXPECT_EQ(date.field->dateTime(), result) << trace << " shows " << date.text()->text().toStdString();
+        EXPECT_EQ(date.field->refusal().toStdString(), c.reason.toStdString()) << trace;
+    }
+}
+
+// Paste from the context menu is read as Ctrl+V is.
+TEST(DateFieldTyping, TheContextMenusPasteIsReadAsTyped)
+{
+    LocaleDateField menu(german);
+    menu.field->setFocus(Qt::TabFocusReason);
+    QGuiApplication::clipboard()->setText(QStringLiteral("31.04.26 09:05"));
+    QTimer::singleShot(0, [] {
+        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(popup, nullptr);
+        const QList<QAction *> actions = popup->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
+            return action->text().endsWith(
+                QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText));
+        });
+        ASSERT_NE(paste, actions.end());
+        (*paste)->trigger();
+        popup->close();
+    });
+    QContextMenuEvent opened(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                             menu.field->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(menu.field, &opened);
+    EXPECT_EQ(menu.field->refusal().toStdString(),
+              "\"31.04.26 09:05\" is not a date: April 2026 has no day 31.");
+    EXPECT_EQ(menu.field->dateTime(), menu.held);
+
+    // The text field takes no drops: none comes around the reader.
+    EXPECT_FALSE(menu.text()->acceptDrops());
+    EXPECT_FALSE(menu.field->acceptDrops());
+}
+
+// A time written as people write it where the field writes it otherwise: "9h05" in French,
+// "9.05" in Swedish; the hour's "h" ends the hour as any punctuation does.
+TEST(DateFieldTyping, TakesATimeWrittenWithAnHOrADot)
+{
+    const struct
+    {
+        QLocale locale;
+        QString typed;
+    } cases[] = {
+        {QLocale(QLocale::French, QLocale::France), "14/12/2026 9h05"},
+        {QLocale(QLocale::French, QLocale::Canada), "2026-12-14 9h05"},
+        {QLocale(QLocale::Swedish, QLocale::Sweden), "2026-12-14 9.05"},
+        {german, "14.12.26 9.05"},
+    };
+    for (const auto &c : cases) {
+        const std::string trace = traceOf(c.locale, {c.typed});
+        LocaleDateField date(c.locale);
+        date.type({c.typed});
+        EXPECT_EQ(date.field->dateTime(), QDateTime(QDate(2026, 12, 14), QTime(9, 5)))
+            << trace << " shows " << date.text()->text().toStdString() << " "
+            << date.field->refusal().toStdString();
     }
 }
