@@ -192,6 +192,10 @@ void ReportPage::showTable(const ReportTable *table)
                                           return !static_cast<ReportRow *>(root)->children().isEmpty();
                                       }));
     const QList<QObject *> records = m_model->recordsDepthFirst();
+    // Every build shares the room from the starting widths: room a build moved is not counted
+    // as taken, or each build would leave the giving column less (names cut on a second Apply).
+    for (int column = 0; column < std::min(m_startWidths.size(), m_columns.size()); ++column)
+        outlineView()->setColumnWidth(column, m_startWidths.at(column));
     m_cellNeeds = QList<int>(m_columns.size(), -1);
     fitDateColumns(records);
     fitFigureColumns(records);
@@ -217,6 +221,7 @@ void ReportPage::shareColumnRoom(const QList<QObject *> &records)
 
 void ReportPage::setColumnWidths(const QList<int> &widths, int giver, int giverMinimum)
 {
+    m_startWidths = widths;
     for (int column = 0; column < widths.size(); ++column)
         outlineView()->setColumnWidth(column, widths.at(column));
     m_giver = giver;

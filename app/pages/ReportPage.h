@@ -43,6 +43,7 @@ public:
     // The columns' starting widths on screen. The giving column (long texts, a document's name)
     // takes the width the others leave in the page, never less than `giverMinimum`, so that
     // every figure shows without scrolling sideways in the default window; -1: none gives.
+    // Each showing starts from these widths, so a build shows as the first one did.
     void setColumnWidths(const QList<int> &widths, int giver = -1, int giverMinimum = 140);
     // The shown rows one under another in display order, no tree to open (a report whose
     // cells indent their names themselves); a tree unless set.
@@ -106,6 +107,8 @@ private:
     bool m_flat = false;
     int m_giver = -1;
     int m_giverMinimum = 0;
+    // The columns' widths each build starts from (setColumnWidths).
+    QList<int> m_startWidths;
     // Per column, the width its cells need to show every text of the last build whole.
     QList<int> m_cellNeeds;
     // The columns measured text by text: neither dates nor figures.

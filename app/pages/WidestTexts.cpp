@@ -5,17 +5,17 @@
 #include <algorithm>
 #include <cmath>
 
-WidestTexts::WidestTexts(const QFont &font) : m_font(font), m_look(font)
+WidestTexts::WidestTexts(const QFont &font)
+    : m_font(font), m_look(font, font.style() == QFont::StyleNormal ? CharacterAdvances::Glyphs::Trusted
+                                                                    : CharacterAdvances::Glyphs::Checked)
 {
     m_candidates.reserve(kept);
 }
 
 WidestTexts::~WidestTexts() = default;
 
-CharacterAdvances &WidestTexts::advancesFor(const QString &text)
+CharacterAdvances &WidestTexts::upright()
 {
-    if (!TextFont::standsUpright(m_font, text))
-        return m_look;
     if (!m_upright)
         m_upright = std::make_unique<CharacterAdvances>(TextFont::upright(m_font));
     return *m_upright;
@@ -24,10 +24,16 @@ CharacterAdvances &WidestTexts::advancesFor(const QString &text)
 void WidestTexts::add(const QString &text)
 {
     const auto smallerSumFirst = [](const Candidate &a, const Candidate &b) { return a.sum > b.sum; };
-    CharacterAdvances &advances = advancesFor(text);
-    const qreal sum = advances.sum(text);
+    // A text the look's slant leaves a letter of without a glyph stands upright (TextFont).
+    CharacterAdvances *advances = &m_look;
+    std::optional<qreal> summed = m_look.sum(text);
+    if (!summed) {
+        advances = &upright();
+        summed = advances->sum(text);
+    }
+    const qreal sum = summed.value_or(0);
     if (m_candidates.size() < kept) {
-        m_candidates.push_back({sum, text, &advances});
+        m_candidates.push_back({sum, text, advances});
         std::push_heap(m_candidates.begin(), m_candidates.end(), smallerSumFirst);
         return;
     }
@@ -37,7 +43,7 @@ void WidestTexts::add(const QString &text)
     }
     m_largestLeftOut = std::max(m_largestLeftOut, m_candidates.front().sum);
     std::pop_heap(m_candidates.begin(), m_candidates.end(), smallerSumFirst);
-    m_candidates.back() = {sum, text, &advances};
+    m_candidates.back() = {sum, text, advances};
     std::push_heap(m_candidates.begin(), m_candidates.end(), smallerSumFirst);
 }
 

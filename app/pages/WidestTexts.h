@@ -37,7 +37,7 @@ private:
         QString text;
         const CharacterAdvances *drawnIn;
     };
-    CharacterAdvances &advancesFor(const QString &text);
+    CharacterAdvances &upright();
 
     QFont m_font;
     CharacterAdvances m_look;

@@ -106,19 +106,21 @@ TEST(WidestTexts, ManyNearlyAsWideTextsAreNeverCut)
 
 // On a bold oblique line a name in a script the slanted face lacks (Arabic) is drawn upright,
 // wider than it would be slanted: it is ranked and shaped upright, wherever it stands among texts
-// that keep the slant.
+// that keep the slant, and so is a name whose letters the face lacks come after some it has.
 TEST(WidestTexts, ATextStandingUprightIsMeasuredUpright)
 {
     const QFont font = ReportRowStyle::emphasis();
     for (const ScriptNames::Name &name : ScriptNames::all()) {
-        SCOPED_TRACE(name.text.toStdString());
-        QStringList texts;
-        for (int n = 0; n < 2000; ++n)
-            texts.append(QStringLiteral("Fee %1").arg(n));
-        for (const qsizetype at : {qsizetype(0), qsizetype(1000), texts.size()}) {
-            QStringList placed = texts;
-            placed.insert(at, name.text);
-            EXPECT_EQ(widestOf(font, placed), shapedWidest(font, placed)) << at;
+        for (const QString &text : {name.text, QStringLiteral("Fee ") + name.text}) {
+            SCOPED_TRACE(text.toStdString());
+            QStringList texts;
+            for (int n = 0; n < 2000; ++n)
+                texts.append(QStringLiteral("Fee %1").arg(n));
+            for (const qsizetype at : {qsizetype(0), qsizetype(1000), texts.size()}) {
+                QStringList placed = texts;
+                placed.insert(at, text);
+                EXPECT_EQ(widestOf(font, placed), shapedWidest(font, placed)) << at;
+            }
         }
     }
 }

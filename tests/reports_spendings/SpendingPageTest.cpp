@@ -31,6 +31,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 class SpendingPage : public ReportsFixture
@@ -93,6 +96,40 @@ TEST_F(SpendingPage, PaymentNamesTakeTheRoomShortColumnsLeave)
     const CatalogOutline &table = *page->outlineView();
     EXPECT_EQ(cutCells(table, *table.header()), QStringList());
     EXPECT_EQ(cellsLowerThanTheirFont(table, *table.header()), QStringList());
+}
+
+// In the tab of the default window (1100 x 720) the first Apply gives the names the room the
+// empty comment and the short figures leave; Apply again and the totals box toggled on and off
+// show the same table the same way, never the names cut.
+TEST_F(SpendingPage, EveryBuildGivesTheNamesTheRoomTheFirstGave)
+{
+    pay(cash, addSpending(QString::fromUtf8("Crème brûlée"), addSpendingType("Desserts")), 1200, at(2026, 3, 5));
+    tabs.tabView.resize(850, 628);
+    tabs.tabView.show();
+    ExpendReportView *page = openReport()->view();
+    const CatalogOutline &table = *page->outlineView();
+    const auto widths = [&table] {
+        QList<int> sizes;
+        for (int column = 0; column < table.header()->count(); ++column)
+            sizes.append(table.header()->sectionSize(column));
+        return sizes;
+    };
+    page->periodBar()->applyButton()->click();
+    QApplication::processEvents();
+    const QList<int> first = widths();
+    ASSERT_EQ(cutCells(table, *table.header()), QStringList());
+    const std::pair<const char *, std::function<void()>> builds[] = {
+        {"Apply again", [page] { page->periodBar()->applyButton()->click(); }},
+        {"totals only", [page] { page->groupCheck()->click(); }},
+        {"totals only undone", [page] { page->groupCheck()->click(); }},
+    };
+    for (const auto &[build, run] : builds) {
+        run();
+        QApplication::processEvents();
+        if (!page->groupCheck()->isChecked())
+            EXPECT_EQ(widths(), first) << build;
+        EXPECT_EQ(cutCells(table, *table.header()), QStringList()) << build;
+    }
 }
 
 TEST_F(SpendingPage, TheChosenSpendingsNarrowTheReport)
