@@ -169,19 +169,19 @@ bool TarvikService::makeRoomFor(const QHostAddress &peer, const QHostAddress &ne
         if (stalledPlaces == StalledPlaces::None || !open->holdsPlace || !open->connection->isStalled())
             continue;
         if (!open->connection->isStreamingBody()) {
-            pushOut(open, true);
+            pushOutStalled(open, network);
             return stalledPlaces == StalledPlaces::OnLane;
         }
         if (stalledBody == m_connections.end())
             stalledBody = open;
     }
     if (const auto ofTheMost = standingSwapFor(network); ofTheMost != m_connections.end()) {
-        pushOut(ofTheMost, false);
+        pushOut(ofTheMost);
         return false;
     }
     if (stalledBody == m_connections.end())
         return false;
-    pushOut(stalledBody, true);
+    pushOutStalled(stalledBody, network);
     return stalledPlaces == StalledPlaces::OnLane;
 }
 
@@ -241,23 +241,30 @@ bool TarvikService::pushOutStalledUpload(const QHostAddress &peer, const QHostAd
         return false;
     for (auto open = m_connections.begin(); open != m_connections.end(); ++open) {
         if (open->holdsPlace && open->connection->isStreamingBody() && open->connection->isStalled()) {
-            pushOut(open, true);
+            pushOutStalled(open, network);
             return true;
         }
     }
     return false;
 }
 
-void TarvikService::pushOut(OpenConnections::iterator open, bool stalled)
+void TarvikService::pushOut(OpenConnections::iterator open)
 {
-    if (stalled) {
-        m_pushedOutPeers.remember(open->peer, m_uptime.elapsed());
-        m_pushedOutNetworks.remember(open->network, m_uptime.elapsed());
-    }
     HttpConnection *leaving = open->connection;
     leaving->disconnect(this);
     forget(open);
     leaving->giveWay();
+}
+
+// The network that took the place counts as a crowd's too: a crowd moving over ever-new addresses
+// of its networks takes stalled places from other networks before any of its own gives way.
+void TarvikService::pushOutStalled(OpenConnections::iterator open, const QHostAddress &takersNetwork)
+{
+    const qint64 now = m_uptime.elapsed();
+    m_pushedOutPeers.remember(open->peer, now);
+    m_pushedOutNetworks.remember(open->network, now);
+    m_pushedOutNetworks.remember(takersNetwork, now);
+    pushOut(open);
 }
 
 void TarvikService::leavePlace(OpenConnections::iterator open)

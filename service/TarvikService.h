@@ -77,7 +77,8 @@ private:
     OpenConnections::iterator standingSwapFor(const QHostAddress &network);
     StalledPlaces stalledPlacesFor(const QHostAddress &peer, const QHostAddress &network) const;
     bool pushOutStalledUpload(const QHostAddress &peer, const QHostAddress &network);
-    void pushOut(OpenConnections::iterator open, bool stalled);
+    void pushOut(OpenConnections::iterator open);
+    void pushOutStalled(OpenConnections::iterator open, const QHostAddress &takersNetwork);
     void leavePlace(OpenConnections::iterator open);
     void forget(OpenConnections::iterator open);
     int openCount() const { return int(m_connections.size()); }
@@ -102,8 +103,8 @@ private:
     QHash<QHostAddress, int> m_placesPerNetwork;
     int m_placesTaken = 0;
     QElapsedTimer m_uptime;
-    // Of stalled connections pushed out, and of heads that came whole, on m_uptime, for as long as a
-    // head may take.
+    // Of stalled connections pushed out (their addresses and networks, and the networks that took
+    // their places), and of heads that came whole, on m_uptime, for as long as a head may take.
     RecentAddresses m_pushedOutPeers;
     RecentAddresses m_pushedOutNetworks;
     RecentAddresses m_progressingPeers;
