@@ -36,8 +36,9 @@ class HttpConnection;
 // counted by client network (`ClientNetwork`), so a client cannot multiply it over its many
 // addresses; the cap is not, so many honest clients behind the addresses of one network are all
 // served. An address whose stalled connection gave way lately, or that holds a stalled one, pushes
-// out no stalled one; nor does any other address of its network, unless a head of its own came whole
-// lately, but through a few places at a time (`stalledPlacesFor`). An
+// out no stalled one; nor does any other address of a network that had a stalled connection pushed
+// out or took the place of one lately, unless a head of its own came whole lately, but through a few
+// places at a time (`stalledPlacesFor`). An
 // upload short of room in the crash folder takes that of the oldest stalled upload on the same
 // terms.
 class TarvikService : public QObject
