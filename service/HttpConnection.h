@@ -76,6 +76,8 @@ public:
     // of its body the service judges it by, or its body behind the minimum rate since it began or
     // stalled.
     bool isLagging() const { return !isYoung() && isLaggingWhateverItsAge(); }
+    // As `isLagging`, even while it is younger than its grace.
+    bool isLaggingWhateverItsAge() const;
     // True once it has stopped making progress (`Deadlines`): its head, or the part of its body the
     // service judges it by, over the last `Deadlines::headGrace`, or its body over the last
     // `Deadlines::bodyStall`.
@@ -106,7 +108,6 @@ private:
     void countBytes(qint64 bytes);
     qint64 bytesSinceStart() const;
     bool isYoung() const;
-    bool isLaggingWhateverItsAge() const;
     bool isJudgedPartStalled() const;
     bool isStreamedBodyStalled() const;
     bool isBodyBehindMinimumRate() const;

@@ -169,19 +169,19 @@ bool TarvikService::makeRoomFor(const QHostAddress &peer, const QHostAddress &ne
         if (stalledPlaces == StalledPlaces::None || !open->holdsPlace || !open->connection->isStalled())
             continue;
         if (!open->connection->isStreamingBody()) {
-            pushOut(open, true);
+            pushOutStalled(open, network);
             return stalledPlaces == StalledPlaces::OnLane;
         }
         if (stalledBody == m_connections.end())
             stalledBody = open;
     }
     if (const auto ofTheMost = standingSwapFor(network); ofTheMost != m_connections.end()) {
-        pushOut(ofTheMost, false);
+        pushOut(ofTheMost);
         return false;
     }
     if (stalledBody == m_connections.end())
         return false;
-    pushOut(stalledBody, true);
+    pushOutStalled(stalledBody, network);
     return stalledPlaces == StalledPlaces::OnLane;
 }
 
@@ -189,17 +189,23 @@ bool TarvikService::makeRoomFor(const QHostAddress &peer, const QHostAddress &ne
 // lagging, if it would still hold more than the newcomer's after the swap. A newcomer never pushes
 // out one of its own network's so, nor one that keeps its body coming, nor one of a network about as
 // modest as its own (between such networks a swap only reverses who is left out, and honest clients
-// would cut one another), nor one younger than its grace, however many of its network's there are:
-// honest clients behind a network's many addresses connect at once. Taking from the network that
-// holds the most spares modest ones, such as a few slow honest heads, while a crowd of many fills the
-// places.
+// would cut one another). Taking from the network that holds the most spares modest ones, such as a
+// few slow honest heads, while a crowd of many fills the places. A connection younger than its grace
+// gives way so only to a newcomer of a network holding no more than one address may, and only while
+// its own holds more: honest clients behind a network's many addresses connect at once and do not
+// cut one another, while a crowd opening heads from ever-new addresses of a few networks faster than
+// a grace passes cannot shut out a modest client.
 TarvikService::OpenConnections::iterator TarvikService::standingSwapFor(const QHostAddress &network)
 {
     auto ofTheMost = m_connections.end();
     int placesOfTheMost = placesOf(network) + 2; // what a network must hold past to give way
+    const bool isModest = placesOf(network) <= m_config.maxConnectionsPerPeer;
     for (auto open = m_connections.begin(); open != m_connections.end(); ++open) {
         const int places = placesOf(open->network);
-        if (open->holdsPlace && places > placesOfTheMost && open->connection->isLagging()) {
+        const bool lagging = isModest && places > m_config.maxConnectionsPerPeer
+                                 ? open->connection->isLaggingWhateverItsAge()
+                                 : open->connection->isLagging();
+        if (open->holdsPlace && places > placesOfTheMost && lagging) {
             ofTheMost = open;
             placesOfTheMost = places;
         }
@@ -241,23 +247,30 @@ bool TarvikService::pushOutStalledUpload(const QHostAddress &peer, const QHostAd
         return false;
     for (auto open = m_connections.begin(); open != m_connections.end(); ++open) {
         if (open->holdsPlace && open->connection->isStreamingBody() && open->connection->isStalled()) {
-            pushOut(open, true);
+            pushOutStalled(open, network);
             return true;
         }
     }
     return false;
 }
 
-void TarvikService::pushOut(OpenConnections::iterator open, bool stalled)
+void TarvikService::pushOut(OpenConnections::iterator open)
 {
-    if (stalled) {
-        m_pushedOutPeers.remember(open->peer, m_uptime.elapsed());
-        m_pushedOutNetworks.remember(open->network, m_uptime.elapsed());
-    }
     HttpConnection *leaving = open->connection;
     leaving->disconnect(this);
     forget(open);
     leaving->giveWay();
+}
+
+// The network that took the place counts as a crowd's too: a crowd moving over ever-new addresses
+// of its networks takes stalled places from other networks before any of its own gives way.
+void TarvikService::pushOutStalled(OpenConnections::iterator open, const QHostAddress &takersNetwork)
+{
+    const qint64 now = m_uptime.elapsed();
+    m_pushedOutPeers.remember(open->peer, now);
+    m_pushedOutNetworks.remember(open->network, now);
+    m_pushedOutNetworks.remember(takersNetwork, now);
+    pushOut(open);
 }
 
 void TarvikService::leavePlace(OpenConnections::iterator open)

@@ -36,8 +36,9 @@ class HttpConnection;
 // counted by client network (`ClientNetwork`), so a client cannot multiply it over its many
 // addresses; the cap is not, so many honest clients behind the addresses of one network are all
 // served. An address whose stalled connection gave way lately, or that holds a stalled one, pushes
-// out no stalled one; nor does any other address of its network, unless a head of its own came whole
-// lately, but through a few places at a time (`stalledPlacesFor`). An
+// out no stalled one; nor does any other address of a network that had a stalled connection pushed
+// out or took the place of one lately, unless a head of its own came whole lately, but through a few
+// places at a time (`stalledPlacesFor`). An
 // upload short of room in the crash folder takes that of the oldest stalled upload on the same
 // terms.
 class TarvikService : public QObject
@@ -77,7 +78,8 @@ private:
     OpenConnections::iterator standingSwapFor(const QHostAddress &network);
     StalledPlaces stalledPlacesFor(const QHostAddress &peer, const QHostAddress &network) const;
     bool pushOutStalledUpload(const QHostAddress &peer, const QHostAddress &network);
-    void pushOut(OpenConnections::iterator open, bool stalled);
+    void pushOut(OpenConnections::iterator open);
+    void pushOutStalled(OpenConnections::iterator open, const QHostAddress &takersNetwork);
     void leavePlace(OpenConnections::iterator open);
     void forget(OpenConnections::iterator open);
     int openCount() const { return int(m_connections.size()); }
@@ -102,8 +104,8 @@ private:
     QHash<QHostAddress, int> m_placesPerNetwork;
     int m_placesTaken = 0;
     QElapsedTimer m_uptime;
-    // Of stalled connections pushed out, and of heads that came whole, on m_uptime, for as long as a
-    // head may take.
+    // Of stalled connections pushed out (their addresses and networks, and the networks that took
+    // their places), and of heads that came whole, on m_uptime, for as long as a head may take.
     RecentAddresses m_pushedOutPeers;
     RecentAddresses m_pushedOutNetworks;
     RecentAddresses m_progressingPeers;

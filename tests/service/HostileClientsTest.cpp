@@ -481,35 +481,44 @@ TEST_F(HostileClients, AStandingSwapTakesFromTheNetworkHoldingTheMost)
     EXPECT_TRUE(comeToConnected(modest, 3));
 }
 
-// A connection opened less than its grace ago has had no time to send anything, and gives way to
-// no one by standing, whatever its network holds: many honest clients behind one address, or behind
-// a network's many addresses, are not cut as they connect.
-TEST_F(HostileClients, AYoungConnectionNeverGivesWayByStanding)
+// A connection opened less than its grace ago has had no time to send anything, and gives way by
+// standing only to a newcomer of a network holding no more places than one address may, while its
+// own network holds more, from many of its addresses: else a crowd opening heads from ever new
+// addresses faster than a grace passes would hold every place. Honest clients behind the addresses
+// of two busy networks, all connecting at once, never cut one another.
+TEST_F(HostileClients, AYoungConnectionGivesWayOnlyToAModestNetworkWhenItsOwnHoldsMore)
 {
     struct Case
     {
         const char *holding;
         QByteArray sent;
-        int hosts; // of network 1, the four holders spread over them
+        int hosts; // of network 1, the holders spread over them
+        int newcomerNetworkHolds;
+        int probeStatus;
     };
     const Case cases[] = {
-        {"half a head, from one address", halfHead(), 1},
-        {"a signed log trickling below the minimum rate, from one address", uploadBehindTheMinimumRate(), 1},
-        {"half a head, from two addresses", halfHead(), 2},
-        {"half a head, from four addresses", halfHead(), 4},
+        {"half a head, from one address", halfHead(), 1, 0, 503},
+        {"a signed log trickling below the minimum rate, from one address", uploadBehindTheMinimumRate(), 1,
+         0, 503},
+        {"half a head, from eight addresses", halfHead(), 8, 0, 200},
+        {"half a head, from six addresses, the newcomer's network busy too", halfHead(), 6, 2, 503},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.holding);
-        start({.places = 4,
-               .placesPerAddress = 4 / c.hosts,
+        start({.places = 8,
+               .placesPerAddress = c.hosts == 1 ? 8 : 1,
                .headMilliseconds = 60000,
                .graceMilliseconds = 60000});
         std::vector<std::unique_ptr<QTcpSocket>> holders;
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 8 - c.newcomerNetworkHolds; ++i)
             holders.push_back(sendFrom(onNetwork(1, 1 + i % c.hosts), c.sent));
+        for (int i = 0; i < c.newcomerNetworkHolds; ++i)
+            holders.push_back(sendFrom(onNetwork(0, 10 + i), c.sent));
         runEventLoopFor(200); // the service takes them, and a trickle falls behind
-        EXPECT_EQ(askRates().status, 503);
-        EXPECT_TRUE(comeToConnected(holders, 4));
+        RawClient newcomer(onNetwork(0, 20), m_port, ratesRequest());
+        EXPECT_TRUE(newcomer.answer().startsWith("HTTP/1.1 " + QByteArray::number(c.probeStatus)))
+            << newcomer.answer().constData();
+        EXPECT_TRUE(comeToConnected(holders, c.probeStatus == 200 ? 7 : 8));
     }
 }
 
