@@ -218,7 +218,9 @@ TarvikService::OpenConnections::iterator TarvikService::standingSwapFor(const QH
 // neighbour: one whose heads came whole lately makes progress and is served as anyone; but a crowd
 // over ever-new addresses of that network must not hold the places by pushing out stalled ones in a
 // chain, so the network's other newcomers take stalled places only while those it took so and that
-// still make progress are fewer than `lanePlaces`.
+// still make progress are fewer than `lanePlaces`, and only one at a time: an address still waiting
+// on a request of its own is a crowd's, asking for more while its heads are young, and would fill
+// the few places before a slow neighbour came.
 TarvikService::StalledPlaces TarvikService::stalledPlacesFor(const QHostAddress &peer,
                                                              const QHostAddress &network) const
 {
@@ -226,6 +228,7 @@ TarvikService::StalledPlaces TarvikService::stalledPlacesFor(const QHostAddress 
     if (m_pushedOutPeers.holds(peer, now))
         return StalledPlaces::None;
     int onLane = 0;
+    bool waitsOnItsOwn = false;
     for (const OpenConnection &open : m_connections) {
         if (!open.holdsPlace || open.network != network)
             continue;
@@ -233,10 +236,11 @@ TarvikService::StalledPlaces TarvikService::stalledPlacesFor(const QHostAddress 
         if (stalled && open.peer == peer)
             return StalledPlaces::None;
         onLane += open.tookStalledPlaceOnLane && !stalled;
+        waitsOnItsOwn = waitsOnItsOwn || (open.peer == peer && open.connection->isLaggingWhateverItsAge());
     }
     if (m_progressingPeers.holds(peer, now) || !m_pushedOutNetworks.holds(network, now))
         return StalledPlaces::Any;
-    return onLane < lanePlaces ? StalledPlaces::OnLane : StalledPlaces::None;
+    return onLane < lanePlaces && !waitsOnItsOwn ? StalledPlaces::OnLane : StalledPlaces::None;
 }
 
 // An upload short of room in the crash folder takes that of the oldest stalled upload, on the

@@ -869,3 +869,30 @@ TEST_F(HostileClients, ANeighbourOfAStalledCrowdIsServedWhileItsEverNewAddresses
     EXPECT_EQ(askRates().status, 200);
     EXPECT_EQ(newcomer->state(), QAbstractSocket::ConnectedState);
 }
+
+// Early in a crowd, while its heads are still within their grace, an address of a network pushed out
+// lately keeps opening more; were each to take a stalled place, it alone would fill the few places
+// its network may keep fresh, and a slow neighbour coming next would be refused. It takes one at a
+// time: the rest are left to the neighbour.
+TEST_F(HostileClients, AnAddressWaitingOnAHeadOfItsOwnTakesNoMoreStalledPlacesOfItsNetworksFew)
+{
+    constexpr int places = TarvikService::lanePlaces + 4;
+    start({.places = places, .headMilliseconds = 60000, .graceMilliseconds = 1000});
+    std::vector<std::unique_ptr<QTcpSocket>> holders;
+    for (int i = 0; i < places; ++i)
+        holders.push_back(sendFrom(onNetwork(1), halfHead()));
+    runEventLoopFor(1300); // the service takes them, and the grace passes
+    const auto newcomer = sendFrom(onNetwork(5), halfHead());
+    EXPECT_TRUE(answerBeforeClose(*holders.front()).startsWith("HTTP/1.1 408"));
+
+    std::vector<std::unique_ptr<QTcpSocket>> crowd;
+    for (int i = 0; i < 1 + TarvikService::lanePlaces; ++i)
+        crowd.push_back(sendFrom(onNetwork(1, 3), halfHead()));
+    EXPECT_TRUE(comeToConnected(crowd, 1));
+    EXPECT_TRUE(comeToConnected(holders, places - 2));
+
+    const auto slowNeighbour = sendFrom(onNetwork(1, 4), halfHead().left(20));
+    EXPECT_TRUE(comeToConnected(holders, places - 3));
+    EXPECT_EQ(slowNeighbour->state(), QAbstractSocket::ConnectedState);
+    EXPECT_EQ(newcomer->state(), QAbstractSocket::ConnectedState);
+}
