@@ -38,7 +38,7 @@ class HttpConnection;
 // served. An address whose stalled connection gave way lately, or that holds a stalled one, pushes
 // out no stalled one; nor does any other address of a network that had a stalled connection pushed
 // out or took the place of one lately, unless a head of its own came whole lately, but through a few
-// places at a time (`stalledPlacesFor`). An
+// places at a time, each to an address waiting on no request of its own (`stalledPlacesFor`). An
 // upload short of room in the crash folder takes that of the oldest stalled upload on the same
 // terms.
 class TarvikService : public QObject

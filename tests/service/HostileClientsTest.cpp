@@ -235,6 +235,25 @@ protected:
         return total;
     }
 
+    // Every one of `places` held by a half-open head of network 1 past its grace, and one of them
+    // pushed out by a newcomer of network 5: network 1 had a stalled connection pushed out lately.
+    struct StalledNetwork
+    {
+        std::vector<std::unique_ptr<QTcpSocket>> holders;
+        std::unique_ptr<QTcpSocket> newcomer;
+    };
+    StalledNetwork startWithAStalledNetworkPushedOut(int places)
+    {
+        start({.places = places, .headMilliseconds = 60000, .graceMilliseconds = 1000});
+        StalledNetwork stalled;
+        for (int i = 0; i < places; ++i)
+            stalled.holders.push_back(sendFrom(onNetwork(1), halfHead()));
+        runEventLoopFor(1300); // the service takes them, and the grace passes
+        stalled.newcomer = sendFrom(onNetwork(5), halfHead());
+        EXPECT_TRUE(answerBeforeClose(*stalled.holders.front()).startsWith("HTTP/1.1 408"));
+        return stalled;
+    }
+
     QString m_folder;
     QString m_crashFolder;
     std::unique_ptr<TarvikService> m_service;
@@ -842,13 +861,7 @@ TEST_F(HostileClients, AQuietUploadGivesWayToAClientThatNeedsItsPlaceOrItsShareO
 TEST_F(HostileClients, ANeighbourOfAStalledCrowdIsServedWhileItsEverNewAddressesCannotHoldThePlaces)
 {
     constexpr int places = TarvikService::lanePlaces + 4;
-    start({.places = places, .headMilliseconds = 60000, .graceMilliseconds = 1000});
-    std::vector<std::unique_ptr<QTcpSocket>> holders;
-    for (int i = 0; i < places; ++i)
-        holders.push_back(sendFrom(onNetwork(1), halfHead()));
-    runEventLoopFor(1300); // the service takes them, and the grace passes
-    const auto newcomer = sendFrom(onNetwork(5), halfHead());
-    EXPECT_TRUE(answerBeforeClose(*holders.front()).startsWith("HTTP/1.1 408"));
+    const auto [holders, newcomer] = startWithAStalledNetworkPushedOut(places);
     const auto pushedOutAgain = sendFrom(onNetwork(1), halfHead());
     EXPECT_TRUE(answerBeforeClose(*pushedOutAgain).startsWith("HTTP/1.1 503"));
 
@@ -877,13 +890,7 @@ TEST_F(HostileClients, ANeighbourOfAStalledCrowdIsServedWhileItsEverNewAddresses
 TEST_F(HostileClients, AnAddressWaitingOnAHeadOfItsOwnTakesNoMoreStalledPlacesOfItsNetworksFew)
 {
     constexpr int places = TarvikService::lanePlaces + 4;
-    start({.places = places, .headMilliseconds = 60000, .graceMilliseconds = 1000});
-    std::vector<std::unique_ptr<QTcpSocket>> holders;
-    for (int i = 0; i < places; ++i)
-        holders.push_back(sendFrom(onNetwork(1), halfHead()));
-    runEventLoopFor(1300); // the service takes them, and the grace passes
-    const auto newcomer = sendFrom(onNetwork(5), halfHead());
-    EXPECT_TRUE(answerBeforeClose(*holders.front()).startsWith("HTTP/1.1 408"));
+    const auto [holders, newcomer] = startWithAStalledNetworkPushedOut(places);
 
     std::vector<std::unique_ptr<QTcpSocket>> crowd;
     for (int i = 0; i < 1 + TarvikService::lanePlaces; ++i)
