@@ -325,6 +325,33 @@ std::string traceOf(const QLocale &locale, const QList<QString> &keys)
     return (locale.name() + QLatin1Char(' ') + keys.join(QLatin1Char(' '))).toStdString();
 }
 
+// Keys typed into a new field of a locale, and the moment they must leave in it.
+struct TypedCase
+{
+    QLocale locale;
+    LocaleDateField::Shows shows;
+    QList<QString> keys;
+    QDateTime result;
+};
+
+// Types each case into a field of its own, checks the moment, then what the test checks besides.
+template <class Check> void typeEach(std::initializer_list<TypedCase> cases, Check checkAlso)
+{
+    for (const TypedCase &c : cases) {
+        const std::string trace = traceOf(c.locale, c.keys);
+        LocaleDateField date(c.locale, c.shows);
+        date.type(c.keys);
+        EXPECT_EQ(date.field->dateTime(), c.result)
+            << trace << " shows " << date.text()->text().toStdString();
+        checkAlso(c, date, trace);
+    }
+}
+
+void expectTaken(const TypedCase &, const LocaleDateField &date, const std::string &trace)
+{
+    EXPECT_FALSE(date.field->isRefused()) << trace << " " << date.field->refusal().toStdString();
+}
+
 } // namespace
 
 // A year is typed with two digits or four, with the locale's separators or digits only: without
@@ -333,39 +360,32 @@ std::string traceOf(const QLocale &locale, const QList<QString> &keys)
 TEST(DateFieldTyping, TakesAYearOfTwoOrFourDigits)
 {
     using Shows = LocaleDateField::Shows;
-    const struct
-    {
-        QLocale locale;
-        Shows shows;
-        QList<QString> keys;
-        QDateTime result;
-    } cases[] = {
-        {german, Shows::DateAndTime, {"14.12.2026 10:00"}, QDateTime(QDate(2026, 12, 14), QTime(10, 0))},
-        {german, Shows::DateAndTime, {"14.12.26 10:00"}, QDateTime(QDate(2026, 12, 14), QTime(10, 0))},
-        {german, Shows::DateAndTime, {"141220261000"}, QDateTime(QDate(2026, 12, 14), QTime(10, 0))},
-        {german, Shows::DateAndTime, {"1412261000"}, QDateTime(QDate(2026, 12, 14), QTime(10, 0))},
-        {german, Shows::DateAndTime, {"1.3.2027 9:05"}, QDateTime(QDate(2027, 3, 1), QTime(9, 5))},
-        {german, Shows::DateAndTime, {">", ">", "2027"}, QDateTime(QDate(2027, 3, 15), QTime(10, 30))},
-        {english, Shows::DateAndTime, {"12/15/2026 9:05 AM"}, QDateTime(QDate(2026, 12, 15), QTime(9, 5))},
-        {english, Shows::DateAndTime, {"121520260905"}, QDateTime(QDate(2026, 12, 15), QTime(9, 5))},
-        {english, Shows::DateAndTime, {"1215260905"}, QDateTime(QDate(2026, 12, 15), QTime(9, 5))},
-        {english, Shows::DateAndTime, {"12/15/26 9:05 PM"}, QDateTime(QDate(2026, 12, 15), QTime(21, 5))},
-        {russian, Shows::DateAndTime, {"14.12.2026 10:00"}, QDateTime(QDate(2026, 12, 14), QTime(10, 0))},
-        {russian, Shows::DateAndTime, {"14.12.26 10:00"}, QDateTime(QDate(2026, 12, 14), QTime(10, 0))},
-        {german, Shows::Date, {"01.11.2026"}, QDateTime(QDate(2026, 11, 1), QTime(10, 30, 12))},
-        {german, Shows::Date, {"01112026"}, QDateTime(QDate(2026, 11, 1), QTime(10, 30, 12))},
-        {german, Shows::Date, {"011126"}, QDateTime(QDate(2026, 11, 1), QTime(10, 30, 12))},
-        {english, Shows::Date, {"11/1/2026"}, QDateTime(QDate(2026, 11, 1), QTime(10, 30, 12))},
-        {russian, Shows::Date, {"01.11.26"}, QDateTime(QDate(2026, 11, 1), QTime(10, 30, 12))},
-    };
-    for (const auto &c : cases) {
-        const std::string trace = traceOf(c.locale, c.keys);
-        LocaleDateField date(c.locale, c.shows);
-        date.type(c.keys);
-        EXPECT_EQ(date.field->dateTime(), c.result)
-            << trace << " shows " << date.text()->text().toStdString();
-        EXPECT_EQ(date.text()->text(), c.locale.toString(c.result, date.field->displayFormat())) << trace;
-    }
+    typeEach(
+        {
+            {german, Shows::DateAndTime, {"14.12.2026 10:00"}, QDateTime(QDate(2026, 12, 14), QTime(10, 0))},
+            {german, Shows::DateAndTime, {"14.12.26 10:00"}, QDateTime(QDate(2026, 12, 14), QTime(10, 0))},
+            {german, Shows::DateAndTime, {"141220261000"}, QDateTime(QDate(2026, 12, 14), QTime(10, 0))},
+            {german, Shows::DateAndTime, {"1412261000"}, QDateTime(QDate(2026, 12, 14), QTime(10, 0))},
+            {german, Shows::DateAndTime, {"1.3.2027 9:05"}, QDateTime(QDate(2027, 3, 1), QTime(9, 5))},
+            {german, Shows::DateAndTime, {">", ">", "2027"}, QDateTime(QDate(2027, 3, 15), QTime(10, 30))},
+            {english,
+             Shows::DateAndTime,
+             {"12/15/2026 9:05 AM"},
+             QDateTime(QDate(2026, 12, 15), QTime(9, 5))},
+            {english, Shows::DateAndTime, {"121520260905"}, QDateTime(QDate(2026, 12, 15), QTime(9, 5))},
+            {english, Shows::DateAndTime, {"1215260905"}, QDateTime(QDate(2026, 12, 15), QTime(9, 5))},
+            {english, Shows::DateAndTime, {"12/15/26 9:05 PM"}, QDateTime(QDate(2026, 12, 15), QTime(21, 5))},
+            {russian, Shows::DateAndTime, {"14.12.2026 10:00"}, QDateTime(QDate(2026, 12, 14), QTime(10, 0))},
+            {russian, Shows::DateAndTime, {"14.12.26 10:00"}, QDateTime(QDate(2026, 12, 14), QTime(10, 0))},
+            {german, Shows::Date, {"01.11.2026"}, QDateTime(QDate(2026, 11, 1), QTime(10, 30, 12))},
+            {german, Shows::Date, {"01112026"}, QDateTime(QDate(2026, 11, 1), QTime(10, 30, 12))},
+            {german, Shows::Date, {"011126"}, QDateTime(QDate(2026, 11, 1), QTime(10, 30, 12))},
+            {english, Shows::Date, {"11/1/2026"}, QDateTime(QDate(2026, 11, 1), QTime(10, 30, 12))},
+            {russian, Shows::Date, {"01.11.26"}, QDateTime(QDate(2026, 11, 1), QTime(10, 30, 12))},
+        },
+        [](const TypedCase &c, const LocaleDateField &date, const std::string &trace) {
+            EXPECT_EQ(date.text()->text(), c.locale.toString(c.result, date.field->displayFormat())) << trace;
+        });
 }
 
 // A day, month or time that does not exist is refused in words when the typing ends: the field
@@ -510,55 +530,43 @@ TEST(PeriodBar, ApplyTakesAFourDigitYearAndRefusesADateThatDoesNotExist)
 TEST(DateFieldTyping, KeysActOnTheSectionShownSelected)
 {
     using Shows = LocaleDateField::Shows;
-    const struct
-    {
-        QLocale locale;
-        Shows shows;
-        QList<QString> keys;
-        QDateTime result;
-    } cases[] = {
-        {english,
-         Shows::DateAndTime,
-         {"11/30/26 11:59 PM", "Down"},
-         QDateTime(QDate(2026, 11, 30), QTime(11, 59))},
-        {english,
-         Shows::DateAndTime,
-         {"11/30/26 11:59 PM", "<", "Down"},
-         QDateTime(QDate(2026, 11, 30), QTime(23, 58))},
-        {german,
-         Shows::DateAndTime,
-         {"30.11.26 11:59", "Down"},
-         QDateTime(QDate(2026, 11, 30), QTime(11, 58))},
-        {russian,
-         Shows::DateAndTime,
-         {"30.11.2026 11:58", "Up"},
-         QDateTime(QDate(2026, 11, 30), QTime(11, 59))},
-        {german, Shows::Date, {"30.11.26", "Up"}, QDateTime(QDate(2027, 11, 30), QTime(10, 30, 12))},
-        {english,
-         Shows::DateAndTime,
-         {"11/10/26 9:05 AM", "Ctrl+A", "11/12/26 10:30 AM"},
-         QDateTime(QDate(2026, 11, 12), QTime(10, 30))},
-        {english,
-         Shows::DateAndTime,
-         {">", ">", "Ctrl+A", "11/10/26 9:05 AM"},
-         QDateTime(QDate(2026, 11, 10), QTime(9, 5))},
-        {german,
-         Shows::DateAndTime,
-         {"End", "Ctrl+A", "14.12.2026 9:05"},
-         QDateTime(QDate(2026, 12, 14), QTime(9, 5))},
-        {russian,
-         Shows::Date,
-         {"01.11.2026", "Ctrl+A", "02.12.2026"},
-         QDateTime(QDate(2026, 12, 2), QTime(10, 30, 12))},
-    };
-    for (const auto &c : cases) {
-        const std::string trace = traceOf(c.locale, c.keys);
-        LocaleDateField date(c.locale, c.shows);
-        date.type(c.keys);
-        EXPECT_EQ(date.field->dateTime(), c.result)
-            << trace << " shows " << date.text()->text().toStdString();
-        EXPECT_FALSE(date.field->isRefused()) << trace << " " << date.field->refusal().toStdString();
-    }
+    typeEach(
+        {
+            {english,
+             Shows::DateAndTime,
+             {"11/30/26 11:59 PM", "Down"},
+             QDateTime(QDate(2026, 11, 30), QTime(11, 59))},
+            {english,
+             Shows::DateAndTime,
+             {"11/30/26 11:59 PM", "<", "Down"},
+             QDateTime(QDate(2026, 11, 30), QTime(23, 58))},
+            {german,
+             Shows::DateAndTime,
+             {"30.11.26 11:59", "Down"},
+             QDateTime(QDate(2026, 11, 30), QTime(11, 58))},
+            {russian,
+             Shows::DateAndTime,
+             {"30.11.2026 11:58", "Up"},
+             QDateTime(QDate(2026, 11, 30), QTime(11, 59))},
+            {german, Shows::Date, {"30.11.26", "Up"}, QDateTime(QDate(2027, 11, 30), QTime(10, 30, 12))},
+            {english,
+             Shows::DateAndTime,
+             {"11/10/26 9:05 AM", "Ctrl+A", "11/12/26 10:30 AM"},
+             QDateTime(QDate(2026, 11, 12), QTime(10, 30))},
+            {english,
+             Shows::DateAndTime,
+             {">", ">", "Ctrl+A", "11/10/26 9:05 AM"},
+             QDateTime(QDate(2026, 11, 10), QTime(9, 5))},
+            {german,
+             Shows::DateAndTime,
+             {"End", "Ctrl+A", "14.12.2026 9:05"},
+             QDateTime(QDate(2026, 12, 14), QTime(9, 5))},
+            {russian,
+             Shows::Date,
+             {"01.11.2026", "Ctrl+A", "02.12.2026"},
+             QDateTime(QDate(2026, 12, 2), QTime(10, 30, 12))},
+        },
+        expectTaken);
 }
 
 // Digits alone are read by their number: eight a date with a four-digit year, the time kept as
