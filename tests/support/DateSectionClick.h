@@ -1,0 +1,52 @@
+#pragma once
+
+#include <DateSections.h>
+
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QList>
+#include <QTest>
+
+#include <optional>
+
+// Where a click falls on a section of a date field's text as the field shows its value: on the
+// middle of the section's characters (of a one-character section, on the character's middle),
+// wherever the text stands on the screen, right to left too, in the field's text box. Nothing when
+// the field shows no such section.
+inline std::optional<QPoint> sectionPoint(const QDateTimeEdit &field, int index)
+{
+    const std::optional<DateSections> sections = DateSections::of(field.displayFormat());
+    auto *edit = field.findChild<QLineEdit *>();
+    if (!sections || !edit || index < 0 || index >= sections->count())
+        return std::nullopt;
+    const QStringList texts = sections->textsOf(field.dateTime(), field.locale());
+    if (sections->joined(texts) != edit->text())
+        return std::nullopt;
+    const int start = sections->startOf(index, texts);
+    const int end = start + int(texts.at(index).size());
+    const int y = edit->height() / 2;
+    // The points whose nearest cursor position is inside the section; of a one-character section,
+    // the point where the nearest position turns from its start to its end.
+    QList<int> inside;
+    for (int x = 1; x < edit->width(); ++x) {
+        const int position = edit->cursorPositionAt(QPoint(x, y));
+        if (position > start && position < end)
+            inside.append(x);
+        const int before = edit->cursorPositionAt(QPoint(x - 1, y));
+        if (end - start == 1 &&
+            ((before == start && position == end) || (before == end && position == start)))
+            inside.append(before == start ? x - 1 : x);
+    }
+    if (inside.isEmpty())
+        return std::nullopt;
+    return QPoint(inside.at(inside.size() / 2), y);
+}
+
+// A click there; false when the field shows no such section.
+inline bool clickOnSection(QDateTimeEdit &field, int index)
+{
+    const std::optional<QPoint> point = sectionPoint(field, index);
+    if (point)
+        QTest::mouseClick(field.findChild<QLineEdit *>(), Qt::LeftButton, {}, *point);
+    return point.has_value();
+}
