@@ -1,0 +1,176 @@
+#include "MoneyEditorFixture.h"
+
+#include <DateSectionClick.h>
+#include <DateSections.h>
+#include <KeyboardTyping.h>
+#include <MoneyDocument.h>
+#include <MoneyDocumentView.h>
+#include <MoneyDocumentViewController.h>
+#include <NumberField.h>
+#include <WithLocale.h>
+#include <WithTzVariable.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTimeEdit>
+#include <QPushButton>
+
+// The document's date typed, pasted and stepped through the keys a real keyboard sends, then
+// saved: what is stored is what the user typed, pasted or stepped to.
+
+namespace {
+
+using Layout = KeyboardTyping::Layout;
+using SectionKind = DateSections::Kind;
+
+const QLocale english(QLocale::English, QLocale::UnitedStates);
+const QLocale french(QLocale::French, QLocale::France);
+
+class MoneyDateKeyboard : public MoneyEditorFixture
+{
+protected:
+    void SetUp() override
+    {
+        MoneyEditorFixture::SetUp();
+        addAccount(QStringLiteral("Bank"), 2, 0, true);
+    }
+
+    // A new Add Money dated `date`, its sum filled, in the active window.
+    MoneyDocumentViewController *openWithSum(const QDateTime &date = at(2026, 3, 10))
+    {
+        MoneyDocumentViewController *editor = openNew(DocType::MoneyAdd, date);
+        type(editor->view()->docSum(), "5");
+        EXPECT_TRUE(EditorTestSupport::activate(editor->view()));
+        return editor;
+    }
+
+    // Tab out of the date, Save; the date stored, or nothing when Save refused.
+    QDateTime saved(MoneyDocumentViewController *editor)
+    {
+        const qsizetype alertsBefore = alerts.shown().size();
+        KeyboardTyping().press(Qt::Key_Tab);
+        editor->view()->saveButton()->click();
+        if (alerts.shown().size() != alertsBefore)
+            return {};
+        return editor->moneyDocument()->innerDate();
+    }
+
+    // What a case left, for its failure.
+    static std::string left(MoneyDocumentViewController *editor, const QDateTime &stored)
+    {
+        return " shows " + editor->view()->date()->text().toStdString() + ", stored " +
+               (stored.isValid() ? stored.toString(Qt::ISODate).toStdString() : std::string("nothing"));
+    }
+
+    // A click on the first section of one of the kinds; false when the field shows none.
+    static bool clickOn(QDateTimeEdit *date, std::initializer_list<SectionKind> kinds)
+    {
+        const std::optional<DateSections> sections = DateSections::of(date->displayFormat());
+        for (const SectionKind kind : kinds) {
+            if (sections && sections->shows(kind))
+                return clickOnSection(*date, sections->indexOf(kind));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// A time typed with the Shift presses a keyboard sends before ":", "M" and, on a French keyboard,
+// before every digit and "/", is stored as typed. Today the Shift ends the typing: the minutes go
+// into the next section and the old ones stay (22:30 for 10:05 PM), on AZERTY every digit alone.
+TEST_F(MoneyDateKeyboard, ATimeTypedWithShiftPressesIsStoredAsTyped)
+{
+    const struct
+    {
+        QLocale locale;
+        Layout layout;
+        QString typed;
+        QDateTime stored;
+    } cases[] = {
+        {english, Layout::UsQwerty, "12/15/26 10:05 PM", QDateTime(QDate(2026, 12, 15), QTime(22, 5))},
+        {english, Layout::UsQwerty, "11/5/26 11:45 AM", QDateTime(QDate(2026, 11, 5), QTime(11, 45))},
+        {french, Layout::FrenchAzerty, "15/12/2026 14:30", QDateTime(QDate(2026, 12, 15), QTime(14, 30))},
+    };
+    for (const auto &c : cases) {
+        const std::string trace = (c.locale.name() + QLatin1Char(' ') + c.typed).toStdString();
+        const WithLocale inLocale(c.locale);
+        MoneyDocumentViewController *editor = openWithSum();
+        editor->view()->date()->setFocus(Qt::TabFocusReason);
+        KeyboardTyping(c.layout).type(c.typed);
+        const QDateTime stored = saved(editor);
+        EXPECT_EQ(stored, c.stored) << trace << left(editor, stored);
+    }
+}
+
+// A whole date pasted after a click on the minutes or on the year is the pasted date, with Ctrl+V
+// and Shift+Insert. Today the paste is read as keys typed from the section clicked.
+TEST_F(MoneyDateKeyboard, APasteAfterAClickOnTheMinutesOrTheYearIsThePastedDate)
+{
+    const struct
+    {
+        QLocale locale;
+        QString pasted;
+        QDateTime stored;
+    } cases[] = {
+        {english, "12/15/26 10:05 PM", QDateTime(QDate(2026, 12, 15), QTime(22, 5))},
+        {french, "15/12/2026 14:30", QDateTime(QDate(2026, 12, 15), QTime(14, 30))},
+    };
+    const std::pair<Qt::Key, Qt::KeyboardModifier> pastes[] = {{Qt::Key_V, Qt::ControlModifier},
+                                                               {Qt::Key_Insert, Qt::ShiftModifier}};
+    for (const auto &c : cases) {
+        const WithLocale inLocale(c.locale);
+        for (const SectionKind clicked : {SectionKind::Minute, SectionKind::Year}) {
+            for (const auto &[key, modifier] : pastes) {
+                const std::string trace =
+                    (c.locale.name() + QLatin1Char(' ') + c.pasted).toStdString() +
+                    (clicked == SectionKind::Minute ? " on the minutes" : " on the year") +
+                    (key == Qt::Key_V ? " by Ctrl+V" : " by Shift+Insert");
+                MoneyDocumentViewController *editor = openWithSum();
+                ASSERT_TRUE(clickOn(editor->view()->date(), {clicked})) << trace;
+                QGuiApplication::clipboard()->setText(c.pasted);
+                KeyboardTyping().press(key, modifier, key == Qt::Key_V ? QStringLiteral("\x16") : QString());
+                const QDateTime stored = saved(editor);
+                EXPECT_EQ(stored, c.stored) << trace << left(editor, stored);
+            }
+        }
+    }
+}
+
+// Up or Down that crosses the hour Berlin's clocks skip on 29 March 2026 steps over it and stays on
+// the day; never the field's minimum, 14 September 1752, where the step lands today.
+TEST_F(MoneyDateKeyboard, AStepOverTheSkippedHourStaysOnItsDay)
+{
+    const WithTzVariable berlin("Europe/Berlin");
+    const struct
+    {
+        QDateTime from;
+        SectionKind section;
+        Qt::Key key;
+        QDateTime stored;
+    } cases[] = {
+        {QDateTime(QDate(2026, 3, 29), QTime(1, 35)), SectionKind::Hour24, Qt::Key_Up,
+         QDateTime(QDate(2026, 3, 29), QTime(3, 35))},
+        {QDateTime(QDate(2026, 3, 29), QTime(3, 10)), SectionKind::Hour24, Qt::Key_Down,
+         QDateTime(QDate(2026, 3, 29), QTime(1, 10))},
+        {QDateTime(QDate(2026, 3, 28), QTime(2, 30)), SectionKind::Day, Qt::Key_Up,
+         QDateTime(QDate(2026, 3, 29), QTime(3, 30))},
+    };
+    for (const QLocale &locale : {english, french}) {
+        const WithLocale inLocale(locale);
+        for (const auto &c : cases) {
+            const std::string trace =
+                (locale.name() + QLatin1Char(' ') + c.from.toString(Qt::ISODate)).toStdString() +
+                (c.key == Qt::Key_Up ? " Up" : " Down");
+            MoneyDocumentViewController *editor = openWithSum(c.from);
+            QDateTimeEdit *date = editor->view()->date();
+            ASSERT_EQ(date->dateTime().toString(Qt::ISODate), c.from.toString(Qt::ISODate)) << trace;
+            ASSERT_TRUE(clickOn(date, {c.section, SectionKind::Hour12})) << trace;
+            KeyboardTyping().press(c.key);
+            EXPECT_EQ(date->date().toString(Qt::ISODate), c.stored.date().toString(Qt::ISODate))
+                << trace << " shows " << date->text().toStdString();
+            const QDateTime stored = saved(editor);
+            EXPECT_EQ(stored, c.stored) << trace << left(editor, stored);
+        }
+    }
+}
