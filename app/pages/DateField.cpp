@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -82,13 +83,17 @@ void DateField::keyPressEvent(QKeyEvent *event)
     if (plain && moveToSection(key, advancedBefore))
         return event->accept();
     if (plain && (key == Qt::Key_Backspace || key == Qt::Key_Delete)) {
-        typing().erase();
+        if (wholeTextSelected())
+            entry().clear();
+        else
+            entry().erase();
         showTyped();
         return event->accept();
     }
     if (event->matches(QKeySequence::SelectAll)) {
         // The next keys type the whole date anew, from its first section.
-        m_typing.reset();
+        if (m_entry)
+            m_entry.emplace(*m_sections, locale(), shownTexts(), m_before, 0);
         lineEdit()->selectAll();
         return event->accept();
     }
@@ -104,21 +109,68 @@ void DateField::keyPressEvent(QKeyEvent *event)
     }
     // Every key that writes stays in the field, taken or not: only Tab and Return leave it.
     const QString text = event->text();
-    if (isTyped(text) && !(modifiers & ~(Qt::ShiftModifier | Qt::GroupSwitchModifier))) {
+    if (isTyped(text) && typesText(modifiers)) {
         typeKey(text);
         return event->accept();
     }
+    if (writesNothing(*event))
+        return event->accept();
     // The keys that step the value work on the value: what was typed is taken first.
     takePendingEdit();
     QDateTimeEdit::keyPressEvent(event);
 }
 
+// A keyboard's characters, direction marks among them; no control character.
 bool DateField::isTyped(const QString &text)
 {
     const QList<uint> keys = text.toUcs4();
     return !keys.isEmpty() && std::all_of(keys.begin(), keys.end(), [](uint key) {
-        return QChar::isPrint(char32_t(key)) || QChar::isMark(char32_t(key));
+        return QChar::isPrint(char32_t(key)) || QChar::isMark(char32_t(key)) ||
+               QChar::category(char32_t(key)) == QChar::Other_Format;
     });
+}
+
+// Shift and AltGr type text, and Ctrl+Alt where a system sends AltGr so.
+bool DateField::typesText(Qt::KeyboardModifiers modifiers)
+{
+    const Qt::KeyboardModifiers others = modifiers & ~(Qt::ShiftModifier | Qt::GroupSwitchModifier);
+    return others == Qt::NoModifier || others == (Qt::ControlModifier | Qt::AltModifier);
+}
+
+// A modifier, a lock or a dead key pressed alone, or a key of no text the field does not act on:
+// it leaves the typing as it was.
+bool DateField::writesNothing(const QKeyEvent &event)
+{
+    const int key = event.key();
+    static const QList<int> alone = {
+        Qt::Key_Shift,   Qt::Key_Control,    Qt::Key_Alt,         Qt::Key_AltGr,    Qt::Key_Meta,
+        Qt::Key_Super_L, Qt::Key_Super_R,    Qt::Key_Hyper_L,     Qt::Key_Hyper_R,  Qt::Key_CapsLock,
+        Qt::Key_NumLock, Qt::Key_ScrollLock, Qt::Key_Mode_switch, Qt::Key_Multi_key};
+    if (alone.contains(key) || (key >= Qt::Key_Dead_Grave && key <= Qt::Key_Dead_Longsolidusoverlay))
+        return true;
+    // Shortcuts and keys that act (Tab, Return, Escape, the arrows, F4, the context menu) go on.
+    static const QList<int> acting = {Qt::Key_Tab,      Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter,
+                                      Qt::Key_Escape,   Qt::Key_Up,      Qt::Key_Down,   Qt::Key_PageUp,
+                                      Qt::Key_PageDown, Qt::Key_Insert,  Qt::Key_F4,     Qt::Key_Menu};
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    return event.text().isEmpty() && modifiers == Qt::NoModifier && !acting.contains(key);
+}
+
+// An input method's committed text is typed text; what it composes is not the field's yet. The
+// base class hands the input method's events to its text field, around inputMethodEvent.
+bool DateField::event(QEvent *event)
+{
+    if (event->type() != QEvent::InputMethod)
+        return QDateTimeEdit::event(event);
+    followSetValue();
+    if (!sections() || isReadOnly())
+        return QDateTimeEdit::event(event);
+    const QString committed = static_cast<QInputMethodEvent *>(event)->commitString();
+    if (isTyped(committed))
+        typeKey(committed);
+    event->accept();
+    return true;
 }
 
 // Home, End, Left and Right choose the section the next keys go to.
@@ -135,35 +187,30 @@ bool DateField::moveToSection(int key, bool advancedBefore)
         index = m_section + (advancedBefore ? 0 : 1);
     else if (key != Qt::Key_Home)
         return false;
-    m_typing.reset();
     selectSection(index);
+    beginRun();
     return true;
 }
 
 void DateField::typeKey(const QString &typed)
 {
-    const char32_t first = typed.toUcs4().constFirst();
-    if (!QChar::isLetterOrNumber(first) && !QChar::isMark(first) && !m_sections->isSeparator(first))
-        return;
-    DateTyping &keys = typing();
+    DateEntry &keys = entry();
     keys.type(typed);
-    m_advanced = QChar::isDigit(first) && keys.wentOn();
+    m_advanced = QChar::isDigit(typed.toUcs4().constFirst()) && keys.wentOn();
     showTyped();
 }
 
-// A text pasted is read as the same keys typed there, then taken or refused at once.
+// A text pasted is read with what was typed before it, then taken or refused at once.
 void DateField::paste(const QString &text)
 {
     followSetValue();
     if (!sections() || isReadOnly())
         return;
-    m_typing.reset();
-    DateTyping &keys = typing();
-    keys.type(text);
+    entry().paste(text);
     showTyped();
     if (DateSections::asciiDigits(text).isEmpty()) {
         m_pending = false;
-        m_typing.reset();
+        m_entry.reset();
         refuse(tr("\"%1\" is not a date.").arg(text.simplified()));
         emit editEnded();
         return;
@@ -172,24 +219,36 @@ void DateField::paste(const QString &text)
 }
 
 // The keys go to the section shown selected; typed over the whole text, to the first.
-DateTyping &DateField::typing()
+DateEntry &DateField::entry()
 {
-    if (!m_typing) {
+    if (!m_entry) {
         if (m_typedTexts.isEmpty())
             m_before = dateTime();
-        const QLineEdit *edit = lineEdit();
-        if (edit->hasSelectedText() && edit->selectedText() == edit->text())
+        if (wholeTextSelected())
             m_section = 0;
-        m_typing.emplace(*m_sections, locale(), shownTexts(), m_section);
+        m_entry.emplace(*m_sections, locale(), shownTexts(), m_before, m_section);
     }
-    return *m_typing;
+    return *m_entry;
+}
+
+// The user chose a section: the keys typed next are a new run from there.
+void DateField::beginRun()
+{
+    if (m_entry)
+        m_entry->beginRun(wholeTextSelected() ? 0 : m_section);
+}
+
+bool DateField::wholeTextSelected() const
+{
+    const QLineEdit *edit = lineEdit();
+    return edit->hasSelectedText() && edit->selectedText() == edit->text();
 }
 
 // Shows the typed sections; while they make a date, it is the value already.
 void DateField::showTyped()
 {
-    m_typedTexts = m_typing->texts();
-    m_section = m_typing->section();
+    m_typedTexts = m_entry->texts();
+    m_section = m_entry->section();
     m_pending = true;
     if (const DateReading::Result reading = readTyped(); reading.moment.isValid())
         setValueKeepingText(reading.moment);
@@ -215,8 +274,8 @@ bool DateField::takePendingEdit()
     if (!m_pending || !m_sections)
         return false;
     m_pending = false;
-    m_typing.reset();
     const DateReading::Result reading = readTyped();
+    m_entry.reset();
     if (!reading.moment.isValid()) {
         refuse(reading.refusal);
         emit editEnded();
@@ -235,10 +294,13 @@ bool DateField::takePendingEdit()
 
 DateReading::Result DateField::readTyped() const
 {
-    const DateReading::Result reading = DateReading::read(*m_sections, m_typedTexts, m_before, locale());
+    const DateReading::Result reading =
+        m_entry ? m_entry->reading() : DateReading::read(*m_sections, m_typedTexts, m_before, locale());
     if (reading.moment.isValid() &&
         (reading.moment < minimumDateTime() || reading.moment > maximumDateTime()))
-        return {{}, tr("\"%1\" is not a date this field takes.").arg(m_sections->joined(m_typedTexts))};
+        return {{},
+                tr("\"%1\" is not a date this field takes.")
+                    .arg(m_entry ? m_entry->quoted() : m_sections->joined(m_typedTexts))};
     return reading;
 }
 
@@ -268,7 +330,7 @@ void DateField::followSetValue()
 
 void DateField::forgetTyping()
 {
-    m_typing.reset();
+    m_entry.reset();
     m_typedTexts.clear();
     m_pending = false;
     if (!m_refusal.isEmpty()) {
@@ -293,7 +355,7 @@ void DateField::selectSection(int index)
 void DateField::focusInEvent(QFocusEvent *event)
 {
     m_advanced = false;
-    m_typing.reset();
+    m_entry.reset();
     followSetValue();
     QDateTimeEdit::focusInEvent(event);
     if (!sections())
@@ -310,7 +372,7 @@ void DateField::focusInEvent(QFocusEvent *event)
 void DateField::focusOutEvent(QFocusEvent *event)
 {
     takePendingEdit();
-    m_typing.reset();
+    m_entry.reset();
     QDateTimeEdit::focusOutEvent(event);
     if (!m_typedTexts.isEmpty())
         showTexts();
@@ -340,13 +402,15 @@ bool DateField::eventFilter(QObject *watched, QEvent *event)
     followSetValue();
     static_cast<QObject *>(lineEdit())->event(event);
     m_advanced = false;
-    m_typing.reset();
-    if (lineEdit()->hasSelectedText())
+    if (lineEdit()->hasSelectedText()) {
+        beginRun();
         return true;
+    }
     if (const DateSections *model = sections())
         selectSection(model->sectionAt(lineEdit()->cursorPosition(), shownTexts()));
     else
         setSelectedSection(currentSection());
+    beginRun();
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "DateEntry.h"
 #include "DateReading.h"
 #include "DateSections.h"
-#include "DateTyping.h"
 
 #include <QDateTimeEdit>
 
@@ -12,14 +12,16 @@
 // leaves it as any other field, Left and Right go from section to section (day, month, year, ...),
 // Home and End to the first and the last, and a click selects the section under it, so that typed
 // digits ("01" into the day) replace the section rather than being refused beside its old digits.
-// What is typed is read as people write a date (DateTyping): as the locale writes it or digits
-// only, a year of two digits or four; keys typed over the whole text (Ctrl+A) begin at the first
-// section, and a pasted text (Ctrl+V, the context menu) is read as the same keys, then taken or
-// refused at once. Up, Down and the wheel step the section shown selected. Right just after digits that filled a section stays on the
-// section they went on to: "01", Right, "11" is the first of November, never the year 11. While the
-// typed sections make a date, it is the value; when the typing ends (the field is left, Return, or
-// `takePendingEdit`) a day, month or time that does not exist is refused, as a number field refuses
-// a number: the field keeps what was typed, marked, with the reason in its tool tip, and the value
+// What is typed since the field was entered is one text (DateEntry), read as people write a date:
+// as the locale writes it or digits only, a year of two digits or four; keys typed over the whole
+// text (Ctrl+A) begin at the first section, and a pasted text (Ctrl+V, the context menu) is read
+// with them, a whole date wherever the cursor stood, then taken or refused at once. A key that
+// writes nothing (Shift, Ctrl, a dead key) leaves the typing as it was; an input method's text is
+// typed text. Up, Down and the wheel step the section shown selected. Right just after digits that filled a
+// section stays on the section they went on to: "01", Right, "11" is the first of November, never the
+// year 11. While the typed sections make a date, it is the value; when the typing ends (the field is left,
+// Return, or `takePendingEdit`) a day, month or time that does not exist is refused, as a number field
+// refuses a number: the field keeps what was typed, marked, with the reason in its tool tip, and the value
 // stays what it was until the date is mended. A typed time has the seconds it shows (none: :00).
 class DateField : public QDateTimeEdit
 {
@@ -46,6 +48,7 @@ signals:
 protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -58,9 +61,13 @@ private:
     int typedYearWidth() const;
     const DateSections *sections();
     QStringList shownTexts();
-    DateTyping &typing();
+    DateEntry &entry();
+    void beginRun();
+    bool wholeTextSelected() const;
     bool moveToSection(int key, bool advancedBefore);
     static bool isTyped(const QString &text);
+    static bool typesText(Qt::KeyboardModifiers modifiers);
+    static bool writesNothing(const QKeyEvent &event);
     void typeKey(const QString &typed);
     void paste(const QString &text);
     void readPasteFromMenu(QObject *child);
@@ -78,8 +85,8 @@ private:
 
     QString m_format;
     std::optional<DateSections> m_sections;
-    // The keys typed since a section was last chosen.
-    std::optional<DateTyping> m_typing;
+    // What was typed since the field was entered (or since Ctrl+A).
+    std::optional<DateEntry> m_entry;
     // The sections' texts while they show what was typed rather than the value; empty otherwise.
     QStringList m_typedTexts;
     // The value when the typing began: the base of what is typed, and what a refusal keeps.

@@ -1,5 +1,7 @@
 #include "DateReading.h"
 
+#include "DateWords.h"
+
 #include <QCoreApplication>
 
 namespace DateReading {
@@ -21,50 +23,42 @@ struct Parts
     int hour12 = 0; // 0 where the hour is not on a 12-hour clock
 };
 
-int monthNamed(const QString &text, const QLocale &locale)
-{
-    for (int month = 1; month <= 12; ++month) {
-        for (QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat}) {
-            if (locale.monthName(month, format).compare(text, Qt::CaseInsensitive) == 0)
-                return month;
-        }
-    }
-    return 0;
-}
-
 // Takes one section's text into the parts; the reason when it holds no such part.
 QString take(const DateSections::Section &section, const QString &text, Parts &parts, const QLocale &locale)
 {
     // Digits in any script: typed ASCII or the locale's own.
     const QString digits = DateSections::asciiDigits(text);
     const int number = digits.toInt();
+    // Digits alone, two at most: "0005" is no minute either.
+    const bool wholly = digits.size() == text.toUcs4().size();
+    const bool fits = wholly && digits.size() <= 2;
     switch (section.kind) {
     case Kind::Day:
         parts.day = number;
-        return {};
+        return fits ? QString() : tr("there is no day %1").arg(text);
     case Kind::Month:
         parts.month = number;
-        return number >= 1 && number <= 12 ? QString() : tr("there is no month %1").arg(text);
+        return fits && number >= 1 && number <= 12 ? QString() : tr("there is no month %1").arg(text);
     case Kind::MonthName:
-        parts.month = monthNamed(text, locale);
+        parts.month = digits.isEmpty() ? DateWords::monthNamed(text, locale) : 0;
         return parts.month ? QString() : tr("there is no month %1").arg(text);
     case Kind::Year:
-        if (digits.size() == 3)
+        if (!wholly || digits.size() == 3 || digits.size() > 4)
             return tr("a year has two or four digits");
         parts.year = digits.size() == 4 ? number : parts.year - parts.year % 100 + number;
         return {};
     case Kind::Hour24:
         parts.hour = number;
-        return number <= 23 ? QString() : tr("there is no hour %1").arg(text);
+        return fits && number <= 23 ? QString() : tr("there is no hour %1").arg(text);
     case Kind::Hour12:
         parts.hour12 = number;
-        return number >= 1 && number <= 12 ? QString() : tr("there is no hour %1").arg(text);
+        return fits && number >= 1 && number <= 12 ? QString() : tr("there is no hour %1").arg(text);
     case Kind::Minute:
         parts.minute = number;
-        return number <= 59 ? QString() : tr("there is no minute %1").arg(text);
+        return fits && number <= 59 ? QString() : tr("there is no minute %1").arg(text);
     case Kind::Second:
         parts.second = number;
-        return number <= 59 ? QString() : tr("there is no second %1").arg(text);
+        return fits && number <= 59 ? QString() : tr("there is no second %1").arg(text);
     case Kind::AmPm:
         parts.pm = text.compare(locale.pmText(), Qt::CaseInsensitive) == 0;
         return {};
@@ -121,10 +115,16 @@ QString takeTime(const DateSections &sections, const QStringList &texts, Parts &
 
 } // namespace
 
-Result read(const DateSections &sections, const QStringList &texts, const QDateTime &shown,
-            const QLocale &locale)
+Result refused(const QString &quoted, const QString &reason, bool ofTime)
 {
-    const QString typed = sections.joined(texts);
+    return {{},
+            (ofTime ? tr("\"%1\" is not a time: %2.") : tr("\"%1\" is not a date: %2.")).arg(quoted, reason)};
+}
+
+Result read(const DateSections &sections, const QStringList &texts, const QDateTime &shown,
+            const QLocale &locale, const QString &quoted)
+{
+    const QString typed = quoted.isEmpty() ? sections.joined(texts) : quoted;
     const QDate date = shown.date();
     const QTime time = shown.time();
     Parts parts{date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
@@ -136,10 +136,10 @@ Result read(const DateSections &sections, const QStringList &texts, const QDateT
     if (refusal.isEmpty())
         refusal = dayRefusal(parts, locale);
     if (!refusal.isEmpty())
-        return {{}, tr("\"%1\" is not a date: %2.").arg(typed, refusal)};
+        return refused(typed, refusal, false);
     refusal = takeTime(sections, texts, parts, locale);
     if (!refusal.isEmpty())
-        return {{}, tr("\"%1\" is not a time: %2.").arg(typed, refusal)};
+        return refused(typed, refusal, true);
     const QTime wanted(parts.hour, parts.minute, parts.second, sections.showsTime() ? 0 : time.msec());
     QDateTime moment = shown;
     moment.setDate(QDate(parts.year, parts.month, parts.day));

@@ -1,5 +1,8 @@
 #include "DateTyping.h"
 
+#include "DateWords.h"
+
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -17,16 +20,6 @@ bool isWordKey(char32_t key)
 QString lowered(char32_t key)
 {
     return QString::fromUcs4(&key, 1).toLower();
-}
-
-QString wordKeys(const QString &word)
-{
-    QString keys;
-    for (const uint c : word.toUcs4()) {
-        if (isWordKey(char32_t(c)))
-            keys += lowered(char32_t(c));
-    }
-    return keys;
 }
 
 bool isHour(Kind kind)
@@ -49,6 +42,17 @@ void DateTyping::type(const QString &typed)
     replay();
 }
 
+QString DateTyping::keys() const
+{
+    return QString::fromUcs4(m_keys.constData(), m_keys.size());
+}
+
+QString DateTyping::leftOver() const
+{
+    return m_leftAt < 0 ? QString()
+                        : QString::fromUcs4(m_keys.constData() + m_leftAt, m_keys.size() - m_leftAt);
+}
+
 void DateTyping::erase()
 {
     if (m_keys.isEmpty()) {
@@ -69,16 +73,83 @@ void DateTyping::replay()
     m_wentOn = false;
     m_inLiteral = false;
     m_typedHere.clear();
+    m_pastLast = false;
+    m_filled = 0;
+    m_leftAt = -1;
+    m_word.clear();
+    m_pmWord.reset();
+    m_hourRefusal.clear();
+    m_separated = std::any_of(m_keys.begin(), m_keys.end(),
+                              [this](char32_t key) { return m_sections.isSeparator(key); });
     if (readIsoDate())
         return;
-    for (const char32_t key : std::as_const(m_keys)) {
-        if (const int digit = QChar::digitValue(key); digit >= 0)
+    for (m_at = 0; m_at < m_keys.size(); ++m_at) {
+        const char32_t key = m_keys.at(m_at);
+        if (const int digit = QChar::digitValue(key); digit >= 0) {
+            endWord();
             typeDigit(digit);
-        else if (isWordKey(key))
+        } else if (isWordKey(key)) {
             typeLetter(key);
-        else if (m_sections.isSeparator(key))
+        } else if (continuesWord(key)) {
+            m_word += QString::fromUcs4(&key, 1);
+        } else if (m_sections.isSeparator(key)) {
+            endWord();
             typeSeparator();
+        }
     }
+    m_at = m_keys.size();
+    endWord();
+    takeWordOnHour();
+}
+
+// The dots and blanks inside an AM/PM word begun ("p. m.").
+bool DateTyping::continuesWord(char32_t separator) const
+{
+    const QString letters = DateWords::letters(m_word);
+    return (separator == U'.' || QChar::isSpace(separator)) && DateWords::beginsAmPm(letters, m_locale) &&
+           !DateWords::isPm(letters, m_locale);
+}
+
+// A word no section took: a 24-hour field's AM/PM word, or left over.
+void DateTyping::endWord()
+{
+    if (m_word.isEmpty())
+        return;
+    const std::optional<bool> pm = DateWords::isPm(DateWords::letters(m_word), m_locale);
+    if (pm && !m_pmWord && !m_sections.shows(Kind::AmPm)) {
+        m_pmWord = pm;
+    } else {
+        const qsizetype at = m_at;
+        m_at = m_wordAt;
+        leave();
+        m_at = at;
+    }
+    m_word.clear();
+}
+
+// An AM/PM word typed into a 24-hour field names the hour of the afternoon, or the morning's.
+void DateTyping::takeWordOnHour()
+{
+    if (!m_pmWord)
+        return;
+    const int index = m_sections.indexOf(Kind::Hour24);
+    if (index < 0) {
+        m_leftAt = m_leftAt < 0 ? 0 : m_leftAt;
+        return;
+    }
+    const QString shown = m_texts.at(index);
+    const int hour = DateSections::asciiDigits(shown).toInt();
+    if (hour < 1 || hour > 12)
+        m_hourRefusal = QCoreApplication::translate("DateField", "there is no hour %1 with %2")
+                            .arg(shown, *m_pmWord ? m_locale.pmText() : m_locale.amText());
+    else
+        setNumber(index, hour % 12 + (*m_pmWord ? 12 : 0), 0);
+}
+
+void DateTyping::leave()
+{
+    if (m_leftAt < 0)
+        m_leftAt = m_at;
 }
 
 // "2026-12-15" or "2026-12-15 09:05" sets every section it holds, whatever the locale's order.
@@ -154,12 +225,12 @@ void DateTyping::setNumber(int index, int number, int digits)
 
 void DateTyping::typeDigit(int digit)
 {
-    if (m_section >= m_sections.count())
-        return;
+    if (m_pastLast || m_section >= m_sections.count())
+        return leave();
     // AM or PM shown before the hour ("AP h:mm") is passed by the hour's digits.
     if (m_sections.at(m_section).kind == Kind::AmPm) {
         if (m_section + 1 >= m_sections.count())
-            return;
+            return leave();
         goOn();
     }
     const Kind kind = m_sections.at(m_section).kind;
@@ -167,30 +238,36 @@ void DateTyping::typeDigit(int digit)
         return typeMonthDigit(digit);
     m_wentOn = false;
     m_inLiteral = false;
-    if (m_typedHere.size() >= digitsOf(kind))
-        return; // the last section is full
+    if (!m_separated && m_typedHere.size() >= digitsOf(kind))
+        return leave(); // the last section is full
+    // A section left is not typed into again by the same keys (after an AM/PM word between).
+    const quint64 section = quint64(1) << m_section;
+    if (m_typedHere.isEmpty() && (m_filled & section))
+        return leave();
+    m_filled |= section;
     m_typedHere += QChar(u'0' + digit);
     m_texts[m_section] = DateSections::localDigits(m_typedHere, m_locale);
-    if (m_typedHere.size() >= digitsOf(kind))
+    if (!m_separated && m_typedHere.size() >= digitsOf(kind))
         goOn();
 }
 
 // As a two-digit number section reads its digits: a "0" or "1" may begin a two-digit month and
-// waits for the next; a digit that cannot continue what was typed starts the month anew.
+// waits for the next; a number that is no month stays as typed, to be refused.
 void DateTyping::typeMonthDigit(int digit)
 {
-    const QString single(QChar(u'0' + digit));
-    QString typed = m_typedHere + single;
-    if (typed.toInt() > 12 || typed == QLatin1String("00") || !typed.at(0).isDigit())
-        typed = single;
-    const int month = typed.toInt();
+    // A number is no part of a name begun.
+    if (!m_typedHere.isEmpty() && !m_typedHere.at(0).isDigit())
+        return leave();
     m_wentOn = false;
     m_inLiteral = false;
-    m_typedHere = typed;
-    if (month >= 1)
-        m_texts[m_section] = m_locale.monthName(
-            month, m_sections.at(m_section).pattern.size() == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
-    if (typed.size() == 2 || month > 1)
+    m_typedHere += QChar(u'0' + digit);
+    const int month = m_typedHere.toInt();
+    m_texts[m_section] =
+        month >= 1 && month <= 12 && m_typedHere.size() <= 2
+            ? m_locale.monthName(month, m_sections.at(m_section).pattern.size() == 3 ? QLocale::ShortFormat
+                                                                                     : QLocale::LongFormat)
+            : DateSections::localDigits(m_typedHere, m_locale);
+    if (!m_separated && (m_typedHere.size() == 2 || month > 1))
         goOn();
 }
 
@@ -202,12 +279,12 @@ void DateTyping::typeSeparator()
     if (m_inLiteral)
         return;
     if (m_section < m_sections.count() && m_sections.at(m_section).kind == Kind::AmPm &&
-        !m_typedHere.isEmpty()) {
-        const QString am = wordKeys(m_locale.amText());
-        const QString pm = wordKeys(m_locale.pmText());
-        if ((am.startsWith(m_typedHere) && am != m_typedHere) ||
-            (pm.startsWith(m_typedHere) && pm != m_typedHere))
-            return;
+        DateWords::beginsAmPm(m_typedHere, m_locale) && !DateWords::isPm(m_typedHere, m_locale))
+        return;
+    if (m_section + 1 >= m_sections.count()) {
+        m_pastLast = m_pastLast || !m_typedHere.isEmpty();
+        m_inLiteral = true;
+        return;
     }
     goOn();
     m_wentOn = false;
@@ -216,14 +293,18 @@ void DateTyping::typeSeparator()
 
 void DateTyping::typeLetter(char32_t letter)
 {
+    if (!m_word.isEmpty()) {
+        m_word += QString::fromUcs4(&letter, 1);
+        return;
+    }
     // The literal's own letters, where they also begin an AM/PM word ("ཆུ་ཚོད་" before the hour).
     if (m_inLiteral && m_sections.isSeparator(letter))
         return typeSeparator();
     if (typeAmPm(letter))
         return;
-    if (m_section < m_sections.count() && m_sections.at(m_section).kind == Kind::MonthName) {
-        if (!m_typedHere.isEmpty() && m_typedHere.at(0).isDigit())
-            m_typedHere.clear();
+    // A name begins where no number was typed.
+    if (!m_pastLast && m_section < m_sections.count() && m_sections.at(m_section).kind == Kind::MonthName &&
+        (m_typedHere.isEmpty() || !m_typedHere.at(0).isDigit())) {
         const QString typed = m_typedHere + QString::fromUcs4(&letter, 1);
         const QLocale::FormatType format =
             m_sections.at(m_section).pattern.size() == 3 ? QLocale::ShortFormat : QLocale::LongFormat;
@@ -237,11 +318,18 @@ void DateTyping::typeLetter(char32_t letter)
             }
         }
     }
-    // A letter of the format's literals, or one after an hour's digits ("9h05"), ends the section.
-    const bool afterHour =
-        m_section < m_sections.count() && isHour(m_sections.at(m_section).kind) && !m_typedHere.isEmpty();
-    if (m_sections.isSeparator(letter) || afterHour)
-        typeSeparator();
+    // A letter of the format's literals, or an "h" between the hour's digits and the minutes' ("9h05"),
+    // ends the section.
+    const bool hourLetter = (letter == U'h' || letter == U'H') && m_section < m_sections.count() &&
+                            isHour(m_sections.at(m_section).kind) && !m_typedHere.isEmpty() &&
+                            m_at + 1 < m_keys.size() && QChar::digitValue(m_keys.at(m_at + 1)) >= 0;
+    if (m_sections.isSeparator(letter) || hourLetter)
+        return typeSeparator();
+    // A mark on a letter taken already.
+    if (QChar::isMark(letter))
+        return;
+    m_wordAt = m_at;
+    m_word = QString::fromUcs4(&letter, 1);
 }
 
 // The AM or PM word, read by its letters wherever they are typed: the word they begin, or the one
@@ -251,26 +339,17 @@ bool DateTyping::typeAmPm(char32_t letter)
     const int amPm = m_sections.indexOf(Kind::AmPm);
     if (amPm < 0)
         return false;
-    const QString am = wordKeys(m_locale.amText());
-    const QString pm = wordKeys(m_locale.pmText());
-    const auto begins = [&am, &pm](const QString &typed) {
-        return am.startsWith(typed) || pm.startsWith(typed);
-    };
     QString typed = (m_section == amPm ? m_typedHere : QString()) + lowered(letter);
-    if (!begins(typed))
+    if (!DateWords::beginsAmPm(typed, m_locale))
         typed = lowered(letter);
-    if (!begins(typed))
+    if (!DateWords::beginsAmPm(typed, m_locale))
         return false;
     m_section = amPm;
     m_typedHere = typed;
     m_wentOn = false;
     m_inLiteral = false;
-    const bool isAm = am.startsWith(typed);
-    const bool isPm = pm.startsWith(typed);
-    if (isAm != isPm)
-        showAmPm(amPm, isAm ? m_locale.amText() : m_locale.pmText());
-    else if (typed == am || typed == pm)
-        showAmPm(amPm, typed == am ? m_locale.amText() : m_locale.pmText());
+    if (const std::optional<bool> pm = DateWords::begunPm(typed, m_locale))
+        showAmPm(amPm, *pm ? m_locale.pmText() : m_locale.amText());
     return true;
 }
 

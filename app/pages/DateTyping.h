@@ -6,16 +6,19 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <optional>
+
 // What keys typed into a date field make of its sections' texts, read afresh from the first key
-// at every key; a pasted text is read as the same keys typed at once. Digits, in any script,
-// fill the section they are typed in and go on when it is full; a separator ends a section, and
-// the separators after a section that went on are its literal (". " in "yyyy. MM. dd."). A letter
-// that begins the locale's AM or PM word sets it, read word by word (오전 and 오후 share their first
-// letter); a month shown by name takes its number or the start of its name. A section takes two
-// digits; a year takes up to four. Digits typed without separators are read by their number: from
-// the day, six are a date with a two-digit year and eight one with a four-digit year, ten and
-// twelve the same followed by the time. A text written "2026-12-15" (a time after it or not) is
-// that date in every locale.
+// at every key; a pasted text is read as the same keys typed at once. A separator ends a section,
+// and the separators after a section that went on are its literal (". " in "yyyy. MM. dd."); once
+// the keys hold a separator, the digits between two are one section's, however many. Digits alone
+// fill the section they are typed in and go on when it is full, read by their number: from the
+// day, six are a date with a two-digit year and eight one with a four-digit year, ten and twelve
+// the same followed by the time. A letter that begins the locale's AM or PM word (or the English
+// one) sets it, read word by word (오전 and 오후 share their first letter); a 24-hour field takes a
+// whole AM/PM word on its hour; a month shown by name takes its number or the start of its name.
+// A text written "2026-12-15" (a time after it or not) is that date in every locale. What no
+// section takes (a digit after the last section, a word that is none of these) is left over.
 class DateTyping
 {
 public:
@@ -27,11 +30,17 @@ public:
     void erase();
 
     bool hasKeys() const { return !m_keys.isEmpty(); }
+    // The keys typed, as one text.
+    QString keys() const;
     const QStringList &texts() const { return m_texts; }
     // The section the next key goes to.
     int section() const { return m_section; }
     // The last key filled its section and went on to the next.
     bool wentOn() const { return m_wentOn; }
+    // The keys from the first one no section takes ("" when every key has its place).
+    QString leftOver() const;
+    // Why an AM/PM word cannot stand with the hour of a 24-hour field ("" when it can, or is none).
+    QString hourRefusal() const { return m_hourRefusal; }
 
 private:
     void replay();
@@ -41,6 +50,10 @@ private:
     void typeSeparator();
     void typeLetter(char32_t letter);
     bool typeAmPm(char32_t letter);
+    bool continuesWord(char32_t separator) const;
+    void endWord();
+    void takeWordOnHour();
+    void leave();
     void showAmPm(int index, const QString &word);
     void goOn();
     void setNumber(int index, int number, int digits);
@@ -62,4 +75,18 @@ private:
     // What was typed into the current section so far: ASCII digits, or the letters of a month's
     // name or of an AM/PM word.
     QString m_typedHere;
+    // The keys hold a separator: digits do not go on by their number.
+    bool m_separated = false;
+    // The sections digits were typed into, one bit each.
+    quint64 m_filled = 0;
+    // A separator ended the last section: any digit or word after it is left over.
+    bool m_pastLast = false;
+    // The key being read, the first left over (-1: none), and where the word read began.
+    qsizetype m_at = 0;
+    qsizetype m_leftAt = -1;
+    qsizetype m_wordAt = 0;
+    // A word no section took yet: an AM/PM word in a 24-hour field, or left over.
+    QString m_word;
+    std::optional<bool> m_pmWord;
+    QString m_hourRefusal;
 };

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
@@ -131,8 +132,8 @@ TEST(PeriodBar, TakesTypedDates)
 }
 
 // Where the month is shown by name ("30 Dec 2026"), its number typed as digits sets it, as in a
-// month shown in digits: a month without the day shown is no date and leaves the value as it was,
-// a complete month goes on to the year, and a lone "1" waits for a second digit.
+// month shown in digits: a complete month goes on to the year, a lone "1" waits for a second digit,
+// and a number that is no month ("13") is refused when the typing ends, the value as it was.
 TEST_F(DateFieldTest, DigitsTypedIntoAMonthShownByNameSetTheMonth)
 {
     struct Case
@@ -144,7 +145,7 @@ TEST_F(DateFieldTest, DigitsTypedIntoAMonthShownByNameSetTheMonth)
     const Case cases[] = {
         {"11", QDate(2026, 11, 30), "2026"}, {"2", QDate(2026, 12, 30), "2026"},
         {"05", QDate(2026, 5, 30), "2026"},  {"1", QDate(2026, 1, 30), "Jan"},
-        {"13", QDate(2026, 3, 30), "2026"},  {"12", QDate(2026, 12, 30), "2026"},
+        {"12", QDate(2026, 12, 30), "2026"},
     };
     field->setDisplayFormat(QStringLiteral("d MMM yyyy"));
     for (const Case &c : cases) {
@@ -157,6 +158,12 @@ TEST_F(DateFieldTest, DigitsTypedIntoAMonthShownByNameSetTheMonth)
         EXPECT_EQ(field->date(), c.result) << c.typed.toStdString();
         EXPECT_EQ(text()->selectedText(), c.selected) << c.typed.toStdString();
     }
+    field->setDate(QDate(2026, 12, 30));
+    clickAt(*field, 3);
+    QTest::keyClicks(field, QStringLiteral("13"));
+    EXPECT_FALSE(field->takePendingEdit());
+    EXPECT_EQ(field->refusal().toStdString(), "\"30 13 2026\" is not a date: there is no month 13.");
+    EXPECT_EQ(field->date(), QDate(2026, 12, 30));
     // A lone "1" left by Right is January; the digits typed next are the year's.
     field->setDate(QDate(2026, 12, 30));
     clickAt(*field, 3);
@@ -221,6 +228,21 @@ TEST_F(DateFieldTest, RightAfterDigitsThatWentOnStaysOnTheNextSection)
     }
 }
 
+namespace {
+
+// The bar over 15-20 March 2026, shown, its From entered as Tab enters it.
+void enterFromOfMarch(PeriodBar &bar)
+{
+    bar.resize(700, 60);
+    bar.setPeriod({QDateTime(QDate(2026, 3, 15), QTime(0, 0)), QDateTime(QDate(2026, 3, 20), QTime(0, 0)),
+                   bar.clock()});
+    bar.show();
+    QApplication::setActiveWindow(&bar);
+    bar.dateFrom()->setFocus(Qt::TabFocusReason);
+}
+
+} // namespace
+
 // The report's From typed as the locale writes a date: the separator typed after digits that went
 // on by themselves stays in the field, one typed after a lone digit goes on to the next section;
 // the To is left alone.
@@ -241,12 +263,7 @@ TEST(PeriodBar, TakesADateTypedWithTheLocalesSeparators)
         const std::string trace = (c.locale.name() + QLatin1Char(' ') + c.typed).toStdString();
         const WithLocale inLocale(c.locale);
         PeriodBar bar;
-        bar.resize(700, 60);
-        bar.setPeriod({QDateTime(QDate(2026, 3, 15), QTime(0, 0)), QDateTime(QDate(2026, 3, 20), QTime(0, 0)),
-                       bar.clock()});
-        bar.show();
-        QApplication::setActiveWindow(&bar);
-        bar.dateFrom()->setFocus(Qt::TabFocusReason);
+        enterFromOfMarch(bar);
         EditorTestSupport::typeKeys(c.typed);
         EXPECT_TRUE(bar.dateFrom()->hasFocus()) << trace;
         EXPECT_EQ(bar.dateFrom()->date(), QDate(2026, 11, 1))
@@ -715,4 +732,161 @@ TEST(DateFieldTyping, TakesATimeWrittenWithAnHOrADot)
             << trace << " shows " << date.text()->text().toStdString() << " "
             << date.field->refusal().toStdString();
     }
+}
+
+namespace {
+
+// A key as a keyboard sends it: pressed with the modifiers held, then released.
+void strike(QWidget *to, int key, const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(to, &release);
+}
+
+// A key that writes nothing alone: pressed and released, its own modifier held.
+void alone(QWidget *to, int key, Qt::KeyboardModifiers modifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifier);
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(to, &release);
+}
+
+// Types a text; the characters in `shifted` with a Shift press before them, as the layout has it.
+void typeOnLayout(QWidget *to, const QString &text, const QString &shifted)
+{
+    for (const QChar c : text) {
+        const bool shift = shifted.contains(c);
+        if (shift) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+            QApplication::sendEvent(to, &press);
+        }
+        strike(to, c.toUpper().unicode(), QString(c), shift ? Qt::ShiftModifier : Qt::NoModifier);
+        if (shift) {
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+            QApplication::sendEvent(to, &release);
+        }
+    }
+}
+
+} // namespace
+
+// A key that writes nothing (Shift before a shifted character, Ctrl, Alt or AltGr alone, a dead key)
+// leaves the typing as it was: the US colon, a French keyboard's shifted digits.
+TEST(DateFieldKeys, AKeyThatWritesNothingLeavesTheTypingAsItWas)
+{
+    const struct
+    {
+        QLocale locale;
+        QString typed;
+        QString shifted;
+        QDateTime result;
+    } cases[] = {
+        {english, "12/15/26 10:05 PM", ":PM", QDateTime(QDate(2026, 12, 15), QTime(22, 5))},
+        {english, "11/5/26 11:45 AM", ":AM", QDateTime(QDate(2026, 11, 5), QTime(11, 45))},
+        {QLocale(QLocale::French, QLocale::France), "15/12/2026 14:30", "0123456789/",
+         QDateTime(QDate(2026, 12, 15), QTime(14, 30))},
+    };
+    for (const auto &c : cases) {
+        const std::string trace = traceOf(c.locale, {c.typed});
+        LocaleDateField date(c.locale);
+        date.field->setFocus(Qt::TabFocusReason);
+        typeOnLayout(date.field, c.typed, c.shifted);
+        EXPECT_TRUE(date.field->hasFocus()) << trace;
+        QTest::keyClick(date.field, Qt::Key_Tab);
+        EXPECT_EQ(date.field->dateTime(), c.result)
+            << trace << " shows " << date.text()->text().toStdString();
+    }
+
+    LocaleDateField date(german);
+    date.field->setFocus(Qt::TabFocusReason);
+    const QList<std::pair<int, Qt::KeyboardModifiers>> between = {
+        {Qt::Key_Control, Qt::ControlModifier},   {Qt::Key_Alt, Qt::AltModifier},
+        {Qt::Key_AltGr, Qt::GroupSwitchModifier}, {Qt::Key_Meta, Qt::MetaModifier},
+        {Qt::Key_CapsLock, Qt::NoModifier},       {Qt::Key_Dead_Acute, Qt::NoModifier}};
+    const QString typed = QStringLiteral("15.12.26 14:30");
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        strike(date.field, typed.at(i).unicode(), typed.mid(i, 1));
+        const auto &[key, modifier] = between.at(i % between.size());
+        alone(date.field, key, modifier);
+    }
+    QTest::keyClick(date.field, Qt::Key_Tab);
+    EXPECT_EQ(date.field->dateTime(), QDateTime(QDate(2026, 12, 15), QTime(14, 30)))
+        << date.text()->text().toStdString() << " " << date.field->refusal().toStdString();
+}
+
+// A direction mark typed as a key (AltGr on a Persian or Arabic keyboard) stays in the journal's
+// From: the focus stays, the To is left alone.
+TEST(DateFieldKeys, ADirectionMarkTypedWithAltGrStaysInTheField)
+{
+    const QLocale arabic(QLocale::Arabic, QLocale::SaudiArabia);
+    const WithLocale inLocale(arabic);
+    PeriodBar bar;
+    enterFromOfMarch(bar);
+    for (const QString &key : {QStringLiteral("١"), QStringLiteral("٥"), QStringLiteral("\u200f"),
+                               QStringLiteral("١"), QStringLiteral("١")})
+        strike(bar.dateFrom(), key == QStringLiteral("\u200f") ? Qt::Key_unknown : Qt::Key_1, key,
+               key == QStringLiteral("\u200f") ? Qt::GroupSwitchModifier : Qt::NoModifier);
+    EXPECT_TRUE(bar.dateFrom()->hasFocus());
+    QTest::keyClick(bar.dateFrom(), Qt::Key_Tab);
+    EXPECT_EQ(bar.dateFrom()->date(), QDate(2026, 11, 15)) << bar.dateFrom()->text().toStdString();
+    EXPECT_EQ(bar.dateTo()->date(), QDate(2026, 3, 20));
+}
+
+// Text an input method commits (Korean, Japanese) is typed text; what it composes is not yet.
+TEST(DateFieldKeys, AnInputMethodsTextIsTyped)
+{
+    const struct
+    {
+        QLocale locale;
+        QString before; // typed as keys
+        QString composed;
+        QString committed;
+        QString after;
+        QDateTime result;
+    } cases[] = {
+        {QLocale(QLocale::Korean, QLocale::SouthKorea), "26. 12. 15. ", "오", "오후", "2:30",
+         QDateTime(QDate(2026, 12, 15), QTime(14, 30))},
+        {QLocale(QLocale::Japanese, QLocale::Japan), "2026/12/15 ", "ごご", "午後", "2:30",
+         QDateTime(QDate(2026, 12, 15), QTime(14, 30))},
+    };
+    for (const auto &c : cases) {
+        const std::string trace = traceOf(c.locale, {c.before, c.committed, c.after});
+        LocaleDateField date(c.locale);
+        date.field->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(date.field, c.before);
+        QInputMethodEvent composing(c.composed, {});
+        QApplication::sendEvent(date.field, &composing);
+        QInputMethodEvent committing;
+        committing.setCommitString(c.committed);
+        QApplication::sendEvent(date.field, &committing);
+        QTest::keyClicks(date.field, c.after);
+        QTest::keyClick(date.field, Qt::Key_Tab);
+        EXPECT_EQ(date.field->dateTime(), c.result) << trace << " shows " << date.text()->text().toStdString()
+                                                    << " " << date.field->refusal().toStdString();
+    }
+}
+
+// Ctrl+A then Backspace empties every section; what is typed next begins at the first, and a field
+// left empty keeps its value.
+TEST(DateFieldKeys, CtrlAThenBackspaceClearsTheWholeDate)
+{
+    LocaleDateField date(german);
+    date.field->setFocus(Qt::TabFocusReason);
+    date.press({"End", "Ctrl+A"});
+    QTest::keyClick(date.field, Qt::Key_Backspace);
+    EXPECT_EQ(date.text()->text(), QStringLiteral(".. :"));
+    date.press({"15.12.26 14:30"});
+    QTest::keyClick(date.field, Qt::Key_Tab);
+    EXPECT_EQ(date.field->dateTime(), QDateTime(QDate(2026, 12, 15), QTime(14, 30)));
+
+    LocaleDateField left(german);
+    left.field->setFocus(Qt::TabFocusReason);
+    left.press({"Ctrl+A"});
+    QTest::keyClick(left.field, Qt::Key_Delete);
+    QTest::keyClick(left.field, Qt::Key_Tab);
+    EXPECT_FALSE(left.field->isRefused()) << left.field->refusal().toStdString();
+    EXPECT_EQ(left.field->dateTime(), QDateTime(QDate(2026, 3, 15), QTime(10, 30)));
 }

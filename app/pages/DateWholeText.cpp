@@ -1,0 +1,354 @@
+#include "DateWholeText.h"
+
+#include "DateWords.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace DateWholeText {
+
+namespace {
+
+using Kind = DateSections::Kind;
+
+struct Token
+{
+    enum class Type { Number, Word, Other };
+    Type type;
+    QString text;
+};
+
+Token::Type typeOf(char32_t c)
+{
+    if (QChar::digitValue(c) >= 0)
+        return Token::Type::Number;
+    if (QChar::isLetter(c) || QChar::isMark(c))
+        return Token::Type::Word;
+    return Token::Type::Other;
+}
+
+QList<Token> tokensOf(const QString &text)
+{
+    QList<Token> tokens;
+    for (const uint c : text.toUcs4()) {
+        const Token::Type type = typeOf(char32_t(c));
+        const QString character = QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+        if (tokens.isEmpty() || tokens.last().type != type)
+            tokens.append({type, character});
+        else
+            tokens.last().text += character;
+    }
+    return tokens;
+}
+
+bool isDate(Kind kind)
+{
+    return kind == Kind::Day || kind == Kind::Month || kind == Kind::MonthName || kind == Kind::Year;
+}
+
+bool isHour(Kind kind)
+{
+    return kind == Kind::Hour24 || kind == Kind::Hour12;
+}
+
+bool isTime(Kind kind)
+{
+    return isHour(kind) || kind == Kind::Minute || kind == Kind::Second;
+}
+
+// A number as the section writes it: in the locale's digits, at least as wide as its pattern.
+QString numberText(const DateSections &sections, int index, int number, const QLocale &locale)
+{
+    const int width = sections.at(index).pattern.size() == 2 ? 2 : 1;
+    return DateSections::localDigits(QString::number(number).rightJustified(width, QLatin1Char('0')), locale);
+}
+
+QString monthText(const DateSections &sections, int index, const QString &digits, const QLocale &locale)
+{
+    const int month = digits.toInt();
+    if (sections.at(index).kind != Kind::MonthName || month < 1 || month > 12)
+        return DateSections::localDigits(digits, locale);
+    return locale.monthName(month, sections.at(index).pattern.size() == 3 ? QLocale::ShortFormat
+                                                                          : QLocale::LongFormat);
+}
+
+QString amPmText(const DateSections &sections, int index, bool pm, const QLocale &locale)
+{
+    const QString word = pm ? locale.pmText() : locale.amText();
+    return sections.at(index).pattern.at(0).isLower() ? word.toLower() : word.toUpper();
+}
+
+// Takes a number into its section; false where the section holds no such number.
+bool takeNumber(const DateSections &sections, int index, const QString &digits, QStringList &texts,
+                const QLocale &locale)
+{
+    const Kind kind = sections.at(index).kind;
+    const qsizetype size = digits.size();
+    if (kind == Kind::Year ? size != 2 && size != 4 : size < 1 || size > 2)
+        return false;
+    texts[index] = kind == Kind::Month || kind == Kind::MonthName ? monthText(sections, index, digits, locale)
+                                                                  : DateSections::localDigits(digits, locale);
+    return true;
+}
+
+// A 12-hour field's hour from the hour of a day: 00 and 13-23 say AM or PM, 01-12 keep it shown.
+void takeDayHour(const DateSections &sections, int hour, QStringList &texts, const QLocale &locale)
+{
+    const int index = sections.indexOf(Kind::Hour12);
+    const int amPm = sections.indexOf(Kind::AmPm);
+    if (hour > 23 || (hour >= 1 && hour <= 12) || amPm < 0) {
+        texts[index] = numberText(sections, index, hour, locale);
+        return;
+    }
+    texts[index] = numberText(sections, index, hour % 12 == 0 ? 12 : hour % 12, locale);
+    texts[amPm] = amPmText(sections, amPm, hour >= 12, locale);
+}
+
+void takeTime(const DateSections &sections, const QList<int> &numbers, QStringList &texts,
+              const QLocale &locale)
+{
+    const Kind kinds[] = {Kind::Hour24, Kind::Minute, Kind::Second};
+    for (int i = 0; i < numbers.size(); ++i) {
+        if (i == 0 && sections.shows(Kind::Hour12)) {
+            takeDayHour(sections, numbers.at(0), texts, locale);
+            continue;
+        }
+        if (const int index = sections.indexOf(kinds[i]); index >= 0)
+            texts[index] = numberText(sections, index, numbers.at(i), locale);
+    }
+}
+
+// Digits of any script as ASCII digits, the other characters as they stand.
+QString withAsciiDigits(const QString &text)
+{
+    QString ascii;
+    for (const uint c : text.toUcs4()) {
+        const int digit = QChar::digitValue(char32_t(c));
+        ascii += digit >= 0 ? QString(QChar(u'0' + digit))
+                            : QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+    }
+    return ascii;
+}
+
+std::optional<Reading> readIso(const DateSections &sections, const QLocale &locale, const QString &text,
+                               const QStringList &shown)
+{
+    static const QRegularExpression iso(
+        QStringLiteral(R"(^(\d{4})-(\d{1,2})-(\d{1,2})(?:(?:T|\s+)(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?)?$)"));
+    const QRegularExpressionMatch match = iso.match(withAsciiDigits(text));
+    if (!match.hasMatch())
+        return std::nullopt;
+    Reading reading{shown, {}};
+    for (int i = 0; i < sections.count(); ++i) {
+        const Kind kind = sections.at(i).kind;
+        if (kind == Kind::Day)
+            reading.texts[i] = DateSections::localDigits(match.captured(3), locale);
+        else if (kind == Kind::Month || kind == Kind::MonthName)
+            reading.texts[i] = monthText(sections, i, match.captured(2), locale);
+        else if (kind == Kind::Year)
+            reading.texts[i] = DateSections::localDigits(match.captured(1), locale);
+    }
+    if (match.hasCaptured(4)) {
+        QList<int> time{match.captured(4).toInt(), match.captured(5).toInt()};
+        time.append(match.captured(6).toInt());
+        takeTime(sections, time, reading.texts, locale);
+    }
+    return reading;
+}
+
+QList<int> dateSections(const DateSections &sections)
+{
+    QList<int> dates;
+    for (int i = 0; i < sections.count(); ++i) {
+        if (isDate(sections.at(i).kind))
+            dates.append(i);
+    }
+    return dates;
+}
+
+std::optional<Reading> readDigits(const DateSections &sections, const QLocale &locale, const QString &text,
+                                  const QStringList &shown)
+{
+    const QString digits = DateSections::asciiDigits(text);
+    if (digits.size() != text.size())
+        return std::nullopt;
+    const QList<int> dates = dateSections(sections);
+    const bool showsTime = sections.showsTime();
+    const qsizetype count = digits.size();
+    if (dates.size() != 3 || (count > 8 && !showsTime) ||
+        (count == 14 ? !sections.shows(Kind::Second) : count < 6 || count > 12 || count % 2 == 1))
+        return std::nullopt;
+    const int yearWidth = count == 6 || count == 10 ? 2 : 4;
+    Reading reading{shown, {}};
+    qsizetype at = 0;
+    for (const int index : dates) {
+        const int width = sections.at(index).kind == Kind::Year ? yearWidth : 2;
+        takeNumber(sections, index, digits.mid(at, width), reading.texts, locale);
+        at += width;
+    }
+    QList<int> time;
+    for (; at < count; at += 2)
+        time.append(digits.mid(at, 2).toInt());
+    takeTime(sections, time, reading.texts, locale);
+    return reading;
+}
+
+// An AM/PM word that begins at a token, its letters read across dots, blanks and other punctuation
+// ("p. m.", "ཕྱི་ཆ་"): the word and the last token it takes.
+struct AmPmWord
+{
+    bool pm;
+    qsizetype last;
+};
+
+std::optional<AmPmWord> amPmAt(const QList<Token> &tokens, qsizetype first, const QLocale &locale)
+{
+    std::optional<AmPmWord> found;
+    QString letters;
+    for (qsizetype t = first; t < tokens.size(); t += 2) {
+        if (tokens.at(t).type != Token::Type::Word)
+            break;
+        letters += DateWords::letters(tokens.at(t).text);
+        if (const std::optional<bool> pm = DateWords::isPm(letters, locale))
+            found = AmPmWord{*pm, t};
+        // Whatever stands between its letters is punctuation or blanks: tokens alternate.
+        if (t + 1 >= tokens.size() || tokens.at(t + 1).type != Token::Type::Other)
+            break;
+    }
+    return found;
+}
+
+// A word made of letters the format writes between its sections ("г" in "d.MM.yy 'г'.").
+bool isLiteral(const DateSections &sections, const QString &word)
+{
+    const QList<uint> characters = word.toUcs4();
+    return std::all_of(characters.begin(), characters.end(), [&sections](uint c) {
+        return QChar::isMark(char32_t(c)) || sections.isSeparator(char32_t(c));
+    });
+}
+
+// Sets the AM/PM word read: in the AM/PM section, or on a 24-hour field's hour.
+bool takeAmPm(const DateSections &sections, bool pm, Reading &reading, const QLocale &locale)
+{
+    if (const int amPm = sections.indexOf(Kind::AmPm); amPm >= 0) {
+        reading.texts[amPm] = amPmText(sections, amPm, pm, locale);
+        return true;
+    }
+    const int index = sections.indexOf(Kind::Hour24);
+    if (index < 0)
+        return false;
+    const QString hourText = reading.texts.at(index);
+    const int hour = DateSections::asciiDigits(hourText).toInt();
+    if (hour < 1 || hour > 12)
+        reading.hourRefusal = QCoreApplication::translate("DateField", "there is no hour %1 with %2")
+                                  .arg(hourText, pm ? locale.pmText() : locale.amText());
+    else
+        reading.texts[index] = numberText(sections, index, hour % 12 + (pm ? 12 : 0), locale);
+    return true;
+}
+
+// The sections the text left out: the time after a whole date, the seconds after the minutes, the
+// AM/PM word; anything else makes it no whole date.
+bool leavesOutOnly(const DateSections &sections, int next, QStringList &texts, const QLocale &locale)
+{
+    bool timeTaken = false;
+    for (int i = 0; i < next; ++i)
+        timeTaken = timeTaken || isTime(sections.at(i).kind);
+    const int minute = sections.indexOf(Kind::Minute);
+    for (int i = next; i < sections.count(); ++i) {
+        const Kind kind = sections.at(i).kind;
+        if (kind == Kind::Second && minute >= 0 && minute < next)
+            texts[i] = numberText(sections, i, 0, locale);
+        else if (kind != Kind::AmPm && (timeTaken || !isTime(kind)))
+            return false;
+    }
+    return true;
+}
+
+std::optional<Reading> readFormat(const DateSections &sections, const QLocale &locale, const QString &text,
+                                  const QStringList &shown)
+{
+    const QList<Token> tokens = tokensOf(text);
+    Reading reading{shown, {}};
+    const auto kindAt = [&sections](int index) {
+        return index < sections.count() ? std::optional<Kind>(sections.at(index).kind) : std::nullopt;
+    };
+    int next = 0;
+    int last = -1;
+    std::optional<bool> pm;
+    bool timeEnded = false;
+    for (qsizetype t = 0; t < tokens.size(); ++t) {
+        const Token &token = tokens.at(t);
+        if (token.type == Token::Type::Other)
+            continue;
+        if (token.type == Token::Type::Number) {
+            while (kindAt(next) == Kind::AmPm)
+                ++next;
+            if (timeEnded || next >= sections.count() ||
+                !takeNumber(sections, next, DateSections::asciiDigits(token.text), reading.texts, locale))
+                return std::nullopt;
+            last = next++;
+            continue;
+        }
+        const std::optional<Kind> kind = kindAt(next);
+        if (kind == Kind::Month || kind == Kind::MonthName) {
+            if (const int month = DateWords::monthNamed(token.text, locale)) {
+                reading.texts[next] = monthText(sections, next, QString::number(month), locale);
+                last = next++;
+                continue;
+            }
+        }
+        if (const std::optional<AmPmWord> word = amPmAt(tokens, t, locale)) {
+            const bool atSection = kind == Kind::AmPm || (kind && isHour(*kind));
+            const bool afterTime = last >= 0 && isTime(sections.at(last).kind);
+            if (pm || !(atSection || afterTime))
+                return std::nullopt;
+            pm = word->pm;
+            t = word->last;
+            if (kind == Kind::AmPm)
+                ++next;
+            else if (!atSection)
+                timeEnded = true;
+            continue;
+        }
+        if (!isLiteral(sections, token.text))
+            return std::nullopt;
+    }
+    if (last < 0 || !leavesOutOnly(sections, next, reading.texts, locale))
+        return std::nullopt;
+    if (pm) {
+        const int hour = std::max(sections.indexOf(Kind::Hour24), sections.indexOf(Kind::Hour12));
+        if (hour < 0 || hour >= next || !takeAmPm(sections, *pm, reading, locale))
+            return std::nullopt;
+    }
+    return reading;
+}
+
+} // namespace
+
+QString plain(const QString &text)
+{
+    QString kept;
+    for (const uint c : text.toUcs4()) {
+        if (QChar::category(char32_t(c)) != QChar::Other_Format)
+            kept += QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+    }
+    return kept.trimmed();
+}
+
+std::optional<Reading> read(const DateSections &sections, const QLocale &locale, const QString &text,
+                            const QStringList &shown)
+{
+    const QString whole = plain(text);
+    if (whole.isEmpty())
+        return std::nullopt;
+    for (const auto reader : {readIso, readDigits, readFormat}) {
+        if (std::optional<Reading> reading = reader(sections, locale, whole, shown))
+            return reading;
+    }
+    return std::nullopt;
+}
+
+} // namespace DateWholeText

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "DateSections.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Reads a text as one whole date in a field's format, or finds it is none. Direction marks and other
+// format characters and the outer blanks aside, a whole date is one of:
+// - the field's sections in order: numbers of one or two digits in any script (a year of two or
+//   four), a month by its number or its name (the locale's forms and the English ones), separated
+//   by any punctuation, blanks or letters of the format's literals; an AM/PM word where the format
+//   has it, before the hour or after the last time number, in a 24-hour field too. It may end after
+//   the date (the time as shown) or leave out the seconds.
+// - digits alone, read by their count: six a date with a two-digit year, eight one with a
+//   four-digit year, ten and twelve the same and the hour and minute, fourteen with the seconds.
+// - "2026-12-15", with or without a time ("T09:05" or " 09:05:33"), in every locale.
+// The reading is the sections' texts, to be read to a moment or a refusal by DateReading.
+namespace DateWholeText {
+
+struct Reading
+{
+    QStringList texts;
+    // Where an AM/PM word came with an hour it does not name in a 24-hour field: why ("" when not).
+    QString hourRefusal;
+};
+
+std::optional<Reading> read(const DateSections &sections, const QLocale &locale, const QString &text,
+                            const QStringList &shown);
+
+// The text without direction marks and other format characters, and without outer blanks.
+QString plain(const QString &text);
+
+} // namespace DateWholeText

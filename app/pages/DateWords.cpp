@@ -1,0 +1,88 @@
+#include "DateWords.h"
+
+#include <QStringList>
+
+namespace DateWords {
+
+namespace {
+
+// The locale's AM and PM words first, then the English ones.
+QStringList amPmWords(const QLocale &locale, bool pm)
+{
+    const QLocale english = QLocale::c();
+    return {letters(pm ? locale.pmText() : locale.amText()),
+            letters(pm ? english.pmText() : english.amText())};
+}
+
+bool anyBegins(const QStringList &words, const QString &typed)
+{
+    for (const QString &word : words) {
+        if (!word.isEmpty() && word.startsWith(typed))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString letters(const QString &text)
+{
+    QString keys;
+    for (const uint c : text.toUcs4()) {
+        if (QChar::isLetter(char32_t(c)) || QChar::isMark(char32_t(c)))
+            keys += QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1).toLower();
+    }
+    return keys;
+}
+
+int monthNamed(const QString &text, const QLocale &locale)
+{
+    const QString typed = letters(text);
+    if (typed.isEmpty())
+        return 0;
+    const QLocale english = QLocale::c();
+    for (int month = 1; month <= 12; ++month) {
+        for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat}) {
+            for (const QString &name :
+                 {locale.monthName(month, format), locale.standaloneMonthName(month, format),
+                  english.monthName(month, format)}) {
+                if (letters(name) == typed)
+                    return month;
+            }
+        }
+    }
+    return 0;
+}
+
+std::optional<bool> isPm(const QString &typed, const QLocale &locale)
+{
+    if (typed.isEmpty())
+        return std::nullopt;
+    // The locale's words before the English ones.
+    for (const int source : {0, 1}) {
+        for (const bool pm : {false, true}) {
+            if (amPmWords(locale, pm).at(source) == typed)
+                return pm;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> begunPm(const QString &typed, const QLocale &locale)
+{
+    if (const std::optional<bool> whole = isPm(typed, locale))
+        return whole;
+    const bool am = anyBegins(amPmWords(locale, false), typed);
+    const bool pm = anyBegins(amPmWords(locale, true), typed);
+    if (am == pm)
+        return std::nullopt;
+    return pm;
+}
+
+bool beginsAmPm(const QString &typed, const QLocale &locale)
+{
+    return !typed.isEmpty() &&
+           (anyBegins(amPmWords(locale, false), typed) || anyBegins(amPmWords(locale, true), typed));
+}
+
+} // namespace DateWords
