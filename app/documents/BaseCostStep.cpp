@@ -20,7 +20,7 @@ Decimal BaseCostStep::shipmentFactor(const PostingRun &run, const ProductDocumen
         return Decimal();
     Decimal total;
     for (const ProductDocumentRow *row : document.rows()) {
-        if (!row->product()->isIntangible() && row->includeShipment())
+        if (row->includeShipment())
             total = (total + row->innerPriceCostSum()).rounded(row->decimalHandler());
     }
     if (!(total > Decimal()))
@@ -35,8 +35,6 @@ bool BaseCostStep::changeBaseCosts(PostingRun &run)
     const ProductDocument &document = run.product();
     const Decimal factor = shipmentFactor(run, document);
     for (ProductDocumentRow *row : document.rows()) {
-        if (row->product()->isIntangible())
-            continue;
         const qint64 productID = row->product()->id();
         std::unique_ptr<Product> product =
             run.readTarget<Product>(productID, tr("Failed to change product's base cost\n"));

@@ -10,12 +10,7 @@ using PostingTexts::tr;
 
 namespace {
 
-// "Row 2 (Nails)": the row as the rows table numbers it, with its product.
-QString rowName(int index, const ProductDocumentRow &row)
-{
-    const QString product = row.product() ? row.product()->name() : QString();
-    return product.isEmpty() ? tr("Row %1").arg(index + 1) : tr("Row %1 (%2)").arg(index + 1).arg(product);
-}
+using DocumentValueCheck::rowName;
 
 QString productRefusal(const ProductDocument &document)
 {
@@ -45,6 +40,12 @@ QString moneyRefusal(const PostingRun &run)
 } // namespace
 
 namespace DocumentValueCheck {
+
+QString rowName(int index, const ProductDocumentRow &row)
+{
+    const QString product = row.product() ? row.product()->name() : QString();
+    return product.isEmpty() ? tr("Row %1").arg(index + 1) : tr("Row %1 (%2)").arg(index + 1).arg(product);
+}
 
 QString refusal(const PostingRun &run)
 {

@@ -6,11 +6,10 @@
 class Connector;
 class Product;
 
-// Whether a product may take the intangible mark. Posting moves stock for every row of a
-// document that moves stock, whatever the mark, as the stock report and the month's snapshot
-// count them; the mark only decides which lists offer the product. So a product that holds
-// stock, or stands in a document of such a kind (draft or confirmed), is not marked: the lists
-// would then offer a product they cannot account for.
+// Whether a product may take the intangible mark. The lists of the documents that move stock
+// leave a marked product out and posting refuses it there, so a product that holds stock, or
+// stands in a document of such a kind (draft or confirmed), is not marked: its stock would have
+// no document to leave by, its draft none to be confirmed by.
 class IntangibleMark
 {
     Q_DECLARE_TR_FUNCTIONS(IntangibleMark)

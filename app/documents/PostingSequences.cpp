@@ -5,6 +5,7 @@
 #include "BaseCostStep.h"
 #include "DateCheckStep.h"
 #include "DebtSettlementStep.h"
+#include "IntangibleRowStep.h"
 #include "SerialNumberStep.h"
 #include "StockSteps.h"
 
@@ -26,13 +27,15 @@ constexpr Step checkStockAmount = &StockSteps::checkStockAmount;
 constexpr Step deleteProductsFromStock = &StockSteps::deleteProductsFromStock;
 constexpr Step addProductsToStock = &StockSteps::addProductsToStock;
 constexpr Step changeBaseCosts = &BaseCostStep::changeBaseCosts;
+constexpr Step readIntangibleMarks = &IntangibleRowStep::readMarks;
 
 using Table = std::map<DocType::Kind, std::vector<Step>>;
 
 const Table &table()
 {
-    static const std::vector<Step> purchase{checkDate,          setDocumentNumber, changeBaseCosts,
-                                            addProductsToStock, checkProductDocs,  changeContragentBalance};
+    static const std::vector<Step> purchase{
+        checkDate,          readIntangibleMarks, setDocumentNumber,      changeBaseCosts,
+        addProductsToStock, checkProductDocs,    changeContragentBalance};
     static const Table table{
         // Money documents.
         {DocType::MoneyFromContragent,
@@ -51,13 +54,15 @@ const Table &table()
         // Product documents.
         {DocType::BuyProduct, purchase},
         {DocType::SellProduct,
-         {checkDate, setDocumentNumber, checkStockAmount, deleteProductsFromStock, checkProductDocs,
-          changeContragentBalance}},
+         {checkDate, readIntangibleMarks, setDocumentNumber, checkStockAmount, deleteProductsFromStock,
+          checkProductDocs, changeContragentBalance}},
         {DocType::SellIntangibles, {checkDate, setDocumentNumber, checkProductDocs, changeContragentBalance}},
         {DocType::MoveProduct,
-         {checkDate, setDocumentNumber, checkStockAmount, deleteProductsFromStock, addProductsToStock}},
-        {DocType::AddProduct, {checkDate, setDocumentNumber, addProductsToStock}},
-        {DocType::DeleteProduct, {checkDate, setDocumentNumber, checkStockAmount, deleteProductsFromStock}},
+         {checkDate, readIntangibleMarks, setDocumentNumber, checkStockAmount, deleteProductsFromStock,
+          addProductsToStock}},
+        {DocType::AddProduct, {checkDate, readIntangibleMarks, setDocumentNumber, addProductsToStock}},
+        {DocType::DeleteProduct,
+         {checkDate, readIntangibleMarks, setDocumentNumber, checkStockAmount, deleteProductsFromStock}},
         {DocType::Return, purchase},
         // Fixed-asset documents.
         {DocType::BuyProperty, {checkDate, setDocumentNumber, checkProductDocs, changeContragentBalance}},

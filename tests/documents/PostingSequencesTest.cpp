@@ -4,6 +4,7 @@
 #include "BaseCostStep.h"
 #include "DateCheckStep.h"
 #include "DebtSettlementStep.h"
+#include "IntangibleRowStep.h"
 #include "SerialNumberStep.h"
 #include "StockSteps.h"
 
@@ -27,6 +28,7 @@ const Step checkStockAmount = &StockSteps::checkStockAmount;
 const Step deleteProductsFromStock = &StockSteps::deleteProductsFromStock;
 const Step addProductsToStock = &StockSteps::addProductsToStock;
 const Step changeBaseCosts = &BaseCostStep::changeBaseCosts;
+const Step readIntangibleMarks = &IntangibleRowStep::readMarks;
 
 struct Sequence
 {
@@ -41,8 +43,9 @@ struct Sequence
 // change, settlement before the goods documents' balance change and after the money one.
 TEST(PostingSequences, EveryKindRunsItsStepsInTheirOrder)
 {
-    const std::vector<Step> purchase{checkDate,          setDocumentNumber, changeBaseCosts,
-                                     addProductsToStock, checkProductDocs,  changeContragentBalance};
+    const std::vector<Step> purchase{
+        checkDate,          readIntangibleMarks, setDocumentNumber,      changeBaseCosts,
+        addProductsToStock, checkProductDocs,    changeContragentBalance};
     const std::vector<Sequence> sequences{
         {DocType::Family::Money,
          DocType::MoneyFromContragent,
@@ -67,18 +70,21 @@ TEST(PostingSequences, EveryKindRunsItsStepsInTheirOrder)
         {DocType::Family::Product, DocType::BuyProduct, purchase},
         {DocType::Family::Product,
          DocType::SellProduct,
-         {checkDate, setDocumentNumber, checkStockAmount, deleteProductsFromStock, checkProductDocs,
-          changeContragentBalance}},
+         {checkDate, readIntangibleMarks, setDocumentNumber, checkStockAmount, deleteProductsFromStock,
+          checkProductDocs, changeContragentBalance}},
         {DocType::Family::Product,
          DocType::SellIntangibles,
          {checkDate, setDocumentNumber, checkProductDocs, changeContragentBalance}},
         {DocType::Family::Product,
          DocType::MoveProduct,
-         {checkDate, setDocumentNumber, checkStockAmount, deleteProductsFromStock, addProductsToStock}},
-        {DocType::Family::Product, DocType::AddProduct, {checkDate, setDocumentNumber, addProductsToStock}},
+         {checkDate, readIntangibleMarks, setDocumentNumber, checkStockAmount, deleteProductsFromStock,
+          addProductsToStock}},
+        {DocType::Family::Product,
+         DocType::AddProduct,
+         {checkDate, readIntangibleMarks, setDocumentNumber, addProductsToStock}},
         {DocType::Family::Product,
          DocType::DeleteProduct,
-         {checkDate, setDocumentNumber, checkStockAmount, deleteProductsFromStock}},
+         {checkDate, readIntangibleMarks, setDocumentNumber, checkStockAmount, deleteProductsFromStock}},
         {DocType::Family::Product, DocType::Return, purchase},
         {DocType::Family::Property,
          DocType::BuyProperty,

@@ -171,20 +171,19 @@ TEST_F(ProductPosting, TwoRowsOfOneProductCannotTakeMoreThanIsHeld)
 
 TEST_F(ProductPosting, MovesTakeFromOneWarehouseAndPutOnTheOther)
 {
-    const qint64 service = addProduct("Delivery", 0, true);
+    const qint64 screws = addProduct("Screws");
     setStockLevel(main, nails, 4);
-    setStockLevel(main, service, 1);
+    setStockLevel(main, screws, 1);
     auto move = document(DocType::MoveProduct);
     move->insertStockTo(connector.get<Stock>(shop).release());
     addRow(*move, nails, 4, 1);
-    addRow(*move, service, 1, 1);
+    addRow(*move, screws, 1, 1);
     NotificationLog log;
     ASSERT_TRUE(confirm(*move)) << inputs.alerts.join("").toStdString();
     EXPECT_EQ(stockLevel(main, nails), -1);
     EXPECT_EQ(stockLevel(shop, nails), 4);
-    // Marked intangible in a file from before, it moves as the stock report counts it.
-    EXPECT_EQ(stockLevel(main, service), -1);
-    EXPECT_EQ(stockLevel(shop, service), 1);
+    EXPECT_EQ(stockLevel(main, screws), -1);
+    EXPECT_EQ(stockLevel(shop, screws), 1);
     EXPECT_EQ(log.names.last(), "ProductAmountChangedNotification");
 
     // A failing addition undoes the removal too.
@@ -278,66 +277,88 @@ TEST_F(ProductPosting, SaleSettlesOpenPurchasesUpToTheDebtAndStopsOnARefusedWrit
     EXPECT_EQ(contragentBalance(party), 100);
 }
 
-// The shipment goes to the tangible rows that carry it; a row without shipment is averaged at its
-// plain sum, a product held nowhere takes the incoming price, an intangible row is passed over
-// (its product, marked in a file from before, still comes onto the warehouse).
-TEST_F(ProductPosting, ShipmentSpreadsOnlyOverTangibleRowsThatCarryIt)
+// The shipment goes to the rows that carry it; a row without shipment is averaged at its plain
+// sum, a product held nowhere takes the incoming price.
+TEST_F(ProductPosting, ShipmentSpreadsOnlyOverRowsThatCarryIt)
 {
     setStockLevel(shop, nails, 6, 4);
     const qint64 screws = addProduct("Screws", 1);
-    const qint64 service = addProduct("Delivery", 3, true);
     auto purchase = document(DocType::BuyProduct, supplier);
     addRow(*purchase, nails, 10, 7);
     addRow(*purchase, screws, 4, 2.5);
     purchase->rows()[1]->setIncludeShipment(false);
-    addRow(*purchase, service, 1, 30);
     purchase->setShipment(20);
-    inputs.balanceDueValue = 120;
+    inputs.balanceDueValue = 90;
     ASSERT_TRUE(confirm(*purchase)) << inputs.alerts.join("").toStdString();
     EXPECT_EQ(inputs.printed, (QStringList{"0.285714286", "90.0"}));
     EXPECT_EQ(productBaseCost(nails), 7);
     EXPECT_EQ(productBaseCost(screws), 2.5);
-    EXPECT_EQ(productBaseCost(service), 3);
-    EXPECT_EQ(stockLevel(main, service), 1);
 }
 
-// A file from before may hold a product marked intangible with stock, or in drafts: each kind
-// moves its rows as for any product, as the stock report and the month's snapshot count them,
-// and a sale short of it is refused for lack of it.
-TEST_F(ProductPosting, AProductMarkedIntangibleMovesLikeAnyOther)
+// The rows' products were read when they were entered; posting reads the mark as stored now. A
+// product marked since (beside the form, or by another process) stands in no document that moves
+// stock: each such kind refuses it, naming the row, and posts nothing; a sale of goods says
+// where it is sold, beside its stock words. A mark taken off since makes it goods again: it
+// carries its share of the shipment and is averaged.
+TEST_F(ProductPosting, PostingReadsTheIntangibleMarkAsStoredNow)
 {
+    const QString goodsOnly = "Row 2 (Apples): the product is marked intangible, and %1 takes goods only.\n";
     const struct
     {
         DocType kind;
-        double main, shop;
+        QString alert;
     } cases[] = {
-        {DocType::BuyProduct, 14, -1}, {DocType::AddProduct, 14, -1},   {DocType::Return, 14, -1},
-        {DocType::SellProduct, 6, -1}, {DocType::DeleteProduct, 6, -1}, {DocType::MoveProduct, 6, 4},
+        {DocType::BuyProduct, goodsOnly.arg("Buy Products") + cantConfirm},
+        {DocType::AddProduct, goodsOnly.arg("Add Products") + cantConfirm},
+        {DocType::Return, goodsOnly.arg("Return Products") + cantConfirm},
+        {DocType::MoveProduct, goodsOnly.arg("Move Products") + cantConfirm},
+        {DocType::DeleteProduct, goodsOnly.arg("Delete Products") + cantConfirm},
+        {DocType::SellProduct, "'Apples' is intangible: it is sold with Sell Intangibles.\n"},
     };
+    setStockLevel(main, nails, 10);
     for (const auto &c : cases) {
         SCOPED_TRACE(DocType(c.kind).name().toStdString());
-        execSql("DELETE FROM stock_row");
-        const qint64 apples = addProduct("Apples", 2, true);
+        execSql("DELETE FROM product WHERE name='Apples'");
+        const qint64 apples = addProduct("Apples", 2);
+        // A file from before may hold stock of it.
         setStockLevel(main, apples, 10);
-        auto moved = document(c.kind, supplier);
-        moved->insertStockTo(connector.get<Stock>(c.kind == DocType::MoveProduct ? shop : main).release());
-        addRow(*moved, apples, 4, 2);
+        auto refused = document(c.kind, supplier);
+        refused->insertStockTo(connector.get<Stock>(c.kind == DocType::MoveProduct ? shop : main).release());
+        addRow(*refused, nails, 4, 1);
+        addRow(*refused, apples, 4, 3);
+        execSql(QString("UPDATE product SET is_intangible=1 WHERE id=%1").arg(apples));
         inputs.alerts.clear();
-        EXPECT_TRUE(confirm(*moved)) << inputs.alerts.join("").toStdString();
-        EXPECT_EQ(stockLevel(main, apples), c.main);
-        EXPECT_EQ(stockLevel(shop, apples), c.shop);
+        EXPECT_FALSE(confirm(*refused));
+        EXPECT_EQ(inputs.alerts, QStringList{c.alert});
+        EXPECT_EQ(stockLevel(main, apples), 10);
+        EXPECT_EQ(stockLevel(main, nails), 10);
+        EXPECT_EQ(stockLevel(shop, nails), -1);
+        EXPECT_EQ(productBaseCost(apples), 2);
+        EXPECT_EQ(counter(c.kind), 0);
+        EXPECT_EQ(count("product_doc"), 0);
+        EXPECT_EQ(refused->docNumber(), 0);
+        EXPECT_FALSE(refused->rows()[1]->product()->isIntangible());
     }
 
-    // Three sales of 4 from a shelf of 10: the third finds 2.
-    const qint64 apples = addProduct("Apples", 2, true);
-    setStockLevel(main, apples, 10);
-    for (const bool taken : {true, true, false}) {
-        auto sale = document(DocType::SellProduct, supplier);
-        addRow(*sale, apples, 4, 3);
-        inputs.alerts.clear();
-        EXPECT_EQ(confirm(*sale), taken) << inputs.alerts.join("").toStdString();
-    }
-    EXPECT_EQ(inputs.alerts,
-              QStringList{"We have not enough 'Apples' on WH: 'Main'. Need: 4.0 Have: 2.0 Reserv: 0.0\n"});
-    EXPECT_EQ(stockLevel(main, apples), 2);
+    // Short of it too: both are said.
+    const qint64 delivery = addProduct("Delivery", 0, true);
+    auto sale = document(DocType::SellProduct, supplier);
+    addRow(*sale, delivery, 1, 30);
+    inputs.alerts.clear();
+    EXPECT_FALSE(confirm(*sale));
+    EXPECT_EQ(inputs.alerts, QStringList{"We have not 'Delivery' on WH: 'Main'\n"
+                                         "'Delivery' is intangible: it is sold with Sell Intangibles.\n"});
+
+    const qint64 freight = addProduct("Freight", 3, true);
+    auto purchase = document(DocType::BuyProduct, supplier);
+    addRow(*purchase, nails, 10, 7);
+    addRow(*purchase, freight, 1, 30);
+    execSql(QString("UPDATE product SET is_intangible=0 WHERE id=%1").arg(freight));
+    purchase->setShipment(20);
+    inputs.printed.clear();
+    ASSERT_TRUE(confirm(*purchase)) << inputs.alerts.join("").toStdString();
+    EXPECT_EQ(inputs.printed, (QStringList{"0.2", "84.0", "36.0"}));
+    EXPECT_EQ(productBaseCost(nails), 6.7);
+    EXPECT_EQ(productBaseCost(freight), 36);
+    EXPECT_EQ(stockLevel(main, freight), 1);
 }

@@ -69,11 +69,21 @@ protected:
 
 } // namespace
 
-// Three sales of 4 from a shelf of 10: the third is refused for lack of stock; the draft then
-// confirmed brings its 5. The stock report, the warehouse, the next month's snapshot and the
+// While Apples is marked, a sale and the draft purchase are refused and nothing moves. The mark
+// taken off (never refused), three sales of 4 from a shelf of 10: the third is refused for lack
+// of stock; the draft then confirmed brings its 5. Marked again, as the catalog once let anyone
+// do, the month's snapshot still holds it. The stock report, the warehouse, the snapshot and the
 // balance say the same all along.
 TEST_F(IntangibleStock, PostingTheReportTheSnapshotAndTheBalanceCountTheSameRows)
 {
+    EXPECT_FALSE(confirm(DocType::SellProduct, at(2026, 1, 14), main, 0, {{apples, 4}}));
+    EXPECT_EQ(inputs.alerts.join(""), "'Apples' is intangible: it is sold with Sell Intangibles.\n");
+    EXPECT_FALSE(confirmTheDraft());
+    EXPECT_EQ(shelf(), "10 / 20");
+    EXPECT_EQ(reported(at(2026, 1, 14, 13)), "10 / 20");
+    EXPECT_EQ(balanceValue(), "20");
+
+    connector.freeSQL<Product>("UPDATE product SET is_intangible=0", {}, true);
     EXPECT_TRUE(confirm(DocType::SellProduct, at(2026, 1, 15), main, 0, {{apples, 4}}));
     EXPECT_TRUE(confirm(DocType::SellProduct, at(2026, 1, 16), main, 0, {{apples, 4}}));
     EXPECT_FALSE(confirm(DocType::SellProduct, at(2026, 1, 17), main, 0, {{apples, 4}}));
@@ -88,11 +98,13 @@ TEST_F(IntangibleStock, PostingTheReportTheSnapshotAndTheBalanceCountTheSameRows
     EXPECT_EQ(reported(at(2026, 1, 31)), "7 / 14");
     EXPECT_EQ(balanceValue(), "14");
 
-    // The first February document closes January; it adds 1 kg.
-    post(DocType::AddProduct, at(2026, 2, 3), 0, main, {{apples, 1}});
+    // The first February document closes January; it adds 1 kg of Pears.
+    connector.freeSQL<Product>("UPDATE product SET is_intangible=1", {}, true);
+    const qint64 pears = addProduct("Pears", 0, 2, "kg");
+    post(DocType::AddProduct, at(2026, 2, 3), 0, main, {{pears, 1}});
     EXPECT_EQ(snapshot(at(2026, 2, 1, 0)), "7 / 14");
     EXPECT_EQ(reported(at(2026, 2, 1, 0)), "7 / 14");
-    EXPECT_EQ(shelf(), "8 / 16");
-    EXPECT_EQ(reported(at(2026, 2, 4)), "8 / 16");
+    EXPECT_EQ(shelf(), "7 / 14");
+    EXPECT_EQ(reported(at(2026, 2, 4)), "7 / 14");
     EXPECT_EQ(balanceValue(), "16");
 }
