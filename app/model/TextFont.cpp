@@ -15,12 +15,7 @@ namespace {
 // font or its fallbacks; that face drawing in colour (an emoji), a picture and not an outline.
 enum CharacterLook : quint8 { Unknown = 0, Known = 1, Drawn = 2, Coloured = 4 };
 
-// Qt's box font (used where no face has the script) has no tables: its glyphs are numbered but
-// drawn as empty boxes.
-bool isFaceless(const QRawFont &face)
-{
-    return face.fontTable("head").isEmpty() && face.fontTable("cmap").isEmpty();
-}
+constexpr char32_t noncharacter = 0xFFFF;
 
 bool isColoured(const QRawFont &face)
 {
@@ -37,7 +32,7 @@ quint8 lookOf(const QFont &font, char32_t character)
     quint8 look = Known | Drawn;
     for (const QGlyphRun &run : layout.glyphRuns()) {
         const QRawFont face = run.rawFont();
-        if (run.glyphIndexes().contains(0u) || isFaceless(face))
+        if (run.glyphIndexes().contains(0u) || isBoxFace(face))
             return Known;
         if (isColoured(face))
             look |= Coloured;
@@ -115,6 +110,14 @@ template <class Test> bool anyCharacter(const QFont &font, const QString &text, 
 }
 
 } // namespace
+
+// Qt's box font stands in where no face could be loaded and claims every character, even a
+// noncharacter no face maps; a real face answers from its own character map, whatever its format
+// (a Type 1 face has no "cmap" or "head" table as Qt reads tables).
+bool isBoxFace(const QRawFont &face)
+{
+    return face.supportsCharacter(noncharacter);
+}
 
 bool drawsEvery(const QFont &font, const QString &text)
 {

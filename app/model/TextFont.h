@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRawFont>
 #include <QString>
 
 // The font a text is drawn in. A slanted face often covers fewer scripts than the upright one
@@ -12,6 +13,8 @@
 // draws or measures a styled text asks here, so what is measured is what is drawn.
 namespace TextFont {
 
+// True for Qt's box font, whose every glyph is drawn as an empty box.
+bool isBoxFace(const QRawFont &face);
 // True when the font gives every character of the text a glyph of some installed face (ASCII
 // is taken as drawn: every face has it). Answered per character and font, each laid out once.
 bool drawsEvery(const QFont &font, const QString &text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <TextFont.h>
+
 #include <QFont>
 #include <QGlyphRun>
 #include <QList>
@@ -30,7 +32,7 @@ inline const QList<Name> &all()
 }
 
 // The glyphs of the text laid out in the font that no installed face has: drawn as nothing or
-// as an empty box (a glyph 0, or one of Qt's box font, which has no font tables).
+// as an empty box (a glyph 0, or one of Qt's box font).
 inline qsizetype missingGlyphs(const QFont &font, const QString &text)
 {
     QTextLayout layout(text, font);
@@ -39,8 +41,8 @@ inline qsizetype missingGlyphs(const QFont &font, const QString &text)
     layout.endLayout();
     qsizetype missing = 0;
     for (const QGlyphRun &run : layout.glyphRuns())
-        missing += run.rawFont().fontTable("head").isEmpty() ? run.glyphIndexes().size()
-                                                             : run.glyphIndexes().count(0u);
+        missing +=
+            TextFont::isBoxFace(run.rawFont()) ? run.glyphIndexes().size() : run.glyphIndexes().count(0u);
     return missing;
 }
 
