@@ -197,7 +197,8 @@ QStringList writings(const Field &field, const QDateTime &moment)
 }
 
 // An independent strict reading of a whole text: the locale's own parser over the format, its
-// four-digit-year twin and their single-letter variants; digits alone by their count; ISO.
+// four-digit-year twin and their variants of one letter and of two (a day "1" or "01"); digits
+// alone by their count; ISO.
 QSet<QDateTime> strictReadings(const Field &field, const QString &text)
 {
     QSet<QDateTime> readings;
@@ -210,20 +211,32 @@ QSet<QDateTime> strictReadings(const Field &field, const QString &text)
             date.setDate(shown.date().year() / 100 * 100 + date.year() % 100, date.month(), date.day());
         readings.insert(expected(field, QDateTime(date, moment.time())));
     };
-    // Direction marks are no part of what is read.
+    // Direction marks are no part of what is read, and digits of any script are digits (Qt's parser
+    // reads no two-digit number written outside the Basic Multilingual Plane).
     const QString plainText = DateWholeText::plain(text);
+    QString asciiDigits;
+    for (const uint c : plainText.toUcs4()) {
+        const int digit = QChar::digitValue(char32_t(c));
+        asciiDigits += digit >= 0 ? QString::number(digit)
+                                  : QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+    }
     QStringList formats{field.format, fourDigitYearTwin(field.format)};
     for (const QString &format : QStringList(formats)) {
         QString single = format;
-        for (const char *pair : {"dd", "MM", "HH", "hh", "mm", "ss"})
-            single.replace(QLatin1String(pair), QString(QLatin1Char(pair[0])));
+        QString twice = format;
+        for (const char letter : {'d', 'M', 'H', 'h', 'm', 's'}) {
+            const QString one(QLatin1Char{letter});
+            single.replace(one + one, one);
+            twice.replace(QRegularExpression(QStringLiteral("(?<!%1)%1(?!%1)").arg(one)), one + one);
+        }
         formats.append(single);
+        formats.append(twice);
     }
     for (const QString &format : QStringList(formats))
         formats.append(DateWholeText::plain(format));
     for (const QString &format : std::as_const(formats)) {
         const bool twoDigitYear = showsTwoDigitYear(format);
-        for (const QString &read : {text, plainText}) {
+        for (const QString &read : {text, plainText, asciiDigits}) {
             if (showsTime)
                 held(field.locale.toDateTime(read, format), twoDigitYear);
             else
