@@ -382,8 +382,11 @@ void DateField::stepBy(int steps)
         return;
     // Stepped here, not by the base class: its own current section follows the cursor, which a
     // selection set in code leaves where it was.
-    setDateTime(
-        std::clamp(m_sections->stepped(m_section, dateTime(), steps), minimumDateTime(), maximumDateTime()));
+    const QDateTime next = m_sections->stepped(m_section, dateTime(), steps);
+    // An invalid moment would be clamped to the field's minimum.
+    if (!next.isValid())
+        return;
+    setDateTime(std::clamp(next, minimumDateTime(), maximumDateTime()));
     dropHiddenSeconds();
     if (hasFocus())
         selectSection(m_section);
