@@ -17,6 +17,14 @@
 DateField::DateField(QWidget *parent) : QDateTimeEdit(parent)
 {
     lineEdit()->installEventFilter(this);
+    // The base class's own calls (setCurrentSection, setSelectedSection, setCurrentSectionIndex)
+    // move the cursor past this class: the next key or step goes to the section they chose.
+    const auto movedElsewhere = [this] {
+        if (!m_choosingSection)
+            m_sectionChosenElsewhere = true;
+    };
+    connect(lineEdit(), &QLineEdit::cursorPositionChanged, this, movedElsewhere);
+    connect(lineEdit(), &QLineEdit::selectionChanged, this, movedElsewhere);
     // A value set from elsewhere (the program, the calendar, the arrow keys) ends what was typed.
     connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] {
         if (!m_keepTyped)
@@ -73,6 +81,7 @@ QStringList DateField::shownTexts()
 void DateField::keyPressEvent(QKeyEvent *event)
 {
     followSetValue();
+    followSectionChosenElsewhere();
     if (!sections() || isReadOnly())
         return QDateTimeEdit::keyPressEvent(event);
     const bool advancedBefore = std::exchange(m_advanced, false);
@@ -157,6 +166,7 @@ void DateField::paste(const QString &text)
     followSetValue();
     if (!sections() || isReadOnly())
         return;
+    followSectionChosenElsewhere();
     m_typing.reset();
     DateTyping &keys = typing();
     keys.type(text);
@@ -283,11 +293,29 @@ void DateField::selectSection(int index)
         return;
     m_section = index;
     const QStringList texts = shownTexts();
-    if (m_typedTexts.isEmpty())
+    if (m_typedTexts.isEmpty()) {
+        m_choosingSection = true;
         setCurrentSectionIndex(index);
+        m_choosingSection = false;
+    }
     const QSignalBlocker blocker(lineEdit());
     const int start = m_sections->startOf(index, texts);
     lineEdit()->setSelection(start + int(texts.at(index).size()), -int(texts.at(index).size()));
+    m_sectionChosenElsewhere = false;
+}
+
+// A section chosen by a call of the base class is chosen as Left and Right choose one; the base
+// class's current section follows its cursor.
+void DateField::followSectionChosenElsewhere()
+{
+    if (!std::exchange(m_sectionChosenElsewhere, false) || !m_sections)
+        return;
+    const int index = currentSectionIndex();
+    if (index < 0 || index >= m_sections->count())
+        return;
+    m_section = index;
+    m_advanced = false;
+    m_typing.reset();
 }
 
 void DateField::focusInEvent(QFocusEvent *event)
@@ -377,6 +405,7 @@ void DateField::stepBy(int steps)
 {
     if (!sections())
         return QDateTimeEdit::stepBy(steps);
+    followSectionChosenElsewhere();
     takePendingEdit();
     if (isRefused())
         return;

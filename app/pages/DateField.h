@@ -15,11 +15,11 @@
 // What is typed is read as people write a date (DateTyping): as the locale writes it or digits
 // only, a year of two digits or four; keys typed over the whole text (Ctrl+A) begin at the first
 // section, and a pasted text (Ctrl+V, the context menu) is read as the same keys, then taken or
-// refused at once. Up, Down and the wheel step the section shown selected. Right just after digits that filled a section stays on the
-// section they went on to: "01", Right, "11" is the first of November, never the year 11. While the
-// typed sections make a date, it is the value; when the typing ends (the field is left, Return, or
-// `takePendingEdit`) a day, month or time that does not exist is refused, as a number field refuses
-// a number: the field keeps what was typed, marked, with the reason in its tool tip, and the value
+// refused at once. Up, Down and the wheel step the section shown selected. Right just after digits that
+// filled a section stays on the section they went on to: "01", Right, "11" is the first of November, never
+// the year 11. While the typed sections make a date, it is the value; when the typing ends (the field is
+// left, Return, or `takePendingEdit`) a day, month or time that does not exist is refused, as a number field
+// refuses a number: the field keeps what was typed, marked, with the reason in its tool tip, and the value
 // stays what it was until the date is mended. A typed time has the seconds it shows (none: :00).
 class DateField : public QDateTimeEdit
 {
@@ -67,6 +67,7 @@ private:
     void showTyped();
     void showTexts();
     void selectSection(int index);
+    void followSectionChosenElsewhere();
     void setValueKeepingText(const QDateTime &moment);
     void followSetValue();
     // The typed sections read, a moment outside the field's range refused too.
@@ -93,4 +94,7 @@ private:
     // The text or value changes without ending what was typed.
     bool m_keepTyped = false;
     bool m_calendarWatched = false;
+    // The cursor moved since the field last chose a section, by anything but the field itself.
+    bool m_sectionChosenElsewhere = false;
+    bool m_choosingSection = false;
 };

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // A focused field in a shown window, showing dd.MM.yyyy HH:mm (or the format given).
@@ -53,7 +55,7 @@ std::string reading(const QDateTime &moment)
 // October. A step never lands in the hour skipped (nor on the field's minimum): the hour steps over
 // it, a step of the day, month, year or AM/PM that reads a skipped time keeps the day with the time
 // past the gap. The hour repeated in October steps on, one reading after the other.
-TEST(DateFieldSteps, AStepNeverLandsInTheHourTheClocksSkip)
+TEST(DateFieldSections, AStepNeverLandsInTheHourTheClocksSkip)
 {
     const WithTzVariable berlin("Europe/Berlin");
     const QString hours12 = QStringLiteral("dd.MM.yyyy hh:mm AP");
@@ -94,5 +96,50 @@ TEST(DateFieldSteps, AStepNeverLandsInTheHourTheClocksSkip)
         // Compared as the clock reads, the hour repeated in October read either time.
         EXPECT_EQ(reading(stepped.field->dateTime()), reading(c.result))
             << c.name << " shows " << stepped.text()->text().toStdString();
+    }
+}
+
+// A section chosen through the field's own calls is the one the keys type into and Up steps, also
+// while a date is being typed, as if Left and Right had chosen it.
+TEST(DateFieldSections, TheKeysActOnASectionChosenInCode)
+{
+    using Choice = std::function<void(DateField &)>;
+    const Choice month = [](DateField &field) { field.setCurrentSection(QDateTimeEdit::MonthSection); };
+    const Choice year = [](DateField &field) { field.setCurrentSection(QDateTimeEdit::YearSection); };
+    const Choice hour = [](DateField &field) { field.setSelectedSection(QDateTimeEdit::HourSection); };
+    const Choice day = [](DateField &field) { field.setSelectedSection(QDateTimeEdit::DaySection); };
+    const Choice minute = [](DateField &field) { field.setCurrentSectionIndex(4); };
+    const Choice first = [](DateField &field) { field.setCurrentSectionIndex(0); };
+    const struct
+    {
+        const char *name;
+        QString typedBefore;
+        Choice choose;
+        QString typed; // or Up pressed when empty
+        QDateTime result;
+    } cases[] = {
+        {"setCurrentSection, digits", "", month, "11", at(11, 15, 10, 30)},
+        {"setCurrentSection, Up", "", month, "", at(4, 15, 10, 30)},
+        {"setCurrentSection while typing", "1", year, "2027", QDateTime(QDate(2027, 3, 1), QTime(10, 30))},
+        {"setSelectedSection, digits", "", hour, "08", at(3, 15, 8, 30)},
+        {"setSelectedSection, Up", "", hour, "", at(3, 15, 11, 30)},
+        {"setSelectedSection, back to the day", "15", day, "20", at(3, 20, 10, 30)},
+        {"setCurrentSectionIndex, digits", "", minute, "45", at(3, 15, 10, 45)},
+        {"setCurrentSectionIndex, Up", "", minute, "", at(3, 15, 10, 31)},
+        {"setCurrentSectionIndex, back to the day", "1503", first, "20", at(3, 20, 10, 30)},
+    };
+    for (const auto &c : cases) {
+        SteppedField chosen;
+        chosen.field->setDateTime(at(3, 15, 10, 30));
+        chosen.choose(0);
+        QTest::keyClicks(chosen.field, c.typedBefore);
+        c.choose(*chosen.field);
+        if (c.typed.isEmpty())
+            QTest::keyClick(chosen.field, Qt::Key_Up);
+        else
+            QTest::keyClicks(chosen.field, c.typed);
+        QTest::keyClick(chosen.field, Qt::Key_Return);
+        EXPECT_EQ(reading(chosen.field->dateTime()), reading(c.result))
+            << c.name << " shows " << chosen.text()->text().toStdString();
     }
 }
