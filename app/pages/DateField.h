@@ -46,6 +46,7 @@ signals:
 protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -57,9 +58,12 @@ protected:
 private:
     int typedYearWidth() const;
     const DateSections *sections();
+    QString writtenFormat();
     QStringList shownTexts();
     DateTyping &typing();
     bool moveToSection(int key, bool advancedBefore);
+    int sectionBeside(bool right, bool advancedBefore);
+    QList<qreal> drawnCentres();
     static bool isTyped(const QString &text);
     void typeKey(const QString &typed);
     void paste(const QString &text);
@@ -97,4 +101,5 @@ private:
     // The cursor moved since the field last chose a section, by anything but the field itself.
     bool m_sectionChosenElsewhere = false;
     bool m_choosingSection = false;
+    bool m_turningDirection = false;
 };
