@@ -9,9 +9,10 @@
 #include <optional>
 
 // A date (and time) field typed as one: Tab enters it on its first section (Shift+Tab too) and
-// leaves it as any other field, Left and Right go from section to section (day, month, year, ...),
-// Home and End to the first and the last, and a click selects the section under it, so that typed
-// digits ("01" into the day) replace the section rather than being refused beside its old digits.
+// leaves it as any other field, Left and Right go to the section drawn next on their side (right to
+// left too, where the text's direction draws them), Home and End to the first and the last, and a
+// click selects the section under it, so that typed digits ("01" into the day) replace the section
+// rather than being refused beside its old digits.
 // What is typed is read as people write a date (DateTyping): as the locale writes it or digits
 // only, a year of two digits or four; keys typed over the whole text (Ctrl+A) begin at the first
 // section, and a pasted text (Ctrl+V, the context menu) is read as the same keys, then taken or
