@@ -4,6 +4,7 @@
 
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <utility>
@@ -18,6 +20,14 @@
 DateField::DateField(QWidget *parent) : QDateTimeEdit(parent)
 {
     lineEdit()->installEventFilter(this);
+    // The base class's own calls (setCurrentSection, setSelectedSection, setCurrentSectionIndex)
+    // move the cursor past this class: the next key or step goes to the section they chose.
+    const auto movedElsewhere = [this] {
+        if (!m_choosingSection)
+            m_sectionChosenElsewhere = true;
+    };
+    connect(lineEdit(), &QLineEdit::cursorPositionChanged, this, movedElsewhere);
+    connect(lineEdit(), &QLineEdit::selectionChanged, this, movedElsewhere);
     // A value set from elsewhere (the program, the calendar, the arrow keys) ends what was typed.
     connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] {
         if (!m_keepTyped)
@@ -53,8 +63,8 @@ bool DateField::focusNextPrevChild(bool next)
 // not know is left to the base class).
 const DateSections *DateField::sections()
 {
-    if (m_format != displayFormat() || (!m_sections && m_format.isEmpty())) {
-        m_format = displayFormat();
+    if (const QString format = writtenFormat(); m_format != format || (!m_sections && m_format.isEmpty())) {
+        m_format = format;
         m_sections = DateSections::of(m_format);
         forgetTyping();
     }
@@ -66,6 +76,38 @@ const DateSections *DateField::sections()
     return &*m_sections;
 }
 
+// The format in the order its sections are written. Right to left, the base class shows a format
+// set then with its sections reversed ("30:14 2026.12.15", which bidi does not read back), and names
+// only such a format: the field sets it again left to right and keeps the one it read.
+QString DateField::writtenFormat()
+{
+    const QString given = displayFormat();
+    if (!isRightToLeft())
+        return given;
+    if (given.isEmpty() && !m_format.isEmpty())
+        return m_format;
+    const bool ownDirection = testAttribute(Qt::WA_SetLayoutDirection);
+    m_turningDirection = true;
+    setLayoutDirection(Qt::LeftToRight);
+    if (!given.isEmpty())
+        setDisplayFormat(given);
+    const QString format = displayFormat();
+    if (ownDirection)
+        setLayoutDirection(Qt::RightToLeft);
+    else
+        unsetLayoutDirection();
+    m_turningDirection = false;
+    return format;
+}
+
+// A direction turned from elsewhere: the format is read anew in it.
+void DateField::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange && !m_turningDirection)
+        m_format.clear();
+    QDateTimeEdit::changeEvent(event);
+}
+
 QStringList DateField::shownTexts()
 {
     return m_typedTexts.isEmpty() ? m_sections->textsOf(dateTime(), locale()) : m_typedTexts;
@@ -74,6 +116,7 @@ QStringList DateField::shownTexts()
 void DateField::keyPressEvent(QKeyEvent *event)
 {
     followSetValue();
+    followSectionChosenElsewhere();
     if (!sections() || isReadOnly())
         return QDateTimeEdit::keyPressEvent(event);
     const bool advancedBefore = std::exchange(m_advanced, false);
@@ -179,17 +222,61 @@ bool DateField::moveToSection(int key, bool advancedBefore)
     int index = 0;
     if (key == Qt::Key_End)
         index = m_sections->count() - 1;
-    else if (key == Qt::Key_Left)
-        index = m_section - 1;
-    else if (key == Qt::Key_Right)
-        // The digits that completed a section went on to the next one already: Right goes
-        // there, not past it, so the next digits are the section the user moved to.
-        index = m_section + (advancedBefore ? 0 : 1);
+    else if (key == Qt::Key_Left || key == Qt::Key_Right)
+        index = sectionBeside(key == Qt::Key_Right, advancedBefore);
     else if (key != Qt::Key_Home)
         return false;
     selectSection(index);
     beginRun();
     return true;
+}
+
+// The section drawn next to the current one on the arrow's side; the current one where none is.
+// The digits that completed a section went on to the next one already: the arrow pointing there
+// stays, so the next digits are the section the user moved to.
+int DateField::sectionBeside(bool right, bool advancedBefore)
+{
+    const QList<qreal> centres = drawnCentres();
+    const auto beside = [&centres, right](int from) {
+        int nearest = -1;
+        qreal nearestDistance = 0;
+        for (int i = 0; i < int(centres.size()); ++i) {
+            const qreal distance = (centres.at(i) - centres.at(from)) * (right ? 1 : -1);
+            if (distance > 0 && (nearest < 0 || distance < nearestDistance)) {
+                nearest = i;
+                nearestDistance = distance;
+            }
+        }
+        return nearest;
+    };
+    if (advancedBefore && m_section > 0 && beside(m_section - 1) == m_section)
+        return m_section;
+    const int next = beside(m_section);
+    return next < 0 ? m_section : next;
+}
+
+// Where each section's middle is drawn, from the left. The text field lays its line out in the
+// direction of its text (its first letter of a direction: a right-to-left mark in Arabic), so a
+// right-to-left paragraph may show the time left of the date.
+QList<qreal> DateField::drawnCentres()
+{
+    const QStringList texts = shownTexts();
+    QTextLayout layout(m_sections->joined(texts), lineEdit()->font());
+    QTextOption option;
+    option.setTextDirection(Qt::LayoutDirectionAuto);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<qreal> centres;
+    for (int i = 0; i < m_sections->count(); ++i) {
+        const int start = m_sections->startOf(i, texts);
+        QRectF drawn;
+        for (const QGlyphRun &run : layout.glyphRuns(start, int(texts.at(i).size())))
+            drawn |= run.boundingRect();
+        centres.append(drawn.isNull() ? line.cursorToX(start) : drawn.center().x());
+    }
+    return centres;
 }
 
 void DateField::typeKey(const QString &typed)
@@ -206,6 +293,7 @@ void DateField::paste(const QString &text)
     followSetValue();
     if (!sections() || isReadOnly())
         return;
+    followSectionChosenElsewhere();
     entry().paste(text);
     showTyped();
     if (DateSections::asciiDigits(text).isEmpty()) {
@@ -345,11 +433,29 @@ void DateField::selectSection(int index)
         return;
     m_section = index;
     const QStringList texts = shownTexts();
-    if (m_typedTexts.isEmpty())
+    if (m_typedTexts.isEmpty()) {
+        m_choosingSection = true;
         setCurrentSectionIndex(index);
+        m_choosingSection = false;
+    }
     const QSignalBlocker blocker(lineEdit());
     const int start = m_sections->startOf(index, texts);
     lineEdit()->setSelection(start + int(texts.at(index).size()), -int(texts.at(index).size()));
+    m_sectionChosenElsewhere = false;
+}
+
+// A section chosen by a call of the base class is chosen as Left and Right choose one; the base
+// class's current section follows its cursor.
+void DateField::followSectionChosenElsewhere()
+{
+    if (!std::exchange(m_sectionChosenElsewhere, false) || !m_sections)
+        return;
+    const int index = currentSectionIndex();
+    if (index < 0 || index >= m_sections->count())
+        return;
+    m_section = index;
+    m_advanced = false;
+    beginRun();
 }
 
 void DateField::focusInEvent(QFocusEvent *event)
@@ -441,13 +547,17 @@ void DateField::stepBy(int steps)
 {
     if (!sections())
         return QDateTimeEdit::stepBy(steps);
+    followSectionChosenElsewhere();
     takePendingEdit();
     if (isRefused())
         return;
     // Stepped here, not by the base class: its own current section follows the cursor, which a
     // selection set in code leaves where it was.
-    setDateTime(
-        std::clamp(m_sections->stepped(m_section, dateTime(), steps), minimumDateTime(), maximumDateTime()));
+    const QDateTime next = m_sections->stepped(m_section, dateTime(), steps);
+    // An invalid moment would be clamped to the field's minimum.
+    if (!next.isValid())
+        return;
+    setDateTime(std::clamp(next, minimumDateTime(), maximumDateTime()));
     dropHiddenSeconds();
     if (hasFocus())
         selectSection(m_section);

@@ -9,18 +9,19 @@
 #include <optional>
 
 // A date (and time) field typed as one: Tab enters it on its first section (Shift+Tab too) and
-// leaves it as any other field, Left and Right go from section to section (day, month, year, ...),
-// Home and End to the first and the last, and a click selects the section under it, so that typed
-// digits ("01" into the day) replace the section rather than being refused beside its old digits.
+// leaves it as any other field, Left and Right go to the section drawn next on their side (right to
+// left too, where the text's direction draws them), Home and End to the first and the last, and a
+// click selects the section under it, so that typed digits ("01" into the day) replace the section
+// rather than being refused beside its old digits.
 // What is typed since the field was entered is one text (DateEntry), read as people write a date:
 // as the locale writes it or digits only, a year of two digits or four; keys typed over the whole
 // text (Ctrl+A) begin at the first section, and a pasted text (Ctrl+V, the context menu) is read
 // with them, a whole date wherever the cursor stood, then taken or refused at once. A key that
 // writes nothing (Shift, Ctrl, a dead key) leaves the typing as it was; an input method's text is
-// typed text. Up, Down and the wheel step the section shown selected. Right just after digits that filled a
-// section stays on the section they went on to: "01", Right, "11" is the first of November, never the
-// year 11. While the typed sections make a date, it is the value; when the typing ends (the field is left,
-// Return, or `takePendingEdit`) a day, month or time that does not exist is refused, as a number field
+// typed text. Up, Down and the wheel step the section shown selected. Right just after digits that
+// filled a section stays on the section they went on to: "01", Right, "11" is the first of November,
+// never the year 11. While the typed sections make a date, it is the value; when the typing ends (the
+// field is left, Return, or `takePendingEdit`) a day, month or time that does not exist is refused, as a number field
 // refuses a number: the field keeps what was typed, marked, with the reason in its tool tip, and the value
 // stays what it was until the date is mended. A typed time has the seconds it shows (none: :00).
 class DateField : public QDateTimeEdit
@@ -49,6 +50,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -60,11 +62,14 @@ protected:
 private:
     int typedYearWidth() const;
     const DateSections *sections();
+    QString writtenFormat();
     QStringList shownTexts();
     DateEntry &entry();
     void beginRun();
     bool wholeTextSelected() const;
     bool moveToSection(int key, bool advancedBefore);
+    int sectionBeside(bool right, bool advancedBefore);
+    QList<qreal> drawnCentres();
     static bool isTyped(const QString &text);
     static bool typesText(Qt::KeyboardModifiers modifiers);
     static bool writesNothing(const QKeyEvent &event);
@@ -74,6 +79,7 @@ private:
     void showTyped();
     void showTexts();
     void selectSection(int index);
+    void followSectionChosenElsewhere();
     void setValueKeepingText(const QDateTime &moment);
     void followSetValue();
     // The typed sections read, a moment outside the field's range refused too.
@@ -100,4 +106,8 @@ private:
     // The text or value changes without ending what was typed.
     bool m_keepTyped = false;
     bool m_calendarWatched = false;
+    // The cursor moved since the field last chose a section, by anything but the field itself.
+    bool m_sectionChosenElsewhere = false;
+    bool m_choosingSection = false;
+    bool m_turningDirection = false;
 };

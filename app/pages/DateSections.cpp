@@ -116,16 +116,13 @@ QDateTime DateSections::stepped(int index, const QDateTime &moment, int steps) c
     const auto within = [steps](int value, int low, int high) {
         return std::clamp(value + steps, low, high);
     };
-    const auto dated = [&moment](int year, int month, int day) {
-        QDateTime next = moment;
-        next.setDate(QDate(year, month, std::min(day, QDate(year, month, 1).daysInMonth())));
-        return next;
+    const auto dated = [&moment, &time](int year, int month, int day) {
+        return existing(moment, QDate(year, month, std::min(day, QDate(year, month, 1).daysInMonth())), time);
     };
-    const auto timed = [&moment, &time](int hour, int minute, int second) {
-        QDateTime next = moment;
-        next.setTime(QTime(hour, minute, second, time.msec()));
-        return next;
-    };
+    const int hour = time.hour();
+    const int minute = time.minute();
+    const int second = time.second();
+    const int msec = time.msec();
     switch (m_sections.at(index).kind) {
     case Kind::Day:
         return dated(date.year(), date.month(), within(date.day(), 1, date.daysInMonth()));
@@ -136,15 +133,52 @@ QDateTime DateSections::stepped(int index, const QDateTime &moment, int steps) c
         return dated(within(date.year(), 1, 9999), date.month(), date.day());
     case Kind::Hour24:
     case Kind::Hour12:
-        return timed(within(time.hour(), 0, 23), time.minute(), time.second());
+        return steppedInDay(moment, steps, hour, 23,
+                            [&](int next) { return QTime(next, minute, second, msec); });
     case Kind::Minute:
-        return timed(time.hour(), within(time.minute(), 0, 59), time.second());
+        return steppedInDay(moment, steps, minute, 59,
+                            [&](int next) { return QTime(hour, next, second, msec); });
     case Kind::Second:
-        return timed(time.hour(), time.minute(), within(time.second(), 0, 59));
+        return steppedInDay(moment, steps, second, 59,
+                            [&](int next) { return QTime(hour, minute, next, msec); });
     case Kind::AmPm:
-        if ((steps > 0) == (time.hour() < 12))
-            return timed((time.hour() + 12) % 24, time.minute(), time.second());
+        if ((steps > 0) == (hour < 12))
+            return existing(moment, date, QTime((hour + 12) % 24, minute, second, msec));
         return moment;
+    }
+    return moment;
+}
+
+// The moment's clock reading changed to another date and time. One the clocks skip (the hour put
+// forward in spring) does not exist: read with the offset from before the clocks moved, it lies
+// past the gap by its length (02:30 as 03:30).
+QDateTime DateSections::existing(const QDateTime &moment, const QDate &date, const QTime &time)
+{
+    QDateTime next = moment;
+    next.setDate(date);
+    next.setTime(time);
+    if (next.isValid())
+        return next;
+    const qint64 reading = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
+    // A day before, the offset from before the gap is in force: zones move their clocks months apart.
+    QDateTime before = moment;
+    before.setMSecsSinceEpoch(reading - qint64(24) * 3600 * 1000);
+    QDateTime past = moment;
+    past.setMSecsSinceEpoch(reading - qint64(before.offsetFromUtc()) * 1000);
+    return past;
+}
+
+// A time of day stepped within its bounds; a reading the clocks skip is stepped over in the step's
+// direction, and where none exists before the bound the moment stays.
+QDateTime DateSections::steppedInDay(const QDateTime &moment, int steps, int value, int high,
+                                     const std::function<QTime(int)> &timeWith)
+{
+    const int direction = steps < 0 ? -1 : 1;
+    for (int next = std::clamp(value + steps, 0, high); next >= 0 && next <= high; next += direction) {
+        QDateTime stepped = moment;
+        stepped.setTime(timeWith(next));
+        if (stepped.isValid())
+            return stepped;
     }
     return moment;
 }

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The sections of a date field's display format ("dd.MM.yy HH:mm", "M/d/yy h:mm AP") and the
@@ -35,7 +36,7 @@ public:
     bool isSeparator(char32_t typed) const;
 
     // The moment with one section stepped as the arrow keys step it: within its bounds (a day in
-    // its month, an hour in its day), AM and PM by twelve hours.
+    // its month, an hour in its day), AM and PM by twelve hours; never a moment the clocks skip.
     QDateTime stepped(int index, const QDateTime &moment, int steps) const;
 
     // Each section's text for a moment, as the field shows it, in the locale's digits.
@@ -52,6 +53,10 @@ public:
     static QString asciiDigits(const QString &text);
 
 private:
+    static QDateTime existing(const QDateTime &moment, const QDate &date, const QTime &time);
+    static QDateTime steppedInDay(const QDateTime &moment, int steps, int value, int high,
+                                  const std::function<QTime(int)> &timeWith);
+
     QList<Section> m_sections;
     // One more than the sections: before the first, between each two, after the last.
     QStringList m_literals;

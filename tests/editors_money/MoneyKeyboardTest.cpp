@@ -9,6 +9,7 @@
 #include <TaggedPopUpButton.h>
 #include <TypedDates.h>
 #include <WithLocale.h>
+#include <WithTzVariable.h>
 
 #include <QApplication>
 #include <QDateTimeEdit>
@@ -209,5 +210,36 @@ TEST_F(MoneyKeyboard, KeysAfterATypedDateActOnTheSectionShownSelected)
         EXPECT_TRUE(alerts.shown().isEmpty()) << trace;
         EXPECT_EQ(editor->moneyDocument()->innerDate(), c.stored)
             << trace << " shows " << page->date()->text().toStdString();
+    }
+}
+
+// Berlin skips from 02:00 to 03:00 on 29 March 2026: Up on the hour steps over the gap, Up on the
+// day keeps the day it lands on with the time past the gap; what Save stores is what the field shows.
+TEST_F(MoneyKeyboard, AStepOverTheSkippedHourStaysOnItsDay)
+{
+    const WithTzVariable berlin("Europe/Berlin");
+    const WithLocale inLocale(QLocale(QLocale::German, QLocale::Germany));
+    const struct
+    {
+        QDateTime opened;
+        int rights; // to the section stepped
+        QDateTime stored;
+    } cases[] = {
+        {QDateTime(QDate(2026, 3, 29), QTime(1, 35)), 3, QDateTime(QDate(2026, 3, 29), QTime(3, 35))},
+        {QDateTime(QDate(2026, 3, 28), QTime(2, 30)), 0, QDateTime(QDate(2026, 3, 29), QTime(3, 30))},
+    };
+    addAccount(QStringLiteral("Bank"), 2, 0, true);
+    for (const auto &c : cases) {
+        MoneyDocumentViewController *editor = openNew(DocType::MoneyAdd, c.opened);
+        MoneyDocumentView *page = editor->view();
+        type(page->docSum(), "5");
+        ASSERT_TRUE(EditorTestSupport::activate(page));
+        page->date()->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < c.rights; ++i)
+            press(Qt::Key_Right);
+        press(Qt::Key_Up);
+        page->saveButton()->click();
+        EXPECT_TRUE(alerts.shown().isEmpty());
+        EXPECT_EQ(editor->moneyDocument()->innerDate(), c.stored) << page->date()->text().toStdString();
     }
 }
