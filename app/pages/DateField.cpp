@@ -479,9 +479,22 @@ void DateField::focusOutEvent(QFocusEvent *event)
 {
     takePendingEdit();
     m_entry.reset();
-    QDateTimeEdit::focusOutEvent(event);
+    leaveKeepingValue(event);
     if (!m_typedTexts.isEmpty())
         showTexts();
+}
+
+// The base class reads the text shown as it loses the focus: a refused text it can read ("3/15/7"
+// shown for "7/6/20117" typed on the year) never becomes the value that way.
+void DateField::leaveKeepingValue(QFocusEvent *event)
+{
+    if (!m_sections || m_typedTexts.isEmpty())
+        return QDateTimeEdit::focusOutEvent(event);
+    const QDateTime kept = dateTime();
+    const QSignalBlocker blocker(this);
+    QDateTimeEdit::focusOutEvent(event);
+    if (dateTime() != kept)
+        setValueKeepingText(kept);
 }
 
 void DateField::showEvent(QShowEvent *event)

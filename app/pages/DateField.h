@@ -21,9 +21,9 @@
 // typed text. Up, Down and the wheel step the section shown selected. Right just after digits that
 // filled a section stays on the section they went on to: "01", Right, "11" is the first of November,
 // never the year 11. While the typed sections make a date, it is the value; when the typing ends (the
-// field is left, Return, or `takePendingEdit`) a day, month or time that does not exist is refused, as a number field
-// refuses a number: the field keeps what was typed, marked, with the reason in its tool tip, and the value
-// stays what it was until the date is mended. A typed time has the seconds it shows (none: :00).
+// field is left, Return, or `takePendingEdit`) a day, month or time that does not exist is refused, as a
+// number field refuses a number: the field keeps what was typed, marked, with the reason in its tool tip, and
+// the value stays what it was until the date is mended. A typed time has the seconds it shows (none: :00).
 class DateField : public QDateTimeEdit
 {
     Q_OBJECT
@@ -87,6 +87,7 @@ private:
     void refuse(const QString &reason);
     void forgetTyping();
     void dropHiddenSeconds();
+    void leaveKeepingValue(QFocusEvent *event);
     void watchCalendar();
 
     QString m_format;
