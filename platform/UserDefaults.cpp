@@ -31,6 +31,48 @@ QString userSettingsFile()
     return userSettingsFolder() + QLatin1Char('/') + application + QStringLiteral(".json");
 }
 
+// The files an earlier version's QSettings read, the first that holds a key giving its value: the
+// program's and the organisation's in the user's folder, then the same in each system folder.
+QStringList earlierSettingsFiles()
+{
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    const QString user = folders.isEmpty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                             : folders.takeFirst();
+    const QString programFile =
+        QLatin1Char('/') + organisation + QLatin1Char('/') + application + QStringLiteral(".conf");
+    const QString organisationFile = QLatin1Char('/') + organisation + QStringLiteral(".conf");
+    QStringList files{user + programFile, user + organisationFile};
+    for (const QString &folder : std::as_const(folders))
+        files.append(folder + programFile);
+    for (const QString &folder : std::as_const(folders))
+        files.append(folder + organisationFile);
+    return files;
+}
+
+// What those files hold, read each alone, as QSettings gave it; one that is no regular file is
+// never opened (QSettings would wait on a FIFO for ever) and is listed in `leftUnread`.
+QVariantMap readEarlierSettings(QStringList *leftUnread)
+{
+    QVariantMap earlier;
+    for (const QString &file : earlierSettingsFiles()) {
+        const QFileInfo info(file);
+        if (!info.exists())
+            continue;
+        if (!info.isFile()) {
+            leftUnread->append(file);
+            continue;
+        }
+        const QSettings settings(file, QSettings::IniFormat);
+        const QStringList keys = settings.allKeys();
+        for (const QString &key : keys) {
+            if (!earlier.contains(key))
+                earlier.insert(key, settings.value(key));
+        }
+    }
+    return earlier;
+}
+
 bool isText(const QVariant &value)
 {
     switch (value.metaType().id()) {
@@ -126,6 +168,7 @@ void UserDefaults::openFile(const QString &path)
     m_path = path.isEmpty() ? userSettingsFile() : path;
     m_unreadableKeptAs.clear();
     m_unreadable = Unreadable::None;
+    m_earlierFilesLeftUnread.clear();
     m_stored = readStored().value_or(QVariantMap());
     m_values = m_stored;
     if (path.isEmpty())
@@ -174,23 +217,18 @@ void UserDefaults::noteUnreadable(Unreadable what)
     m_unreadableKeptAs = m_path;
 }
 
-// Settings that earlier versions kept in Qt's ini file are taken over once; that file is left.
-// Not after an unreadable file was moved aside: the ini file is older than what it held.
+// Settings that earlier versions kept in Qt's ini files are taken over once; those files are left.
+// Not after an unreadable file was moved aside: the ini files are older than what it held. When one
+// was left unread the takeover is done all the same, so that it is said once.
 void UserDefaults::takeOverEarlierSettings()
 {
     if (!m_unreadableKeptAs.isEmpty() || QFileInfo::exists(m_path))
         return;
-    // Left alone when it is no regular file: QSettings would wait on a FIFO.
-    const QFileInfo earlierFile(userSettingsFolder() + QLatin1Char('/') + application +
-                                QStringLiteral(".conf"));
-    if (earlierFile.exists() && !earlierFile.isFile())
-        return;
-    const QSettings earlier(QSettings::NativeFormat, QSettings::UserScope, organisation, application);
-    const QStringList keys = earlier.allKeys();
-    for (const QString &key : keys)
-        setValue(key, earlier.value(key));
+    const QVariantMap earlier = readEarlierSettings(&m_earlierFilesLeftUnread);
+    for (auto it = earlier.cbegin(); it != earlier.cend(); ++it)
+        setValue(it.key(), it.value());
     QString failure;
-    if (!keys.isEmpty())
+    if (!earlier.isEmpty() || !m_earlierFilesLeftUnread.isEmpty())
         write(&failure);
 }
 

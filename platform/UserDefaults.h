@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -59,6 +60,9 @@ public:
     // True when another program that found it unreadable at the same moment moved it aside first
     // (beside it, under a name of its own): the store holds what is there now.
     bool unreadableFileMovedByAnother() const { return m_unreadable == Unreadable::MovedByAnother; }
+    // The files of an earlier version's settings that were no regular file (a FIFO, a device, a
+    // folder) when the settings were taken over: never opened, so nothing they hold was taken over.
+    QStringList earlierFilesLeftUnread() const { return m_earlierFilesLeftUnread; }
     // Told the reason, in words, when a write fails after one that succeeded (or the first one):
     // once for a run of failed writes.
     using WriteFailureReporter = std::function<void(const QString &reason)>;
@@ -109,6 +113,7 @@ private:
     QVariantMap m_registered;
     QString m_unreadableKeptAs;
     Unreadable m_unreadable = Unreadable::None;
+    QStringList m_earlierFilesLeftUnread;
     WriteFailureReporter m_writeFailureReporter;
     KeptAsideReporter m_keptAsideReporter;
     bool m_writesFailing = false;

@@ -9,7 +9,7 @@
 FittedColumns *FittedColumns::install(QAbstractItemView &view, QHeaderView &header, int giver, int minimum)
 {
     auto *fitted = new FittedColumns(view, header, giver, minimum);
-    view.viewport()->installEventFilter(fitted);
+    fitted->m_viewport->installEventFilter(fitted);
     QAbstractItemModel *model = view.model();
     const auto refit = [fitted] { fitted->refit(); };
     connect(model, &QAbstractItemModel::modelReset, fitted, refit);
@@ -23,7 +23,8 @@ FittedColumns *FittedColumns::install(QAbstractItemView &view, QHeaderView &head
 }
 
 FittedColumns::FittedColumns(QAbstractItemView &view, QHeaderView &header, int giver, int minimum)
-    : QObject(&view), m_view(view), m_header(header), m_giver(giver), m_minimum(minimum)
+    : QObject(&view), m_view(view), m_viewport(view.viewport()), m_header(header), m_giver(giver),
+      m_minimum(minimum)
 {
     // The giving column's width is set here, not stretched by the header.
     m_header.setSectionResizeMode(giver, QHeaderView::Interactive);
@@ -55,7 +56,9 @@ int FittedColumns::cellsNeed(int column) const
 
 bool FittedColumns::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view.viewport() && event->type() == QEvent::Resize)
+    // The view is not asked which its viewport is: events come here while it is destroyed (it hides,
+    // its viewport ends), when its own destructors have run.
+    if (watched == m_viewport && event->type() == QEvent::Resize)
         refit();
     return QObject::eventFilter(watched, event);
 }

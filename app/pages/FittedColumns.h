@@ -4,6 +4,7 @@
 
 class QAbstractItemView;
 class QHeaderView;
+class QWidget;
 
 // Keeps the columns of a small table (a document's rows) fitted to their texts: the giving
 // column takes the room the others leave, never less than its minimum; every other column is as
@@ -27,6 +28,7 @@ private:
     int cellsNeed(int column) const;
 
     QAbstractItemView &m_view;
+    QWidget *const m_viewport; // only compared
     QHeaderView &m_header;
     int m_giver;
     int m_minimum;

@@ -28,10 +28,24 @@ void SettingsNotice::tellUnreadableSettings()
 {
     const UserDefaults &defaults = UserDefaults::standard();
     const QString keptAs = QDir::toNativeSeparators(defaults.unreadableFileKeptAs());
-    if (keptAs.isEmpty())
+    if (!keptAs.isEmpty())
+        AlertPresenter::current().runModal(
+            AlertRequest::notice(tr("The settings could not be read."), unreadableDetails(keptAs)));
+    tellEarlierFilesLeftUnread(defaults.earlierFilesLeftUnread());
+}
+
+void SettingsNotice::tellEarlierFilesLeftUnread(const QStringList &files)
+{
+    if (files.isEmpty())
         return;
-    AlertPresenter::current().runModal(
-        AlertRequest::notice(tr("The settings could not be read."), unreadableDetails(keptAs)));
+    QStringList shown;
+    for (const QString &file : files)
+        shown.append(QDir::toNativeSeparators(file));
+    AlertPresenter::current().runModal(AlertRequest::notice(
+        tr("Settings of an earlier version were not read."),
+        tr("No settings were read from %1: only a regular file is read, never a FIFO, a device or a "
+           "folder. The program starts without the settings that may be kept there.")
+            .arg(shown.join(QStringLiteral(", ")))));
 }
 
 QString SettingsNotice::unreadableDetails(const QString &keptAs)

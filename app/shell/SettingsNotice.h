@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -19,10 +20,11 @@ public:
     explicit SettingsNotice(QObject *parent = nullptr);
     ~SettingsNotice() override;
 
-    // Says so when the settings file could not be read at start.
+    // Says so when the settings file, or an earlier version's settings, could not be read at start.
     void tellUnreadableSettings();
 
 private:
+    static void tellEarlierFilesLeftUnread(const QStringList &files);
     static QString unreadableDetails(const QString &keptAs);
     void writeFailed(const QString &reason);
     void valueKeptAside(const QString &key, const QString &keptAs);

@@ -99,8 +99,9 @@ void MoneyEditorValues::expectCloseAsksAboutRefusedDate(const RefusedDate &refus
         editor->closeDoc();
     }
     ASSERT_TRUE(tabs->controllers.empty());
-    if (saved)
+    if (saved) {
         ASSERT_EQ(connector.deleteRecord(*connector.get<MoneyDocument>(id)), 1);
+    }
 }
 
 TEST_F(MoneyEditorValues, SumsNotAboveZeroOrBeyondStorageAreRefusedAndNothingIsStored)

@@ -351,7 +351,9 @@ TEST(CatalogPicker, TicksPassDownAndFillTheIdListsInTheOrderOfAll)
 
     model->setData(model->indexOf(office, 0), Qt::Unchecked, Qt::CheckStateRole);
     EXPECT_FALSE(pens->selected());
-    EXPECT_EQ(picker.groupIDs(), QList<qint64>{});
+    // Not compared with an empty list: Qt 6.4 compares one that holds no storage through memcmp on a
+    // null pointer, which the undefined-behaviour sanitizer stops.
+    EXPECT_TRUE(picker.groupIDs().isEmpty());
     EXPECT_EQ(picker.memberIDs(), QList<qint64>{12});
     model->setData(model->indexOf(pens, 0), Qt::Checked, Qt::CheckStateRole);
     EXPECT_EQ(picker.memberIDs(), (QList<qint64>{11, 12}));
@@ -419,7 +421,8 @@ TEST(CatalogPicker, AMultiplePickIsDoneWithTheKeyboard)
     EXPECT_EQ(picker.memberIDs(), QList<qint64>{12});
     press(Qt::Key_Down);
     press(Qt::Key_Space);
-    EXPECT_EQ(picker.memberIDs(), QList<qint64>{});
+    // Not compared with an empty list, for Qt 6.4's memcmp on a null pointer.
+    EXPECT_TRUE(picker.memberIDs().isEmpty());
     press(Qt::Key_Space);
     EXPECT_EQ(picker.memberIDs(), QList<qint64>{12});
     press(Qt::Key_Return);

@@ -5,6 +5,8 @@
 #include "SettingsFile.h"
 #include "SmallFileSystem.h"
 #include "TestFiles.h"
+#include "TestPrinting.h"
+#include "WatchedFifo.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +31,31 @@ class UserDefaultsTest : public testing::Test
 {
 protected:
     const OwnDefaultsFile m_defaults;
+};
+
+// The system's settings folders (XDG_CONFIG_DIRS) set to one of the test's own while it lives.
+class OwnSystemSettingsFolder
+{
+public:
+    OwnSystemSettingsFolder() : m_before(qgetenv("XDG_CONFIG_DIRS"))
+    {
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_path));
+    }
+    ~OwnSystemSettingsFolder()
+    {
+        if (m_before.isNull())
+            qunsetenv("XDG_CONFIG_DIRS");
+        else
+            qputenv("XDG_CONFIG_DIRS", m_before);
+    }
+    OwnSystemSettingsFolder(const OwnSystemSettingsFolder &) = delete;
+    OwnSystemSettingsFolder &operator=(const OwnSystemSettingsFolder &) = delete;
+
+    const QString &path() const { return m_path; }
+
+private:
+    QByteArray m_before;
+    QString m_path = TestEnvironment::freshFolder();
 };
 
 } // namespace
@@ -285,6 +312,66 @@ TEST_F(UserDefaultsTest, NoFifoAtTheUsersSettingsPathsHoldsTheStart)
     EXPECT_EQ(UserDefaults::standard().unreadableFileKeptAs(), QString());
     EXPECT_TRUE(UserDefaults::standard().valueForKey(QStringLiteral("businesses")).isNull());
     EXPECT_EQ(::unlink(earlier.constData()), 0);
+}
+
+// An earlier version read its settings from the program's file and the organisation's beside it,
+// in the user's folder and in the system's. One of them that is no regular file (a FIFO, a link to
+// one) is never opened and is noted; the others are taken over all the same, and the takeover is
+// done, so the next start neither reads nor notes it again.
+TEST_F(UserDefaultsTest, AnEarlierSettingsPathThatIsNoRegularFileIsNeverOpened)
+{
+    const OwnSystemSettingsFolder system;
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString programFile = QStringLiteral("/Tarvik/Tarvik One.conf");
+    const QString organisationFile = QStringLiteral("/Tarvik.conf");
+    const QString ownFile = user + QStringLiteral("/Tarvik/Tarvik One.json");
+    const QString elsewhere = TestEnvironment::freshFolder() + QStringLiteral("/fifo");
+    ASSERT_TRUE(QDir().mkpath(user + QStringLiteral("/Tarvik")));
+    ASSERT_TRUE(QDir().mkpath(system.path() + QStringLiteral("/Tarvik")));
+    const QVariantMap businesses{{QStringLiteral("Shop"), QStringLiteral("/data/shop.pdb")}};
+    struct Case
+    {
+        const char *what;
+        QString noFile; // what the earlier settings name
+        QString fifo;   // the FIFO, there or where a link there leads
+        QString regular;
+    };
+    for (const Case &c : {
+             Case{"the organisation's file", user + organisationFile, user + organisationFile,
+                  user + programFile},
+             Case{"the program's file", user + programFile, user + programFile, user + organisationFile},
+             Case{"a system folder's file", system.path() + organisationFile,
+                  system.path() + organisationFile, user + programFile},
+             Case{"a link to a FIFO", user + organisationFile, elsewhere, system.path() + programFile},
+         }) {
+        // What tests before left there (all in the test's own home).
+        for (const QString &left : {ownFile, c.noFile, c.regular})
+            QFile::remove(left);
+        {
+            QSettings earlier(c.regular, QSettings::IniFormat);
+            earlier.setValue(QStringLiteral("businesses"), businesses);
+        }
+        const WatchedFifo fifo(c.fifo);
+        ASSERT_TRUE(fifo.isMade()) << c.what;
+        const bool linked = c.fifo != c.noFile;
+        ASSERT_TRUE(!linked || QFile::link(c.fifo, c.noFile)) << c.what;
+
+        UserDefaults::useFile({});
+        UserDefaults &defaults = UserDefaults::standard();
+        EXPECT_FALSE(fifo.wasOpened()) << c.what;
+        EXPECT_EQ(defaults.earlierFilesLeftUnread(), QStringList{c.noFile}) << c.what;
+        EXPECT_EQ(defaults.dictionaryForKey(QStringLiteral("businesses")), businesses) << c.what;
+        EXPECT_EQ(defaults.unreadableFileKeptAs(), QString()) << c.what;
+        UserDefaults::useFile({});
+        EXPECT_EQ(defaults.earlierFilesLeftUnread(), QStringList()) << c.what << ": said once";
+        EXPECT_EQ(defaults.dictionaryForKey(QStringLiteral("businesses")), businesses) << c.what;
+        EXPECT_FALSE(fifo.wasOpened()) << c.what;
+
+        EXPECT_TRUE(QFile::remove(c.regular)) << c.what;
+        EXPECT_TRUE(!linked || QFile::remove(c.noFile)) << c.what;
+    }
+    UserDefaults::useFile(m_defaults.path());
+    QFile::remove(ownFile);
 }
 
 // Each key is read for itself: one of another kind than asked reads as empty, in the file too.

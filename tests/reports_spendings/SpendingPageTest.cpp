@@ -126,8 +126,9 @@ TEST_F(SpendingPage, EveryBuildGivesTheNamesTheRoomTheFirstGave)
     for (const auto &[build, run] : builds) {
         run();
         QApplication::processEvents();
-        if (!page->groupCheck()->isChecked())
+        if (!page->groupCheck()->isChecked()) {
             EXPECT_EQ(widths(), first) << build;
+        }
         EXPECT_EQ(cutCells(table, *table.header()), QStringList()) << build;
     }
 }

@@ -3,7 +3,10 @@
 #include "SmallFileSystem.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "WatchedFifo.h"
 
+#include <Connector.h>
+#include <MainWindow.h>
 #include <ProjectSelectWindowController.h>
 #include <SettingsFile.h>
 #include <SettingsFileLock.h>
@@ -14,6 +17,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
 
@@ -236,4 +241,46 @@ TEST_F(SettingsNotices, AListOfProjectsOfAnotherKindIsKeptAsideWhenAProjectIsAdd
                              "and the setting starts anew.")
                   .arg(keptAs));
     EXPECT_EQ(defaults.valueForKey(keptAs), QVariant(QStringLiteral("/p/one.pdb")));
+}
+
+// An organisation-wide settings file of an earlier version that is a FIFO never holds the start:
+// the project the earlier version listed as the default opens, and the user is told once that the
+// FIFO was not read.
+TEST_F(SettingsNotices, AnEarlierSettingsFileThatIsAFifoIsSaidOnceAndNeverWaitedOn)
+{
+    const QString shop = makeProject(QStringLiteral("shop.pdb"), 2);
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString own = user + QStringLiteral("/Tarvik/Tarvik One.json");
+    const QString earlier = user + QStringLiteral("/Tarvik/Tarvik One.conf");
+    const QString organisationWide = user + QStringLiteral("/Tarvik.conf");
+    for (const QString &left : {own, earlier, organisationWide})
+        QFile::remove(left);
+    {
+        QSettings settings(earlier, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("businesses"), QVariantMap{{QStringLiteral("Shop"), shop}});
+        settings.setValue(QStringLiteral("defaultBusiness"), QStringLiteral("Shop"));
+    }
+    const WatchedFifo fifo(organisationWide);
+    ASSERT_TRUE(fifo.isMade());
+
+    UserDefaults::useFile({});
+    EXPECT_TRUE(startApplication().window()->isVisible());
+    EXPECT_FALSE(fifo.wasOpened());
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    const AlertRequest &alert = m_alerts.shown().constFirst().request;
+    EXPECT_EQ(alert.messageText, QStringLiteral("Settings of an earlier version were not read."));
+    EXPECT_EQ(alert.informativeText,
+              QStringLiteral("No settings were read from %1: only a regular file is read, never a FIFO, a "
+                             "device or a folder. The program starts without the settings that may be kept "
+                             "there.")
+                  .arg(QDir::toNativeSeparators(organisationWide)));
+
+    m_delegate.reset();
+    Connector::sharedInstance().close();
+    UserDefaults::useFile({});
+    EXPECT_TRUE(startApplication().window()->isVisible());
+    EXPECT_EQ(m_alerts.shown().size(), 1) << "said once";
+    EXPECT_FALSE(fifo.wasOpened());
+    QFile::remove(own);
+    QFile::remove(earlier);
 }
