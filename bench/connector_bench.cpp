@@ -372,7 +372,7 @@ BENCHMARK(InsertBesideRawApi)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 
 int main(int argc, char **argv)
 {
-    g_folder = BenchArguments::take(argc, argv, {QStringLiteral("[folder]")}).path(0, g_folder);
+    g_folder = BenchArguments::take(argc, argv, {QStringLiteral("[folder]"), {}, {}}).path(0, g_folder);
     QDir().mkpath(g_folder);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

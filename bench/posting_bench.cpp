@@ -189,7 +189,7 @@ BENCHMARK(BM_ConfirmDocuments)->Iterations(1)->Unit(benchmark::kSecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    g_folder = BenchArguments::take(argc, argv, {QStringLiteral("[folder]")}).path(0, g_folder);
+    g_folder = BenchArguments::take(argc, argv, {QStringLiteral("[folder]"), {}, {}}).path(0, g_folder);
     QDir().mkpath(g_folder);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -55,7 +55,7 @@ QString openTenYearCopy(Connector &connector, const QString &folder, const QStri
 int runOnTenYearCopy(int argc, char **argv, const QString &folder, const QString &copyName,
                      Connector *&shared)
 {
-    const BenchArguments arguments = BenchArguments::take(argc, argv, {QStringLiteral("[folder]")});
+    const BenchArguments arguments = BenchArguments::take(argc, argv, {QStringLiteral("[folder]"), {}, {}});
     Connector connector;
     const QString copy = openTenYearCopy(connector, arguments.path(0, folder), copyName);
     if (copy.isEmpty())

@@ -99,7 +99,7 @@ int main(int argc, char **argv, const QString &folder, const QString &copyName)
     HeapReuse::keepFreedMemory();
     LocalZone::readOnce();
     const BenchArguments given = BenchArguments::take(
-        argc, argv, {QStringLiteral("[folder] [--million]"), {QStringLiteral("--million")}});
+        argc, argv, {QStringLiteral("[folder] [--million]"), {QStringLiteral("--million")}, {}});
     const struct
     {
         QString folder;

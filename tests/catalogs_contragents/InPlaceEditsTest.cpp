@@ -87,8 +87,8 @@ TEST_F(ContragentInPlace, AnInPlaceChangeWritesWhatItChangesAndKeepsWhatIsStored
 {
     for (const Change &change : changes()) {
         SCOPED_TRACE(change.name);
-        const qint64 id = readAcmeThen([](OtherProcess &other, qint64 id) {
-            return other.change<Contragent>(id, [](Contragent &elsewhere) {
+        const qint64 id = readAcmeThen([](OtherProcess &other, qint64 stored) {
+            return other.change<Contragent>(stored, [](Contragent &elsewhere) {
                 elsewhere.setBalance(250);
                 elsewhere.setPhone(QStringLiteral("555"));
             });
@@ -115,7 +115,7 @@ TEST_F(ContragentInPlace, ACounterpartyDeletedElsewhereIsRefusedInWords)
     for (const Change &change : changes()) {
         SCOPED_TRACE(change.name);
         const qint64 id =
-            readAcmeThen([](OtherProcess &other, qint64 id) { return other.remove<Contragent>(id); });
+            readAcmeThen([](OtherProcess &other, qint64 stored) { return other.remove<Contragent>(stored); });
         const qsizetype alerts = m_alerts.shown().size();
 
         change.make(id);

@@ -60,17 +60,19 @@ protected:
         ASSERT_NE(read, nullptr);
         for (int i = 0; i < fields.size(); ++i) {
             const QVariant value = KeyValue::value(*read, fields[i].property);
-            if (i != missing)
+            if (i != missing) {
                 EXPECT_TRUE(sameValue(value, valueFor(fields[i].type, i, 1)))
                     << fields[i].property.toStdString() << " reads " << value.toString().toStdString();
+            }
         }
         // The missing one keeps what the record is made with (or works out from the others):
         // never the value of another column of its type.
         const QVariant value = KeyValue::value(*read, dropped.property);
         for (int i = 0; i < fields.size(); ++i) {
-            if (i != missing && fields[i].type == dropped.type && dropped.type != QLatin1String("BOOL"))
+            if (i != missing && fields[i].type == dropped.type && dropped.type != QLatin1String("BOOL")) {
                 EXPECT_FALSE(sameValue(value, valueFor(fields[i].type, i, 1)))
                     << dropped.property.toStdString() << " reads " << fields[i].column.toStdString();
+            }
         }
     }
 

@@ -89,8 +89,9 @@ TEST_F(ClosedMonthStock, DocumentsDatedAfterTheSnapshotStayOutOfIt)
         SCOPED_TRACE(c.what);
         SetUp();
         ASSERT_TRUE(postIn(la, DocType::SellProduct, wall(la, 11, 30, 20), main, 0, 5));
-        if (c.withPurchase)
+        if (c.withPurchase) {
             ASSERT_TRUE(postIn(la, DocType::BuyProduct, wall(la, 11, 30, 20, 30), 0, main, 7));
+        }
         const qint64 snapshot = closeNovemberAt(c.closedAt);
 
         EXPECT_EQ(reported(snapshot), c.atSnapshot);
