@@ -38,13 +38,6 @@ bool isPatternLetter(QChar c)
     return QStringView(u"dMyhHmsaAzt").contains(c);
 }
 
-QString padded(int number, const QString &pattern, const QLocale &locale)
-{
-    return DateSections::localDigits(QString::number(number).rightJustified(
-                                         pattern.size() == 1 ? 1 : int(pattern.size()), QLatin1Char('0')),
-                                     locale);
-}
-
 } // namespace
 
 std::optional<DateSections> DateSections::of(const QString &format)
@@ -188,42 +181,61 @@ QStringList DateSections::textsOf(const QDateTime &moment, const QLocale &locale
     const QDate date = moment.date();
     const QTime time = moment.time();
     QStringList texts;
-    for (const Section &section : m_sections) {
-        const QString &pattern = section.pattern;
-        switch (section.kind) {
+    for (int i = 0; i < count(); ++i) {
+        switch (m_sections.at(i).kind) {
         case Kind::Day:
-            texts.append(padded(date.day(), pattern, locale));
+            texts.append(numberText(i, date.day(), locale));
             break;
         case Kind::Month:
-            texts.append(padded(date.month(), pattern, locale));
+            texts.append(numberText(i, date.month(), locale));
             break;
         case Kind::MonthName:
-            texts.append(locale.monthName(date.month(),
-                                          pattern.size() == 3 ? QLocale::ShortFormat : QLocale::LongFormat));
+            texts.append(monthText(i, QString::number(date.month()), locale));
             break;
         case Kind::Year:
-            texts.append(padded(pattern.size() == 2 ? date.year() % 100 : date.year(), pattern, locale));
+            texts.append(numberText(i, m_sections.at(i).pattern.size() == 2 ? date.year() % 100 : date.year(),
+                                    locale));
             break;
         case Kind::Hour24:
-            texts.append(padded(time.hour(), pattern, locale));
+            texts.append(numberText(i, time.hour(), locale));
             break;
         case Kind::Hour12:
-            texts.append(padded(time.hour() % 12 == 0 ? 12 : time.hour() % 12, pattern, locale));
+            texts.append(numberText(i, time.hour() % 12 == 0 ? 12 : time.hour() % 12, locale));
             break;
         case Kind::Minute:
-            texts.append(padded(time.minute(), pattern, locale));
+            texts.append(numberText(i, time.minute(), locale));
             break;
         case Kind::Second:
-            texts.append(padded(time.second(), pattern, locale));
+            texts.append(numberText(i, time.second(), locale));
             break;
-        case Kind::AmPm: {
-            const QString text = time.hour() < 12 ? locale.amText() : locale.pmText();
-            texts.append(pattern.at(0).isLower() ? text.toLower() : text.toUpper());
+        case Kind::AmPm:
+            texts.append(amPmText(i, time.hour() >= 12, locale));
             break;
-        }
         }
     }
     return texts;
+}
+
+QString DateSections::numberText(int index, int number, const QLocale &locale, int width) const
+{
+    const int shown = std::max(width, int(m_sections.at(index).pattern.size()));
+    return localDigits(QString::number(number).rightJustified(shown, QLatin1Char('0')), locale);
+}
+
+QString DateSections::monthText(int index, const QString &digits, const QLocale &locale) const
+{
+    const Section &section = m_sections.at(index);
+    const int month = digits.toInt();
+    if (section.kind == Kind::MonthName && digits.size() <= 2 && month >= 1 && month <= 12)
+        return locale.monthName(month,
+                                section.pattern.size() == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
+    return localDigits(digits, locale);
+}
+
+QString DateSections::amPmText(int index, bool pm, const QLocale &locale) const
+{
+    const QString word = pm ? locale.pmText() : locale.amText();
+    return m_sections.at(index).pattern.at(0).isLower() ? word.toLower() : word.toUpper();
 }
 
 QString DateSections::joined(const QStringList &texts) const

@@ -41,6 +41,12 @@ public:
 
     // Each section's text for a moment, as the field shows it, in the locale's digits.
     QStringList textsOf(const QDateTime &moment, const QLocale &locale) const;
+    // One section's text as the field writes it: a number at least as wide as its pattern (or
+    // `width`) in the locale's digits; a month shown by name by its name (other digits as they
+    // stand); the AM or PM word in the pattern's case.
+    QString numberText(int index, int number, const QLocale &locale, int width = 0) const;
+    QString monthText(int index, const QString &digits, const QLocale &locale) const;
+    QString amPmText(int index, bool pm, const QLocale &locale) const;
     // The whole text for the sections' texts.
     QString joined(const QStringList &texts) const;
     // Where a section's text begins in the joined text, and the section a cursor position falls in.

@@ -1,9 +1,7 @@
 #include "DateTyping.h"
 
+#include "DateWholeText.h"
 #include "DateWords.h"
-
-#include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -137,13 +135,7 @@ void DateTyping::takeWordOnHour()
         m_leftAt = m_leftAt < 0 ? 0 : m_leftAt;
         return;
     }
-    const QString shown = m_texts.at(index);
-    const int hour = DateSections::asciiDigits(shown).toInt();
-    if (hour < 1 || hour > 12)
-        m_hourRefusal = QCoreApplication::translate("DateField", "there is no hour %1 with %2")
-                            .arg(shown, *m_pmWord ? m_locale.pmText() : m_locale.amText());
-    else
-        setNumber(index, hour % 12 + (*m_pmWord ? 12 : 0), 0);
+    m_hourRefusal = DateWholeText::wordOnHour(m_sections, *m_pmWord, m_texts, m_locale);
 }
 
 void DateTyping::leave()
@@ -155,72 +147,13 @@ void DateTyping::leave()
 // "2026-12-15" or "2026-12-15 09:05" sets every section it holds, whatever the locale's order.
 bool DateTyping::readIsoDate()
 {
-    QString text;
-    for (const char32_t key : std::as_const(m_keys)) {
-        if (const int digit = QChar::digitValue(key); digit >= 0)
-            text += QChar(u'0' + digit);
-        else if (QChar::isPrint(key))
-            text += QString::fromUcs4(&key, 1);
-    }
-    static const QRegularExpression iso(QStringLiteral(
-        R"(^\s*(\d{4})-(\d{1,2})-(\d{1,2})(?:[T ]\s*(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?)?\s*$)"));
-    const QRegularExpressionMatch match = iso.match(text);
-    if (!match.hasMatch())
+    const std::optional<DateWholeText::Reading> iso =
+        DateWholeText::readIso(m_sections, m_locale, keys(), m_startTexts);
+    if (!iso)
         return false;
-    const auto part = [&match](int index) { return match.captured(index).toInt(); };
-    const bool withTime = match.hasCaptured(4);
-    const int hour = part(4);
-    for (int i = 0; i < m_sections.count(); ++i) {
-        switch (m_sections.at(i).kind) {
-        case Kind::Day:
-            setNumber(i, part(3), 0);
-            break;
-        case Kind::Month:
-            setNumber(i, part(2), 0);
-            break;
-        case Kind::MonthName:
-            m_texts[i] =
-                part(2) >= 1 && part(2) <= 12
-                    ? m_locale.monthName(part(2), m_sections.at(i).pattern.size() == 3 ? QLocale::ShortFormat
-                                                                                       : QLocale::LongFormat)
-                    : match.captured(2);
-            break;
-        case Kind::Year:
-            setNumber(i, part(1), 4);
-            break;
-        case Kind::Hour24:
-            if (withTime)
-                setNumber(i, hour, 0);
-            break;
-        case Kind::Hour12:
-            if (withTime)
-                setNumber(i, hour > 23 ? hour : (hour % 12 == 0 ? 12 : hour % 12), 0);
-            break;
-        case Kind::Minute:
-            if (withTime)
-                setNumber(i, part(5), 0);
-            break;
-        case Kind::Second:
-            if (withTime)
-                setNumber(i, part(6), 0);
-            break;
-        case Kind::AmPm:
-            if (withTime)
-                showAmPm(i, hour < 12 ? m_locale.amText() : m_locale.pmText());
-            break;
-        }
-    }
+    m_texts = iso->texts;
     m_section = m_sections.count() - 1;
     return true;
-}
-
-// A section's number written as the field writes it: at least as many digits as its pattern (or
-// `digits`), in the locale's digits.
-void DateTyping::setNumber(int index, int number, int digits)
-{
-    const int width = std::max(digits, int(m_sections.at(index).pattern.size() == 2 ? 2 : 1));
-    m_texts[index] =
-        DateSections::localDigits(QString::number(number).rightJustified(width, QLatin1Char('0')), m_locale);
 }
 
 void DateTyping::typeDigit(int digit)
@@ -262,11 +195,7 @@ void DateTyping::typeMonthDigit(int digit)
     m_inLiteral = false;
     m_typedHere += QChar(u'0' + digit);
     const int month = m_typedHere.toInt();
-    m_texts[m_section] =
-        month >= 1 && month <= 12 && m_typedHere.size() <= 2
-            ? m_locale.monthName(month, m_sections.at(m_section).pattern.size() == 3 ? QLocale::ShortFormat
-                                                                                     : QLocale::LongFormat)
-            : DateSections::localDigits(m_typedHere, m_locale);
+    m_texts[m_section] = m_sections.monthText(m_section, m_typedHere, m_locale);
     if (!m_separated && (m_typedHere.size() == 2 || month > 1))
         goOn();
 }
@@ -349,13 +278,8 @@ bool DateTyping::typeAmPm(char32_t letter)
     m_wentOn = false;
     m_inLiteral = false;
     if (const std::optional<bool> pm = DateWords::begunPm(typed, m_locale))
-        showAmPm(amPm, *pm ? m_locale.pmText() : m_locale.amText());
+        m_texts[amPm] = m_sections.amPmText(amPm, *pm, m_locale);
     return true;
-}
-
-void DateTyping::showAmPm(int index, const QString &word)
-{
-    m_texts[index] = m_sections.at(index).pattern.at(0).isLower() ? word.toLower() : word.toUpper();
 }
 
 // The last section stays, holding what was typed.

@@ -54,9 +54,7 @@ private:
     void endWord();
     void takeWordOnHour();
     void leave();
-    void showAmPm(int index, const QString &word);
     void goOn();
-    void setNumber(int index, int number, int digits);
     int yearDigits() const;
     int digitsOf(DateSections::Kind kind) const;
 

@@ -58,28 +58,6 @@ bool isTime(Kind kind)
     return isHour(kind) || kind == Kind::Minute || kind == Kind::Second;
 }
 
-// A number as the section writes it: in the locale's digits, at least as wide as its pattern.
-QString numberText(const DateSections &sections, int index, int number, const QLocale &locale)
-{
-    const int width = sections.at(index).pattern.size() == 2 ? 2 : 1;
-    return DateSections::localDigits(QString::number(number).rightJustified(width, QLatin1Char('0')), locale);
-}
-
-QString monthText(const DateSections &sections, int index, const QString &digits, const QLocale &locale)
-{
-    const int month = digits.toInt();
-    if (sections.at(index).kind != Kind::MonthName || month < 1 || month > 12)
-        return DateSections::localDigits(digits, locale);
-    return locale.monthName(month, sections.at(index).pattern.size() == 3 ? QLocale::ShortFormat
-                                                                          : QLocale::LongFormat);
-}
-
-QString amPmText(const DateSections &sections, int index, bool pm, const QLocale &locale)
-{
-    const QString word = pm ? locale.pmText() : locale.amText();
-    return sections.at(index).pattern.at(0).isLower() ? word.toLower() : word.toUpper();
-}
-
 // Takes a number into its section; false where the section holds no such number.
 bool takeNumber(const DateSections &sections, int index, const QString &digits, QStringList &texts,
                 const QLocale &locale)
@@ -88,35 +66,37 @@ bool takeNumber(const DateSections &sections, int index, const QString &digits, 
     const qsizetype size = digits.size();
     if (kind == Kind::Year ? size != 2 && size != 4 : size < 1 || size > 2)
         return false;
-    texts[index] = kind == Kind::Month || kind == Kind::MonthName ? monthText(sections, index, digits, locale)
+    texts[index] = kind == Kind::Month || kind == Kind::MonthName ? sections.monthText(index, digits, locale)
                                                                   : DateSections::localDigits(digits, locale);
     return true;
 }
 
-// A 12-hour field's hour from the hour of a day: 00 and 13-23 say AM or PM, 01-12 keep it shown.
-void takeDayHour(const DateSections &sections, int hour, QStringList &texts, const QLocale &locale)
+// A 12-hour field's hour from the hour of a day: 00 and 13-23 say AM or PM; 01-12 keep it shown,
+// unless the text is on a 24-hour clock (`dayClock`: "2026-12-15 09:05" is the morning).
+void takeDayHour(const DateSections &sections, int hour, bool dayClock, QStringList &texts,
+                 const QLocale &locale)
 {
     const int index = sections.indexOf(Kind::Hour12);
     const int amPm = sections.indexOf(Kind::AmPm);
-    if (hour > 23 || (hour >= 1 && hour <= 12) || amPm < 0) {
-        texts[index] = numberText(sections, index, hour, locale);
+    if (hour > 23 || (!dayClock && hour >= 1 && hour <= 12) || amPm < 0) {
+        texts[index] = sections.numberText(index, hour, locale);
         return;
     }
-    texts[index] = numberText(sections, index, hour % 12 == 0 ? 12 : hour % 12, locale);
-    texts[amPm] = amPmText(sections, amPm, hour >= 12, locale);
+    texts[index] = sections.numberText(index, hour % 12 == 0 ? 12 : hour % 12, locale);
+    texts[amPm] = sections.amPmText(amPm, hour >= 12, locale);
 }
 
-void takeTime(const DateSections &sections, const QList<int> &numbers, QStringList &texts,
+void takeTime(const DateSections &sections, const QList<int> &numbers, bool dayClock, QStringList &texts,
               const QLocale &locale)
 {
     const Kind kinds[] = {Kind::Hour24, Kind::Minute, Kind::Second};
     for (int i = 0; i < numbers.size(); ++i) {
         if (i == 0 && sections.shows(Kind::Hour12)) {
-            takeDayHour(sections, numbers.at(0), texts, locale);
+            takeDayHour(sections, numbers.at(0), dayClock, texts, locale);
             continue;
         }
         if (const int index = sections.indexOf(kinds[i]); index >= 0)
-            texts[index] = numberText(sections, index, numbers.at(i), locale);
+            texts[index] = sections.numberText(index, numbers.at(i), locale);
     }
 }
 
@@ -132,8 +112,8 @@ QString withAsciiDigits(const QString &text)
     return ascii;
 }
 
-std::optional<Reading> readIso(const DateSections &sections, const QLocale &locale, const QString &text,
-                               const QStringList &shown)
+std::optional<Reading> isoReading(const DateSections &sections, const QLocale &locale, const QString &text,
+                                  const QStringList &shown)
 {
     static const QRegularExpression iso(
         QStringLiteral(R"(^(\d{4})-(\d{1,2})-(\d{1,2})(?:(?:T|\s+)(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?)?$)"));
@@ -146,14 +126,14 @@ std::optional<Reading> readIso(const DateSections &sections, const QLocale &loca
         if (kind == Kind::Day)
             reading.texts[i] = DateSections::localDigits(match.captured(3), locale);
         else if (kind == Kind::Month || kind == Kind::MonthName)
-            reading.texts[i] = monthText(sections, i, match.captured(2), locale);
+            reading.texts[i] = sections.monthText(i, match.captured(2), locale);
         else if (kind == Kind::Year)
             reading.texts[i] = DateSections::localDigits(match.captured(1), locale);
     }
     if (match.hasCaptured(4)) {
         QList<int> time{match.captured(4).toInt(), match.captured(5).toInt()};
         time.append(match.captured(6).toInt());
-        takeTime(sections, time, reading.texts, locale);
+        takeTime(sections, time, true, reading.texts, locale);
     }
     return reading;
 }
@@ -191,7 +171,7 @@ std::optional<Reading> readDigits(const DateSections &sections, const QLocale &l
     QList<int> time;
     for (; at < count; at += 2)
         time.append(digits.mid(at, 2).toInt());
-    takeTime(sections, time, reading.texts, locale);
+    takeTime(sections, time, false, reading.texts, locale);
     return reading;
 }
 
@@ -233,19 +213,12 @@ bool isLiteral(const DateSections &sections, const QString &word)
 bool takeAmPm(const DateSections &sections, bool pm, Reading &reading, const QLocale &locale)
 {
     if (const int amPm = sections.indexOf(Kind::AmPm); amPm >= 0) {
-        reading.texts[amPm] = amPmText(sections, amPm, pm, locale);
+        reading.texts[amPm] = sections.amPmText(amPm, pm, locale);
         return true;
     }
-    const int index = sections.indexOf(Kind::Hour24);
-    if (index < 0)
+    if (!sections.shows(Kind::Hour24))
         return false;
-    const QString hourText = reading.texts.at(index);
-    const int hour = DateSections::asciiDigits(hourText).toInt();
-    if (hour < 1 || hour > 12)
-        reading.hourRefusal = QCoreApplication::translate("DateField", "there is no hour %1 with %2")
-                                  .arg(hourText, pm ? locale.pmText() : locale.amText());
-    else
-        reading.texts[index] = numberText(sections, index, hour % 12 + (pm ? 12 : 0), locale);
+    reading.hourRefusal = wordOnHour(sections, pm, reading.texts, locale);
     return true;
 }
 
@@ -260,7 +233,7 @@ bool leavesOutOnly(const DateSections &sections, int next, QStringList &texts, c
     for (int i = next; i < sections.count(); ++i) {
         const Kind kind = sections.at(i).kind;
         if (kind == Kind::Second && minute >= 0 && minute < next)
-            texts[i] = numberText(sections, i, 0, locale);
+            texts[i] = sections.numberText(i, 0, locale);
         else if (kind != Kind::AmPm && (timeTaken || !isTime(kind)))
             return false;
     }
@@ -295,7 +268,7 @@ std::optional<Reading> readFormat(const DateSections &sections, const QLocale &l
         const std::optional<Kind> kind = kindAt(next);
         if (kind == Kind::Month || kind == Kind::MonthName) {
             if (const int month = DateWords::monthNamed(token.text, locale)) {
-                reading.texts[next] = monthText(sections, next, QString::number(month), locale);
+                reading.texts[next] = sections.monthText(next, QString::number(month), locale);
                 last = next++;
                 continue;
             }
@@ -338,13 +311,32 @@ QString plain(const QString &text)
     return kept.trimmed();
 }
 
+std::optional<Reading> readIso(const DateSections &sections, const QLocale &locale, const QString &text,
+                               const QStringList &shown)
+{
+    const QString whole = plain(text);
+    return whole.isEmpty() ? std::nullopt : isoReading(sections, locale, whole, shown);
+}
+
+QString wordOnHour(const DateSections &sections, bool pm, QStringList &texts, const QLocale &locale)
+{
+    const int index = sections.indexOf(Kind::Hour24);
+    const QString hourText = texts.at(index);
+    const int hour = DateSections::asciiDigits(hourText).toInt();
+    if (hour < 1 || hour > 12)
+        return QCoreApplication::translate("DateField", "there is no hour %1 with %2")
+            .arg(hourText, pm ? locale.pmText() : locale.amText());
+    texts[index] = sections.numberText(index, hour % 12 + (pm ? 12 : 0), locale);
+    return {};
+}
+
 std::optional<Reading> read(const DateSections &sections, const QLocale &locale, const QString &text,
                             const QStringList &shown)
 {
     const QString whole = plain(text);
     if (whole.isEmpty())
         return std::nullopt;
-    for (const auto reader : {readIso, readDigits, readFormat}) {
+    for (const auto reader : {isoReading, readDigits, readFormat}) {
         if (std::optional<Reading> reading = reader(sections, locale, whole, shown))
             return reading;
     }

@@ -31,6 +31,14 @@ struct Reading
 std::optional<Reading> read(const DateSections &sections, const QLocale &locale, const QString &text,
                             const QStringList &shown);
 
+// The "2026-12-15[ 09:05[:33]]" shape alone, its time on a 24-hour clock.
+std::optional<Reading> readIso(const DateSections &sections, const QLocale &locale, const QString &text,
+                               const QStringList &shown);
+
+// An AM or PM word typed into a 24-hour field, on the hour its texts show (1-12): the hour of the
+// afternoon or the morning; why not, for another hour.
+QString wordOnHour(const DateSections &sections, bool pm, QStringList &texts, const QLocale &locale);
+
 // The text without direction marks and other format characters, and without outer blanks.
 QString plain(const QString &text);
 

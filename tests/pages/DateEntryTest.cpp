@@ -130,6 +130,38 @@ TEST(DateEntry, ReadsWhatTheUserTypedAsOneText)
     }
 }
 
+// "2026-12-15 09:05" is on a 24-hour clock in a 12-hour field too, whatever AM or PM it shows;
+// digits alone keep the word shown for an hour of 1 to 12.
+TEST(DateEntry, AnIsoTimeIsOnADayClockInATwelveHourField)
+{
+    const QLocale english(QStringLiteral("en_US"));
+    const DateSections sections = *DateSections::of(english.dateTimeFormat(QLocale::ShortFormat));
+    const QDateTime evening(QDate(2026, 3, 15), QTime(21, 30));
+    const struct
+    {
+        QString text;
+        QTime time;
+    } cases[] = {
+        {"2026-12-15 09:05", QTime(9, 5)},  {"2026-12-15T21:05", QTime(21, 5)},
+        {"2026-12-15 12:05", QTime(12, 5)}, {"2026-12-15 00:05", QTime(0, 5)},
+        {"1215260905", QTime(21, 5)},
+    };
+    for (const auto &c : cases) {
+        for (const bool paste : {false, true}) {
+            DateEntry entry(sections, english, sections.textsOf(evening, english), evening, 0);
+            if (paste) {
+                entry.paste(c.text);
+            } else {
+                for (const QChar key : c.text)
+                    entry.type(key);
+            }
+            EXPECT_EQ(entry.reading().moment, QDateTime(QDate(2026, 12, 15), c.time))
+                << c.text.toStdString() << (paste ? " pasted: " : " typed: ")
+                << entry.reading().refusal.toStdString();
+        }
+    }
+}
+
 namespace {
 
 // The moments: a day above 12, a PM hour, a year other than the one shown; a year of another
