@@ -296,7 +296,8 @@ void DateField::paste(const QString &text)
     followSectionChosenElsewhere();
     entry().paste(text);
     showTyped();
-    if (DateSections::asciiDigits(text).isEmpty()) {
+    // A text of no digits that is no word of the section selected ("PM", "Dec") is no date at all.
+    if (DateSections::asciiDigits(text).isEmpty() && !readTyped().moment.isValid()) {
         m_pending = false;
         m_entry.reset();
         refuse(tr("\"%1\" is not a date.").arg(text.simplified()));

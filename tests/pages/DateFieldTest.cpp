@@ -680,6 +680,32 @@ TEST(DateFieldTyping, APastedDateIsReadAsATypedOne)
     }
 }
 
+// A pasted word that fits the section selected is taken there: no digits are needed for it.
+TEST(DateFieldTyping, APastedWordFitsTheSectionSelected)
+{
+    using Shows = LocaleDateField::Shows;
+    const struct
+    {
+        QLocale locale;
+        Shows shows;
+        QList<QString> keys;
+        QString pasted;
+        QDateTime result;
+    } cases[] = {
+        {english, Shows::DateAndTime, {"End"}, "PM", QDateTime(QDate(2026, 3, 15), QTime(22, 30))},
+        {QLocale::c(), Shows::Date, {">"}, "Dec", QDateTime(QDate(2026, 12, 15), QTime(10, 30, 12))},
+    };
+    for (const auto &c : cases) {
+        const std::string trace = traceOf(c.locale, c.keys + QList<QString>{c.pasted});
+        LocaleDateField date(c.locale, c.shows);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        date.type(c.keys + QList<QString>{"Ctrl+V"});
+        EXPECT_EQ(date.field->dateTime(), c.result)
+            << trace << " shows " << date.text()->text().toStdString();
+        EXPECT_FALSE(date.field->isRefused()) << trace << ": " << date.field->refusal().toStdString();
+    }
+}
+
 // Paste from the context menu is read as Ctrl+V is.
 TEST(DateFieldTyping, TheContextMenusPasteIsReadAsTyped)
 {
