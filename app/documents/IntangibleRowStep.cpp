@@ -1,6 +1,7 @@
 #include "IntangibleRowStep.h"
 
 #include "DocumentValueCheck.h"
+#include "HeldStock.h"
 #include "PostingRun.h"
 #include "PostingTexts.h"
 #include "ProductDocument.h"
@@ -20,34 +21,94 @@ QString kindName(DocType kind)
     return DocumentModel::tr(qPrintable(kind.name()));
 }
 
-// The stored mark of each product the rows name, by id; nothing when the read failed.
-std::optional<QHash<qint64, bool>> storedMarks(const PostingRun &run)
+QList<qint64> productIDs(const PostingRun &run)
 {
     QList<qint64> ids;
     for (const ProductDocumentRow *row : run.product().rows()) {
         if (row->product() && !ids.contains(row->product()->id()))
             ids.append(row->product()->id());
     }
+    return ids;
+}
+
+// The stored mark of each product, by id; nothing when the read failed.
+std::optional<QHash<qint64, bool>> storedMarks(Connector &connector, const QList<qint64> &ids)
+{
     QHash<qint64, bool> marks;
     if (ids.isEmpty())
         return marks;
     QVariantList params;
     const QString text =
         QStringLiteral("SELECT id, is_intangible FROM product WHERE id") + SqlInList::bind(ids, params);
-    const bool read = run.store().connector().selectRows(
+    const bool read = connector.selectRows(
         text, params, [&marks](const SqlRow &row) { marks.insert(row.integer(0), row.integer(1) != 0); });
     if (!read)
         return std::nullopt;
     return marks;
 }
 
+// Why a sale of intangibles cannot hold the row: goods, or an older file's marked product with stock.
+QString intangiblesSaleRefusal(const QString &row, const Product &product, const HeldStock &held)
+{
+    if (!product.isIntangible())
+        return tr("%1: the product is not marked intangible: goods are sold with %2.\n")
+            .arg(row, kindName(DocType::SellProduct));
+    if (!held.holds(product.id()))
+        return {};
+    return tr("%1: the product is marked intangible but holds %2. Take the Intangible mark off in Products "
+              "to "
+              "sell them from the warehouse with %3.\n")
+        .arg(row, held.where(product.id()), kindName(DocType::SellProduct));
+}
+
+// Why a sale of goods cannot hold a marked product: where it is sold, or, for stock an older file
+// holds, how to sell that.
+QString goodsSaleRefusal(const Product &product, const HeldStock &held)
+{
+    if (!held.holds(product.id()))
+        return tr("'%1' is intangible: it is sold with %2.\n")
+            .arg(product.name(), kindName(DocType::SellIntangibles));
+    return tr("'%1' is marked intangible and holds %2. Take the Intangible mark off in Products to sell them "
+              "from the warehouse.\n")
+        .arg(product.name(), held.where(product.id()));
+}
+
+// Why a purchase, addition, return, move or write-off cannot hold a marked product.
+QString goodsOnlyRefusal(DocType kind, const QString &row, const Product &product, const HeldStock &held)
+{
+    QString line =
+        tr("%1: the product is marked intangible, and %2 takes goods only.").arg(row, kindName(kind));
+    if (held.holds(product.id()))
+        line +=
+            QLatin1Char(' ') + tr("It holds %1. Take the Intangible mark off in Products, and %2 takes it "
+                                  "as goods.")
+                                   .arg(held.where(product.id()), kindName(kind));
+    return line + QLatin1Char('\n');
+}
+
+QString rowRefusal(DocType kind, const QString &row, const Product &product, const HeldStock &held)
+{
+    if (kind == DocType::SellIntangibles)
+        return intangiblesSaleRefusal(row, product, held);
+    if (!product.isIntangible())
+        return {};
+    if (kind == DocType::SellProduct)
+        return goodsSaleRefusal(product, held);
+    return goodsOnlyRefusal(kind, row, product, held);
+}
+
 } // namespace
 
 bool IntangibleRowStep::readMarks(PostingRun &run)
 {
-    const std::optional<QHash<qint64, bool>> marks = storedMarks(run);
-    if (!marks)
-        return run.fail(run.store().connector().readFailureText() + QLatin1Char('\n'));
+    Connector &connector = run.store().connector();
+    const QList<qint64> ids = productIDs(run);
+    const std::optional<QHash<qint64, bool>> marks = storedMarks(connector, ids);
+    // Only a marked product's stock is ever said: goods need no read.
+    const std::optional<HeldStock> held =
+        marks ? HeldStock::read(connector, marks->keys(true)) : std::nullopt;
+    if (!held)
+        return run.fail(connector.readFailureText() + QLatin1Char('\n'));
     QString refused;
     const QList<ProductDocumentRow *> rows = run.product().rows();
     for (int i = 0; i < rows.size(); ++i) {
@@ -56,17 +117,7 @@ bool IntangibleRowStep::readMarks(PostingRun &run)
         if (!product || !marks->contains(product->id()))
             continue;
         product->setIsIntangible(marks->value(product->id()));
-        if (product->isIntangible() && run.kind() != DocType::SellProduct)
-            refused += tr("%1: the product is marked intangible, and %2 takes goods only.\n")
-                           .arg(DocumentValueCheck::rowName(i, *rows.at(i)), kindName(run.kind()));
+        refused += rowRefusal(run.kind(), DocumentValueCheck::rowName(i, *rows.at(i)), *product, *held);
     }
     return refused.isEmpty() || run.fail(refused);
-}
-
-QString IntangibleRowStep::saleRefusal(const Product &product)
-{
-    if (!product.isIntangible())
-        return {};
-    return tr("'%1' is intangible: it is sold with %2.\n")
-        .arg(product.name(), kindName(DocType::SellIntangibles));
 }

@@ -1,22 +1,17 @@
 #pragma once
 
-#include <QString>
-
 class PostingRun;
-class Product;
 
 // The intangible mark of every row's product as stored now, read inside the posting's
-// transaction: the product list beside the form, or another process, may have set it since the
-// rows were entered. A document that moves stock never holds an intangible product: the
-// purchase, addition, return, move and write-off lists leave such products out, and a sale of
-// goods, whose list offers them, sends them to the sale of intangibles.
+// transaction: the product list beside the form, or another process, may have set it or taken it
+// off since the rows were entered. A document that moves stock never holds an intangible product,
+// and a sale of intangibles only holds products marked intangible that hold no stock. A file of an
+// earlier version may hold stock of a marked product: the words say where, and that taking the
+// mark off in Products makes it goods again.
 class IntangibleRowStep
 {
 public:
-    // Puts the stored mark into each row's product; refuses, naming the rows, a product marked
-    // intangible in a kind whose list takes goods only. A sale of goods is judged with its stock
-    // (`saleRefusal`), so both are said at once.
+    // Puts the stored mark into each row's product; refuses, naming the rows, a row its kind does
+    // not take, each with the words of where it goes.
     static bool readMarks(PostingRun &run);
-    // Why a sale of goods cannot hold `product`, as a line; "" for goods.
-    static QString saleRefusal(const Product &product);
 };

@@ -1,6 +1,5 @@
 #include "StockSteps.h"
 
-#include "IntangibleRowStep.h"
 #include "PostingRun.h"
 #include "PostingTexts.h"
 #include "ProductDocument.h"
@@ -31,12 +30,6 @@ bool StockSteps::checkStockAmount(PostingRun &run)
                        tr("'. Need: ") + PostingTexts::number(row->amount()) + tr(" Have: ") +
                        PostingTexts::number(stock->amount()) + tr(" Reserv: ") +
                        PostingTexts::number(stock->amountReserved()) + "\n");
-        }
-        // The mark was read inside the transaction (IntangibleRowStep::readMarks).
-        if (run.kind() == DocType::SellProduct) {
-            const QString intangible = IntangibleRowStep::saleRefusal(product);
-            covered = covered && intangible.isEmpty();
-            run.append(intangible);
         }
     }
     return covered;

@@ -10,8 +10,8 @@ class StockRow;
 // The product documents' warehouse steps: enough stock on the source warehouse for every row,
 // the row amounts off the source warehouse, and onto the target warehouse. Stock levels are
 // looked up afresh for every row. Every row moves: the stock report and the month's snapshot
-// count every row of these documents, and the warehouse holds what they count. A sale of goods
-// is refused a product marked intangible, beside its stock words.
+// count every row of these documents, and the warehouse holds what they count. A product marked
+// intangible never comes this far (`IntangibleRowStep` refuses it first).
 class StockSteps
 {
 public:

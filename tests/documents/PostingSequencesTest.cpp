@@ -74,7 +74,7 @@ TEST(PostingSequences, EveryKindRunsItsStepsInTheirOrder)
           checkProductDocs, changeContragentBalance}},
         {DocType::Family::Product,
          DocType::SellIntangibles,
-         {checkDate, setDocumentNumber, checkProductDocs, changeContragentBalance}},
+         {checkDate, readIntangibleMarks, setDocumentNumber, checkProductDocs, changeContragentBalance}},
         {DocType::Family::Product,
          DocType::MoveProduct,
          {checkDate, readIntangibleMarks, setDocumentNumber, checkStockAmount, deleteProductsFromStock,

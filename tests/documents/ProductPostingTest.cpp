@@ -1,6 +1,7 @@
 #include "PostingFixture.h"
 #include "ProductDocument.h"
 #include "PropertyDocument.h"
+#include "TestPrinting.h"
 
 namespace {
 
@@ -297,12 +298,15 @@ TEST_F(ProductPosting, ShipmentSpreadsOnlyOverRowsThatCarryIt)
 
 // The rows' products were read when they were entered; posting reads the mark as stored now. A
 // product marked since (beside the form, or by another process) stands in no document that moves
-// stock: each such kind refuses it, naming the row, and posts nothing; a sale of goods says
-// where it is sold, beside its stock words. A mark taken off since makes it goods again: it
-// carries its share of the shipment and is averaged.
+// stock: each such kind refuses it, naming the row, and posts nothing. Stock of it (a file from
+// before) is said, with the way out: taking the mark off in Products. A mark taken off since makes
+// it goods again: it carries its share of the shipment and is averaged.
 TEST_F(ProductPosting, PostingReadsTheIntangibleMarkAsStoredNow)
 {
-    const QString goodsOnly = "Row 2 (Apples): the product is marked intangible, and %1 takes goods only.\n";
+    const QString goodsOnly =
+        "Row 2 (Apples): the product is marked intangible, and %1 takes goods only. It "
+        "holds 10.0 on 'Main'. Take the Intangible mark off in Products, and %1 takes it "
+        "as goods.\n";
     const struct
     {
         DocType kind;
@@ -313,11 +317,15 @@ TEST_F(ProductPosting, PostingReadsTheIntangibleMarkAsStoredNow)
         {DocType::Return, goodsOnly.arg("Return Products") + cantConfirm},
         {DocType::MoveProduct, goodsOnly.arg("Move Products") + cantConfirm},
         {DocType::DeleteProduct, goodsOnly.arg("Delete Products") + cantConfirm},
-        {DocType::SellProduct, "'Apples' is intangible: it is sold with Sell Intangibles.\n"},
+        {DocType::SellProduct,
+         "'Apples' is marked intangible and holds 10.0 on 'Main'. Take the Intangible mark "
+         "off in Products to sell them from the warehouse.\n" +
+             cantConfirm},
     };
     setStockLevel(main, nails, 10);
     for (const auto &c : cases) {
         SCOPED_TRACE(DocType(c.kind).name().toStdString());
+        execSql("DELETE FROM stock_row WHERE product_id IN (SELECT id FROM product WHERE name='Apples')");
         execSql("DELETE FROM product WHERE name='Apples'");
         const qint64 apples = addProduct("Apples", 2);
         // A file from before may hold stock of it.
@@ -340,14 +348,14 @@ TEST_F(ProductPosting, PostingReadsTheIntangibleMarkAsStoredNow)
         EXPECT_FALSE(refused->rows()[1]->product()->isIntangible());
     }
 
-    // Short of it too: both are said.
+    // Held nowhere: its own words only, no warehouse line about it.
     const qint64 delivery = addProduct("Delivery", 0, true);
     auto sale = document(DocType::SellProduct, supplier);
     addRow(*sale, delivery, 1, 30);
     inputs.alerts.clear();
     EXPECT_FALSE(confirm(*sale));
-    EXPECT_EQ(inputs.alerts, QStringList{"We have not 'Delivery' on WH: 'Main'\n"
-                                         "'Delivery' is intangible: it is sold with Sell Intangibles.\n"});
+    EXPECT_EQ(inputs.alerts,
+              QStringList{"'Delivery' is intangible: it is sold with Sell Intangibles.\n" + cantConfirm});
 
     const qint64 freight = addProduct("Freight", 3, true);
     auto purchase = document(DocType::BuyProduct, supplier);
@@ -361,4 +369,57 @@ TEST_F(ProductPosting, PostingReadsTheIntangibleMarkAsStoredNow)
     EXPECT_EQ(productBaseCost(nails), 6.7);
     EXPECT_EQ(productBaseCost(freight), 36);
     EXPECT_EQ(stockLevel(main, freight), 1);
+}
+
+// A sale of intangibles takes only products marked intangible that hold no stock, judged on the
+// mark and the warehouses as stored now: goods (held or not) and an older file's marked product
+// with stock are refused by row, saying where they are sold; nothing is posted or billed.
+TEST_F(ProductPosting, ASaleOfIntangiblesTakesOnlyMarkedProductsWithoutStock)
+{
+    const qint64 customer = addContragent("Customer");
+    const qint64 service = addProduct("Service", 0, true);
+    const struct
+    {
+        const char *what;
+        bool marked;
+        double onMain;
+        double onShop;
+        QString alert;
+    } cases[] = {
+        {"goods held nowhere", false, 0, 0,
+         "Row 2 (Apples): the product is not marked intangible: goods are sold with Sell Products.\n" +
+             cantConfirm},
+        {"goods on a warehouse", false, 20, 0,
+         "Row 2 (Apples): the product is not marked intangible: goods are sold with Sell Products.\n" +
+             cantConfirm},
+        {"an older file's marked stock", true, 8, 8,
+         "Row 2 (Apples): the product is marked intangible but holds 8.0 on 'Main', 8.0 on 'Shop'. Take the "
+         "Intangible mark off in Products to sell them from the warehouse with Sell Products.\n" +
+             cantConfirm},
+        {"an intangible", true, 0, 0, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        execSql("DELETE FROM stock_row");
+        execSql("DELETE FROM product WHERE name='Apples'");
+        const qint64 apples = addProduct("Apples", 2, true);
+        auto sale = document(DocType::SellIntangibles, customer);
+        addRow(*sale, service, 1, 10);
+        addRow(*sale, apples, 4, 5);
+        // Set as stored after the rows were entered, as the list beside the form or another
+        // process does.
+        execSql(QString("UPDATE product SET is_intangible=%1 WHERE id=%2").arg(int(c.marked)).arg(apples));
+        if (c.onMain != 0)
+            setStockLevel(main, apples, c.onMain);
+        if (c.onShop != 0)
+            setStockLevel(shop, apples, c.onShop);
+        inputs.balanceDueValue = 30;
+        inputs.alerts.clear();
+        EXPECT_EQ(confirm(*sale), c.alert.isEmpty());
+        EXPECT_EQ(inputs.alerts, c.alert.isEmpty() ? QStringList() : QStringList{c.alert});
+        EXPECT_EQ(stockLevel(main, apples), c.onMain == 0 ? -1 : c.onMain);
+        EXPECT_EQ(stockLevel(shop, apples), c.onShop == 0 ? -1 : c.onShop);
+        EXPECT_EQ(contragentBalance(customer), c.alert.isEmpty() ? -30 : 0);
+        execSql(QString("UPDATE contragent SET balance=0 WHERE id=%1").arg(customer));
+    }
 }

@@ -69,7 +69,8 @@ protected:
 
 } // namespace
 
-// While Apples is marked, a sale and the draft purchase are refused and nothing moves. The mark
+// While Apples is marked, a sale of goods, a sale of intangibles and the draft purchase are
+// refused, saying where the 10 are held and to take the mark off, and nothing moves. The mark
 // taken off (never refused), three sales of 4 from a shelf of 10: the third is refused for lack
 // of stock; the draft then confirmed brings its 5. Marked again, as the catalog once let anyone
 // do, the month's snapshot still holds it. The stock report, the warehouse, the snapshot and the
@@ -77,7 +78,16 @@ protected:
 TEST_F(IntangibleStock, PostingTheReportTheSnapshotAndTheBalanceCountTheSameRows)
 {
     EXPECT_FALSE(confirm(DocType::SellProduct, at(2026, 1, 14), main, 0, {{apples, 4}}));
-    EXPECT_EQ(inputs.alerts.join(""), "'Apples' is intangible: it is sold with Sell Intangibles.\n");
+    EXPECT_EQ(inputs.alerts.join(""),
+              "'Apples' is marked intangible and holds 10.0 on 'Main'. Take the Intangible "
+              "mark off in Products to sell them from the warehouse.\n"
+              "Can't confirm document.\n");
+    EXPECT_FALSE(confirm(DocType::SellIntangibles, at(2026, 1, 14), 0, 0, {{apples, 4}}));
+    EXPECT_EQ(
+        inputs.alerts.join(""),
+        "Row 1 (Apples): the product is marked intangible but holds 10.0 on 'Main'. Take the Intangible "
+        "mark off in Products to sell them from the warehouse with Sell Products.\n"
+        "Can't confirm document.\n");
     EXPECT_FALSE(confirmTheDraft());
     EXPECT_EQ(shelf(), "10 / 20");
     EXPECT_EQ(reported(at(2026, 1, 14, 13)), "10 / 20");

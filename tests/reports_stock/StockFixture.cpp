@@ -153,7 +153,11 @@ void StockFixture::postMonths()
     post(DocType::BuyProduct, at(2026, 2, 1, 0), 0, annex, {{saw, 5}});
     post(DocType::SellProduct, at(2026, 2, 10), annex, 0, {{hammer, 2}});
     post(DocType::AddProduct, at(2026, 2, 12), 0, main, {{glue, 3}});
-    post(DocType::SellIntangibles, at(2026, 2, 13), main, 0, {{nails, 7}});
+    // A sale of intangibles moves no stock, not even one of goods that an earlier version confirmed
+    // (this version refuses goods there).
+    storeDraft(DocType::SellIntangibles, at(2026, 2, 13), main, 0, {{nails, 7}});
+    connector.freeSQL<ProductDocument>("UPDATE product_doc SET is_confirmed=1 WHERE doc_type_id=?",
+                                       {DocType(DocType::SellIntangibles).rawValue()}, true);
     post(DocType::Return, at(2026, 2, 14), 0, main, {{hammer, 1}});
     post(DocType::DeleteProduct, at(2026, 2, 15), main, 0, {{nails, 0.75}});
     storeDraft(DocType::SellProduct, at(2026, 2, 16), main, 0, {{hammer, 1}});

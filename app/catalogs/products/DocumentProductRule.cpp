@@ -1,9 +1,9 @@
 #include "DocumentProductRule.h"
 
 DocumentProductRule::DocumentProductRule(bool stockFilter, std::optional<bool> intangible,
-                                         bool disablesAddButton, Caption caption)
+                                         bool disablesAddButton, Caption caption, bool allWarehouses)
     : m_stockFilter(stockFilter), m_intangible(intangible), m_disablesAddButton(disablesAddButton),
-      m_caption(caption)
+      m_caption(caption), m_allWarehouses(allWarehouses)
 {}
 
 DocumentProductRule DocumentProductRule::forKind(DocType kind)
@@ -17,7 +17,7 @@ DocumentProductRule DocumentProductRule::forKind(DocType kind)
     case DocType::SellProduct:
         return {true, std::nullopt, true, Caption::Warehouse};
     case DocType::SellIntangibles:
-        return {false, true, false, Caption::Intangibles};
+        return {false, true, false, Caption::Intangibles, true};
     case DocType::MoveProduct:
     case DocType::DeleteProduct:
         return {true, tangible, true, Caption::Warehouse};

@@ -150,12 +150,13 @@ void ProductCatalog::relinkMeasurements()
     }
 }
 
-void ProductCatalog::attachStockRows(qint64 stockID)
+void ProductCatalog::attachStockRows(std::optional<qint64> stockID)
 {
     // One read for the warehouse; a product takes its row only when exactly one row names it.
     std::unordered_map<qint64, std::unique_ptr<StockRow>> single;
     std::unordered_map<qint64, int> count;
-    for (auto &row : m_connector.freeSQL<StockRow>(QStringLiteral("WHERE stock_id=?"), {stockID})) {
+    for (auto &row : stockID ? m_connector.freeSQL<StockRow>(QStringLiteral("WHERE stock_id=?"), {*stockID})
+                             : heldEverywhere()) {
         const qint64 productID = row->productID();
         if (++count[productID] == 1)
             single[productID] = std::move(row);
@@ -170,14 +171,31 @@ void ProductCatalog::attachStockRows(qint64 stockID)
     }
 }
 
+// One level per product: the sums of its levels on every warehouse.
+std::vector<std::unique_ptr<StockRow>> ProductCatalog::heldEverywhere() const
+{
+    std::vector<std::unique_ptr<StockRow>> levels;
+    m_connector.selectRows(
+        QStringLiteral(
+            "SELECT product_id, SUM(amount), SUM(amount_reserved) FROM stock_row GROUP BY product_id"),
+        {}, [&levels](const SqlRow &row) {
+            auto level = std::make_unique<StockRow>();
+            level->setProductID(row.integer(0));
+            level->setAmount(row.real(1));
+            level->setAmountReserved(row.real(2));
+            levels.push_back(std::move(level));
+        });
+    return levels;
+}
+
 ProductCatalog::DocumentListLook ProductCatalog::prepareStockAmount()
 {
     DocumentListLook look;
     if (!m_document)
         return look;
     const Stock *warehouse = m_document->stockFrom();
-    attachStockRows(warehouse->id());
     const DocumentProductRule rule = DocumentProductRule::forKind(m_document->docType());
+    attachStockRows(rule.showsAllWarehouses() ? std::nullopt : std::optional(warehouse->id()));
     if (rule.stockFilter())
         ProductListFilter::filterProductsOnStock(m_products);
     if (const std::optional<bool> intangible = rule.intangibleFilter())

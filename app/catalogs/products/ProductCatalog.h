@@ -18,6 +18,7 @@ class MeasurementSet;
 class Product;
 class ProductGroup;
 class ProductModel;
+class StockRow;
 
 // The data behind one product list: every group and product of the project (`all`), the tree
 // they form by parent id (`products` is its top level), the groups and the units for the
@@ -47,8 +48,8 @@ public:
     void prepareProducts();
     // Reads the units afresh (hidden ones too), in name order.
     void prepareMeasurements();
-    // A document's list: attaches each product's stock on the document's warehouse and
-    // narrows the tree to the document's kind. Needs a document.
+    // A document's list: attaches each product's stock on the document's warehouse (on all of
+    // them, for a kind with none) and narrows the tree to the document's kind. Needs a document.
     DocumentListLook prepareStockAmount();
     // prepareProducts, and for a document's list its stock and filters again at once, so a
     // rebuilt list never shows what the document's kind forbids.
@@ -92,7 +93,9 @@ private:
     void clearTree();
     // `all` holds the groups first, `groupCount` of them.
     void buildTree(qsizetype groupCount);
-    void attachStockRows(qint64 stockID);
+    // The levels of one warehouse, or with none given, each product's on all of them.
+    void attachStockRows(std::optional<qint64> stockID);
+    std::vector<std::unique_ptr<StockRow>> heldEverywhere() const;
 
     Connector &m_connector;
     QPointer<ProductDocument> m_document;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class Connector;
+
+// What the warehouses hold of some products, as stored now: read inside a posting's transaction
+// to say where an older file's product marked intangible is held.
+class HeldStock
+{
+public:
+    // One read for all `productIDs`; nothing when it failed (the connector has the cause).
+    static std::optional<HeldStock> read(Connector &connector, const QList<qint64> &productIDs);
+
+    bool holds(qint64 productID) const { return m_levels.contains(productID); }
+    // "8.0 on 'Main', 8.0 on 'Second'": the levels of the product in the order of the warehouses.
+    QString where(qint64 productID) const;
+
+private:
+    QHash<qint64, QStringList> m_levels;
+};
