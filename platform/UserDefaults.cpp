@@ -4,9 +4,14 @@
 #include "SettingsFileLock.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,24 +55,55 @@ QStringList earlierSettingsFiles()
     return files;
 }
 
-// What those files hold, read each alone, as QSettings gave it; one that is no regular file is
-// never opened (QSettings would wait on a FIFO for ever) and is listed in `leftUnread`.
-QVariantMap readEarlierSettings(QStringList *leftUnread)
+using LeftUnread = UserDefaults::EarlierFileLeftUnread;
+
+// Why an earlier version's settings file cannot be read, asked of what is opened (never waiting:
+// O_NONBLOCK) before QSettings, which reads whatever it is given, whole, and waits on a FIFO.
+std::optional<LeftUnread::Why> whyUnreadable(const QString &file)
+{
+    if (!QFileInfo(file).isFile())
+        return LeftUnread::Why::NoRegularFile;
+    const int descriptor = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return LeftUnread::Why::Unreadable;
+    struct stat opened = {};
+    const bool stated = ::fstat(descriptor, &opened) == 0;
+    ::close(descriptor);
+    if (!stated || !S_ISREG(opened.st_mode))
+        return LeftUnread::Why::NoRegularFile;
+    if (opened.st_size > SettingsFile::maxSize)
+        return LeftUnread::Why::TooLarge;
+    return std::nullopt;
+}
+
+// An ini file keeps a flag as the text "true" or "false"; the program reads flags as flags.
+QVariant takenOver(const QVariant &value)
+{
+    if (value.metaType().id() != QMetaType::QString)
+        return value;
+    const QString text = value.toString();
+    if (text == QLatin1String("true") || text == QLatin1String("false"))
+        return text == QLatin1String("true");
+    return value;
+}
+
+// What those files hold, read each alone, as QSettings gave it; one that cannot be read is listed
+// in `leftUnread` with why.
+QVariantMap readEarlierSettings(QList<LeftUnread> *leftUnread)
 {
     QVariantMap earlier;
     for (const QString &file : earlierSettingsFiles()) {
-        const QFileInfo info(file);
-        if (!info.exists())
+        if (!QFileInfo::exists(file))
             continue;
-        if (!info.isFile()) {
-            leftUnread->append(file);
+        if (const std::optional<LeftUnread::Why> why = whyUnreadable(file)) {
+            leftUnread->append({file, *why});
             continue;
         }
         const QSettings settings(file, QSettings::IniFormat);
         const QStringList keys = settings.allKeys();
         for (const QString &key : keys) {
             if (!earlier.contains(key))
-                earlier.insert(key, settings.value(key));
+                earlier.insert(key, takenOver(settings.value(key)));
         }
     }
     return earlier;
@@ -230,6 +266,14 @@ void UserDefaults::takeOverEarlierSettings()
     QString failure;
     if (!earlier.isEmpty() || !m_earlierFilesLeftUnread.isEmpty())
         write(&failure);
+}
+
+QStringList UserDefaults::earlierFilesLeftUnread() const
+{
+    QStringList files;
+    for (const EarlierFileLeftUnread &file : m_earlierFilesLeftUnread)
+        files.append(file.path);
+    return files;
 }
 
 void UserDefaults::registerDefaults(const QVariantMap &defaults)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -60,9 +61,18 @@ public:
     // True when another program that found it unreadable at the same moment moved it aside first
     // (beside it, under a name of its own): the store holds what is there now.
     bool unreadableFileMovedByAnother() const { return m_unreadable == Unreadable::MovedByAnother; }
-    // The files of an earlier version's settings that were no regular file (a FIFO, a device, a
-    // folder) when the settings were taken over: never opened, so nothing they hold was taken over.
-    QStringList earlierFilesLeftUnread() const { return m_earlierFilesLeftUnread; }
+    // A file of an earlier version's settings that was not read when the settings were taken over,
+    // and why: nothing it holds was taken over.
+    struct EarlierFileLeftUnread
+    {
+        enum class Why { NoRegularFile, Unreadable, TooLarge };
+        QString path;
+        Why why;
+    };
+    // Those files: no regular file (a FIFO, a device, a folder; never opened), one that could not be
+    // opened for reading, or one larger than the settings file may be (never read).
+    const QList<EarlierFileLeftUnread> &earlierFilesNotRead() const { return m_earlierFilesLeftUnread; }
+    QStringList earlierFilesLeftUnread() const;
     // Told the reason, in words, when a write fails after one that succeeded (or the first one):
     // once for a run of failed writes.
     using WriteFailureReporter = std::function<void(const QString &reason)>;
@@ -113,7 +123,7 @@ private:
     QVariantMap m_registered;
     QString m_unreadableKeptAs;
     Unreadable m_unreadable = Unreadable::None;
-    QStringList m_earlierFilesLeftUnread;
+    QList<EarlierFileLeftUnread> m_earlierFilesLeftUnread;
     WriteFailureReporter m_writeFailureReporter;
     KeptAsideReporter m_keptAsideReporter;
     bool m_writesFailing = false;

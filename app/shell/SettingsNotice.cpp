@@ -1,6 +1,7 @@
 #include "SettingsNotice.h"
 
 #include <AlertPresenter.h>
+#include <SettingsFile.h>
 #include <UserDefaults.h>
 
 #include <QDir>
@@ -31,21 +32,45 @@ void SettingsNotice::tellUnreadableSettings()
     if (!keptAs.isEmpty())
         AlertPresenter::current().runModal(
             AlertRequest::notice(tr("The settings could not be read."), unreadableDetails(keptAs)));
-    tellEarlierFilesLeftUnread(defaults.earlierFilesLeftUnread());
+    tellEarlierFilesLeftUnread(defaults.earlierFilesNotRead());
 }
 
-void SettingsNotice::tellEarlierFilesLeftUnread(const QStringList &files)
+void SettingsNotice::tellEarlierFilesLeftUnread(const QList<UserDefaults::EarlierFileLeftUnread> &files)
 {
     if (files.isEmpty())
         return;
-    QStringList shown;
-    for (const QString &file : files)
-        shown.append(QDir::toNativeSeparators(file));
+    using Why = UserDefaults::EarlierFileLeftUnread::Why;
+    QStringList said;
+    for (const Why why : {Why::NoRegularFile, Why::Unreadable, Why::TooLarge}) {
+        QStringList shown;
+        for (const UserDefaults::EarlierFileLeftUnread &file : files) {
+            if (file.why == why)
+                shown.append(QDir::toNativeSeparators(file.path));
+        }
+        if (!shown.isEmpty())
+            said.append(whyNotRead(why).arg(shown.join(QStringLiteral(", "))));
+    }
+    said.append(tr("The program starts without the settings that may be kept there."));
     AlertPresenter::current().runModal(AlertRequest::notice(
-        tr("Settings of an earlier version were not read."),
-        tr("No settings were read from %1: only a regular file is read, never a FIFO, a device or a "
-           "folder. The program starts without the settings that may be kept there.")
-            .arg(shown.join(QStringLiteral(", ")))));
+        tr("Settings of an earlier version were not read."), said.join(QLatin1Char(' '))));
+}
+
+QString SettingsNotice::whyNotRead(UserDefaults::EarlierFileLeftUnread::Why why)
+{
+    using Why = UserDefaults::EarlierFileLeftUnread::Why;
+    switch (why) {
+    case Why::NoRegularFile:
+        return tr("No settings were read from %1: only a regular file is read, never a FIFO, a device or a "
+                  "folder.");
+    case Why::Unreadable:
+        return tr("No settings were read from %1: the file could not be opened for reading (look at its "
+                  "permissions).");
+    case Why::TooLarge:
+        return tr("No settings were read from %1: the file is larger than %2 MiB, far more than settings "
+                  "take.")
+            .arg(QStringLiteral("%1"), QString::number(SettingsFile::maxSize / (1024 * 1024)));
+    }
+    return {};
 }
 
 QString SettingsNotice::unreadableDetails(const QString &keptAs)

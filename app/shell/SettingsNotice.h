@@ -1,5 +1,7 @@
 #pragma once
 
+#include <UserDefaults.h>
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -24,7 +26,9 @@ public:
     void tellUnreadableSettings();
 
 private:
-    static void tellEarlierFilesLeftUnread(const QStringList &files);
+    static void tellEarlierFilesLeftUnread(const QList<UserDefaults::EarlierFileLeftUnread> &files);
+    // Why the files named by "%1" were not read, as a sentence.
+    static QString whyNotRead(UserDefaults::EarlierFileLeftUnread::Why why);
     static QString unreadableDetails(const QString &keptAs);
     void writeFailed(const QString &reason);
     void valueKeptAside(const QString &key, const QString &keptAs);

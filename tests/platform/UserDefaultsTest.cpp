@@ -1,6 +1,7 @@
 #include "UserDefaults.h"
 
 #include "FileSizeLimit.h"
+#include "NoReadOverride.h"
 #include "OwnDefaultsFile.h"
 #include "SettingsFile.h"
 #include "SmallFileSystem.h"
@@ -27,9 +28,59 @@
 
 namespace {
 
+// The user's settings folder and the organisation's file beside it as a test found them: what the
+// test made there is gone when it ends, however it ended, so no case meets another's leftovers.
+class UsersSettingsAsFound
+{
+public:
+    UsersSettingsAsFound() : m_found(entries()) {}
+    ~UsersSettingsAsFound()
+    {
+        for (const QString &path : entries()) {
+            if (!m_found.contains(path))
+                remove(path);
+        }
+    }
+    UsersSettingsAsFound(const UsersSettingsAsFound &) = delete;
+    UsersSettingsAsFound &operator=(const UsersSettingsAsFound &) = delete;
+
+private:
+    // Whatever is there: files, folders, FIFOs, sockets, links (dangling ones too).
+    static QStringList entries()
+    {
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QStringList found;
+        for (const QString &name : {QStringLiteral("Tarvik"), QStringLiteral("Tarvik.conf")}) {
+            struct stat entry = {};
+            if (::lstat(QFile::encodeName(config + QLatin1Char('/') + name).constData(), &entry) == 0)
+                found.append(config + QLatin1Char('/') + name);
+        }
+        const QDir folder(config + QStringLiteral("/Tarvik"));
+        const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        for (const QString &name : folder.entryList(all))
+            found.append(folder.filePath(name));
+        return found;
+    }
+    static void remove(const QString &path)
+    {
+        struct stat entry = {};
+        const QByteArray name = QFile::encodeName(path);
+        if (::lstat(name.constData(), &entry) != 0)
+            return;
+        if (S_ISDIR(entry.st_mode))
+            QDir(path).removeRecursively();
+        else
+            ::unlink(name.constData());
+    }
+
+    QStringList m_found;
+};
+
 class UserDefaultsTest : public testing::Test
 {
 protected:
+    // First made, last gone: the own file's end points the store at the user's settings again.
+    const UsersSettingsAsFound m_usersSettings;
     const OwnDefaultsFile m_defaults;
 };
 
@@ -243,11 +294,20 @@ TEST_F(UserDefaultsTest, APathThatIsNoRegularFileIsKeptAsideUnread)
              Case{"a FIFO", makeFifo, isFifo},
              Case{"a socket",
                   [&] {
+                      // Bound by its name from inside its folder: a socket's path holds 107 bytes, and
+                      // the test's folder may lie deeper than that.
+                      const QFileInfo at(m_defaults.path());
+                      const QByteArray name = QFile::encodeName(at.fileName());
                       sockaddr_un address = {};
                       address.sun_family = AF_UNIX;
-                      std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+                      std::strncpy(address.sun_path, name.constData(), sizeof address.sun_path - 1);
                       socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-                      return ::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+                      const QString before = QDir::currentPath();
+                      const bool bound =
+                          QDir::setCurrent(at.path()) &&
+                          ::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+                      QDir::setCurrent(before);
+                      return bound;
                   },
                   [](mode_t mode) { return S_ISSOCK(mode); }},
          }) {
@@ -372,6 +432,87 @@ TEST_F(UserDefaultsTest, AnEarlierSettingsPathThatIsNoRegularFileIsNeverOpened)
     }
     UserDefaults::useFile(m_defaults.path());
     QFile::remove(ownFile);
+}
+
+// An earlier version's settings file that is not read is said once, with why: one the program
+// may not open (mode 000; where the tests run as root, read without root's override) and one
+// larger than the settings file may be (sparse, cheap to make). The other file is taken over all
+// the same, and the takeover is done, so the next start neither reads nor says it again.
+TEST_F(UserDefaultsTest, AnEarlierSettingsFileThatIsNotReadIsSaidOnceWithWhy)
+{
+    using Why = UserDefaults::EarlierFileLeftUnread::Why;
+    const OwnSystemSettingsFolder system;
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString programFile = user + QStringLiteral("/Tarvik/Tarvik One.conf");
+    const QString organisationFile = user + QStringLiteral("/Tarvik.conf");
+    const QString ownFile = user + QStringLiteral("/Tarvik/Tarvik One.json");
+    const QVariantMap businesses{{QStringLiteral("Shop"), QStringLiteral("/data/shop.pdb")}};
+    const QByteArray organisation = "[General]\ndefaultBusiness=Shop\n";
+    struct Case
+    {
+        const char *what;
+        Why why;
+        std::function<bool()> make;
+    };
+    for (const Case &c : {
+             Case{"a file the program may not read", Why::Unreadable,
+                  [&] {
+                      return TestFiles::write(organisationFile, organisation) &&
+                             QFile::setPermissions(organisationFile, {});
+                  }},
+             Case{"a file past the settings file's size limit", Why::TooLarge,
+                  [&] {
+                      return TestFiles::write(organisationFile, organisation) &&
+                             QFile::resize(organisationFile, SettingsFile::maxSize + 1);
+                  }},
+         }) {
+        {
+            QSettings earlier(programFile, QSettings::IniFormat);
+            earlier.setValue(QStringLiteral("businesses"), businesses);
+        }
+        ASSERT_TRUE(c.make()) << c.what;
+        {
+            const NoReadOverride asAnyUser;
+            if (c.why == Why::Unreadable) {
+                const int descriptor = ::open(QFile::encodeName(organisationFile).constData(), O_RDONLY);
+                if (descriptor >= 0) {
+                    ::close(descriptor);
+                    GTEST_SKIP() << "this user reads a file of mode 000 and cannot be kept from it";
+                }
+            }
+            UserDefaults::useFile({});
+        }
+        UserDefaults &defaults = UserDefaults::standard();
+        ASSERT_EQ(defaults.earlierFilesNotRead().size(), 1) << c.what;
+        EXPECT_EQ(defaults.earlierFilesNotRead().constFirst().path, organisationFile) << c.what;
+        EXPECT_EQ(defaults.earlierFilesNotRead().constFirst().why, c.why) << c.what;
+        EXPECT_EQ(defaults.dictionaryForKey(QStringLiteral("businesses")), businesses) << c.what;
+        EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QString()) << c.what;
+        UserDefaults::useFile({});
+        EXPECT_TRUE(defaults.earlierFilesNotRead().isEmpty()) << c.what << ": said once";
+        EXPECT_EQ(defaults.dictionaryForKey(QStringLiteral("businesses")), businesses) << c.what;
+        for (const QString &file : {ownFile, programFile, organisationFile})
+            EXPECT_TRUE(QFile::remove(file)) << c.what;
+    }
+}
+
+// An ini file keeps a flag as the text "true" or "false": it is taken over as a flag, so the update
+// window, shown unless the settings say otherwise, stays hidden when the earlier version hid it.
+// Texts stay texts.
+TEST_F(UserDefaultsTest, AFlagOfTheEarlierIniFileIsTakenOverAsAFlag)
+{
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    ASSERT_TRUE(TestFiles::write(user + QStringLiteral("/Tarvik/Tarvik One.conf"),
+                                 "[General]\nshowUpdateWindow=false\nshowTips=true\ndefaultBusiness=Shop\n"));
+    for (const char *start : {"the takeover", "the start after it"}) {
+        UserDefaults::useFile({});
+        UserDefaults &defaults = UserDefaults::standard();
+        defaults.registerDefaults({{QStringLiteral("showUpdateWindow"), true}});
+        EXPECT_FALSE(defaults.boolForKey(QStringLiteral("showUpdateWindow"))) << start;
+        EXPECT_TRUE(defaults.boolForKey(QStringLiteral("showTips"))) << start;
+        EXPECT_EQ(defaults.valueForKey(QStringLiteral("defaultBusiness")), QVariant(QStringLiteral("Shop")))
+            << start;
+    }
 }
 
 // Each key is read for itself: one of another kind than asked reads as empty, in the file too.

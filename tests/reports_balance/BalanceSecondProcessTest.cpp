@@ -6,26 +6,49 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
+// However loaded the machine, the other process opens the file and commits within this; it is a
+// bound on a wait for its word, never a time it is given.
+constexpr int childBoundMs = 10 * 60 * 1000;
+
 // The child: another process of the program that moves money between the bank and the
 // customer's debt, one transaction at a time, until it is killed. Every state it commits has
-// the same balance.
-[[noreturn]] void transferUntilKilled(const QString &path)
+// the same balance. It says on `ready` when its first transfer is committed; a child that cannot
+// open the file ends, which closes `ready` unsaid.
+[[noreturn]] void transferUntilKilled(const QString &path, int ready)
 {
     Connector connector;
+    connector.setBusyTimeout(childBoundMs);
     if (!connector.checkDB(path))
         _exit(2);
     for (int i = 0;; ++i) {
         const int amount = i % 2 == 0 ? 7 : -7;
-        connector.execService(QStringLiteral("BEGIN")) &&
+        const bool committed =
+            connector.execService(QStringLiteral("BEGIN")) &&
             connector.execService(QStringLiteral("UPDATE account SET balance=balance+%1").arg(amount)) &&
             connector.execService(QStringLiteral("UPDATE contragent SET balance=balance+%1").arg(amount)) &&
             connector.execService(QStringLiteral("COMMIT"));
+        if (committed && ready >= 0) {
+            const char word = 'c';
+            if (::write(ready, &word, 1) != 1)
+                _exit(3);
+            ::close(ready);
+            ready = -1;
+        }
     }
+}
+
+// Waits for the child's word on `ready`; false when it ended unsaid or said nothing within the bound.
+bool childCommitted(int ready)
+{
+    pollfd wait = {ready, POLLIN, 0};
+    char word = 0;
+    return ::poll(&wait, 1, childBoundMs) == 1 && ::read(ready, &word, 1) == 1;
 }
 
 } // namespace
@@ -43,17 +66,25 @@ TEST_F(BalanceSecondProcess, PostingsElsewhereNeverShowAMixedBalance)
     const QString path = QString::fromUtf8(sqlite3_db_filename(connector.getDB(), "main"));
     connector.close(); // nothing of SQLite's open file state goes into the child
 
+    int ready[2] = {-1, -1};
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = fork();
-    if (child == 0)
-        transferUntilKilled(path);
+    if (child == 0) {
+        ::close(ready[0]);
+        transferUntilKilled(path, ready[1]);
+    }
+    ::close(ready[1]);
+    // The builds start once the writer is at work, however late a loaded machine starts it.
+    const bool writing = childCommitted(ready[0]);
+    ::close(ready[0]);
     constexpr int builds = 1500;
-    // The writer may start late on a busy or a fast machine: go on building until it has
-    // committed, within a bound.
+    // Between two of its commits the writer may still be slow: go on building until another state
+    // was seen, within a bound.
     constexpr int mostBuilds = 100 * builds;
     int mixed = 0;
     int built = 0;
     QSet<QStringList> states;
-    const bool opened = connector.checkDB(path);
+    const bool opened = writing && connector.checkDB(path);
     for (; opened && (built < builds || (states.size() < 2 && built < mostBuilds)); ++built) {
         // A read that waited out the busy timeout gives no sheet, never a short one.
         const std::optional<BalanceSheet> sheet = BalanceComputation::compute(connector);
@@ -66,6 +97,7 @@ TEST_F(BalanceSecondProcess, PostingsElsewhereNeverShowAMixedBalance)
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
+    ASSERT_TRUE(writing) << "the other process never committed: " << status;
     ASSERT_TRUE(opened);
     EXPECT_EQ(mixed, 0) << "of " << built << " builds";
     EXPECT_GT(states.size(), 1) << "the other process posted nothing meanwhile";

@@ -1,4 +1,5 @@
 #include "FileSizeLimit.h"
+#include "NoReadOverride.h"
 #include "ShellFixture.h"
 #include "SmallFileSystem.h"
 #include "TestEnvironment.h"
@@ -25,6 +26,7 @@
 #include <cstdio>
 
 #include <climits>
+#include <fcntl.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -32,6 +34,25 @@ namespace {
 // The settings file the other program of a test moves aside.
 const char *const otherProgramFileVariable = "TARVIK_SETTINGS_OTHER_PROGRAM_FILE";
 const QByteArray otherProgramReady = "holding the settings lock";
+} // namespace
+
+namespace {
+// The settings files in the user's folder: the program's own, and an earlier version's program
+// and organisation files; none there until a test makes it.
+struct UsersSettingsFiles
+{
+    UsersSettingsFiles() { removeAll(); }
+    void removeAll() const
+    {
+        for (const QString &left : {own, program, organisation})
+            QFile::remove(left);
+    }
+
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString own = user + QStringLiteral("/Tarvik/Tarvik One.json");
+    const QString program = user + QStringLiteral("/Tarvik/Tarvik One.conf");
+    const QString organisation = user + QStringLiteral("/Tarvik.conf");
+};
 } // namespace
 
 using SettingsNotices = ShellFixture;
@@ -243,18 +264,51 @@ TEST_F(SettingsNotices, AListOfProjectsOfAnotherKindIsKeptAsideWhenAProjectIsAdd
     EXPECT_EQ(defaults.valueForKey(keptAs), QVariant(QStringLiteral("/p/one.pdb")));
 }
 
+// Earlier settings files that are not read are said in one alert, each with why: the
+// organisation's file the program may not open (mode 000, read without root's override where the
+// tests run as root) and the program's file past the settings file's size limit.
+TEST_F(SettingsNotices, EarlierSettingsFilesNotReadAreSaidWithWhy)
+{
+    const UsersSettingsFiles files;
+    const QString &program = files.program;
+    const QString &organisation = files.organisation;
+    ASSERT_TRUE(TestFiles::write(program, "[General]\ndefaultBusiness=Shop\n"));
+    ASSERT_TRUE(QFile::resize(program, SettingsFile::maxSize + 1));
+    ASSERT_TRUE(TestFiles::write(organisation, "[General]\ndefaultBusiness=Shop\n"));
+    ASSERT_TRUE(QFile::setPermissions(organisation, {}));
+    {
+        const NoReadOverride asAnyUser;
+        const int descriptor = ::open(QFile::encodeName(organisation).constData(), O_RDONLY);
+        if (descriptor >= 0) {
+            ::close(descriptor);
+            files.removeAll();
+            GTEST_SKIP() << "this user reads a file of mode 000 and cannot be kept from it";
+        }
+        UserDefaults::useFile({});
+    }
+    startApplication();
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    const AlertRequest &alert = m_alerts.shown().constFirst().request;
+    EXPECT_EQ(alert.messageText, QStringLiteral("Settings of an earlier version were not read."));
+    EXPECT_EQ(
+        alert.informativeText,
+        QStringLiteral("No settings were read from %1: the file could not be opened for reading (look at "
+                       "its permissions). No settings were read from %2: the file is larger than 16 MiB, "
+                       "far more than settings take. The program starts without the settings that may be "
+                       "kept there.")
+            .arg(QDir::toNativeSeparators(organisation), QDir::toNativeSeparators(program)));
+    files.removeAll();
+}
+
 // An organisation-wide settings file of an earlier version that is a FIFO never holds the start:
 // the project the earlier version listed as the default opens, and the user is told once that the
 // FIFO was not read.
 TEST_F(SettingsNotices, AnEarlierSettingsFileThatIsAFifoIsSaidOnceAndNeverWaitedOn)
 {
     const QString shop = makeProject(QStringLiteral("shop.pdb"), 2);
-    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    const QString own = user + QStringLiteral("/Tarvik/Tarvik One.json");
-    const QString earlier = user + QStringLiteral("/Tarvik/Tarvik One.conf");
-    const QString organisationWide = user + QStringLiteral("/Tarvik.conf");
-    for (const QString &left : {own, earlier, organisationWide})
-        QFile::remove(left);
+    const UsersSettingsFiles files;
+    const QString &earlier = files.program;
+    const QString &organisationWide = files.organisation;
     {
         QSettings settings(earlier, QSettings::IniFormat);
         settings.setValue(QStringLiteral("businesses"), QVariantMap{{QStringLiteral("Shop"), shop}});
@@ -281,6 +335,6 @@ TEST_F(SettingsNotices, AnEarlierSettingsFileThatIsAFifoIsSaidOnceAndNeverWaited
     EXPECT_TRUE(startApplication().window()->isVisible());
     EXPECT_EQ(m_alerts.shown().size(), 1) << "said once";
     EXPECT_FALSE(fifo.wasOpened());
-    QFile::remove(own);
+    QFile::remove(files.own);
     QFile::remove(earlier);
 }
