@@ -568,10 +568,10 @@ void DateField::stepBy(int steps)
     // Stepped here, not by the base class: its own current section follows the cursor, which a
     // selection set in code leaves where it was.
     const QDateTime next = m_sections->stepped(m_section, dateTime(), steps);
-    // An invalid moment would be clamped to the field's minimum.
-    if (!next.isValid())
+    // Outside the range the base class would clamp it to a moment nobody named.
+    if (!next.isValid() || next < minimumDateTime() || next > maximumDateTime())
         return;
-    setDateTime(std::clamp(next, minimumDateTime(), maximumDateTime()));
+    setDateTime(next);
     dropHiddenSeconds();
     if (hasFocus())
         selectSection(m_section);
