@@ -1,5 +1,6 @@
 #include "DateField.h"
 
+#include "DayMoments.h"
 #include "NumberField.h"
 
 #include <QCalendarWidget>
@@ -597,12 +598,19 @@ void DateField::watchCalendar()
     }
 }
 
-// A moment the user changed has the seconds the field shows: none where it shows none.
+// A moment the user changed has the seconds the field shows: none where it shows none; a date
+// alone is the day's first moment, whatever time the calendar kept hidden.
 void DateField::dropHiddenSeconds()
 {
-    if (!sections() || !m_sections->showsTime() || m_sections->shows(DateSections::Kind::Second))
+    if (!sections() || m_sections->shows(DateSections::Kind::Second))
         return;
     const QDateTime moment = dateTime();
+    if (!m_sections->showsTime()) {
+        const QDateTime first = DayMoments(moment).firstOf(moment.date());
+        if (first.isValid() && first != moment)
+            setDateTime(first);
+        return;
+    }
     const QTime time = moment.time();
     if (time.second() == 0 && time.msec() == 0)
         return;

@@ -5,7 +5,9 @@
 #include <EditorTestSupport.h>
 #include <WithTzVariable.h>
 
+#include <QCalendarWidget>
 #include <QDateTimeEdit>
+#include <QTest>
 
 // The journal's From and To hold days in every zone: a day whose midnight the clocks skip is taken
 // when typed, and stepping onto it and back leaves the day as it was, so the documents of the days
@@ -78,4 +80,24 @@ TEST_F(JournalDays, ATypedToHoldsItsDaysFirstMomentWhereTheClocksSkipTheEvening)
     EditorTestSupport::typeKeys(QStringLiteral("3/28/26"));
     EXPECT_EQ(applied(journal), QList<qint64>{1});
     EXPECT_EQ(journal->dateTo()->dateTime(), at(2026, 3, 28, 0));
+}
+
+// A day picked in the From's calendar is that day, whatever time the field held: picked onto the
+// skipped midnight and back, the first documents of the day are listed.
+TEST_F(JournalDays, ADayPickedInTheCalendarKeepsNoHiddenTime)
+{
+    money(DocType::MoneyAdd, 1, at(2026, 9, 5, 0, 30));
+    money(DocType::MoneyAdd, 2, at(2026, 9, 6, 1, 30));
+    DocumentJournalViewController *journal = openOn(at(2026, 9, 5, 0), at(2026, 9, 10, 0));
+    QDateTimeEdit *from = journal->dateFrom();
+    for (const QDate day : {QDate(2026, 9, 6), QDate(2026, 9, 5)}) {
+        // The pop-up's button, then the day chosen in it.
+        QTest::mouseClick(from, Qt::LeftButton, {}, QPoint(from->width() - 6, from->height() / 2));
+        QCalendarWidget *calendar = from->calendarWidget();
+        ASSERT_NE(calendar, nullptr);
+        calendar->setSelectedDate(day);
+        emit calendar->activated(day);
+    }
+    EXPECT_EQ(from->dateTime(), at(2026, 9, 5, 0));
+    EXPECT_EQ(applied(journal), (QList<qint64>{1, 2}));
 }
