@@ -1,5 +1,6 @@
 #include "DateField.h"
 
+#include "DayMoments.h"
 #include "NumberField.h"
 
 #include <QCalendarWidget>
@@ -568,10 +569,10 @@ void DateField::stepBy(int steps)
     // Stepped here, not by the base class: its own current section follows the cursor, which a
     // selection set in code leaves where it was.
     const QDateTime next = m_sections->stepped(m_section, dateTime(), steps);
-    // An invalid moment would be clamped to the field's minimum.
-    if (!next.isValid())
+    // Outside the range the base class would clamp it to a moment nobody named.
+    if (!next.isValid() || next < minimumDateTime() || next > maximumDateTime())
         return;
-    setDateTime(std::clamp(next, minimumDateTime(), maximumDateTime()));
+    setDateTime(next);
     dropHiddenSeconds();
     if (hasFocus())
         selectSection(m_section);
@@ -597,12 +598,19 @@ void DateField::watchCalendar()
     }
 }
 
-// A moment the user changed has the seconds the field shows: none where it shows none.
+// A moment the user changed has the seconds the field shows: none where it shows none; a date
+// alone is the day's first moment, whatever time the calendar kept hidden.
 void DateField::dropHiddenSeconds()
 {
-    if (!sections() || !m_sections->showsTime() || m_sections->shows(DateSections::Kind::Second))
+    if (!sections() || m_sections->shows(DateSections::Kind::Second))
         return;
     const QDateTime moment = dateTime();
+    if (!m_sections->showsTime()) {
+        const QDateTime first = DayMoments(moment).firstOf(moment.date());
+        if (first.isValid() && first != moment)
+            setDateTime(first);
+        return;
+    }
     const QTime time = moment.time();
     if (time.second() == 0 && time.msec() == 0)
         return;

@@ -1,6 +1,7 @@
 #include "DateReading.h"
 
 #include "DateWords.h"
+#include "DayMoments.h"
 
 #include <QCoreApplication>
 
@@ -113,6 +114,27 @@ QString takeTime(const DateSections &sections, const QStringList &texts, Parts &
     return {};
 }
 
+// The moment the parts name on the clock of `shown`. A day whose midnight the clocks skip is a day
+// all the same: a field that shows no time holds its first moment; only a day skipped whole, or a
+// typed time skipped, is no moment.
+Result momentOf(const Parts &parts, const QDateTime &shown, bool showsTime, const QString &typed)
+{
+    const QDate day(parts.year, parts.month, parts.day);
+    const DayMoments days(shown);
+    const QDateTime first = days.firstOf(day);
+    if (!first.isValid())
+        return refused(typed, tr("the clocks skip that whole day"), false);
+    if (!showsTime)
+        return {first, {}};
+    const QTime wanted(parts.hour, parts.minute, parts.second);
+    QDateTime moment = shown;
+    moment.setDate(day);
+    moment.setTime(wanted);
+    if (!moment.isValid() || moment.time() != wanted)
+        return {{}, tr("\"%1\" is not a time: the clocks skip it that day.").arg(typed)};
+    return {moment, {}};
+}
+
 } // namespace
 
 Result refused(const QString &quoted, const QString &reason, bool ofTime)
@@ -140,13 +162,7 @@ Result read(const DateSections &sections, const QStringList &texts, const QDateT
     refusal = takeTime(sections, texts, parts, locale);
     if (!refusal.isEmpty())
         return refused(typed, refusal, true);
-    const QTime wanted(parts.hour, parts.minute, parts.second, sections.showsTime() ? 0 : time.msec());
-    QDateTime moment = shown;
-    moment.setDate(QDate(parts.year, parts.month, parts.day));
-    moment.setTime(wanted);
-    if (!moment.isValid() || moment.time() != wanted)
-        return {{}, tr("\"%1\" is not a time: the clocks skip it that day.").arg(typed)};
-    return {moment, {}};
+    return momentOf(parts, shown, sections.showsTime(), typed);
 }
 
 } // namespace DateReading

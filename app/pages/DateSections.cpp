@@ -1,5 +1,7 @@
 #include "DateSections.h"
 
+#include "DayMoments.h"
+
 #include <algorithm>
 
 namespace {
@@ -109,8 +111,8 @@ QDateTime DateSections::stepped(int index, const QDateTime &moment, int steps) c
     const auto within = [steps](int value, int low, int high) {
         return std::clamp(value + steps, low, high);
     };
-    const auto dated = [&moment, &time](int year, int month, int day) {
-        return existing(moment, QDate(year, month, std::min(day, QDate(year, month, 1).daysInMonth())), time);
+    const auto dated = [&](int year, int month, int day) {
+        return onDay(moment, QDate(year, month, std::min(day, QDate(year, month, 1).daysInMonth())), steps);
     };
     const int hour = time.hour();
     const int minute = time.minute();
@@ -136,29 +138,24 @@ QDateTime DateSections::stepped(int index, const QDateTime &moment, int steps) c
                             [&](int next) { return QTime(hour, minute, next, msec); });
     case Kind::AmPm:
         if ((steps > 0) == (hour < 12))
-            return existing(moment, date, QTime((hour + 12) % 24, minute, second, msec));
+            return DayMoments(moment).at(date, QTime((hour + 12) % 24, minute, second, msec));
         return moment;
     }
     return moment;
 }
 
-// The moment's clock reading changed to another date and time. One the clocks skip (the hour put
-// forward in spring) does not exist: read with the offset from before the clocks moved, it lies
-// past the gap by its length (02:30 as 03:30).
-QDateTime DateSections::existing(const QDateTime &moment, const QDate &date, const QTime &time)
+// The day a date section's step names, or the next one that exists in its direction; a field that
+// shows no time holds the day's first moment, one that shows it keeps the time where it exists.
+QDateTime DateSections::onDay(const QDateTime &moment, const QDate &named, int steps) const
 {
-    QDateTime next = moment;
-    next.setDate(date);
-    next.setTime(time);
-    if (next.isValid())
-        return next;
-    const qint64 reading = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
-    // A day before, the offset from before the gap is in force: zones move their clocks months apart.
-    QDateTime before = moment;
-    before.setMSecsSinceEpoch(reading - qint64(24) * 3600 * 1000);
-    QDateTime past = moment;
-    past.setMSecsSinceEpoch(reading - qint64(before.offsetFromUtc()) * 1000);
-    return past;
+    const DayMoments days(moment);
+    const QDate day = days.existingDay(named, steps < 0 ? -1 : 1);
+    if (!day.isValid())
+        return {};
+    // A step at its section's bound keeps the moment (the hour repeated in autumn read either time).
+    if (day == moment.date() && showsTime())
+        return moment;
+    return showsTime() ? days.at(day, moment.time()) : days.firstOf(day);
 }
 
 // A time of day stepped within its bounds; a reading the clocks skip is stepped over in the step's

@@ -36,7 +36,11 @@ public:
     bool isSeparator(char32_t typed) const;
 
     // The moment with one section stepped as the arrow keys step it: within its bounds (a day in
-    // its month, an hour in its day), AM and PM by twelve hours; never a moment the clocks skip.
+    // its month, an hour in its day), AM and PM by twelve hours. A date step lands on the day it
+    // names or, where the zone skipped that day, the next one in its direction; the time kept where
+    // it exists there (DayMoments::at), the day's first moment where the format shows no time. An
+    // hour the clocks skip is stepped over. Never a moment that does not exist: invalid where there
+    // is none to land on.
     QDateTime stepped(int index, const QDateTime &moment, int steps) const;
 
     // Each section's text for a moment, as the field shows it, in the locale's digits.
@@ -59,7 +63,7 @@ public:
     static QString asciiDigits(const QString &text);
 
 private:
-    static QDateTime existing(const QDateTime &moment, const QDate &date, const QTime &time);
+    QDateTime onDay(const QDateTime &moment, const QDate &named, int steps) const;
     static QDateTime steppedInDay(const QDateTime &moment, int steps, int value, int high,
                                   const std::function<QTime(int)> &timeWith);
 

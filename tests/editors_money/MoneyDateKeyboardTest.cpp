@@ -137,6 +137,40 @@ TEST_F(MoneyDateKeyboard, APasteAfterAClickOnTheMinutesOrTheYearIsThePastedDate)
     }
 }
 
+// A day stepped where Greenland's clocks skip the hour before midnight (28 March 2026) lands on the
+// day it names, at a time that exists then; Down from 31 December 2011 in Samoa, which skipped the
+// 30th whole, lands on the 29th.
+TEST_F(MoneyDateKeyboard, ADayStepLandsOnTheDayItNamesWhereTheClocksSkipAnEveningOrADay)
+{
+    const WithLocale inLocale(english);
+    const struct
+    {
+        const char *zone;
+        QDate day;
+        QTime time;
+        Qt::Key key;
+        QDate storedDay;
+        QTime storedTime;
+    } cases[] = {
+        {"America/Nuuk", QDate(2026, 3, 27), QTime(23, 30), Qt::Key_Up, QDate(2026, 3, 28), QTime(22, 30)},
+        {"America/Nuuk", QDate(2026, 3, 29), QTime(23, 30), Qt::Key_Down, QDate(2026, 3, 28), QTime(22, 30)},
+        {"Pacific/Apia", QDate(2011, 12, 31), QTime(10, 30), Qt::Key_Down, QDate(2011, 12, 29),
+         QTime(10, 30)},
+    };
+    for (const auto &c : cases) {
+        const WithTzVariable zone(c.zone);
+        const QDateTime from(c.day, c.time);
+        const std::string trace = std::string(c.zone) + ' ' + from.toString(Qt::ISODate).toStdString() +
+                                  (c.key == Qt::Key_Up ? " Up" : " Down");
+        MoneyDocumentViewController *editor = openWithSum(from);
+        QDateTimeEdit *date = editor->view()->date();
+        ASSERT_TRUE(clickOn(date, {SectionKind::Day})) << trace;
+        KeyboardTyping().press(c.key);
+        const QDateTime stored = saved(editor);
+        EXPECT_EQ(stored, QDateTime(c.storedDay, c.storedTime)) << trace << left(editor, stored);
+    }
+}
+
 // Up or Down that crosses the hour Berlin's clocks skip on 29 March 2026 steps over it and stays on
 // the day; never the field's minimum, 14 September 1752, where the step lands today.
 TEST_F(MoneyDateKeyboard, AStepOverTheSkippedHourStaysOnItsDay)

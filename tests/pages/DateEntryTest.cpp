@@ -50,12 +50,12 @@ DateReading::Result enter(const Field &field, int section, const QString &text, 
     return entry.reading();
 }
 
-// What the field holds for a moment typed: the seconds it shows (none: 0); a date alone keeps the
-// time shown.
+// What the field holds for a moment typed: the seconds it shows (none: 0); a date alone is the
+// day's first moment.
 QDateTime expected(const Field &field, const QDateTime &moment)
 {
     if (!field.sections.showsTime())
-        return QDateTime(moment.date(), shown.time());
+        return moment.date().startOfDay();
     const bool seconds = field.sections.shows(DateSections::Kind::Second);
     return QDateTime(moment.date(), QTime(moment.time().hour(), moment.time().minute(),
                                           seconds ? moment.time().second() : 0));
@@ -97,7 +97,7 @@ TEST(DateEntry, ReadsWhatTheUserTypedAsOneText)
         {"C", Kind::Date, {}, "12/15/2026", true, {}, "there is no month 15"},
         {"C", Kind::Date, {}, "2026/12/15", true, {}, "\"2026/12/15\" is not a date"},
         {"C", Kind::Date, {}, "Dec 15, 2026", true, {}, "\"Dec 15, 2026\" is not a date"},
-        {"C", Kind::Date, {}, "15 Dec 2026", true, {{2026, 12, 15}, {10, 30, 12}}, {}},
+        {"C", Kind::Date, {}, "15 Dec 2026", true, {{2026, 12, 15}, {0, 0}}, {}},
         {"zh_CN", Kind::DateAndTime, {}, "2026/12/15 下午2:30", false, {{2026, 12, 15}, {14, 30}}, {}},
         {"ja_JP", Kind::DateAndTime, {}, "2026/12/15 午後2:30", false, {{2026, 12, 15}, {14, 30}}, {}},
         {"ja_JP", Kind::DateAndTime, S::Hour24, "午後2:30", false, {{2026, 3, 15}, {14, 30}}, {}},

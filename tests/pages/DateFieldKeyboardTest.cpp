@@ -252,11 +252,11 @@ QList<QDateTime> momentsFrom(std::mt19937 &random)
 }
 
 // The moment the field must hold: the date and time typed with the seconds the field shows, a
-// date field keeping its time.
+// date field holding the day's first moment.
 QDateTime expected(const QString &format, Kind kind, const QDateTime &moment)
 {
     if (kind == Kind::Date)
-        return QDateTime(moment.date(), shown.time());
+        return moment.date().startOfDay();
     const QTime time = moment.time();
     return QDateTime(moment.date(),
                      QTime(time.hour(), time.minute(), showsSeconds(format) ? time.second() : 0));
@@ -547,7 +547,7 @@ QList<QDateTime> strictReadings(const QString &text, const QLocale &locale, cons
     QList<QDateTime> taken;
     for (const QDateTime &reading : std::as_const(readings)) {
         if (reading.isValid() && reading >= field.minimumDateTime() && reading <= field.maximumDateTime())
-            taken.append(reading);
+            taken.append(kind == Kind::Date ? reading.date().startOfDay() : reading);
     }
     return taken;
 }

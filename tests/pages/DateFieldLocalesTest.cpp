@@ -54,11 +54,11 @@ bool needsFourDigits(const QDateTime &moment)
 }
 
 // What the field holds afterwards: the moment typed, with the seconds the field shows (none); a
-// field showing the date alone keeps the time it had.
+// field showing the date alone holds the day's first moment.
 QDateTime expected(const QString &format, const QDateTime &moment)
 {
     if (!format.contains(QLatin1Char('h'), Qt::CaseInsensitive))
-        return QDateTime(moment.date(), shown.time());
+        return moment.date().startOfDay();
     const bool seconds = format.contains(QLatin1Char('s'));
     return QDateTime(moment.date(), QTime(moment.time().hour(), moment.time().minute(),
                                           seconds ? moment.time().second() : 0));

@@ -143,3 +143,41 @@ TEST(DateFieldSections, TheKeysActOnASectionChosenInCode)
             << c.name << " shows " << chosen.text()->text().toStdString();
     }
 }
+
+// A step that would leave the field's range leaves the value as it was: never the bound instead
+// (14 September 1752 00:00, the base class's own minimum, or one set).
+TEST(DateFieldSections, AStepNeverLeavesTheFieldsRange)
+{
+    const struct
+    {
+        const char *name;
+        QDateTime start;
+        int section; // day, month, year, hour, minute
+        Qt::Key key;
+        QDateTime minimum = {}; // invalid: the field's own
+        QDateTime maximum = {};
+    } cases[] = {
+        {"year down below the field's own minimum", QDateTime(QDate(1752, 9, 20), QTime(10, 0)), 2,
+         Qt::Key_Down},
+        {"month down below a minimum", QDateTime(QDate(2026, 1, 15), QTime(10, 0)), 1, Qt::Key_Down,
+         QDateTime(QDate(2026, 1, 1), QTime(0, 0))},
+        {"month up above a maximum",
+         QDateTime(QDate(2026, 12, 15), QTime(10, 0)),
+         1,
+         Qt::Key_Up,
+         {},
+         QDateTime(QDate(2026, 12, 31), QTime(23, 59))},
+    };
+    for (const auto &c : cases) {
+        SteppedField stepped;
+        if (c.minimum.isValid())
+            stepped.field->setMinimumDateTime(c.minimum);
+        if (c.maximum.isValid())
+            stepped.field->setMaximumDateTime(c.maximum);
+        stepped.field->setDateTime(c.start);
+        stepped.choose(c.section);
+        QTest::keyClick(stepped.field, c.key);
+        EXPECT_EQ(reading(stepped.field->dateTime()), reading(c.start))
+            << c.name << " shows " << stepped.text()->text().toStdString();
+    }
+}

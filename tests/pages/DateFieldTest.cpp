@@ -275,7 +275,8 @@ TEST(PeriodBar, TakesADateTypedWithTheLocalesSeparators)
 namespace {
 
 // A field made in a locale, with the locale's short format (date and time, or the date alone as
-// the report bars show it), between two others; it holds 15 March 2026 10:30:12, the seconds hidden.
+// the report bars show it), between two others; it holds 15 March 2026 10:30:12, the seconds hidden
+// (a date alone typed holds the day's first moment).
 class LocaleDateField
 {
 public:
@@ -394,11 +395,11 @@ TEST(DateFieldTyping, TakesAYearOfTwoOrFourDigits)
             {english, Shows::DateAndTime, {"12/15/26 9:05 PM"}, QDateTime(QDate(2026, 12, 15), QTime(21, 5))},
             {russian, Shows::DateAndTime, {"14.12.2026 10:00"}, QDateTime(QDate(2026, 12, 14), QTime(10, 0))},
             {russian, Shows::DateAndTime, {"14.12.26 10:00"}, QDateTime(QDate(2026, 12, 14), QTime(10, 0))},
-            {german, Shows::Date, {"01.11.2026"}, QDateTime(QDate(2026, 11, 1), QTime(10, 30, 12))},
-            {german, Shows::Date, {"01112026"}, QDateTime(QDate(2026, 11, 1), QTime(10, 30, 12))},
-            {german, Shows::Date, {"011126"}, QDateTime(QDate(2026, 11, 1), QTime(10, 30, 12))},
-            {english, Shows::Date, {"11/1/2026"}, QDateTime(QDate(2026, 11, 1), QTime(10, 30, 12))},
-            {russian, Shows::Date, {"01.11.26"}, QDateTime(QDate(2026, 11, 1), QTime(10, 30, 12))},
+            {german, Shows::Date, {"01.11.2026"}, QDateTime(QDate(2026, 11, 1), QTime(0, 0))},
+            {german, Shows::Date, {"01112026"}, QDateTime(QDate(2026, 11, 1), QTime(0, 0))},
+            {german, Shows::Date, {"011126"}, QDateTime(QDate(2026, 11, 1), QTime(0, 0))},
+            {english, Shows::Date, {"11/1/2026"}, QDateTime(QDate(2026, 11, 1), QTime(0, 0))},
+            {russian, Shows::Date, {"01.11.26"}, QDateTime(QDate(2026, 11, 1), QTime(0, 0))},
         },
         [](const TypedCase &c, const LocaleDateField &date, const std::string &trace) {
             EXPECT_EQ(date.text()->text(), c.locale.toString(c.result, date.field->displayFormat())) << trace;
@@ -565,7 +566,7 @@ TEST(DateFieldTyping, KeysActOnTheSectionShownSelected)
              Shows::DateAndTime,
              {"30.11.2026 11:58", "Up"},
              QDateTime(QDate(2026, 11, 30), QTime(11, 59))},
-            {german, Shows::Date, {"30.11.26", "Up"}, QDateTime(QDate(2027, 11, 30), QTime(10, 30, 12))},
+            {german, Shows::Date, {"30.11.26", "Up"}, QDateTime(QDate(2027, 11, 30), QTime(0, 0))},
             {english,
              Shows::DateAndTime,
              {"11/10/26 9:05 AM", "Ctrl+A", "11/12/26 10:30 AM"},
@@ -581,7 +582,7 @@ TEST(DateFieldTyping, KeysActOnTheSectionShownSelected)
             {russian,
              Shows::Date,
              {"01.11.2026", "Ctrl+A", "02.12.2026"},
-             QDateTime(QDate(2026, 12, 2), QTime(10, 30, 12))},
+             QDateTime(QDate(2026, 12, 2), QTime(0, 0))},
         },
         expectTaken);
 }
@@ -658,11 +659,11 @@ TEST(DateFieldTyping, APastedDateIsReadAsATypedOne)
         {english, Shows::Date, "4/31/26", {}, "\"4/31/26\" is not a date: April 2026 has no day 31."},
         {german, Shows::DateAndTime, "14.12.2031 09:05", QDateTime(QDate(2031, 12, 14), QTime(9, 5)), {}},
         {english, Shows::DateAndTime, "12/14/2031 9:05 PM", QDateTime(QDate(2031, 12, 14), QTime(21, 5)), {}},
-        {russian, Shows::Date, "14.12.2031", QDateTime(QDate(2031, 12, 14), QTime(10, 30, 12)), {}},
+        {russian, Shows::Date, "14.12.2031", QDateTime(QDate(2031, 12, 14), QTime(0, 0)), {}},
         {german, Shows::DateAndTime, "2026-12-15", QDateTime(QDate(2026, 12, 15), QTime(10, 30)), {}},
         {english, Shows::DateAndTime, "2026-12-15 21:05", QDateTime(QDate(2026, 12, 15), QTime(21, 5)), {}},
         {russian, Shows::DateAndTime, "2026-12-15T09:05:33", QDateTime(QDate(2026, 12, 15), QTime(9, 5)), {}},
-        {english, Shows::Date, "2026-12-15", QDateTime(QDate(2026, 12, 15), QTime(10, 30, 12)), {}},
+        {english, Shows::Date, "2026-12-15", QDateTime(QDate(2026, 12, 15), QTime(0, 0)), {}},
         {german, Shows::Date, "2026-02-30", {}, "\"30.02.2026\" is not a date: Februar 2026 has no day 30."},
         {german, Shows::DateAndTime, "morgen", {}, "\"morgen\" is not a date."},
     };
@@ -693,7 +694,7 @@ TEST(DateFieldTyping, APastedWordFitsTheSectionSelected)
         QDateTime result;
     } cases[] = {
         {english, Shows::DateAndTime, {"End"}, "PM", QDateTime(QDate(2026, 3, 15), QTime(22, 30))},
-        {QLocale::c(), Shows::Date, {">"}, "Dec", QDateTime(QDate(2026, 12, 15), QTime(10, 30, 12))},
+        {QLocale::c(), Shows::Date, {">"}, "Dec", QDateTime(QDate(2026, 12, 15), QTime(0, 0))},
     };
     for (const auto &c : cases) {
         const std::string trace = traceOf(c.locale, c.keys + QList<QString>{c.pasted});

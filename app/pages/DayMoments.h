@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+// The days and wall times that exist on the clock a date field's value is read on (the value's own
+// zone): a day the zone skipped whole (30 December 2011 in Samoa) has no moment, a time in the hour
+// the clocks put forward has none either.
+class DayMoments
+{
+public:
+    // Moments are made in the zone of `like`.
+    explicit DayMoments(const QDateTime &like) : m_like(like) {}
+
+    // The day's first moment: midnight, or the end of a gap that skipped midnight; invalid for a day
+    // skipped whole.
+    QDateTime firstOf(const QDate &day) const;
+    // The day where it has moments, otherwise the next one that has, in the direction (+1 or -1).
+    QDate existingDay(const QDate &day, int direction) const;
+    // The moment the clocks show the time on the day. A time they skip is read with the offset from
+    // before the gap, past it by its length (02:30 as 03:30), or, where that passes midnight, with the
+    // one after it (23:30 as 22:30 where the gap ends at midnight): a moment of that day, never another.
+    QDateTime at(const QDate &day, const QTime &time) const;
+
+private:
+    QDateTime withOffsetOf(qint64 reading, qint64 offsetAt) const;
+
+    QDateTime m_like;
+};

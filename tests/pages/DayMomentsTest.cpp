@@ -1,0 +1,34 @@
+#include <DayMoments.h>
+#include <WithTzVariable.h>
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+// The days and times that exist are those of the moment's own zone, local time or a named zone:
+// Samoa skipped 30 December 2011 whole, Santiago skips midnight on 6 September 2026, Greenland the
+// hour before midnight on 28 March 2026.
+TEST(DayMoments, DaysAndTimesAreThoseOfTheMomentsOwnZone)
+{
+    const WithTzVariable utc("UTC");
+    const QTimeZone apia("Pacific/Apia");
+    const QTimeZone nuuk("America/Nuuk");
+    const DayMoments samoa(QDateTime(QDate(2011, 12, 1), QTime(0, 0), apia));
+    EXPECT_FALSE(samoa.firstOf(QDate(2011, 12, 30)).isValid());
+    EXPECT_EQ(samoa.existingDay(QDate(2011, 12, 30), 1), QDate(2011, 12, 31));
+    EXPECT_EQ(samoa.existingDay(QDate(2011, 12, 30), -1), QDate(2011, 12, 29));
+    EXPECT_EQ(samoa.existingDay(QDate(2011, 12, 28), -1), QDate(2011, 12, 28));
+    EXPECT_FALSE(samoa.at(QDate(2011, 12, 30), QTime(10, 0)).isValid());
+    const DayMoments greenland(QDateTime(QDate(2026, 3, 1), QTime(0, 0), nuuk));
+    EXPECT_EQ(greenland.at(QDate(2026, 3, 28), QTime(23, 30)),
+              QDateTime(QDate(2026, 3, 28), QTime(22, 30), nuuk));
+    EXPECT_EQ(greenland.at(QDate(2026, 3, 28), QTime(21, 15)),
+              QDateTime(QDate(2026, 3, 28), QTime(21, 15), nuuk));
+    // In UTC every day and time exists.
+    const DayMoments universal(QDateTime(QDate(2011, 12, 1), QTime(0, 0), Qt::UTC));
+    EXPECT_EQ(universal.firstOf(QDate(2011, 12, 30)), QDateTime(QDate(2011, 12, 30), QTime(0, 0), Qt::UTC));
+    const WithTzVariable santiago("America/Santiago");
+    const DayMoments chile(QDateTime(QDate(2026, 9, 1), QTime(0, 0)));
+    EXPECT_EQ(chile.firstOf(QDate(2026, 9, 6)), QDateTime(QDate(2026, 9, 6), QTime(1, 0)));
+    EXPECT_EQ(chile.at(QDate(2026, 9, 6), QTime(0, 30)), QDateTime(QDate(2026, 9, 6), QTime(1, 30)));
+}
