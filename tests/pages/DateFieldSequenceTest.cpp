@@ -886,9 +886,11 @@ QString written(const Failure &failure, const Settings &given)
     const Sequence &sequence = failure.sequence;
     QString out;
     QTextStream stream(&out);
-    stream << "  sequence " << sequence.number << " (DATE_SEQUENCE_SEED=" << given.seed
-           << " DATE_SEQUENCE_ONLY=" << sequence.number << " TZ=" << zoneName() << "), locale "
-           << sequence.kind.locale.name() << ", format " << quoted(sequence.kind.format) << "\n";
+    stream << "  sequence " << sequence.number << ", locale " << sequence.kind.locale.name() << ", format "
+           << quoted(sequence.kind.format) << ", replayed with: TZ=" << zoneName()
+           << " DATE_SEQUENCE_SEED=" << given.seed << " DATE_SEQUENCE_COUNT=" << given.sequencesPerField
+           << " DATE_SEQUENCE_ONLY=" << sequence.number << " DATE_SEQUENCE_STRICT=1 pages_tests"
+           << " --gtest_filter=DateFieldSequences.KeepTheRulesInThisProcessZone\n";
     Player player(sequence.kind, sequence.start);
     stream << "    starts at " << shownMoment(sequence.start) << " showing " << quoted(player.snapshot().text)
            << "\n";
