@@ -21,8 +21,8 @@
 // text nor the value; a field left holds the reading of the text it shows, or is refused and holds
 // what it held before the typing; a paste that a strict reading takes whole is that moment; no value
 // is a moment that does not exist or lies outside the field's range. A failure prints the seed, the
-// field, the zone and the shortest sequence found that fails, to be replayed with
-// DATE_SEQUENCE_SEED and DATE_SEQUENCE_ONLY (DATE_SEQUENCE_COUNT runs more sequences a field).
+// field, the zone and the shortest sequence found that fails, with the command that replays it
+// (DATE_SEQUENCE_SEED and DATE_SEQUENCE_ONLY; DATE_SEQUENCE_COUNT runs more sequences a field).
 
 using namespace DateSequence;
 
