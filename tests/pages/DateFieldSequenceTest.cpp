@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <random>
@@ -29,6 +30,9 @@ using namespace DateSequence;
 namespace {
 
 const char *const zoneVariable = "DATE_SEQUENCE_CHILD_ZONE";
+// Around a child's report in what it writes.
+const char *const reportBegins = "<<<date sequences\n";
+const char *const reportEnds = ">>>date sequences";
 
 struct Settings
 {
@@ -264,8 +268,15 @@ TEST(DateFieldSequences, KeepTheRulesInZonesWithGaps)
                     {QStringLiteral("--gtest_filter=DateFieldSequencesInZone.*")});
         ASSERT_TRUE(child.waitForFinished(300000)) << zone;
         const QString output = QString::fromUtf8(child.readAllStandardOutput());
+        // The child's report alone, where it wrote one; all it wrote where it stopped short.
+        const qsizetype begin = output.indexOf(QLatin1String(reportBegins));
+        const qsizetype end = output.indexOf(QLatin1String(reportEnds));
+        const QString found = begin >= 0 && end > begin
+                                  ? output.mid(begin + qsizetype(strlen(reportBegins)),
+                                               end - begin - qsizetype(strlen(reportBegins)))
+                                  : output;
         if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
-            report += QStringLiteral("in %1:\n%2\n").arg(QString::fromLatin1(zone), output);
+            report += QStringLiteral("in %1:\n%2\n").arg(QString::fromLatin1(zone), found.trimmed());
         else
             EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test")))
                 << zone << output.toStdString();
@@ -279,5 +290,5 @@ TEST(DateFieldSequencesInZone, KeepTheRules)
     if (!qEnvironmentVariableIsSet(zoneVariable))
         GTEST_SKIP() << "run by DateFieldSequences.KeepTheRulesInZonesWithGaps";
     const QString report = runSequences(2);
-    EXPECT_TRUE(report.isEmpty()) << report.toStdString();
+    EXPECT_TRUE(report.isEmpty()) << reportBegins << report.toStdString() << reportEnds;
 }
