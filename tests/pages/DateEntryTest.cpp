@@ -1,6 +1,6 @@
 #include <DateEntry.h>
 #include <DateSections.h>
-#include <DateWholeText.h>
+#include <StrictDateReader.h>
 
 #include <QRegularExpression>
 #include <QSet>
@@ -185,14 +185,6 @@ bool showsTwoDigitYear(const QString &format)
     return !format.contains(QLatin1String("yyyy"));
 }
 
-QString fourDigitYearTwin(const QString &format)
-{
-    QString twin = format;
-    if (showsTwoDigitYear(format))
-        twin.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return twin;
-}
-
 // The moment in digits alone: the date's sections in the format's order, a four-digit year, then
 // the hour of the day, the minutes, and the seconds where the field shows them.
 QString digitsAlone(const Field &field, const QDateTime &moment)
@@ -223,62 +215,20 @@ QStringList writings(const Field &field, const QDateTime &moment)
     QStringList written;
     if (!showsTwoDigitYear(field.format) || moment.date().year() / 100 == shown.date().year() / 100)
         written.append(field.locale.toString(moment, field.format));
-    written.append(field.locale.toString(moment, fourDigitYearTwin(field.format)));
+    written.append(field.locale.toString(moment, StrictDateReader::fourDigitYearTwin(field.format)));
     written.append(digitsAlone(field, moment));
     return written;
 }
 
-// An independent strict reading of a whole text: the locale's own parser over the format, its
-// four-digit-year twin and their variants of one letter and of two (a day "1" or "01"); digits
-// alone by their count; ISO.
+// An independent strict reading of a whole text (a two-digit year nearest the year shown), as the
+// field holds it.
 QSet<QDateTime> strictReadings(const Field &field, const QString &text)
 {
     QSet<QDateTime> readings;
-    const bool showsTime = field.sections.showsTime();
-    const auto held = [&](QDateTime moment, bool twoDigitYear) {
-        if (!moment.isValid())
-            return;
-        QDate date = moment.date();
-        if (twoDigitYear)
-            date.setDate(shown.date().year() / 100 * 100 + date.year() % 100, date.month(), date.day());
-        readings.insert(expected(field, QDateTime(date, moment.time())));
-    };
-    // Direction marks are no part of what is read, and digits of any script are digits (Qt's parser
-    // reads no two-digit number written outside the Basic Multilingual Plane).
-    const QString plainText = DateWholeText::plain(text);
-    QString asciiDigits;
-    for (const uint c : plainText.toUcs4()) {
-        const int digit = QChar::digitValue(char32_t(c));
-        asciiDigits += digit >= 0 ? QString::number(digit)
-                                  : QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
-    }
-    QStringList formats{field.format, fourDigitYearTwin(field.format)};
-    for (const QString &format : QStringList(formats)) {
-        QString single = format;
-        QString twice = format;
-        for (const char letter : {'d', 'M', 'H', 'h', 'm', 's'}) {
-            const QString one(QLatin1Char{letter});
-            single.replace(one + one, one);
-            twice.replace(QRegularExpression(QStringLiteral("(?<!%1)%1(?!%1)").arg(one)), one + one);
-        }
-        formats.append(single);
-        formats.append(twice);
-    }
-    for (const QString &format : QStringList(formats))
-        formats.append(DateWholeText::plain(format));
-    for (const QString &format : std::as_const(formats)) {
-        const bool twoDigitYear = showsTwoDigitYear(format);
-        for (const QString &read : {text, plainText, asciiDigits}) {
-            if (showsTime)
-                held(field.locale.toDateTime(read, format), twoDigitYear);
-            else
-                held(QDateTime(field.locale.toDate(read, format), shown.time()), twoDigitYear);
-        }
-    }
-    for (const char *iso : {"yyyy-M-d", "yyyy-M-d H:m", "yyyy-M-dTH:m", "yyyy-M-d H:m:s", "yyyy-M-dTH:m:s"}) {
-        const QDateTime moment = QLocale::c().toDateTime(plainText, QLatin1String(iso));
-        const bool withTime = QByteArray(iso).contains(':');
-        held(showsTime && withTime ? moment : QDateTime(moment.date(), shown.time()), false);
+    const StrictDateReader reader(field.locale, field.format);
+    for (const StrictDateReader::Reading &reading : reader.read(text, {shown.date().year()})) {
+        const QTime time = reading.time && field.sections.showsTime() ? *reading.time : shown.time();
+        readings.insert(expected(field, QDateTime(reading.date, time)));
     }
     return readings;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <CharacterClick.h>
 #include <DateSections.h>
 
 #include <QDateTimeEdit>
@@ -23,23 +24,7 @@ inline std::optional<QPoint> sectionPoint(const QDateTimeEdit &field, int index)
     if (sections->joined(texts) != edit->text())
         return std::nullopt;
     const int start = sections->startOf(index, texts);
-    const int end = start + int(texts.at(index).size());
-    const int y = edit->height() / 2;
-    // The points whose nearest cursor position is inside the section; of a one-character section,
-    // the point where the nearest position turns from its start to its end.
-    QList<int> inside;
-    for (int x = 1; x < edit->width(); ++x) {
-        const int position = edit->cursorPositionAt(QPoint(x, y));
-        if (position > start && position < end)
-            inside.append(x);
-        const int before = edit->cursorPositionAt(QPoint(x - 1, y));
-        if (end - start == 1 &&
-            ((before == start && position == end) || (before == end && position == start)))
-            inside.append(before == start ? x - 1 : x);
-    }
-    if (inside.isEmpty())
-        return std::nullopt;
-    return QPoint(inside.at(inside.size() / 2), y);
+    return pointOnCharacters(*edit, start, start + int(texts.at(index).size()));
 }
 
 // A click there; false when the field shows no such section.
