@@ -1,0 +1,81 @@
+// What a key typed into a date field costs: a key of a long run (a hex id typed or held down) beside
+// a key typed into an empty run, in the same run (BesideFloor); the counters ending in "_ratio" are
+// the long side's time over the floor's. A key costs the same however much was typed before it,
+// and a long paste is refused before it is read.
+#include "BesideFloor.h"
+
+#include <DateEntry.h>
+#include <DateSections.h>
+
+#include <QLocale>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int keys = 1000;
+
+QString hexOf(qsizetype size)
+{
+    QString hex;
+    while (hex.size() < size)
+        hex += QStringLiteral("3f5a9c0e1b7d2f48");
+    return hex.left(size);
+}
+
+DateEntry emptyEntry()
+{
+    const QLocale german(QStringLiteral("de_DE"));
+    const DateSections sections = *DateSections::of(german.dateTimeFormat(QLocale::ShortFormat));
+    const QDateTime shown(QDate(2026, 3, 15), QTime(10, 30));
+    return DateEntry(sections, german, sections.textsOf(shown, german), shown, 0);
+}
+
+// A run of a thousand keys beside a thousand keys each typed into an empty run.
+void keyOfALongRun(benchmark::State &state)
+{
+    const DateEntry empty = emptyEntry();
+    const QString run = hexOf(keys);
+    BesideFloor::run(
+        state, "key_ratio",
+        [&] {
+            DateEntry entry = empty;
+            for (const QChar key : run)
+                entry.type(key);
+            benchmark::DoNotOptimize(entry.reading());
+            return size_t(run.size());
+        },
+        [&] {
+            for (const QChar key : run) {
+                DateEntry entry = empty;
+                entry.type(key);
+                benchmark::DoNotOptimize(entry.reading());
+            }
+            return size_t(run.size());
+        });
+}
+BENCHMARK(keyOfALongRun)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A paste of 16,000 characters beside a paste of a date.
+void longPaste(benchmark::State &state)
+{
+    const DateEntry empty = emptyEntry();
+    const QString paste = hexOf(16'000);
+    BesideFloor::run(
+        state, "paste_ratio",
+        [&] {
+            DateEntry entry = empty;
+            entry.paste(paste);
+            benchmark::DoNotOptimize(entry.reading());
+            return size_t(1);
+        },
+        [&] {
+            DateEntry entry = empty;
+            entry.paste(QStringLiteral("15.12.2026 14:30"));
+            benchmark::DoNotOptimize(entry.reading());
+            return size_t(1);
+        });
+}
+BENCHMARK(longPaste)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
