@@ -44,7 +44,7 @@ QString take(const DateSections::Section &section, const QString &text, Parts &p
         parts.month = digits.isEmpty() ? DateWords::monthNamed(text, locale) : 0;
         return parts.month ? QString() : tr("there is no month %1").arg(text);
     case Kind::Year:
-        if (!wholly || digits.size() == 3 || digits.size() > 4)
+        if (!wholly || !DateSectionFacts::takesDigits(Kind::Year, digits.size()))
             return tr("a year has two or four digits");
         parts.year = digits.size() == 4 ? number : DateSectionFacts::nearestYear(parts.year, number);
         return {};

@@ -216,9 +216,8 @@ void DateTyping::typeMonthDigit(int digit)
 }
 
 // Ends the section; the separators after one that went on are the literal before the next. Inside
-// an AM/PM word begun ("p. m."), its own dots and blanks are its. From the date to the time the keys
-// pass only where the format does: over the punctuation it writes there ("2026.12.15" on a year
-// before the hour leaves "12.15" over, never 12:15).
+// an AM/PM word begun ("p. m."), its own dots and blanks are its. A separator that does not pass
+// (below) ends the typing: what follows is left over.
 void DateTyping::typeSeparator(char32_t key)
 {
     m_wentOn = false;
@@ -227,7 +226,7 @@ void DateTyping::typeSeparator(char32_t key)
     if (m_section < m_sections.count() && m_sections.at(m_section).kind == Kind::AmPm &&
         DateWords::beginsAmPm(m_typedHere, m_locale) && !DateWords::isPm(m_typedHere, m_locale))
         return;
-    if (m_section + 1 < m_sections.count() && !passesToTime(key)) {
+    if (m_section + 1 < m_sections.count() && !passes(key)) {
         m_pastLast = m_pastLast || !m_typedHere.isEmpty();
         m_inLiteral = true;
         return;
@@ -242,20 +241,27 @@ void DateTyping::typeSeparator(char32_t key)
     m_inLiteral = true;
 }
 
-// A separator after the date's last section passes to the time only where the format writes it there.
-bool DateTyping::passesToTime(char32_t key) const
+// Where a separator passes to the next section. From the date to the time only over what the
+// format writes there ("2026.12.15" on a year before the hour leaves "12.15" over, never 12:15);
+// after a click on a later section, between any two sections only so ("2027 03 15" there is no
+// year, hour and minutes), the hour's "h" aside ("22h05"). From the first section any punctuation
+// ends a section of the date or of the time.
+bool DateTyping::passes(char32_t key) const
 {
-    if (!DateSectionFacts::ofDate(m_sections.at(m_section).kind))
-        return true;
     int next = m_section + 1;
     while (next < m_sections.count() && m_sections.at(next).kind == Kind::AmPm)
         ++next;
-    if (next >= m_sections.count() || DateSectionFacts::ofDate(m_sections.at(next).kind))
+    if (next >= m_sections.count())
+        return true;
+    const bool toTime = DateSectionFacts::ofDate(m_sections.at(m_section).kind) &&
+                        !DateSectionFacts::ofDate(m_sections.at(next).kind);
+    if (m_start == 0 && !toTime)
+        return true;
+    if ((key == U'h' || key == U'H') && isHour(m_sections.at(m_section).kind))
         return true;
     const QStringList empty(m_sections.count(), QString());
-    const QString literal =
-        m_sections.joined(empty).mid(m_sections.startOf(m_section, empty),
-                                     m_sections.startOf(next, empty) - m_sections.startOf(m_section, empty));
+    const int from = m_sections.startOf(m_section, empty);
+    const QString literal = m_sections.joined(empty).mid(from, m_sections.startOf(next, empty) - from);
     if (isSpace(key))
         return std::any_of(literal.begin(), literal.end(), [](QChar c) { return c.isSpace(); });
     return literal.contains(QString::fromUcs4(&key, 1));
@@ -283,11 +289,13 @@ void DateTyping::typeLetter(char32_t letter)
             return;
         }
     }
-    // A letter of the format's literals, or an "h" between the hour's digits and the minutes' ("9h05"),
-    // ends the section.
-    const bool hourLetter = (letter == U'h' || letter == U'H') && m_section < m_sections.count() &&
-                            isHour(m_sections.at(m_section).kind) && !m_typedHere.isEmpty() &&
-                            m_at + 1 < m_keys.size() && QChar::digitValue(m_keys.at(m_at + 1)) >= 0;
+    // A letter of the format's literals, or an "h" between the hour's digits and the minutes' ("9h05",
+    // "22h05" where the two digits went on to the minutes already), ends the section.
+    const bool afterHour = m_section < m_sections.count() &&
+                           ((isHour(m_sections.at(m_section).kind) && !m_typedHere.isEmpty()) ||
+                            (m_inLiteral && m_section > 0 && isHour(m_sections.at(m_section - 1).kind)));
+    const bool hourLetter = (letter == U'h' || letter == U'H') && afterHour && m_at + 1 < m_keys.size() &&
+                            QChar::digitValue(m_keys.at(m_at + 1)) >= 0;
     if (m_sections.isSeparator(letter) || hourLetter)
         return typeSeparator(letter);
     // A mark on a letter taken already.

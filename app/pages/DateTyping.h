@@ -52,7 +52,7 @@ private:
     void typeDigit(int digit);
     void typeMonthDigit(int digit);
     void typeSeparator(char32_t key);
-    bool passesToTime(char32_t key) const;
+    bool passes(char32_t key) const;
 
     void typeLetter(char32_t letter);
     bool typeAmPm(char32_t letter);
