@@ -33,8 +33,8 @@ public:
     DateEntry(const DateSections &sections, const QLocale &locale, const QStringList &shown,
               const QDateTime &before, int section);
 
-    // The most characters a run or a paste has to be read: twice the longest text any locale's
-    // format writes.
+    // The most characters a run or a paste has to be read: more than twice the longest text any
+    // locale's format writes.
     static constexpr qsizetype longestDate = 96;
 
     // A new run, from a section the user chose.

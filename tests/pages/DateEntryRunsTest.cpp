@@ -1,8 +1,6 @@
 #include <DateEntry.h>
 #include <DateSections.h>
 
-#include <QSet>
-
 #include <gtest/gtest.h>
 
 // How a date field reads a paste, keys typed after a click on a later section, sections emptied,
@@ -333,34 +331,4 @@ TEST(DateEntryRuns, ATextLongerThanAnyDateIsRefusedAtOnce)
     const Entered typedLong = enter(german, dateOnly(german), {typed(hex.left(1000))});
     EXPECT_FALSE(typedLong.reading.moment.isValid());
     EXPECT_TRUE(typedLong.reading.refusal.endsWith(QLatin1String("it is longer than any date.")));
-}
-
-// The bound is twice the longest text any locale's formats write (a long month name, the AM/PM
-// word, direction marks), with a four-digit year.
-TEST(DateEntryRuns, NoLocaleWritesADateLongerThanHalfTheBound)
-{
-    qsizetype longest = 0;
-    QString longestText;
-    const QDateTime moment(QDate(2026, 9, 28), QTime(23, 58, 59));
-    QSet<QString> names;
-    for (const QLocale &locale :
-         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
-        if (names.contains(locale.name()))
-            continue;
-        names.insert(locale.name());
-        for (const QLocale::FormatType type : {QLocale::ShortFormat, QLocale::LongFormat}) {
-            for (QString format : {locale.dateTimeFormat(type), locale.dateFormat(type)}) {
-                if (!DateSections::of(format))
-                    continue;
-                if (!format.contains(QLatin1String("yyyy")))
-                    format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-                const QString written = locale.toString(moment, format);
-                if (written.toUcs4().size() > longest) {
-                    longest = written.toUcs4().size();
-                    longestText = written;
-                }
-            }
-        }
-    }
-    EXPECT_LE(2 * longest, DateEntry::longestDate) << longestText.toStdString();
 }

@@ -442,3 +442,20 @@ TEST(DateEntry, EveryLocaleReadsAWholeTextOrRefusesIt)
         << " mistakes read as another moment, among them:\n"
         << misreadMistakes.mid(0, 30).join(QLatin1Char('\n')).toStdString();
 }
+
+// A text longer than any date is refused unread: the bound is twice the longest text a field of any
+// locale writes (its month names, AM/PM words and direction marks), with a four-digit year.
+TEST(DateEntry, NoLocaleWritesADateLongerThanHalfTheBound)
+{
+    const QDateTime moment(QDate(2026, 9, 28), QTime(23, 58, 59));
+    qsizetype longest = 0;
+    QString longestText;
+    for (const Field &field : everyField()) {
+        const QString written = field.locale.toString(moment, fourDigitYearTwin(field.format));
+        if (written.toUcs4().size() > longest) {
+            longest = written.toUcs4().size();
+            longestText = written;
+        }
+    }
+    EXPECT_LE(2 * longest, DateEntry::longestDate) << longest << ": " << longestText.toStdString();
+}
