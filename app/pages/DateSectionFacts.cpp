@@ -30,6 +30,25 @@ bool takesDigits(Kind kind, qsizetype count)
     return count >= 1 && count <= of(kind).digits;
 }
 
+int yearDigitsAlone(const DateSections &sections, int from, qsizetype count)
+{
+    if (from < sections.count() && sections.at(from).kind == Kind::Year && count <= 4)
+        return 4;
+    // The date's digits from there with a two-digit year.
+    qsizetype date = 0;
+    for (int i = from; i < sections.count(); ++i) {
+        if (ofDate(sections.at(i).kind))
+            date += 2;
+    }
+    for (const qsizetype time : {0, 4, 6}) {
+        if (count <= date + time)
+            return 2;
+        if (count <= date + time + 2)
+            return 4;
+    }
+    return 4;
+}
+
 int nearestYear(int shownYear, int twoDigits)
 {
     const int year = shownYear - shownYear % 100 + twoDigits;

@@ -342,24 +342,8 @@ int DateTyping::digitsOf(Kind kind) const
     return kind == Kind::Year ? m_yearDigits : DateSectionFacts::of(kind).digits;
 }
 
-// With separators a year is ended by them. Digits alone are read by their number, from the section
-// the typing began in: a date with a two-digit year, one with a four-digit year, then the time.
+// With separators a year is ended by them; digits alone are read by their number.
 int DateTyping::yearDigits(int digits) const
 {
-    if (m_separated)
-        return 4;
-    if (m_sections.at(m_start).kind == Kind::Year && digits <= 4)
-        return 4;
-    int date = 0;
-    int time = 0;
-    for (int i = m_start; i < m_sections.count(); ++i) {
-        const Kind kind = m_sections.at(i).kind;
-        if (kind != Kind::AmPm)
-            (DateSectionFacts::ofDate(kind) ? date : time) += 2;
-    }
-    if (digits <= date)
-        return 2;
-    if (digits <= date + 2)
-        return 4;
-    return digits <= date + time ? 2 : 4;
+    return m_separated ? 4 : DateSectionFacts::yearDigitsAlone(m_sections, m_start, digits);
 }

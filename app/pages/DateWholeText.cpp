@@ -168,7 +168,7 @@ std::optional<Reading> readDigits(const DateSections &sections, const QLocale &l
     if (dates.size() != 3 || (count > 8 && !showsTime) ||
         (count == 14 ? !sections.shows(Kind::Second) : count < 6 || count > 12 || count % 2 == 1))
         return std::nullopt;
-    const int yearWidth = count == 6 || count == 10 ? 2 : 4;
+    const int yearWidth = DateSectionFacts::yearDigitsAlone(sections, 0, count);
     Reading reading{shown, {}};
     qsizetype at = 0;
     for (const int index : dates) {
