@@ -1,7 +1,7 @@
-// What a key typed into a date field costs: a key of a long run (a hex id typed or held down) beside
-// a key typed into an empty run, in the same run (BesideFloor); the counters ending in "_ratio" are
-// the long side's time over the floor's. A key costs the same however much was typed before it,
-// and a long paste is refused before it is read.
+// What a key typed into a date field costs: the middle key of a long run (a hex id typed or a key
+// held down), and the whole run, beside keys typed into an empty run, in the same run (BesideFloor);
+// the counters ending in "_ratio" are the long side's time over the floor's. A key costs the same however
+// much was typed before it, and a long paste is refused before it is read.
 #include "BesideFloor.h"
 
 #include <DateEntry.h>
@@ -31,13 +31,37 @@ DateEntry emptyEntry()
     return DateEntry(sections, german, sections.textsOf(shown, german), shown, 0);
 }
 
+// The middle key of a run of a thousand (the median run's key) beside a key typed into an empty run.
+void middleKeyOfALongRun(benchmark::State &state)
+{
+    const DateEntry empty = emptyEntry();
+    DateEntry half = empty;
+    for (const QChar key : hexOf(keys / 2 - 1))
+        half.type(key);
+    BesideFloor::run(
+        state, "key_ratio",
+        [&] {
+            DateEntry entry = half;
+            entry.type(QStringLiteral("7"));
+            benchmark::DoNotOptimize(entry.reading());
+            return size_t(1);
+        },
+        [&] {
+            DateEntry entry = empty;
+            entry.type(QStringLiteral("7"));
+            benchmark::DoNotOptimize(entry.reading());
+            return size_t(1);
+        });
+}
+BENCHMARK(middleKeyOfALongRun)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // A run of a thousand keys beside a thousand keys each typed into an empty run.
 void keyOfALongRun(benchmark::State &state)
 {
     const DateEntry empty = emptyEntry();
     const QString run = hexOf(keys);
     BesideFloor::run(
-        state, "key_ratio",
+        state, "run_ratio",
         [&] {
             DateEntry entry = empty;
             for (const QChar key : run)
