@@ -31,6 +31,23 @@ DateEntry emptyEntry()
     return DateEntry(sections, german, sections.textsOf(shown, german), shown, 0);
 }
 
+// One key typed, or one text pasted, onto what an entry holds; one reading.
+size_t typedOnto(const DateEntry &before, const QString &key)
+{
+    DateEntry entry = before;
+    entry.type(key);
+    benchmark::DoNotOptimize(entry.reading());
+    return 1;
+}
+
+size_t pastedOnto(const DateEntry &before, const QString &text)
+{
+    DateEntry entry = before;
+    entry.paste(text);
+    benchmark::DoNotOptimize(entry.reading());
+    return 1;
+}
+
 // The middle key of a run of a thousand (the median run's key) beside a key typed into an empty run.
 void middleKeyOfALongRun(benchmark::State &state)
 {
@@ -39,19 +56,8 @@ void middleKeyOfALongRun(benchmark::State &state)
     for (const QChar key : hexOf(keys / 2 - 1))
         half.type(key);
     BesideFloor::run(
-        state, "key_ratio",
-        [&] {
-            DateEntry entry = half;
-            entry.type(QStringLiteral("7"));
-            benchmark::DoNotOptimize(entry.reading());
-            return size_t(1);
-        },
-        [&] {
-            DateEntry entry = empty;
-            entry.type(QStringLiteral("7"));
-            benchmark::DoNotOptimize(entry.reading());
-            return size_t(1);
-        });
+        state, "key_ratio", [&] { return typedOnto(half, QStringLiteral("7")); },
+        [&] { return typedOnto(empty, QStringLiteral("7")); });
 }
 BENCHMARK(middleKeyOfALongRun)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -86,19 +92,8 @@ void longPaste(benchmark::State &state)
     const DateEntry empty = emptyEntry();
     const QString paste = hexOf(16'000);
     BesideFloor::run(
-        state, "paste_ratio",
-        [&] {
-            DateEntry entry = empty;
-            entry.paste(paste);
-            benchmark::DoNotOptimize(entry.reading());
-            return size_t(1);
-        },
-        [&] {
-            DateEntry entry = empty;
-            entry.paste(QStringLiteral("15.12.2026 14:30"));
-            benchmark::DoNotOptimize(entry.reading());
-            return size_t(1);
-        });
+        state, "paste_ratio", [&] { return pastedOnto(empty, paste); },
+        [&] { return pastedOnto(empty, QStringLiteral("15.12.2026 14:30")); });
 }
 BENCHMARK(longPaste)->UseManualTime()->Unit(benchmark::kMillisecond);
 
