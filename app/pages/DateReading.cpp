@@ -1,5 +1,6 @@
 #include "DateReading.h"
 
+#include "DateSectionFacts.h"
 #include "DateWords.h"
 #include "DayMoments.h"
 
@@ -44,9 +45,9 @@ QString take(const DateSections::Section &section, const QString &text, Parts &p
         parts.month = digits.isEmpty() ? DateWords::monthNamed(text, locale) : 0;
         return parts.month ? QString() : tr("there is no month %1").arg(text);
     case Kind::Year:
-        if (!wholly || digits.size() == 3 || digits.size() > 4)
+        if (!wholly || !DateSectionFacts::takesDigits(Kind::Year, digits.size()))
             return tr("a year has two or four digits");
-        parts.year = digits.size() == 4 ? number : parts.year - parts.year % 100 + number;
+        parts.year = digits.size() == 4 ? number : DateSectionFacts::nearestYear(parts.year, number);
         return {};
     case Kind::Hour24:
         parts.hour = number;
@@ -69,20 +70,28 @@ QString take(const DateSections::Section &section, const QString &text, Parts &p
 
 bool ofTime(Kind kind)
 {
-    return kind >= Kind::Hour24;
+    return DateSectionFacts::of(kind).ofTime;
 }
 
-// The sections of the date, the year first: a two-digit year takes the century it had.
+// A section the user emptied stays empty: nothing fills it from the value shown before.
+QString emptied(const DateSections::Section &section)
+{
+    return tr("it has no %1").arg(DateSectionFacts::nameOf(section.kind));
+}
+
+// The sections of the date, the year first: a two-digit year is the one nearest the year shown.
 QString takeDate(const DateSections &sections, const QStringList &texts, Parts &parts, const QLocale &locale)
 {
     QList<int> order;
+    for (int i = 0; i < sections.count(); ++i) {
+        if (!ofTime(sections.at(i).kind) && texts.value(i).isEmpty())
+            return emptied(sections.at(i));
+    }
     for (int i = 0; i < sections.count(); ++i) {
         if (!ofTime(sections.at(i).kind))
             order.insert(sections.at(i).kind == Kind::Year ? 0 : order.size(), i);
     }
     for (const int i : std::as_const(order)) {
-        if (texts.value(i).isEmpty())
-            continue;
         if (const QString refusal = take(sections.at(i), texts.value(i), parts, locale); !refusal.isEmpty())
             return refusal;
     }
@@ -104,8 +113,10 @@ QString dayRefusal(const Parts &parts, const QLocale &locale)
 QString takeTime(const DateSections &sections, const QStringList &texts, Parts &parts, const QLocale &locale)
 {
     for (int i = 0; i < sections.count(); ++i) {
-        if (!ofTime(sections.at(i).kind) || texts.value(i).isEmpty())
+        if (!ofTime(sections.at(i).kind))
             continue;
+        if (texts.value(i).isEmpty())
+            return emptied(sections.at(i));
         if (const QString refusal = take(sections.at(i), texts.value(i), parts, locale); !refusal.isEmpty())
             return refusal;
     }
@@ -114,16 +125,23 @@ QString takeTime(const DateSections &sections, const QStringList &texts, Parts &
     return {};
 }
 
-// The moment the parts name on the clock of `shown`. A day whose midnight the clocks skip is a day
-// all the same: a field that shows no time holds its first moment; only a day skipped whole, or a
-// typed time skipped, is no moment.
-Result momentOf(const Parts &parts, const QDateTime &shown, bool showsTime, const QString &typed)
+// The moment the parts name on the clock of `shown`, or why there is none. A day whose midnight the
+// clocks skip is a day all the same: a field that shows no time holds its first moment; only a day
+// skipped whole, or a typed time skipped, is no moment.
+struct Moment
+{
+    QDateTime moment;
+    QString reason;
+    bool ofTime = false;
+};
+
+Moment momentOf(const Parts &parts, const QDateTime &shown, bool showsTime)
 {
     const QDate day(parts.year, parts.month, parts.day);
     const DayMoments days(shown);
     const QDateTime first = days.firstOf(day);
     if (!first.isValid())
-        return refused(typed, tr("the clocks skip that whole day"), false);
+        return {{}, tr("the clocks skip that whole day"), false};
     if (!showsTime)
         return {first, {}};
     const QTime wanted(parts.hour, parts.minute, parts.second);
@@ -131,7 +149,7 @@ Result momentOf(const Parts &parts, const QDateTime &shown, bool showsTime, cons
     moment.setDate(day);
     moment.setTime(wanted);
     if (!moment.isValid() || moment.time() != wanted)
-        return {{}, tr("\"%1\" is not a time: the clocks skip it that day.").arg(typed)};
+        return {{}, tr("the clocks skip it that day"), true};
     return {moment, {}};
 }
 
@@ -143,10 +161,21 @@ Result refused(const QString &quoted, const QString &reason, bool ofTime)
             (ofTime ? tr("\"%1\" is not a time: %2.") : tr("\"%1\" is not a date: %2.")).arg(quoted, reason)};
 }
 
+Result refusedAsRead(const QString &shown, const QString &reason, bool ofTime)
+{
+    return {{},
+            (ofTime ? tr("The field's text \"%1\" is not a time: %2.")
+                    : tr("The field's text \"%1\" is not a date: %2."))
+                .arg(shown, reason)};
+}
+
 Result read(const DateSections &sections, const QStringList &texts, const QDateTime &shown,
             const QLocale &locale, const QString &quoted)
 {
-    const QString typed = quoted.isEmpty() ? sections.joined(texts) : quoted;
+    const auto refuse = [&](const QString &reason, bool ofTime) {
+        return quoted.isEmpty() ? refusedAsRead(sections.joined(texts), reason, ofTime)
+                                : refused(quoted, reason, ofTime);
+    };
     const QDate date = shown.date();
     const QTime time = shown.time();
     Parts parts{date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
@@ -158,11 +187,14 @@ Result read(const DateSections &sections, const QStringList &texts, const QDateT
     if (refusal.isEmpty())
         refusal = dayRefusal(parts, locale);
     if (!refusal.isEmpty())
-        return refused(typed, refusal, false);
+        return refuse(refusal, false);
     refusal = takeTime(sections, texts, parts, locale);
     if (!refusal.isEmpty())
-        return refused(typed, refusal, true);
-    return momentOf(parts, shown, sections.showsTime(), typed);
+        return refuse(refusal, true);
+    const Moment moment = momentOf(parts, shown, sections.showsTime());
+    if (!moment.moment.isValid())
+        return refuse(moment.reason, moment.ofTime);
+    return {moment.moment, {}};
 }
 
 } // namespace DateReading

@@ -1,5 +1,6 @@
 #include "DateTyping.h"
 
+#include "DateSectionFacts.h"
 #include "DateWholeText.h"
 #include "DateWords.h"
 
@@ -20,9 +21,11 @@ QString lowered(char32_t key)
     return QString::fromUcs4(&key, 1).toLower();
 }
 
-bool isHour(Kind kind)
+using DateSectionFacts::isHour;
+
+bool isSpace(char32_t key)
 {
-    return kind == Kind::Hour24 || kind == Kind::Hour12;
+    return QChar::isSpace(key);
 }
 
 } // namespace
@@ -77,10 +80,15 @@ void DateTyping::replay()
     m_word.clear();
     m_pmWord.reset();
     m_hourRefusal.clear();
-    m_separated = std::any_of(m_keys.begin(), m_keys.end(),
-                              [this](char32_t key) { return m_sections.isSeparator(key); });
-    if (readIsoDate())
-        return;
+    m_separated = false;
+    int digits = 0;
+    for (const char32_t key : std::as_const(m_keys)) {
+        if (QChar::digitValue(key) >= 0)
+            ++digits;
+        else
+            m_separated = m_separated || m_sections.isSeparator(key);
+    }
+    m_yearDigits = yearDigits(digits);
     for (m_at = 0; m_at < m_keys.size(); ++m_at) {
         const char32_t key = m_keys.at(m_at);
         if (const int digit = QChar::digitValue(key); digit >= 0) {
@@ -92,12 +100,31 @@ void DateTyping::replay()
             m_word += QString::fromUcs4(&key, 1);
         } else if (m_sections.isSeparator(key)) {
             endWord();
-            typeSeparator();
+            typeSeparator(key);
         }
     }
     m_at = m_keys.size();
     endWord();
     takeWordOnHour();
+    // Digits alone say no AM or PM.
+    if (const int hour = m_sections.indexOf(Kind::Hour12);
+        digits == m_keys.size() && hour >= 0 && (m_filled & (quint64(1) << hour)))
+        takeHourOnDayClock(m_sections, m_texts, m_locale);
+}
+
+void DateTyping::takeHourOnDayClock(const DateSections &sections, QStringList &texts, const QLocale &locale)
+{
+    const int hour = sections.indexOf(Kind::Hour12);
+    const int amPm = sections.indexOf(Kind::AmPm);
+    if (hour < 0 || amPm < 0)
+        return;
+    const QString digits = DateSections::asciiDigits(texts.at(hour));
+    const int typed = digits.toInt();
+    if (digits.isEmpty() || typed > 23)
+        return;
+    if (typed == 0 || typed > 12)
+        texts[hour] = sections.numberText(hour, typed % 12 == 0 ? 12 : typed % 12, locale);
+    texts[amPm] = sections.amPmText(amPm, typed >= 12, locale);
 }
 
 // The dots and blanks inside an AM/PM word begun ("p. m.").
@@ -142,18 +169,6 @@ void DateTyping::leave()
 {
     if (m_leftAt < 0)
         m_leftAt = m_at;
-}
-
-// "2026-12-15" or "2026-12-15 09:05" sets every section it holds, whatever the locale's order.
-bool DateTyping::readIsoDate()
-{
-    const std::optional<DateWholeText::Reading> iso =
-        DateWholeText::readIso(m_sections, m_locale, keys(), m_startTexts);
-    if (!iso)
-        return false;
-    m_texts = iso->texts;
-    m_section = m_sections.count() - 1;
-    return true;
 }
 
 void DateTyping::typeDigit(int digit)
@@ -201,8 +216,9 @@ void DateTyping::typeMonthDigit(int digit)
 }
 
 // Ends the section; the separators after one that went on are the literal before the next. Inside
-// an AM/PM word begun ("p. m."), its own dots and blanks are its.
-void DateTyping::typeSeparator()
+// an AM/PM word begun ("p. m."), its own dots and blanks are its. A separator that does not pass
+// (below) ends the typing: what follows is left over.
+void DateTyping::typeSeparator(char32_t key)
 {
     m_wentOn = false;
     if (m_inLiteral)
@@ -210,6 +226,11 @@ void DateTyping::typeSeparator()
     if (m_section < m_sections.count() && m_sections.at(m_section).kind == Kind::AmPm &&
         DateWords::beginsAmPm(m_typedHere, m_locale) && !DateWords::isPm(m_typedHere, m_locale))
         return;
+    if (m_section + 1 < m_sections.count() && !passes(key)) {
+        m_pastLast = m_pastLast || !m_typedHere.isEmpty();
+        m_inLiteral = true;
+        return;
+    }
     if (m_section + 1 >= m_sections.count()) {
         m_pastLast = m_pastLast || !m_typedHere.isEmpty();
         m_inLiteral = true;
@@ -220,6 +241,32 @@ void DateTyping::typeSeparator()
     m_inLiteral = true;
 }
 
+// Where a separator passes to the next section. From the date to the time only over what the
+// format writes there ("2026.12.15" on a year before the hour leaves "12.15" over, never 12:15);
+// after a click on a later section, between any two sections only so ("2027 03 15" there is no
+// year, hour and minutes), the hour's "h" aside ("22h05"). From the first section any punctuation
+// ends a section of the date or of the time.
+bool DateTyping::passes(char32_t key) const
+{
+    int next = m_section + 1;
+    while (next < m_sections.count() && m_sections.at(next).kind == Kind::AmPm)
+        ++next;
+    if (next >= m_sections.count())
+        return true;
+    const bool toTime = DateSectionFacts::ofDate(m_sections.at(m_section).kind) &&
+                        !DateSectionFacts::ofDate(m_sections.at(next).kind);
+    if (m_start == 0 && !toTime)
+        return true;
+    if ((key == U'h' || key == U'H') && isHour(m_sections.at(m_section).kind))
+        return true;
+    const QStringList empty(m_sections.count(), QString());
+    const int from = m_sections.startOf(m_section, empty);
+    const QString literal = m_sections.joined(empty).mid(from, m_sections.startOf(next, empty) - from);
+    if (isSpace(key))
+        return std::any_of(literal.begin(), literal.end(), [](QChar c) { return c.isSpace(); });
+    return literal.contains(QString::fromUcs4(&key, 1));
+}
+
 void DateTyping::typeLetter(char32_t letter)
 {
     if (!m_word.isEmpty()) {
@@ -228,32 +275,29 @@ void DateTyping::typeLetter(char32_t letter)
     }
     // The literal's own letters, where they also begin an AM/PM word ("ཆུ་ཚོད་" before the hour).
     if (m_inLiteral && m_sections.isSeparator(letter))
-        return typeSeparator();
+        return typeSeparator(letter);
     if (typeAmPm(letter))
         return;
-    // A name begins where no number was typed.
+    // A name begins where no number was typed: the locale's or the English one.
     if (!m_pastLast && m_section < m_sections.count() && m_sections.at(m_section).kind == Kind::MonthName &&
         (m_typedHere.isEmpty() || !m_typedHere.at(0).isDigit())) {
         const QString typed = m_typedHere + QString::fromUcs4(&letter, 1);
-        const QLocale::FormatType format =
-            m_sections.at(m_section).pattern.size() == 3 ? QLocale::ShortFormat : QLocale::LongFormat;
-        for (int month = 1; month <= 12; ++month) {
-            const QString name = m_locale.monthName(month, format);
-            if (name.startsWith(typed, Qt::CaseInsensitive)) {
-                m_typedHere = typed;
-                m_texts[m_section] = name;
-                m_inLiteral = false;
-                return;
-            }
+        if (const int month = DateWords::monthBegun(typed, m_locale)) {
+            m_typedHere = typed;
+            m_texts[m_section] = m_sections.monthText(m_section, QString::number(month), m_locale);
+            m_inLiteral = false;
+            return;
         }
     }
-    // A letter of the format's literals, or an "h" between the hour's digits and the minutes' ("9h05"),
-    // ends the section.
-    const bool hourLetter = (letter == U'h' || letter == U'H') && m_section < m_sections.count() &&
-                            isHour(m_sections.at(m_section).kind) && !m_typedHere.isEmpty() &&
-                            m_at + 1 < m_keys.size() && QChar::digitValue(m_keys.at(m_at + 1)) >= 0;
+    // A letter of the format's literals, or an "h" between the hour's digits and the minutes' ("9h05",
+    // "22h05" where the two digits went on to the minutes already), ends the section.
+    const bool afterHour = m_section < m_sections.count() &&
+                           ((isHour(m_sections.at(m_section).kind) && !m_typedHere.isEmpty()) ||
+                            (m_inLiteral && m_section > 0 && isHour(m_sections.at(m_section - 1).kind)));
+    const bool hourLetter = (letter == U'h' || letter == U'H') && afterHour && m_at + 1 < m_keys.size() &&
+                            QChar::digitValue(m_keys.at(m_at + 1)) >= 0;
     if (m_sections.isSeparator(letter) || hourLetter)
-        return typeSeparator();
+        return typeSeparator(letter);
     // A mark on a letter taken already.
     if (QChar::isMark(letter))
         return;
@@ -295,35 +339,11 @@ void DateTyping::goOn()
 
 int DateTyping::digitsOf(Kind kind) const
 {
-    return kind == Kind::Year ? yearDigits() : 2;
+    return kind == Kind::Year ? m_yearDigits : DateSectionFacts::of(kind).digits;
 }
 
-// With separators a year is ended by them. Digits alone are read by their number, from the section
-// the typing began in: a date with a two-digit year, one with a four-digit year, then the time.
-int DateTyping::yearDigits() const
+// With separators a year is ended by them; digits alone are read by their number.
+int DateTyping::yearDigits(int digits) const
 {
-    int digits = 0;
-    for (const char32_t key : m_keys) {
-        if (QChar::digitValue(key) >= 0)
-            ++digits;
-        else if (m_sections.isSeparator(key))
-            return 4;
-    }
-    if (m_sections.at(m_start).kind == Kind::Year && digits <= 4)
-        return 4;
-    int date = 0;
-    int time = 0;
-    for (int i = m_start; i < m_sections.count(); ++i) {
-        const Kind kind = m_sections.at(i).kind;
-        if (kind == Kind::AmPm)
-            continue;
-        (kind == Kind::Day || kind == Kind::Month || kind == Kind::MonthName || kind == Kind::Year ? date
-                                                                                                   : time) +=
-            2;
-    }
-    if (digits <= date)
-        return 2;
-    if (digits <= date + 2)
-        return 4;
-    return digits <= date + time ? 2 : 4;
+    return m_separated ? 4 : DateSectionFacts::yearDigitsAlone(m_sections, m_start, digits);
 }

@@ -30,6 +30,7 @@ public:
     void erase();
 
     bool hasKeys() const { return !m_keys.isEmpty(); }
+    qsizetype keyCount() const { return m_keys.size(); }
     // The keys typed, as one text.
     QString keys() const;
     const QStringList &texts() const { return m_texts; }
@@ -42,12 +43,17 @@ public:
     // Why an AM/PM word cannot stand with the hour of a 24-hour field ("" when it can, or is none).
     QString hourRefusal() const { return m_hourRefusal; }
 
+    // A 12-hour field's hour read on a 24-hour clock, as digits alone say it: 00 and 12-23 set the
+    // AM/PM word ("1231" is 12:31 PM, "0930" 9:30 AM, whichever half was shown).
+    static void takeHourOnDayClock(const DateSections &sections, QStringList &texts, const QLocale &locale);
+
 private:
     void replay();
-    bool readIsoDate();
     void typeDigit(int digit);
     void typeMonthDigit(int digit);
-    void typeSeparator();
+    void typeSeparator(char32_t key);
+    bool passes(char32_t key) const;
+
     void typeLetter(char32_t letter);
     bool typeAmPm(char32_t letter);
     bool continuesWord(char32_t separator) const;
@@ -55,7 +61,7 @@ private:
     void takeWordOnHour();
     void leave();
     void goOn();
-    int yearDigits() const;
+    int yearDigits(int digits) const;
     int digitsOf(DateSections::Kind kind) const;
 
     DateSections m_sections;
@@ -75,6 +81,8 @@ private:
     QString m_typedHere;
     // The keys hold a separator: digits do not go on by their number.
     bool m_separated = false;
+    // The digits a year takes, decided once for the keys.
+    int m_yearDigits = 4;
     // The sections digits were typed into, one bit each.
     quint64 m_filled = 0;
     // A separator ended the last section: any digit or word after it is left over.

@@ -1,5 +1,6 @@
 #include "DateWholeText.h"
 
+#include "DateSectionFacts.h"
 #include "DateWords.h"
 
 #include <QCoreApplication>
@@ -43,19 +44,16 @@ QList<Token> tokensOf(const QString &text)
     return tokens;
 }
 
+using DateSectionFacts::isHour;
+
 bool isDate(Kind kind)
 {
-    return kind == Kind::Day || kind == Kind::Month || kind == Kind::MonthName || kind == Kind::Year;
-}
-
-bool isHour(Kind kind)
-{
-    return kind == Kind::Hour24 || kind == Kind::Hour12;
+    return DateSectionFacts::ofDate(kind);
 }
 
 bool isTime(Kind kind)
 {
-    return isHour(kind) || kind == Kind::Minute || kind == Kind::Second;
+    return DateSectionFacts::of(kind).ofTime && kind != Kind::AmPm;
 }
 
 // Takes a number into its section; false where the section holds no such number.
@@ -63,22 +61,19 @@ bool takeNumber(const DateSections &sections, int index, const QString &digits, 
                 const QLocale &locale)
 {
     const Kind kind = sections.at(index).kind;
-    const qsizetype size = digits.size();
-    if (kind == Kind::Year ? size != 2 && size != 4 : size < 1 || size > 2)
+    if (!DateSectionFacts::takesDigits(kind, digits.size()))
         return false;
     texts[index] = kind == Kind::Month || kind == Kind::MonthName ? sections.monthText(index, digits, locale)
                                                                   : DateSections::localDigits(digits, locale);
     return true;
 }
 
-// A 12-hour field's hour from the hour of a day: 00 and 13-23 say AM or PM; 01-12 keep it shown,
-// unless the text is on a 24-hour clock (`dayClock`: "2026-12-15 09:05" is the morning).
-void takeDayHour(const DateSections &sections, int hour, bool dayClock, QStringList &texts,
-                 const QLocale &locale)
+// A 12-hour field's hour from the hour of a day ("2026-12-15 09:05" is the morning).
+void takeDayHour(const DateSections &sections, int hour, QStringList &texts, const QLocale &locale)
 {
     const int index = sections.indexOf(Kind::Hour12);
     const int amPm = sections.indexOf(Kind::AmPm);
-    if (hour > 23 || (!dayClock && hour >= 1 && hour <= 12) || amPm < 0) {
+    if (hour > 23 || amPm < 0) {
         texts[index] = sections.numberText(index, hour, locale);
         return;
     }
@@ -86,13 +81,13 @@ void takeDayHour(const DateSections &sections, int hour, bool dayClock, QStringL
     texts[amPm] = sections.amPmText(amPm, hour >= 12, locale);
 }
 
-void takeTime(const DateSections &sections, const QList<int> &numbers, bool dayClock, QStringList &texts,
+void takeTime(const DateSections &sections, const QList<int> &numbers, QStringList &texts,
               const QLocale &locale)
 {
     const Kind kinds[] = {Kind::Hour24, Kind::Minute, Kind::Second};
     for (int i = 0; i < numbers.size(); ++i) {
         if (i == 0 && sections.shows(Kind::Hour12)) {
-            takeDayHour(sections, numbers.at(0), dayClock, texts, locale);
+            takeDayHour(sections, numbers.at(0), texts, locale);
             continue;
         }
         if (const int index = sections.indexOf(kinds[i]); index >= 0)
@@ -110,6 +105,17 @@ QString withAsciiDigits(const QString &text)
                             : QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
     }
     return ascii;
+}
+
+// Why a time (or its seconds) is refused where the field shows none: what it holds is what it
+// shows, and a part dropped without a word would be a date nobody typed.
+QString partNotShown(const DateSections &sections, bool seconds)
+{
+    if (!sections.showsTime())
+        return QCoreApplication::translate("DateField", "this field takes no time");
+    if (seconds && !sections.shows(Kind::Second))
+        return QCoreApplication::translate("DateField", "this field takes no seconds");
+    return {};
 }
 
 std::optional<Reading> isoReading(const DateSections &sections, const QLocale &locale, const QString &text,
@@ -133,7 +139,9 @@ std::optional<Reading> isoReading(const DateSections &sections, const QLocale &l
     if (match.hasCaptured(4)) {
         QList<int> time{match.captured(4).toInt(), match.captured(5).toInt()};
         time.append(match.captured(6).toInt());
-        takeTime(sections, time, true, reading.texts, locale);
+        takeTime(sections, time, reading.texts, locale);
+        if (const QString unshown = partNotShown(sections, match.hasCaptured(6)); !unshown.isEmpty())
+            reading = {shown, unshown, sections.showsTime()};
     }
     return reading;
 }
@@ -160,7 +168,7 @@ std::optional<Reading> readDigits(const DateSections &sections, const QLocale &l
     if (dates.size() != 3 || (count > 8 && !showsTime) ||
         (count == 14 ? !sections.shows(Kind::Second) : count < 6 || count > 12 || count % 2 == 1))
         return std::nullopt;
-    const int yearWidth = count == 6 || count == 10 ? 2 : 4;
+    const int yearWidth = DateSectionFacts::yearDigitsAlone(sections, 0, count);
     Reading reading{shown, {}};
     qsizetype at = 0;
     for (const int index : dates) {
@@ -171,7 +179,11 @@ std::optional<Reading> readDigits(const DateSections &sections, const QLocale &l
     QList<int> time;
     for (; at < count; at += 2)
         time.append(digits.mid(at, 2).toInt());
-    takeTime(sections, time, false, reading.texts, locale);
+    // A time without its seconds has none, as the format's text without them.
+    if (time.size() == 2 && sections.shows(Kind::Second))
+        time.append(0);
+    // Digits alone say no AM or PM: they are on a 24-hour clock.
+    takeTime(sections, time, reading.texts, locale);
     return reading;
 }
 
@@ -218,7 +230,8 @@ bool takeAmPm(const DateSections &sections, bool pm, Reading &reading, const QLo
     }
     if (!sections.shows(Kind::Hour24))
         return false;
-    reading.hourRefusal = wordOnHour(sections, pm, reading.texts, locale);
+    reading.refusal = wordOnHour(sections, pm, reading.texts, locale);
+    reading.refusalOfTime = true;
     return true;
 }
 
@@ -240,8 +253,54 @@ bool leavesOutOnly(const DateSections &sections, int next, QStringList &texts, c
     return true;
 }
 
+// The literal the format writes before a section (after the last one, for an index past it).
+QString literalBefore(const DateSections &sections, int index)
+{
+    const QStringList empty(sections.count(), QString());
+    const QString literals = sections.joined(empty);
+    const int from = index == 0 ? 0 : sections.startOf(std::min(index, sections.count()) - 1, empty);
+    const int to = index < sections.count() ? sections.startOf(index, empty) : int(literals.size());
+    return literals.mid(from, to - from);
+}
+
+// Punctuation the format writes there; a blank for any blank.
+bool fitsLiteral(const QString &typed, const QString &literal)
+{
+    const bool blank = std::any_of(literal.begin(), literal.end(), [](QChar c) { return c.isSpace(); });
+    const QList<uint> characters = typed.toUcs4();
+    return std::all_of(characters.begin(), characters.end(), [&](uint c) {
+        return QChar::isSpace(char32_t(c))
+                   ? blank
+                   : literal.contains(QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1));
+    });
+}
+
+// Blanks and the punctuation of the AM/PM words beside a word: around an AM/PM word ("p. m.", "NM.")
+// the format may not write (a 24-hour field's).
+bool besideWord(const QList<Token> &tokens, qsizetype t, const QLocale &locale)
+{
+    const QString words = locale.amText() + locale.pmText();
+    const QString &text = tokens.at(t).text;
+    const bool ofWords =
+        std::all_of(text.begin(), text.end(), [&words](QChar c) { return c.isSpace() || words.contains(c); });
+    const auto word = [&tokens](qsizetype at) {
+        return at >= 0 && at < tokens.size() && tokens.at(at).type == Token::Type::Word;
+    };
+    return ofWords && (word(t - 1) || word(t + 1));
+}
+
+// In the field's own format a year is as wide as shown, or four digits (its twin); a month shown by
+// name is written by its name.
+bool ownWidth(const DateSections &sections, int index, const QString &digits)
+{
+    const DateSections::Section &section = sections.at(index);
+    if (section.kind == Kind::MonthName)
+        return false;
+    return section.kind != Kind::Year || digits.size() == 4 || digits.size() == section.pattern.size();
+}
+
 std::optional<Reading> readFormat(const DateSections &sections, const QLocale &locale, const QString &text,
-                                  const QStringList &shown)
+                                  const QStringList &shown, bool own)
 {
     const QList<Token> tokens = tokensOf(text);
     Reading reading{shown, {}};
@@ -254,13 +313,18 @@ std::optional<Reading> readFormat(const DateSections &sections, const QLocale &l
     bool timeEnded = false;
     for (qsizetype t = 0; t < tokens.size(); ++t) {
         const Token &token = tokens.at(t);
-        if (token.type == Token::Type::Other)
+        if (token.type == Token::Type::Other) {
+            if (own && !fitsLiteral(token.text, literalBefore(sections, next)) &&
+                !besideWord(tokens, t, locale))
+                return std::nullopt;
             continue;
+        }
         if (token.type == Token::Type::Number) {
             while (kindAt(next) == Kind::AmPm)
                 ++next;
-            if (timeEnded || next >= sections.count() ||
-                !takeNumber(sections, next, DateSections::asciiDigits(token.text), reading.texts, locale))
+            const QString digits = DateSections::asciiDigits(token.text);
+            if (timeEnded || next >= sections.count() || (own && !ownWidth(sections, next, digits)) ||
+                !takeNumber(sections, next, digits, reading.texts, locale))
                 return std::nullopt;
             last = next++;
             continue;
@@ -311,13 +375,6 @@ QString plain(const QString &text)
     return kept.trimmed();
 }
 
-std::optional<Reading> readIso(const DateSections &sections, const QLocale &locale, const QString &text,
-                               const QStringList &shown)
-{
-    const QString whole = plain(text);
-    return whole.isEmpty() ? std::nullopt : isoReading(sections, locale, whole, shown);
-}
-
 QString wordOnHour(const DateSections &sections, bool pm, QStringList &texts, const QLocale &locale)
 {
     const int index = sections.indexOf(Kind::Hour24);
@@ -331,16 +388,18 @@ QString wordOnHour(const DateSections &sections, bool pm, QStringList &texts, co
 }
 
 std::optional<Reading> read(const DateSections &sections, const QLocale &locale, const QString &text,
-                            const QStringList &shown)
+                            const QStringList &shown, Shapes shapes)
 {
     const QString whole = plain(text);
     if (whole.isEmpty())
         return std::nullopt;
-    for (const auto reader : {isoReading, readDigits, readFormat}) {
-        if (std::optional<Reading> reading = reader(sections, locale, whole, shown))
+    if (std::optional<Reading> reading = isoReading(sections, locale, whole, shown))
+        return reading;
+    if (shapes != Shapes::OwnFormat) {
+        if (std::optional<Reading> reading = readDigits(sections, locale, whole, shown))
             return reading;
     }
-    return std::nullopt;
+    return readFormat(sections, locale, whole, shown, shapes != Shapes::Lenient);
 }
 
 } // namespace DateWholeText

@@ -17,23 +17,35 @@
 //   the date (the time as shown) or leave out the seconds.
 // - digits alone, read by their count: six a date with a two-digit year, eight one with a
 //   four-digit year, ten and twelve the same and the hour and minute, fourteen with the seconds.
-// - "2026-12-15", with or without a time ("T09:05" or " 09:05:33"), in every locale.
+// - "2026-12-15", with or without a time ("T09:05" or " 09:05:33"), in every locale; a time or
+//   seconds where the field shows none are refused, as the same part written the locale's way is.
 // The reading is the sections' texts, to be read to a moment or a refusal by DateReading.
 namespace DateWholeText {
+
+// The shapes a whole date may have, by how it came in.
+enum class Shapes {
+    // Typed from the first section or over the whole text: the format's sections with any
+    // punctuation or blanks between, digits alone by their count, ISO.
+    Lenient,
+    // Typed after a click on a later section: the field's own format (its literals between the
+    // sections, a month shown by name by its name, the year as wide as shown) or its four-digit-year
+    // twin, ISO; digits alone are no whole date there.
+    OwnFormat,
+    // Pasted: the field's own format or its twin, digits alone by their count, ISO.
+    Pasted,
+};
 
 struct Reading
 {
     QStringList texts;
-    // Where an AM/PM word came with an hour it does not name in a 24-hour field: why ("" when not).
-    QString hourRefusal;
+    // Why the text, a date in its shape, is none ("" when it is one): an AM/PM word with an hour
+    // it does not name in a 24-hour field, a part the field does not show.
+    QString refusal;
+    bool refusalOfTime = false;
 };
 
 std::optional<Reading> read(const DateSections &sections, const QLocale &locale, const QString &text,
-                            const QStringList &shown);
-
-// The "2026-12-15[ 09:05[:33]]" shape alone, its time on a 24-hour clock.
-std::optional<Reading> readIso(const DateSections &sections, const QLocale &locale, const QString &text,
-                               const QStringList &shown);
+                            const QStringList &shown, Shapes shapes = Shapes::Lenient);
 
 // An AM or PM word typed into a 24-hour field, on the hour its texts show (1-12): the hour of the
 // afternoon or the morning; why not, for another hour.

@@ -35,23 +35,47 @@ QString letters(const QString &text)
     return keys;
 }
 
-int monthNamed(const QString &text, const QLocale &locale)
+namespace {
+
+// Every name of a month: the locale's forms, then the English ones.
+QStringList monthNames(int month, const QLocale &locale)
+{
+    const QLocale english = QLocale::c();
+    QStringList names;
+    for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat})
+        names << letters(locale.monthName(month, format))
+              << letters(locale.standaloneMonthName(month, format));
+    for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat})
+        names << letters(english.monthName(month, format));
+    return names;
+}
+
+int firstMonth(const QString &text, const QLocale &locale, bool whole)
 {
     const QString typed = letters(text);
     if (typed.isEmpty())
         return 0;
-    const QLocale english = QLocale::c();
     for (int month = 1; month <= 12; ++month) {
-        for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat}) {
-            for (const QString &name :
-                 {locale.monthName(month, format), locale.standaloneMonthName(month, format),
-                  english.monthName(month, format)}) {
-                if (letters(name) == typed)
-                    return month;
-            }
+        for (const QString &name : monthNames(month, locale)) {
+            if (whole ? name == typed : name.startsWith(typed))
+                return month;
         }
     }
     return 0;
+}
+
+} // namespace
+
+int monthNamed(const QString &text, const QLocale &locale)
+{
+    return firstMonth(text, locale, true);
+}
+
+int monthBegun(const QString &text, const QLocale &locale)
+{
+    if (const int whole = monthNamed(text, locale))
+        return whole;
+    return firstMonth(text, locale, false);
 }
 
 std::optional<bool> isPm(const QString &typed, const QLocale &locale)

@@ -13,6 +13,8 @@ namespace DateWords {
 QString letters(const QString &text);
 // The month (1-12) a name stands for; 0 for a text that is no month's name.
 int monthNamed(const QString &text, const QLocale &locale);
+// The month a name typed so far begins (the first in the year where several do); 0 for none.
+int monthBegun(const QString &text, const QLocale &locale);
 // True for PM, false for AM, nothing for letters that are no AM/PM word.
 std::optional<bool> isPm(const QString &letters, const QLocale &locale);
 // The same for letters that only begin a word: one of the two they begin alone, or the one

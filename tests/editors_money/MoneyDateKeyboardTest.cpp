@@ -208,3 +208,75 @@ TEST_F(MoneyDateKeyboard, AStepOverTheSkippedHourStaysOnItsDay)
         }
     }
 }
+
+// A paste is read by itself: after a click on the minutes and a digit typed, a whole date pasted
+// is that date. Today the digit and the paste are read as one text (2026-12-05 stored).
+TEST_F(MoneyDateKeyboard, APasteAfterATypedDigitIsThePastedDate)
+{
+    const WithLocale inLocale(english);
+    MoneyDocumentViewController *editor = openWithSum(QDateTime(QDate(2026, 3, 10), QTime(10, 30)));
+    ASSERT_TRUE(clickOn(editor->view()->date(), {SectionKind::Minute}));
+    KeyboardTyping().type(QStringLiteral("1"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("2/5/2026 10:00 AM"));
+    KeyboardTyping().press(Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    const QDateTime stored = saved(editor);
+    EXPECT_EQ(stored, QDateTime(QDate(2026, 2, 5), QTime(10, 0))) << left(editor, stored);
+}
+
+// Keys typed after a click on the year are no year, hour and minutes: "2026.12.15" on a German
+// keyboard is refused and the document keeps its date. Today 12:15 is stored.
+TEST_F(MoneyDateKeyboard, AYearFirstDateTypedOnTheYearIsNoTime)
+{
+    const WithLocale inLocale(QLocale(QLocale::German, QLocale::Germany));
+    const QDateTime dated(QDate(2026, 12, 15), QTime(22, 5));
+    for (const bool paste : {false, true}) {
+        MoneyDocumentViewController *editor = openWithSum(dated);
+        ASSERT_TRUE(clickOn(editor->view()->date(), {SectionKind::Year}));
+        if (paste) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("2027/03/01"));
+            KeyboardTyping().press(Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        } else {
+            KeyboardTyping().type(QStringLiteral("2026.12.15"));
+        }
+        const QDateTime stored = saved(editor);
+        EXPECT_FALSE(stored.isValid()) << (paste ? "pasted" : "typed") << left(editor, stored);
+        EXPECT_EQ(editor->moneyDocument()->innerDate(), dated);
+    }
+}
+
+// What the user emptied stays empty: Ctrl+A, Backspace, one digit, Tab: Save refuses in words and
+// the document keeps its date. Today the month, year and time come back from the old value.
+TEST_F(MoneyDateKeyboard, WhatTheUserEmptiedStaysEmpty)
+{
+    const WithLocale inLocale(QLocale(QLocale::German, QLocale::Germany));
+    const QDateTime dated(QDate(2026, 3, 10), QTime(11, 0));
+    MoneyDocumentViewController *editor = openWithSum(dated);
+    QDateTimeEdit *date = editor->view()->date();
+    date->setFocus(Qt::TabFocusReason);
+    KeyboardTyping().press(Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    KeyboardTyping().press(Qt::Key_Backspace);
+    KeyboardTyping().type(QStringLiteral("1"));
+    const qsizetype alertsBefore = alerts.shown().size();
+    const QDateTime stored = saved(editor);
+    EXPECT_FALSE(stored.isValid()) << left(editor, stored);
+    ASSERT_GT(alerts.shown().size(), alertsBefore);
+    const AlertRequest &said = alerts.shown().constLast().request;
+    EXPECT_TRUE((said.messageText + said.informativeText).contains(QLatin1String("it has no month")))
+        << said.messageText.toStdString() << " " << said.informativeText.toStdString();
+    EXPECT_EQ(editor->moneyDocument()->innerDate(), dated);
+}
+
+// Digits alone are on a 24-hour clock: the time stored does not depend on the half of the day the
+// editor was opened in. Today 21:30 is stored when it was opened at 2:15 PM.
+TEST_F(MoneyDateKeyboard, DigitsAloneAreOnADayClock)
+{
+    const WithLocale inLocale(english);
+    for (const QTime opened : {QTime(14, 15), QTime(9, 15)}) {
+        MoneyDocumentViewController *editor = openWithSum(QDateTime(QDate(2026, 3, 10), opened));
+        editor->view()->date()->setFocus(Qt::TabFocusReason);
+        KeyboardTyping().type(QStringLiteral("1101260930"));
+        const QDateTime stored = saved(editor);
+        EXPECT_EQ(stored, QDateTime(QDate(2026, 11, 1), QTime(9, 30)))
+            << "opened at " << opened.toString().toStdString() << left(editor, stored);
+    }
+}

@@ -94,7 +94,7 @@ TEST(DateEntry, ReadsWhatTheUserTypedAsOneText)
         {"zh_CN", Kind::Date, {}, "15/12/2026", false, {}, "\"15/12/2026\" is not a date"},
         {"C", Kind::Date, {}, "15 13 2026", false, {}, "there is no month 13"},
         {"C", Kind::Date, {}, "15 19 2026", false, {}, "there is no month 19"},
-        {"C", Kind::Date, {}, "12/15/2026", true, {}, "there is no month 15"},
+        {"C", Kind::Date, {}, "12/15/2026", true, {}, "\"12/15/2026\" is not a date"},
         {"C", Kind::Date, {}, "2026/12/15", true, {}, "\"2026/12/15\" is not a date"},
         {"C", Kind::Date, {}, "Dec 15, 2026", true, {}, "\"Dec 15, 2026\" is not a date"},
         {"C", Kind::Date, {}, "15 Dec 2026", true, {{2026, 12, 15}, {0, 0}}, {}},
@@ -109,9 +109,23 @@ TEST(DateEntry, ReadsWhatTheUserTypedAsOneText)
         {"de_DE", Kind::DateAndTime, {}, "15.12.26 14:30 PM", false, {}, "there is no hour 14 with PM"},
         {"el_GR", Kind::DateAndTime, {}, "15/12/26 2:30 pm", false, {{2026, 12, 15}, {14, 30}}, {}},
         {"am_ET", Kind::DateAndTime, {}, "15/12/2026 2:30 pm", true, {{2026, 12, 15}, {14, 30}}, {}},
-        {"en_US", Kind::DateAndTime, {}, "Jan 15, 2026", true, {{2026, 1, 15}, {10, 30}}, {}},
-        {"en_US", Kind::DateAndTime, {}, "Feb 15, 2026", true, {{2026, 2, 15}, {10, 30}}, {}},
-        {"de_DE", Kind::DateAndTime, {}, "15.12.26 14:30 morgen", true, {}, "it has no place for \"morgen\""},
+        {"en_US", Kind::DateAndTime, {}, "Jan 15, 2026", false, {{2026, 1, 15}, {10, 30}}, {}},
+        {"en_US", Kind::DateAndTime, {}, "Feb 15, 2026", false, {{2026, 2, 15}, {10, 30}}, {}},
+        {"en_US", Kind::DateAndTime, {}, "Jan 15, 2026", true, {}, "\"Jan 15, 2026\" is not a date"},
+        {"de_DE",
+         Kind::DateAndTime,
+         {},
+         "15.12.26 14:30 morgen",
+         false,
+         {},
+         "it has no place for \"morgen\""},
+        {"de_DE",
+         Kind::DateAndTime,
+         {},
+         "15.12.26 14:30 morgen",
+         true,
+         {},
+         "\"15.12.26 14:30 morgen\" is not"},
         {"lt_LT", Kind::DateAndTime, {}, "15.12.2026", false, {}, "\"15.12.2026\" is not a date"},
         {"de_DE", Kind::DateAndTime, {}, "2026-12-15T14:30:00Z", true, {}, "\"2026-12-15T14:30:00Z\" is not"},
         {"en_US", Kind::DateAndTime, {}, "10000-01-01", false, {}, "\"10000-01-01\" is not a date"},
@@ -130,8 +144,8 @@ TEST(DateEntry, ReadsWhatTheUserTypedAsOneText)
     }
 }
 
-// "2026-12-15 09:05" is on a 24-hour clock in a 12-hour field too, whatever AM or PM it shows;
-// digits alone keep the word shown for an hour of 1 to 12.
+// "2026-12-15 09:05" and digits alone are on a 24-hour clock in a 12-hour field too, whatever AM or
+// PM it shows.
 TEST(DateEntry, AnIsoTimeIsOnADayClockInATwelveHourField)
 {
     const QLocale english(QStringLiteral("en_US"));
@@ -144,7 +158,7 @@ TEST(DateEntry, AnIsoTimeIsOnADayClockInATwelveHourField)
     } cases[] = {
         {"2026-12-15 09:05", QTime(9, 5)},  {"2026-12-15T21:05", QTime(21, 5)},
         {"2026-12-15 12:05", QTime(12, 5)}, {"2026-12-15 00:05", QTime(0, 5)},
-        {"1215260905", QTime(21, 5)},
+        {"1215260905", QTime(9, 5)},        {"1215262105", QTime(21, 5)},
     };
     for (const auto &c : cases) {
         for (const bool paste : {false, true}) {
@@ -315,8 +329,9 @@ QList<Field> everyField()
 
 } // namespace
 
-// Every locale, both kinds of field: a moment written as the locale writes it, with a four-digit
-// year, or in digits alone, typed key by key or pasted from any section, is that moment; a text made
+// Every locale, both kinds of field: a moment written as the locale writes it or with a four-digit
+// year, typed key by key or pasted from any section, or in digits alone pasted anywhere or typed from
+// the first section, is that moment; a text made
 // from it by mistake is what a strict reading of it says, or refused in words, never another moment.
 TEST(DateEntry, EveryLocaleReadsAWholeTextOrRefusesIt)
 {
@@ -331,6 +346,9 @@ TEST(DateEntry, EveryLocaleReadsAWholeTextOrRefusesIt)
             for (const QString &written : writings(field, moment)) {
                 for (int section = 0; section < field.sections.count(); ++section) {
                     for (const bool paste : {false, true}) {
+                        // Digits alone typed from a later section fill it and those after it.
+                        if (!paste && section > 0 && written == digitsAlone(field, moment))
+                            continue;
                         const DateReading::Result reading = enter(field, section, written, paste);
                         if (reading.moment != expected(field, moment))
                             misread.append(QString::fromStdString(traceOf(field, written, section, paste)) +
@@ -361,4 +379,21 @@ TEST(DateEntry, EveryLocaleReadsAWholeTextOrRefusesIt)
         << misreadMistakes.size() << " of " << mistakesTried
         << " mistakes read as another moment, among them:\n"
         << misreadMistakes.mid(0, 30).join(QLatin1Char('\n')).toStdString();
+}
+
+// A text longer than any date is refused unread: the bound is twice the longest text a field of any
+// locale writes (its month names, AM/PM words and direction marks), with a four-digit year.
+TEST(DateEntry, NoLocaleWritesADateLongerThanHalfTheBound)
+{
+    const QDateTime moment(QDate(2026, 9, 28), QTime(23, 58, 59));
+    qsizetype longest = 0;
+    QString longestText;
+    for (const Field &field : everyField()) {
+        const QString written = field.locale.toString(moment, StrictDateReader::fourDigitYearTwin(field.format));
+        if (written.toUcs4().size() > longest) {
+            longest = written.toUcs4().size();
+            longestText = written;
+        }
+    }
+    EXPECT_LE(2 * longest, DateEntry::longestDate) << longest << ": " << longestText.toStdString();
 }

@@ -162,7 +162,9 @@ TEST_F(DateFieldTest, DigitsTypedIntoAMonthShownByNameSetTheMonth)
     clickAt(*field, 3);
     QTest::keyClicks(field, QStringLiteral("13"));
     EXPECT_FALSE(field->takePendingEdit());
-    EXPECT_EQ(field->refusal().toStdString(), "\"30 13 2026\" is not a date: there is no month 13.");
+    // Typed after the run before it: the refusal says it reads the field's text.
+    EXPECT_EQ(field->refusal().toStdString(),
+              "The field's text \"30 13 2026\" is not a date: there is no month 13.");
     EXPECT_EQ(field->date(), QDate(2026, 12, 30));
     // A lone "1" left by Right is January; the digits typed next are the year's.
     field->setDate(QDate(2026, 12, 30));
@@ -437,7 +439,9 @@ TEST(DateFieldTyping, RefusesADateThatDoesNotExist)
         EXPECT_EQ(date.text()->text(), c.shown) << trace;
         EXPECT_TRUE(date.text()->toolTip().contains(c.reason))
             << trace << " says " << date.text()->toolTip().toStdString();
-        EXPECT_TRUE(date.text()->toolTip().contains(QLatin1Char('"') + c.shown + QLatin1Char('"'))) << trace;
+        // It quotes what was typed.
+        EXPECT_TRUE(date.text()->toolTip().contains(QLatin1Char('"') + c.keys.last() + QLatin1Char('"')))
+            << trace << " says " << date.text()->toolTip().toStdString();
         EXPECT_EQ(date.text()->palette().color(QPalette::Text), NumberField::refusedTextColor()) << trace;
 
         date.type({c.shows == Shows::Date ? c.locale.toString(QDate(2026, 4, 30), QLocale::ShortFormat)
@@ -589,7 +593,7 @@ TEST(DateFieldTyping, KeysActOnTheSectionShownSelected)
 
 // Digits alone are read by their number: eight a date with a four-digit year, the time kept as
 // shown; six one with a two-digit year; ten and twelve the same followed by the time. A date refused
-// names only what was typed.
+// quotes what was typed.
 TEST(DateFieldTyping, DigitsAloneAreReadByTheirNumber)
 {
     using Shows = LocaleDateField::Shows;
@@ -624,10 +628,10 @@ TEST(DateFieldTyping, DigitsAloneAreReadByTheirNumber)
         QString typed;
         QString reason;
     } refused[] = {
-        {german, "31042026", "\"31.04.2026 10:30\" is not a date: April 2026 has no day 31."},
-        {russian, "31042026", "\"31.04.2026 10:30\" is not a date: апрель 2026 has no day 31."},
-        {english, "04312026", "\"04/31/2026 10:30 AM\" is not a date: April 2026 has no day 31."},
-        {german, "15132026", "\"15.13.2026 10:30\" is not a date: there is no month 13."},
+        {german, "31042026", "\"31042026\" is not a date: April 2026 has no day 31."},
+        {russian, "31042026", "\"31042026\" is not a date: апрель 2026 has no day 31."},
+        {english, "04312026", "\"04312026\" is not a date: April 2026 has no day 31."},
+        {german, "15132026", "\"15132026\" is not a date: there is no month 13."},
     };
     for (const auto &c : refused) {
         const std::string trace = traceOf(c.locale, {c.typed});
@@ -662,9 +666,13 @@ TEST(DateFieldTyping, APastedDateIsReadAsATypedOne)
         {russian, Shows::Date, "14.12.2031", QDateTime(QDate(2031, 12, 14), QTime(0, 0)), {}},
         {german, Shows::DateAndTime, "2026-12-15", QDateTime(QDate(2026, 12, 15), QTime(10, 30)), {}},
         {english, Shows::DateAndTime, "2026-12-15 21:05", QDateTime(QDate(2026, 12, 15), QTime(21, 5)), {}},
-        {russian, Shows::DateAndTime, "2026-12-15T09:05:33", QDateTime(QDate(2026, 12, 15), QTime(9, 5)), {}},
+        {russian,
+         Shows::DateAndTime,
+         "2026-12-15T09:05:33",
+         {},
+         "\"2026-12-15T09:05:33\" is not a time: this field takes no seconds."},
         {english, Shows::Date, "2026-12-15", QDateTime(QDate(2026, 12, 15), QTime(0, 0)), {}},
-        {german, Shows::Date, "2026-02-30", {}, "\"30.02.2026\" is not a date: Februar 2026 has no day 30."},
+        {german, Shows::Date, "2026-02-30", {}, "\"2026-02-30\" is not a date: Februar 2026 has no day 30."},
         {german, Shows::DateAndTime, "morgen", {}, "\"morgen\" is not a date."},
     };
     for (const auto &c : cases) {
@@ -915,5 +923,5 @@ TEST(DateFieldKeys, CtrlAThenBackspaceClearsTheWholeDate)
     QTest::keyClick(left.field, Qt::Key_Delete);
     QTest::keyClick(left.field, Qt::Key_Tab);
     EXPECT_FALSE(left.field->isRefused()) << left.field->refusal().toStdString();
-    EXPECT_EQ(left.field->dateTime(), QDateTime(QDate(2026, 3, 15), QTime(10, 30)));
+    EXPECT_EQ(left.field->dateTime(), left.held);
 }

@@ -231,27 +231,15 @@ void expectDateIsOneTabStop(const QDateTimeEdit *date)
     EXPECT_EQ(QApplication::focusWidget(), date);
 }
 
-// Digits alone type no AM or PM: the field keeps the one it showed, which depends on the zone
-// the test runs in.
-static QTime expectedTime(const QDateTimeEdit *date, const TypedDateTime &typed)
-{
-    const bool digitsOnly =
-        std::all_of(typed.typed.cbegin(), typed.typed.cend(), [](QChar c) { return c.isDigit(); });
-    const bool twelveHours = date->displayFormat().contains(QLatin1String("ap"), Qt::CaseInsensitive);
-    if (digitsOnly && twelveHours && date->time().hour() >= 12 && typed.time.hour() < 12)
-        return typed.time.addSecs(12 * 3600);
-    return typed.time;
-}
-
 void expectDateTakenAsTyped(const QDateTimeEdit *date, const TypedDateTime &typed)
 {
     const std::string trace = (typed.locale.name() + QLatin1Char(' ') + typed.typed).toStdString();
     ASSERT_EQ(QApplication::focusWidget(), date) << trace;
-    const QTime time = expectedTime(date, typed);
     typeKeys(typed.typed);
     EXPECT_EQ(QApplication::focusWidget(), date) << trace;
     EXPECT_EQ(date->date(), typed.date) << trace << " shows " << date->text().toStdString();
-    EXPECT_EQ(date->time(), time) << trace << " shows " << date->text().toStdString();
+    // Digits alone are on a 24-hour clock, whichever half the field showed.
+    EXPECT_EQ(date->time(), typed.time) << trace << " shows " << date->text().toStdString();
 }
 
 } // namespace EditorTestSupport
