@@ -104,10 +104,10 @@ TEST(DateFieldSections, AStepNeverLandsInTheHourTheClocksSkip)
 TEST(DateFieldSections, TheKeysActOnASectionChosenInCode)
 {
     using Choice = std::function<void(DateField &)>;
-    const Choice month = [](DateField &field) { field.setCurrentSection(QDateTimeEdit::MonthSection); };
-    const Choice year = [](DateField &field) { field.setCurrentSection(QDateTimeEdit::YearSection); };
-    const Choice hour = [](DateField &field) { field.setSelectedSection(QDateTimeEdit::HourSection); };
-    const Choice day = [](DateField &field) { field.setSelectedSection(QDateTimeEdit::DaySection); };
+    const Choice month = [](DateField &field) { field.setCurrentSection(DateSections::Kind::Month); };
+    const Choice year = [](DateField &field) { field.setCurrentSection(DateSections::Kind::Year); };
+    const Choice hour = [](DateField &field) { field.setCurrentSection(DateSections::Kind::Hour24); };
+    const Choice day = [](DateField &field) { field.setCurrentSection(DateSections::Kind::Day); };
     const Choice minute = [](DateField &field) { field.setCurrentSectionIndex(4); };
     const Choice first = [](DateField &field) { field.setCurrentSectionIndex(0); };
     const struct

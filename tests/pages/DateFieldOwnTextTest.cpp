@@ -1,0 +1,121 @@
+#include <DateField.h>
+#include <WithLocale.h>
+#include <WithTzVariable.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A date field in a shown, active window, beside another field to leave it for.
+class ShownField
+{
+public:
+    ShownField(const QString &format, const QDateTime &moment)
+    {
+        field = new DateField(&window);
+        after = new QLineEdit(&window);
+        field->setDisplayFormat(format);
+        field->setDateTime(moment);
+        field->setGeometry(0, 0, 260, 26);
+        after->move(0, 40);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    QLineEdit *text() const { return field->findChild<QLineEdit *>(); }
+
+    QWidget window;
+    DateField *field = nullptr;
+    QLineEdit *after = nullptr;
+};
+
+// The warnings Qt writes while it lives.
+class Warnings
+{
+public:
+    Warnings() : m_previous(qInstallMessageHandler(&Warnings::keep)) { kept().clear(); }
+    ~Warnings() { qInstallMessageHandler(m_previous); }
+    Warnings(const Warnings &) = delete;
+    Warnings &operator=(const Warnings &) = delete;
+
+    static QStringList &kept()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void keep(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg && QByteArray(context.category) == "default")
+            kept().append(message);
+    }
+
+    QtMessageHandler m_previous;
+};
+
+} // namespace
+
+// In the hour Santiago's clocks repeat (4 April 2026, 23:00 to 24:00 twice), a click anywhere in the
+// field leaves the instant it holds, either time, and its text. Today a click reads the text anew,
+// and the later 23:30 turns into the earlier one.
+TEST(DateFieldOwnText, AClickInTheRepeatedHourNeverMovesTheInstant)
+{
+    const WithTzVariable santiago("America/Santiago");
+    const WithLocale inLocale(QLocale(QLocale::Spanish, QLocale::Chile));
+    const QDateTime earlier(QDate(2026, 4, 4), QTime(23, 30));
+    const QDateTime later = earlier.addSecs(3600);
+    ASSERT_EQ(later.time(), QTime(23, 30)) << "the hour is not repeated in this zone's data";
+    for (const QDateTime &moment : {earlier, later}) {
+        ShownField shown(QStringLiteral("dd-MM-yyyy H:mm"), moment);
+        const QString text = shown.text()->text();
+        ASSERT_EQ(text, QStringLiteral("04-04-2026 23:30"));
+        constexpr int clicks = 16;
+        for (int i = 0; i < clicks; ++i) {
+            const QPoint at(shown.text()->width() * (2 * i + 1) / (2 * clicks), shown.text()->height() / 2);
+            QTest::mouseClick(shown.text(), Qt::LeftButton, {}, at);
+            EXPECT_EQ(shown.field->dateTime().toMSecsSinceEpoch(), moment.toMSecsSinceEpoch())
+                << "offset " << moment.offsetFromUtc() << ", click " << i;
+            EXPECT_EQ(shown.text()->text(), text) << "click " << i;
+        }
+        QTest::keyClick(shown.field, Qt::Key_Tab);
+        EXPECT_EQ(shown.field->dateTime().toMSecsSinceEpoch(), moment.toMSecsSinceEpoch())
+            << "offset " << moment.offsetFromUtc() << ", left";
+    }
+}
+
+// Made in every locale, with a digit typed and each section chosen in code while the typed text
+// shows, the field writes no warning: nothing but the field itself places the selection in its
+// text. Today the base class chooses sections in a text of its own ("QLineEdit::setSelection:
+// Invalid start position").
+TEST(DateFieldOwnText, EveryLocalesFieldChoosesItsSectionsInTheTextShown)
+{
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    QWidget window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QStringList warned;
+    for (const QLocale &locale : locales) {
+        const WithLocale inLocale(locale);
+        const Warnings warnings;
+        auto field = std::make_unique<DateField>(&window);
+        field->setDateTime(QDateTime(QDate(2026, 12, 15), QTime(14, 30)));
+        field->resize(300, 26);
+        field->show();
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(field.get(), QStringLiteral("1"));
+        for (int i = field->sectionCount() - 1; i >= 0; --i)
+            field->setCurrentSectionIndex(i);
+        if (!Warnings::kept().isEmpty())
+            warned.append(locale.name() + QLatin1String(": ") + Warnings::kept().constFirst());
+    }
+    EXPECT_TRUE(warned.isEmpty()) << warned.size() << " locales warned, among them:\n"
+                                  << warned.mid(0, 10).join(QLatin1Char('\n')).toStdString();
+}
