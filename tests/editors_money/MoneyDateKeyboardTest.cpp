@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <ostream>
+
 // The document's date typed, pasted and stepped through the keys a real keyboard sends, then
 // saved: what is stored is what the user typed, pasted or stepped to.
 
@@ -199,6 +201,11 @@ std::string described(const Shown &shown)
         .toStdString();
 }
 
+void PrintTo(const Shown &shown, std::ostream *out)
+{
+    *out << described(shown);
+}
+
 } // namespace
 
 // A text the field refused stays shown, red and refused, whatever the user does short of mending it:
@@ -234,14 +241,14 @@ TEST_F(MoneyDateKeyboard, ARefusedDateStaysRefusedUntilMended)
         KeyboardTyping().press(Qt::Key_Tab);
         KeyboardTyping().press(Qt::Key_Backtab);
         ASSERT_EQ(QApplication::focusWidget(), date) << trace;
-        EXPECT_EQ(Shown(*date), refused) << trace << " after Tab, Shift+Tab: " << described(Shown(*date));
+        EXPECT_EQ(Shown(*date), refused) << trace << " after Tab, Shift+Tab";
         other.show();
         QApplication::setActiveWindow(&other);
         ASSERT_NE(QApplication::focusWidget(), date) << trace;
         QApplication::setActiveWindow(editor->view()->window());
         other.hide();
         ASSERT_EQ(QApplication::focusWidget(), date) << trace;
-        EXPECT_EQ(Shown(*date), refused) << trace << " after another window: " << described(Shown(*date));
+        EXPECT_EQ(Shown(*date), refused) << trace << " after another window";
         EXPECT_EQ(date->findChild<QLineEdit *>()->palette().color(QPalette::Text),
                   NumberField::refusedTextColor())
             << trace;

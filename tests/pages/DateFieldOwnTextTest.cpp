@@ -63,8 +63,8 @@ private:
 } // namespace
 
 // In the hour Santiago's clocks repeat (4 April 2026, 23:00 to 24:00 twice), a click anywhere in the
-// field leaves the instant it holds, either time, and its text. Today a click reads the text anew,
-// and the later 23:30 turns into the earlier one.
+// field leaves the instant it holds, either time, and its text. Today a click reads the text anew
+// and moves the instant by an hour, from either 23:30 to the other.
 TEST(DateFieldOwnText, AClickInTheRepeatedHourNeverMovesTheInstant)
 {
     const WithTzVariable santiago("America/Santiago");
@@ -91,9 +91,8 @@ TEST(DateFieldOwnText, AClickInTheRepeatedHourNeverMovesTheInstant)
 }
 
 // Made in every locale, with a digit typed and each section chosen in code while the typed text
-// shows, the field writes no warning: nothing but the field itself places the selection in its
-// text. Today the base class chooses sections in a text of its own ("QLineEdit::setSelection:
-// Invalid start position").
+// shows, the field writes no warning ("QLineEdit::setSelection: Invalid start position" where a
+// section is placed by a text other than the one shown).
 TEST(DateFieldOwnText, EveryLocalesFieldChoosesItsSectionsInTheTextShown)
 {
     const QList<QLocale> locales =
