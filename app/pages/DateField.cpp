@@ -661,13 +661,20 @@ QAbstractSpinBox::StepEnabled DateField::stepEnabled() const
     return StepUpEnabled | StepDownEnabled;
 }
 
+// A combo box with a text field, as the style lays one out at the field's size.
+QStyleOptionComboBox DateField::comboFrame() const
+{
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    return option;
+}
+
 QStyleOptionComboBox DateField::comboOption() const
 {
     QStyleOptionSpinBox spin;
     initStyleOption(&spin);
-    QStyleOptionComboBox option;
-    option.initFrom(this);
-    option.editable = true;
+    QStyleOptionComboBox option = comboFrame();
     option.frame = spin.frame;
     option.subControls = QStyle::SC_ComboBoxFrame | QStyle::SC_ComboBoxEditField | QStyle::SC_ComboBoxArrow;
     option.activeSubControls = m_hovered;
@@ -681,9 +688,7 @@ QStyleOptionComboBox DateField::comboOption() const
 
 QStyle::SubControl DateField::controlAt(const QPoint &point) const
 {
-    QStyleOptionComboBox option;
-    option.initFrom(this);
-    option.editable = true;
+    QStyleOptionComboBox option = comboFrame();
     option.subControls = QStyle::SC_All;
     return style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, point, this);
 }
@@ -693,9 +698,7 @@ void DateField::placeTextField()
 {
     if (!m_calendarPopup)
         return;
-    QStyleOptionComboBox option;
-    option.initFrom(this);
-    option.editable = true;
+    QStyleOptionComboBox option = comboFrame();
     option.subControls = QStyle::SC_ComboBoxEditField;
     lineEdit()->setGeometry(
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this));
@@ -752,8 +755,7 @@ void DateField::openCalendar()
     if (!m_calendarPopup || isReadOnly())
         return;
     calendarWidget();
-    QStyleOptionComboBox option;
-    option.initFrom(this);
+    const QStyleOptionComboBox option = comboFrame();
     QRect arrow = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
     arrow.moveTo(mapToGlobal(arrow.topLeft()));
     m_calendar->open(m_value.date(), m_minimum.date(), m_maximum.date(), arrow);

@@ -133,6 +133,7 @@ private:
     void refuse(const QString &reason);
     void forgetTyping();
     // Calendar pop-up and its arrow, drawn as a combo box's.
+    QStyleOptionComboBox comboFrame() const;
     QStyleOptionComboBox comboOption() const;
     QStyle::SubControl controlAt(const QPoint &point) const;
     void placeTextField();

@@ -69,10 +69,11 @@ TEST(DateFieldOwnText, AClickInTheRepeatedHourNeverMovesTheInstant)
 {
     const WithTzVariable santiago("America/Santiago");
     const WithLocale inLocale(QLocale(QLocale::Spanish, QLocale::Chile));
-    const QDateTime earlier(QDate(2026, 4, 4), QTime(23, 30));
-    const QDateTime later = earlier.addSecs(3600);
-    ASSERT_EQ(later.time(), QTime(23, 30)) << "the hour is not repeated in this zone's data";
-    for (const QDateTime &moment : {earlier, later}) {
+    // Either reading of 23:30 may come first; the other is an hour away.
+    const QDateTime one(QDate(2026, 4, 4), QTime(23, 30));
+    const QDateTime other = one.addSecs(one.addSecs(3600).time() == one.time() ? 3600 : -3600);
+    ASSERT_EQ(other.time(), QTime(23, 30)) << "the hour is not repeated in this zone's data";
+    for (const QDateTime &moment : {one, other}) {
         ShownField shown(QStringLiteral("dd-MM-yyyy H:mm"), moment);
         const QString text = shown.text()->text();
         ASSERT_EQ(text, QStringLiteral("04-04-2026 23:30"));
