@@ -3,6 +3,7 @@
 #include <WithTzVariable.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QTest>
 
@@ -98,6 +99,7 @@ TEST(DateFieldOwnText, EveryLocalesFieldChoosesItsSectionsInTheTextShown)
 {
     const QList<QLocale> locales =
         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    ASSERT_GT(locales.size(), 500);
     QWidget window;
     window.show();
     QApplication::setActiveWindow(&window);
@@ -118,4 +120,30 @@ TEST(DateFieldOwnText, EveryLocalesFieldChoosesItsSectionsInTheTextShown)
     }
     EXPECT_TRUE(warned.isEmpty()) << warned.size() << " locales warned, among them:\n"
                                   << warned.mid(0, 10).join(QLatin1Char('\n')).toStdString();
+}
+
+// The calendar opens from the keyboard (F4) and from a click on the arrow; a day chosen there is
+// the date, the time of day kept without the seconds the field does not show, and the pop-up
+// closes with the field focused again. Escape closes it with nothing picked.
+TEST(DateFieldOwnText, TheCalendarPicksADayKeepingTheTime)
+{
+    ShownField shown(QStringLiteral("dd.MM.yyyy HH:mm"), QDateTime(QDate(2026, 3, 10), QTime(10, 30, 12)));
+    shown.field->setCalendarPopup(true);
+    shown.field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(shown.field, Qt::Key_F4);
+    QWidget *popup = shown.field->calendarWidget()->window();
+    ASSERT_TRUE(popup->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(shown.field->dateTime(), QDateTime(QDate(2026, 3, 10), QTime(10, 30, 12)));
+
+    const QRect field = shown.field->rect();
+    QTest::mouseClick(shown.field, Qt::LeftButton, {}, QPoint(field.right() - 4, field.center().y()));
+    ASSERT_TRUE(popup->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(shown.field->dateTime(), QDateTime(QDate(2026, 3, 11), QTime(10, 30)));
+    EXPECT_EQ(shown.text()->text(), QStringLiteral("11.03.2026 10:30"));
+    EXPECT_TRUE(shown.field->hasFocus());
 }
