@@ -20,8 +20,9 @@
 #include "ScriptedShell.h"
 #include "TenYearProject.h"
 
+#include <DateField.h>
+
 #include <QApplication>
-#include <QDateTimeEdit>
 #include <QHash>
 
 #include <benchmark/benchmark.h>

@@ -16,8 +16,9 @@
 #include "ScriptedShell.h"
 #include "TenYearProject.h"
 
+#include <DateField.h>
+
 #include <QApplication>
-#include <QDateTimeEdit>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

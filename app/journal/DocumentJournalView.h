@@ -12,7 +12,7 @@
 
 class DocumentJournalViewController;
 class PrintJournal;
-class QDateTimeEdit;
+class DateField;
 class QLabel;
 class QMenu;
 class QProgressBar;
@@ -47,8 +47,8 @@ public:
     void setController(DocumentJournalViewController *controller);
 
     PeriodBar *periodBar() const { return m_periodBar; }
-    QDateTimeEdit *dateFrom() const { return m_periodBar->dateFrom(); }
-    QDateTimeEdit *dateTo() const { return m_periodBar->dateTo(); }
+    DateField *dateFrom() const { return m_periodBar->dateFrom(); }
+    DateField *dateTo() const { return m_periodBar->dateTo(); }
     QLabel *dateFromLabel() const { return m_periodBar->dateFromLabel(); }
     QLabel *dateToLabel() const { return m_periodBar->dateToLabel(); }
     TaggedPopUpButton *docTypeSelect() const { return m_docTypeSelect; }

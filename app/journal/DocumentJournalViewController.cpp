@@ -6,6 +6,7 @@
 #include <AlertPresenter.h>
 #include <Connector.h>
 #include <Constants.h>
+#include <DateField.h>
 #include <DocumentFamilies.h>
 #include <NotificationCenter.h>
 #include <ProductDocumentRow.h>
@@ -13,7 +14,6 @@
 #include <StoredDocument.h>
 #include <TaggedPopUpButton.h>
 
-#include <QDateTimeEdit>
 #include <QMenu>
 
 namespace {
@@ -44,12 +44,12 @@ DocumentJournalView *DocumentJournalViewController::view() const
     return qobject_cast<DocumentJournalView *>(mainView());
 }
 
-QDateTimeEdit *DocumentJournalViewController::dateFrom() const
+DateField *DocumentJournalViewController::dateFrom() const
 {
     return view() ? view()->dateFrom() : nullptr;
 }
 
-QDateTimeEdit *DocumentJournalViewController::dateTo() const
+DateField *DocumentJournalViewController::dateTo() const
 {
     return view() ? view()->dateTo() : nullptr;
 }

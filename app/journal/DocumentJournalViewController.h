@@ -10,7 +10,7 @@
 
 class DocumentJournalView;
 class DocumentModel;
-class QDateTimeEdit;
+class DateField;
 class QLabel;
 class QMenu;
 class TaggedPopUpButton;
@@ -37,8 +37,8 @@ public:
     void setDocToDelete(JournalRow *document) { m_docToDelete = document; }
 
     DocumentJournalView *view() const;
-    QDateTimeEdit *dateFrom() const;
-    QDateTimeEdit *dateTo() const;
+    DateField *dateFrom() const;
+    DateField *dateTo() const;
     QLabel *dateFromLabel() const;
     QLabel *dateToLabel() const;
     TaggedPopUpButton *docTypeSelect() const;

@@ -1,5 +1,6 @@
 #include "DateField.h"
 
+#include "DateFieldCalendar.h"
 #include "DayMoments.h"
 #include "NumberField.h"
 
@@ -13,155 +14,215 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStyleHints>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <utility>
 
-DateField::DateField(QWidget *parent) : QDateTimeEdit(parent)
+DateField::DateField(QWidget *parent)
+    : QAbstractSpinBox(parent), m_value(QDate(2000, 1, 1).startOfDay()),
+      m_minimum(QDate(1752, 9, 14).startOfDay()), m_maximum(QDate(9999, 12, 31), QTime(23, 59, 59, 999))
 {
-    lineEdit()->installEventFilter(this);
-    // The base class's own calls (setCurrentSection, setSelectedSection, setCurrentSectionIndex)
-    // move the cursor past this class: the next key or step goes to the section they chose.
-    const auto movedElsewhere = [this] {
-        if (!m_choosingSection)
-            m_sectionChosenElsewhere = true;
-    };
-    connect(lineEdit(), &QLineEdit::cursorPositionChanged, this, movedElsewhere);
-    connect(lineEdit(), &QLineEdit::selectionChanged, this, movedElsewhere);
-    // A value set from elsewhere (the program, the calendar, the arrow keys) ends what was typed.
-    connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] {
-        if (!m_keepTyped)
-            forgetTyping();
-    });
+    QLineEdit *edit = lineEdit();
+    // Nothing of the spin box reads the text as it changes, nor mends it.
+    edit->setValidator(nullptr);
+    edit->setAcceptDrops(false);
+    edit->installEventFilter(this);
+    setAcceptDrops(false);
+    setAttribute(Qt::WA_Hover);
+    setDisplayFormat(QLocale().dateTimeFormat(QLocale::ShortFormat));
 }
 
+void DateField::setDateTime(const QDateTime &moment)
+{
+    if (!moment.isValid())
+        return;
+    forgetTyping();
+    changeValue(std::clamp(moment.toLocalTime(), m_minimum, m_maximum));
+    showText();
+}
+
+void DateField::setDate(const QDate &date)
+{
+    setDateTime(QDateTime(date, m_value.time()));
+}
+
+void DateField::setDisplayFormat(const QString &format)
+{
+    m_format = format;
+    m_sections = DateSections::of(format);
+    m_section = 0;
+    forgetTyping();
+    showText();
+    updateGeometry();
+}
+
+void DateField::setMinimumDateTime(const QDateTime &moment)
+{
+    if (!moment.isValid())
+        return;
+    m_minimum = moment.toLocalTime();
+    m_maximum = std::max(m_maximum, m_minimum);
+    if (m_value < m_minimum)
+        setDateTime(m_minimum);
+}
+
+void DateField::setMaximumDateTime(const QDateTime &moment)
+{
+    if (!moment.isValid())
+        return;
+    m_maximum = moment.toLocalTime();
+    m_minimum = std::min(m_minimum, m_maximum);
+    if (m_value > m_maximum)
+        setDateTime(m_maximum);
+}
+
+void DateField::setCurrentSectionIndex(int index)
+{
+    if (index < 0 || index >= sectionCount())
+        return;
+    m_advanced = false;
+    selectSection(index);
+    beginRun();
+}
+
+void DateField::setCurrentSection(DateSections::Kind kind)
+{
+    if (m_sections)
+        setCurrentSectionIndex(m_sections->indexOf(kind));
+}
+
+QString DateField::textOf(const QDateTime &moment) const
+{
+    if (!m_sections)
+        return locale().toString(moment, m_format);
+    return m_sections->joined(m_sections->textsOf(moment, locale()));
+}
+
+QStringList DateField::shownTexts() const
+{
+    return m_typedTexts.isEmpty() ? m_sections->textsOf(m_value, locale()) : m_typedTexts;
+}
+
+// As wide as the range's ends written, as a date-time spin box is.
 QSize DateField::sizeHint() const
 {
-    return QDateTimeEdit::sizeHint() + QSize(typedYearWidth(), 0);
+    ensurePolished();
+    const QFontMetrics metrics = fontMetrics();
+    int width = 0;
+    for (const QDateTime &end : {m_minimum, m_maximum})
+        width = std::max(width, metrics.horizontalAdvance(textOf(end) + QLatin1Char(' ')));
+    // Room for the blinking cursor.
+    const QSize text(width + 2, lineEdit()->sizeHint().height());
+    QSize hint;
+    if (m_calendarPopup) {
+        const QStyleOptionComboBox option;
+        hint = style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
+    } else {
+        QStyleOptionSpinBox option;
+        initStyleOption(&option);
+        hint = style()->sizeFromContents(QStyle::CT_SpinBox, &option, text, this);
+    }
+    return hint + QSize(typedYearWidth(), 0);
 }
 
 QSize DateField::minimumSizeHint() const
 {
-    return QDateTimeEdit::minimumSizeHint() + QSize(typedYearWidth(), 0);
+    return sizeHint();
 }
 
 int DateField::typedYearWidth() const
 {
-    const QString format = displayFormat();
-    if (format.contains(QLatin1String("yyyy")) || !format.contains(QLatin1String("yy")))
+    if (m_format.contains(QLatin1String("yyyy")) || !m_format.contains(QLatin1String("yy")))
         return 0;
     return fontMetrics().horizontalAdvance(QStringLiteral("00"));
 }
 
-// One Tab stop for the whole date: the sections are reached with the arrow keys.
-bool DateField::focusNextPrevChild(bool next)
+QValidator::State DateField::validate(QString &, int &) const
 {
-    return QWidget::focusNextPrevChild(next);
+    return QValidator::Acceptable;
 }
 
-// The format's sections, while the field shows them as this class writes them (a format it does
-// not know is left to the base class).
-const DateSections *DateField::sections()
-{
-    if (const QString format = writtenFormat(); m_format != format || (!m_sections && m_format.isEmpty())) {
-        m_format = format;
-        m_sections = DateSections::of(m_format);
-        forgetTyping();
-    }
-    if (!m_sections)
-        return nullptr;
-    if (m_typedTexts.isEmpty() &&
-        m_sections->joined(m_sections->textsOf(dateTime(), locale())) != lineEdit()->text())
-        return nullptr;
-    return &*m_sections;
-}
+void DateField::fixup(QString &) const {}
 
-// The format in the order its sections are written. Right to left, the base class shows a format
-// set then with its sections reversed ("30:14 2026.12.15", which bidi does not read back), and names
-// only such a format: the field sets it again left to right and keeps the one it read.
-QString DateField::writtenFormat()
+void DateField::clear()
 {
-    const QString given = displayFormat();
-    if (!isRightToLeft())
-        return given;
-    if (given.isEmpty() && !m_format.isEmpty())
-        return m_format;
-    const bool ownDirection = testAttribute(Qt::WA_SetLayoutDirection);
-    m_turningDirection = true;
-    setLayoutDirection(Qt::LeftToRight);
-    if (!given.isEmpty())
-        setDisplayFormat(given);
-    const QString format = displayFormat();
-    if (ownDirection)
-        setLayoutDirection(Qt::RightToLeft);
-    else
-        unsetLayoutDirection();
-    m_turningDirection = false;
-    return format;
-}
-
-// A direction turned from elsewhere: the format is read anew in it.
-void DateField::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LayoutDirectionChange && !m_turningDirection)
-        m_format.clear();
-    QDateTimeEdit::changeEvent(event);
-}
-
-QStringList DateField::shownTexts()
-{
-    return m_typedTexts.isEmpty() ? m_sections->textsOf(dateTime(), locale()) : m_typedTexts;
+    if (!m_sections || isReadOnly())
+        return;
+    lineEdit()->selectAll();
+    eraseTyped();
 }
 
 void DateField::keyPressEvent(QKeyEvent *event)
 {
-    followSetValue();
-    followSectionChosenElsewhere();
-    if (!sections() || isReadOnly())
-        return QDateTimeEdit::keyPressEvent(event);
+    if (!m_sections)
+        return passKey(event);
     const bool advancedBefore = std::exchange(m_advanced, false);
     const int key = event->key();
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const bool plain = modifiers == Qt::NoModifier;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && moveToSection(key, advancedBefore))
         return event->accept();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return endOnReturn(event);
+    if (event->matches(QKeySequence::Copy)) {
+        lineEdit()->copy();
+        return event->accept();
+    }
+    if (isReadOnly())
+        return passKey(event);
     if (plain && (key == Qt::Key_Backspace || key == Qt::Key_Delete)) {
-        if (wholeTextSelected())
-            entry().clear();
-        else
-            entry().erase();
-        showTyped();
+        eraseTyped();
         return event->accept();
     }
     if (event->matches(QKeySequence::SelectAll)) {
-        // The next keys type the whole date anew, from its first section.
-        if (m_entry)
-            m_entry.emplace(*m_sections, locale(), shownTexts(), m_before, 0);
-        lineEdit()->selectAll();
+        selectWhole();
         return event->accept();
     }
     if (event->matches(QKeySequence::Paste)) {
         paste(QGuiApplication::clipboard()->text());
         return event->accept();
     }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        // A refused date lets Return go by: the bar or dialog that applies it says why.
-        if (!takePendingEdit() && isRefused())
-            return event->ignore();
-        return QDateTimeEdit::keyPressEvent(event);
-    }
     // Every key that writes stays in the field, taken or not: only Tab and Return leave it.
     const QString text = event->text();
-    if (isTyped(text) && typesText(modifiers)) {
+    if (isTyped(text) && typesText(event->modifiers() & ~Qt::KeypadModifier)) {
         typeKey(text);
         return event->accept();
     }
     if (writesNothing(*event))
         return event->accept();
-    // The keys that step the value work on the value: what was typed is taken first.
+    passKey(event);
+}
+
+// The keys the field does not type: Up, Down, Page Up and Page Down step, F4 and Alt+Down open the
+// calendar; the others (Escape, a shortcut) are the window's. None reaches the text field, which
+// would write them.
+void DateField::passKey(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (m_calendarPopup &&
+        (key == Qt::Key_F4 || (key == Qt::Key_Down && event->modifiers() & Qt::AltModifier))) {
+        openCalendar();
+        return event->accept();
+    }
+    if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown)
+        return QAbstractSpinBox::keyPressEvent(event);
+    event->ignore();
+}
+
+// Return takes what was typed and goes on to the bar or dialog; a refused date lets it go by
+// unfinished: the bar or dialog that applies it says why.
+void DateField::endOnReturn(QKeyEvent *event)
+{
     takePendingEdit();
-    QDateTimeEdit::keyPressEvent(event);
+    event->ignore();
+    if (isRefused())
+        return;
+    if (hasFocus())
+        selectSection(m_section);
+    emit editingFinished();
 }
 
 // A keyboard's characters, direction marks among them; no control character.
@@ -201,20 +262,35 @@ bool DateField::writesNothing(const QKeyEvent &event)
     return event.text().isEmpty() && modifiers == Qt::NoModifier && !acting.contains(key);
 }
 
-// An input method's committed text is typed text; what it composes is not the field's yet. The
-// base class hands the input method's events to its text field, around inputMethodEvent.
 bool DateField::event(QEvent *event)
 {
-    if (event->type() != QEvent::InputMethod)
-        return QDateTimeEdit::event(event);
-    followSetValue();
-    if (!sections() || isReadOnly())
-        return QDateTimeEdit::event(event);
-    const QString committed = static_cast<QInputMethodEvent *>(event)->commitString();
-    if (isTyped(committed))
-        typeKey(committed);
-    event->accept();
-    return true;
+    switch (event->type()) {
+    // An input method's committed text is typed text; what it composes is not the field's yet.
+    case QEvent::InputMethod:
+        if (m_sections && !isReadOnly()) {
+            const QString committed = static_cast<QInputMethodEvent *>(event)->commitString();
+            if (isTyped(committed))
+                typeKey(committed);
+        }
+        event->accept();
+        return true;
+    // The calendar's arrow lights under the mouse, as a combo box's does.
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::HoverLeave:
+        if (m_calendarPopup) {
+            const QStyle::SubControl hovered =
+                event->type() == QEvent::HoverLeave
+                    ? QStyle::SC_None
+                    : controlAt(static_cast<QHoverEvent *>(event)->position().toPoint());
+            if (std::exchange(m_hovered, hovered) != hovered)
+                update();
+        }
+        break;
+    default:
+        break;
+    }
+    return QAbstractSpinBox::event(event);
 }
 
 // Home, End, Left and Right choose the section the next keys go to.
@@ -259,7 +335,7 @@ int DateField::sectionBeside(bool right, bool advancedBefore)
 // Where each section's middle is drawn, from the left. The text field lays its line out in the
 // direction of its text (its first letter of a direction: a right-to-left mark in Arabic), so a
 // right-to-left paragraph may show the time left of the date.
-QList<qreal> DateField::drawnCentres()
+QList<qreal> DateField::drawnCentres() const
 {
     const QStringList texts = shownTexts();
     QTextLayout layout(m_sections->joined(texts), lineEdit()->font());
@@ -291,10 +367,8 @@ void DateField::typeKey(const QString &typed)
 // A text pasted is read with what was typed before it, then taken or refused at once.
 void DateField::paste(const QString &text)
 {
-    followSetValue();
-    if (!sections() || isReadOnly())
+    if (!m_sections || isReadOnly())
         return;
-    followSectionChosenElsewhere();
     entry().paste(text);
     showTyped();
     // A text of no digits that is no word of the section selected ("PM", "Dec") is no date at all.
@@ -308,12 +382,30 @@ void DateField::paste(const QString &text)
     takePendingEdit();
 }
 
+// The next keys type the whole date anew, from its first section.
+void DateField::selectWhole()
+{
+    if (m_entry)
+        m_entry.emplace(*m_sections, locale(), shownTexts(), m_before, 0);
+    lineEdit()->selectAll();
+}
+
+// Backspace and Delete: over the whole text every section is emptied, else the last key typed.
+void DateField::eraseTyped()
+{
+    if (wholeTextSelected())
+        entry().clear();
+    else
+        entry().erase();
+    showTyped();
+}
+
 // The keys go to the section shown selected; typed over the whole text, to the first.
 DateEntry &DateField::entry()
 {
     if (!m_entry) {
         if (m_typedTexts.isEmpty())
-            m_before = dateTime();
+            m_before = m_value;
         if (wholeTextSelected())
             m_section = 0;
         m_entry.emplace(*m_sections, locale(), shownTexts(), m_before, m_section);
@@ -341,26 +433,22 @@ void DateField::showTyped()
     m_section = m_entry->section();
     m_pending = true;
     if (const DateReading::Result reading = readTyped(); reading.moment.isValid())
-        setValueKeepingText(reading.moment);
-    showTexts();
+        changeValue(reading.moment);
+    showText();
 }
 
-void DateField::showTexts()
+// Writes what was typed, or the value where nothing was; the one place the text is written.
+void DateField::showText()
 {
-    // The base class's validator would write a day that does not exist as one that does.
     QLineEdit *edit = lineEdit();
     const QSignalBlocker blocker(edit);
-    const QPointer<const QValidator> validator = edit->validator();
-    edit->setValidator(nullptr);
-    edit->setText(m_sections->joined(m_typedTexts));
-    edit->setValidator(validator);
+    edit->setText(m_sections ? m_sections->joined(shownTexts()) : textOf(m_value));
     if (hasFocus())
         selectSection(m_section);
 }
 
 bool DateField::takePendingEdit()
 {
-    followSetValue();
     if (!m_pending || !m_sections)
         return false;
     m_pending = false;
@@ -375,9 +463,8 @@ bool DateField::takePendingEdit()
     m_refusal.clear();
     NumberField::clearRefusal(*lineEdit());
     // The value shows as the format writes it ("1.3.26" as 01.03.26).
-    setValueKeepingText(reading.moment);
-    if (hasFocus())
-        selectSection(m_section);
+    changeValue(reading.moment);
+    showText();
     emit editEnded();
     return true;
 }
@@ -386,8 +473,7 @@ DateReading::Result DateField::readTyped() const
 {
     const DateReading::Result reading =
         m_entry ? m_entry->reading() : DateReading::read(*m_sections, m_typedTexts, m_before, locale());
-    if (reading.moment.isValid() &&
-        (reading.moment < minimumDateTime() || reading.moment > maximumDateTime()))
+    if (reading.moment.isValid() && (reading.moment < m_minimum || reading.moment > m_maximum))
         return {{},
                 tr("\"%1\" is not a date this field takes.")
                     .arg(m_entry ? m_entry->quoted() : m_sections->joined(m_typedTexts))};
@@ -398,24 +484,33 @@ void DateField::refuse(const QString &reason)
 {
     m_refusal = reason;
     NumberField::markRefused(*lineEdit(), reason);
-    setValueKeepingText(m_before);
-    showTexts();
+    changeValue(m_before);
+    showText();
 }
 
-// Sets the value without ending the typing; the text is the caller's to show.
-void DateField::setValueKeepingText(const QDateTime &moment)
+void DateField::changeValue(const QDateTime &moment)
 {
-    m_keepTyped = true;
-    setDateTime(moment);
-    m_keepTyped = false;
+    if (moment == m_value)
+        return;
+    const QDate before = m_value.date();
+    m_value = moment;
+    emit dateTimeChanged(m_value);
+    if (m_value.date() != before)
+        emit dateChanged(m_value.date());
 }
 
-// The same value set again (with the field's signals blocked or not) writes the value's text anew,
-// without a word: what was typed is gone then.
-void DateField::followSetValue()
+// A moment the user stepped to or picked, with the seconds the field shows (none where it shows
+// none; a date alone is its day's first moment), inside the field's range or not taken.
+void DateField::takeUserMoment(const QDateTime &moment)
 {
-    if (!m_typedTexts.isEmpty() && m_sections && lineEdit()->text() != m_sections->joined(m_typedTexts))
-        forgetTyping();
+    QDateTime shown = moment;
+    if (m_sections && !m_sections->showsTime())
+        shown = DayMoments(moment).firstOf(moment.date());
+    else if (m_sections && !m_sections->shows(DateSections::Kind::Second))
+        shown.setTime(QTime(moment.time().hour(), moment.time().minute()));
+    if (!shown.isValid() || shown < m_minimum || shown > m_maximum)
+        return;
+    setDateTime(shown);
 }
 
 void DateField::forgetTyping()
@@ -435,186 +530,243 @@ void DateField::selectSection(int index)
         return;
     m_section = index;
     const QStringList texts = shownTexts();
-    if (m_typedTexts.isEmpty()) {
-        m_choosingSection = true;
-        setCurrentSectionIndex(index);
-        m_choosingSection = false;
-    }
-    const QSignalBlocker blocker(lineEdit());
     const int start = m_sections->startOf(index, texts);
-    lineEdit()->setSelection(start + int(texts.at(index).size()), -int(texts.at(index).size()));
-    m_sectionChosenElsewhere = false;
-}
-
-// A section chosen by a call of the base class is chosen as Left and Right choose one; the base
-// class's current section follows its cursor.
-void DateField::followSectionChosenElsewhere()
-{
-    if (!std::exchange(m_sectionChosenElsewhere, false) || !m_sections)
-        return;
-    const int index = currentSectionIndex();
-    if (index < 0 || index >= m_sections->count())
-        return;
-    m_section = index;
-    m_advanced = false;
-    beginRun();
+    const int length = int(texts.at(index).size());
+    lineEdit()->setSelection(start + length, -length);
 }
 
 void DateField::focusInEvent(QFocusEvent *event)
 {
-    m_advanced = false;
-    m_entry.reset();
-    followSetValue();
-    QDateTimeEdit::focusInEvent(event);
-    if (!sections())
-        return;
-    if (!m_typedTexts.isEmpty())
-        showTexts();
     const Qt::FocusReason reason = event->reason();
+    // Back from another window or a pop-up the typing goes on where it stood.
+    const bool returning = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    if (!returning) {
+        m_advanced = false;
+        m_entry.reset();
+    }
+    QAbstractSpinBox::focusInEvent(event);
+    if (!m_sections)
+        return;
     // Shift+Tab enters on the first section too: digits typed on the last (AM/PM) would do nothing.
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
         reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason)
         selectSection(0);
+    else if (returning)
+        selectSection(m_section);
 }
 
 void DateField::focusOutEvent(QFocusEvent *event)
 {
-    takePendingEdit();
-    m_entry.reset();
-    leaveKeepingValue(event);
-    if (!m_typedTexts.isEmpty())
-        showTexts();
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        takePendingEdit();
+        m_entry.reset();
+    }
+    QAbstractSpinBox::focusOutEvent(event);
 }
 
-// The base class reads the text shown as it loses the focus: a refused text it can read ("3/15/7"
-// shown for "7/6/20117" typed on the year) never becomes the value that way.
-void DateField::leaveKeepingValue(QFocusEvent *event)
+void DateField::changeEvent(QEvent *event)
 {
-    if (!m_sections || m_typedTexts.isEmpty())
-        return QDateTimeEdit::focusOutEvent(event);
-    const QDateTime kept = dateTime();
-    const QSignalBlocker blocker(this);
-    QDateTimeEdit::focusOutEvent(event);
-    if (dateTime() != kept)
-        setValueKeepingText(kept);
+    QAbstractSpinBox::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange && m_typedTexts.isEmpty())
+        showText();
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::LayoutDirectionChange)
+        placeTextField();
 }
 
-void DateField::showEvent(QShowEvent *event)
-{
-    followSetValue();
-    QDateTimeEdit::showEvent(event);
-    if (!m_typedTexts.isEmpty())
-        showTexts();
-}
-
-// The click places the cursor first; the section it fell in is then selected, unless the user
-// dragged over a text of their own.
+// The text field's own mouse: a click selects the section it fell in, unless the user dragged over
+// a text of their own; the middle button's paste of the selection is not the field's way in.
 bool DateField::eventFilter(QObject *watched, QEvent *event)
 {
-    // The context menu is made empty and filled before it shows: its Paste is found then.
-    if (watched == lineEdit() && event->type() == QEvent::ChildAdded)
-        static_cast<QChildEvent *>(event)->child()->installEventFilter(this);
-    if (watched != lineEdit() && event->type() == QEvent::Show) {
-        watched->removeEventFilter(this);
-        readPasteFromMenu(watched);
-    }
-    if (watched != lineEdit() || event->type() != QEvent::MouseButtonRelease)
-        return QDateTimeEdit::eventFilter(watched, event);
-    followSetValue();
-    static_cast<QObject *>(lineEdit())->event(event);
-    m_advanced = false;
-    if (lineEdit()->hasSelectedText()) {
-        beginRun();
+    if (watched != lineEdit())
+        return QAbstractSpinBox::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick)
+        return QAbstractSpinBox::eventFilter(watched, event);
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() == Qt::MiddleButton)
+        return true;
+    if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+        clickedText(mouse);
         return true;
     }
-    if (const DateSections *model = sections())
-        selectSection(model->sectionAt(lineEdit()->cursorPosition(), shownTexts()));
-    else
-        setSelectedSection(currentSection());
-    beginRun();
-    return true;
+    return QAbstractSpinBox::eventFilter(watched, event);
 }
 
-// The context menu's Paste (the text field's own menu, made as it opens) is read as Ctrl+V is.
-void DateField::readPasteFromMenu(QObject *child)
+void DateField::clickedText(QMouseEvent *event)
 {
-    auto *menu = qobject_cast<QMenu *>(child);
-    if (!menu)
+    // The text field places the cursor or ends a drag first.
+    static_cast<QObject *>(lineEdit())->event(event);
+    m_advanced = false;
+    if (!m_sections)
         return;
-    // The one action the text field connected to its paste (by name, as it connects it).
-    for (QAction *action : menu->actions()) {
-        if (disconnect(action, SIGNAL(triggered()), lineEdit(), SLOT(paste())) ||
-            disconnect(action, &QAction::triggered, lineEdit(), &QLineEdit::paste))
-            connect(action, &QAction::triggered, this,
-                    [this] { paste(QGuiApplication::clipboard()->text()); });
-    }
+    if (!lineEdit()->hasSelectedText())
+        selectSection(m_sections->sectionAt(lineEdit()->cursorPosition(), shownTexts()));
+    beginRun();
 }
 
-void DateField::mousePressEvent(QMouseEvent *event)
+// The text field's menu without what would write into it past the field (Undo, Cut, Delete): Copy,
+// Paste (read as Ctrl+V is), Select All and the steps.
+void DateField::contextMenuEvent(QContextMenuEvent *event)
 {
-    watchCalendar();
-    QDateTimeEdit::mousePressEvent(event);
+    const bool shortcuts = QGuiApplication::styleHints()->showShortcutsInContextMenus();
+    const auto withKey = [shortcuts](const QString &text, QKeySequence::StandardKey key) {
+        return shortcuts ? text + QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText)
+                         : text;
+    };
+    const QPointer<DateField> self(this);
+    QMenu menu(this);
+    QAction *copy = menu.addAction(withKey(QLineEdit::tr("&Copy"), QKeySequence::Copy));
+    copy->setEnabled(lineEdit()->hasSelectedText());
+    QAction *paste = menu.addAction(withKey(QLineEdit::tr("&Paste"), QKeySequence::Paste));
+    paste->setEnabled(m_sections && !isReadOnly() && !QGuiApplication::clipboard()->text().isEmpty());
+    menu.addSeparator();
+    QAction *all = menu.addAction(withKey(QAbstractSpinBox::tr("&Select All"), QKeySequence::SelectAll));
+    all->setEnabled(m_sections.has_value());
+    menu.addSeparator();
+    const StepEnabled steps = stepEnabled();
+    QAction *up = menu.addAction(QAbstractSpinBox::tr("&Step up"));
+    up->setEnabled(steps & StepUpEnabled);
+    QAction *down = menu.addAction(QAbstractSpinBox::tr("Step &down"));
+    down->setEnabled(steps & StepDownEnabled);
+    connect(copy, &QAction::triggered, lineEdit(), &QLineEdit::copy);
+    connect(paste, &QAction::triggered, this, [this] { this->paste(QGuiApplication::clipboard()->text()); });
+    connect(all, &QAction::triggered, this, &DateField::selectWhole);
+    connect(up, &QAction::triggered, this, [this] { stepBy(1); });
+    connect(down, &QAction::triggered, this, [this] { stepBy(-1); });
+    const QPoint at = event->reason() == QContextMenuEvent::Mouse
+                          ? event->globalPos()
+                          : mapToGlobal(QPoint(event->pos().x(), 0)) + QPoint(width() / 2, height() / 2);
+    menu.exec(at);
+    if (self)
+        event->accept();
 }
 
 // Up, Down, the wheel and the arrows step the section shown selected: what was typed is taken
-// first, and a refused date is not stepped over.
+// first, and a refused date is not stepped over. A step that lands on no moment, or outside the
+// field's range, leaves the value as it was.
 void DateField::stepBy(int steps)
 {
-    if (!sections())
-        return QDateTimeEdit::stepBy(steps);
-    followSectionChosenElsewhere();
+    if (!m_sections || isReadOnly())
+        return;
     takePendingEdit();
     if (isRefused())
         return;
-    // Stepped here, not by the base class: its own current section follows the cursor, which a
-    // selection set in code leaves where it was.
-    const QDateTime next = m_sections->stepped(m_section, dateTime(), steps);
-    // Outside the range the base class would clamp it to a moment nobody named.
-    if (!next.isValid() || next < minimumDateTime() || next > maximumDateTime())
-        return;
-    setDateTime(next);
-    dropHiddenSeconds();
-    if (hasFocus())
-        selectSection(m_section);
+    const QDateTime next = m_sections->stepped(m_section, m_value, steps);
+    takeUserMoment(next);
 }
 
 QAbstractSpinBox::StepEnabled DateField::stepEnabled() const
 {
     if (!m_sections || isReadOnly())
-        return QDateTimeEdit::stepEnabled();
+        return StepNone;
     return StepUpEnabled | StepDownEnabled;
 }
 
-// A date picked in the calendar is changed by the user, as a typed one is.
-void DateField::watchCalendar()
+// A combo box with a text field, as the style lays one out at the field's size.
+QStyleOptionComboBox DateField::comboFrame() const
 {
-    if (m_calendarWatched || !calendarPopup())
-        return;
-    m_calendarWatched = true;
-    // Not its selection: the pop-up selects the field's date when it opens.
-    if (QCalendarWidget *calendar = calendarWidget()) {
-        connect(calendar, &QCalendarWidget::clicked, this, &DateField::dropHiddenSeconds);
-        connect(calendar, &QCalendarWidget::activated, this, &DateField::dropHiddenSeconds);
-    }
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    return option;
 }
 
-// A moment the user changed has the seconds the field shows: none where it shows none; a date
-// alone is the day's first moment, whatever time the calendar kept hidden.
-void DateField::dropHiddenSeconds()
+QStyleOptionComboBox DateField::comboOption() const
 {
-    if (!sections() || m_sections->shows(DateSections::Kind::Second))
+    QStyleOptionSpinBox spin;
+    initStyleOption(&spin);
+    QStyleOptionComboBox option = comboFrame();
+    option.frame = spin.frame;
+    option.subControls = QStyle::SC_ComboBoxFrame | QStyle::SC_ComboBoxEditField | QStyle::SC_ComboBoxArrow;
+    option.activeSubControls = m_hovered;
+    option.state = spin.state & ~QStyle::State_Sunken;
+    if (m_calendar && m_calendar->isVisible())
+        option.state |= QStyle::State_Sunken;
+    if (isReadOnly())
+        option.state &= ~QStyle::State_Enabled;
+    return option;
+}
+
+QStyle::SubControl DateField::controlAt(const QPoint &point) const
+{
+    QStyleOptionComboBox option = comboFrame();
+    option.subControls = QStyle::SC_All;
+    return style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, point, this);
+}
+
+// With the calendar's arrow the text field stands where a combo box keeps its text.
+void DateField::placeTextField()
+{
+    if (!m_calendarPopup)
         return;
-    const QDateTime moment = dateTime();
-    if (!m_sections->showsTime()) {
-        const QDateTime first = DayMoments(moment).firstOf(moment.date());
-        if (first.isValid() && first != moment)
-            setDateTime(first);
+    QStyleOptionComboBox option = comboFrame();
+    option.subControls = QStyle::SC_ComboBoxEditField;
+    lineEdit()->setGeometry(
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this));
+}
+
+void DateField::resizeEvent(QResizeEvent *event)
+{
+    QAbstractSpinBox::resizeEvent(event);
+    placeTextField();
+}
+
+void DateField::paintEvent(QPaintEvent *event)
+{
+    if (!m_calendarPopup)
+        return QAbstractSpinBox::paintEvent(event);
+    QStylePainter painter(this);
+    painter.drawComplexControl(QStyle::CC_ComboBox, comboOption());
+}
+
+void DateField::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_calendarPopup)
+        return QAbstractSpinBox::mousePressEvent(event);
+    event->accept();
+    if (event->button() == Qt::LeftButton &&
+        controlAt(event->position().toPoint()) == QStyle::SC_ComboBoxArrow)
+        openCalendar();
+}
+
+void DateField::setCalendarPopup(bool enable)
+{
+    if (enable == m_calendarPopup)
         return;
+    m_calendarPopup = enable;
+    placeTextField();
+    updateGeometry();
+    update();
+}
+
+QCalendarWidget *DateField::calendarWidget()
+{
+    if (!m_calendarPopup)
+        return nullptr;
+    if (!m_calendar) {
+        m_calendar = new DateFieldCalendar(this);
+        connect(m_calendar, &DateFieldCalendar::picked, this, &DateField::pickDate);
+        connect(m_calendar, &DateFieldCalendar::closed, this, qOverload<>(&QWidget::update));
     }
-    const QTime time = moment.time();
-    if (time.second() == 0 && time.msec() == 0)
+    return m_calendar->calendar();
+}
+
+void DateField::openCalendar()
+{
+    if (!m_calendarPopup || isReadOnly())
         return;
-    QDateTime shown = moment;
-    shown.setTime(QTime(time.hour(), time.minute()));
-    setDateTime(shown);
+    calendarWidget();
+    const QStyleOptionComboBox option = comboFrame();
+    QRect arrow = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+    arrow.moveTo(mapToGlobal(arrow.topLeft()));
+    m_calendar->open(m_value.date(), m_minimum.date(), m_maximum.date(), arrow);
+    update();
+}
+
+// A day picked keeps the time of day, as the user changed it: no hidden seconds.
+void DateField::pickDate(QDate date)
+{
+    takeUserMoment(QDateTime(date, m_value.time()));
 }

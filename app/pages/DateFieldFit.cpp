@@ -1,10 +1,10 @@
 #include "DateFieldFit.h"
 
 #include "ColumnFit.h"
+#include "DateField.h"
 
 #include <Formatting.h>
 
-#include <QDateTimeEdit>
 #include <QFontMetricsF>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -18,7 +18,7 @@ namespace {
 
 // What the style keeps beside the text field of a field with a calendar pop-up: its frame and
 // arrow, the same at any width.
-int aroundTextField(const QDateTimeEdit &field)
+int aroundTextField(const DateField &field)
 {
     constexpr int anyWidth = 1000;
     QStyleOptionComboBox option;
@@ -32,7 +32,7 @@ int aroundTextField(const QDateTimeEdit &field)
 
 } // namespace
 
-void widen(QDateTimeEdit &field)
+void widen(DateField &field)
 {
     field.ensurePolished();
     const QFontMetricsF metrics(field.font());

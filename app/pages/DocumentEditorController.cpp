@@ -17,7 +17,6 @@
 #include <StoreTransaction.h>
 #include <StoredDocument.h>
 
-#include <QDateTimeEdit>
 #include <QLabel>
 #include <QMetaProperty>
 #include <QPointer>
@@ -96,12 +95,12 @@ void DocumentEditorController::attachView(DocumentEditorView *view)
     if (m_document->id() != 0)
         m_storedRow = StoredDocument::read(connector(), *m_document);
     // Dates set on the page without the user (from the document) come with the field's signals blocked.
-    m_dateField = view->findChild<QDateTimeEdit *>(QStringLiteral("date"));
-    if (m_dateField)
-        connect(m_dateField, &QDateTimeEdit::dateTimeChanged, this, [this] { m_datedWhenStored = false; });
-    // A date typed and refused is the user's too: the document is not dated at the clock's moment.
-    if (auto *typed = qobject_cast<DateField *>(m_dateField.data()))
-        connect(typed, &DateField::editEnded, this, [this] { m_datedWhenStored = false; });
+    m_dateField = view->findChild<DateField *>(QStringLiteral("date"));
+    if (m_dateField) {
+        connect(m_dateField, &DateField::dateTimeChanged, this, [this] { m_datedWhenStored = false; });
+        // A date typed and refused is the user's too: the document is not dated at the clock's moment.
+        connect(m_dateField, &DateField::editEnded, this, [this] { m_datedWhenStored = false; });
+    }
     m_documentChanged = NotificationCenter::defaultCenter().observe(
         changedNotification(), [this](const Notification &) { closeWhenDeleted(); });
 }
@@ -236,13 +235,13 @@ void DocumentEditorController::writeDoc()
 // A date still being typed (Save pressed by its shortcut) is the user's, taken or refused.
 void DocumentEditorController::takeTypedDate()
 {
-    if (auto *typed = qobject_cast<DateField *>(m_dateField.data()))
-        typed->takePendingEdit();
+    if (m_dateField)
+        m_dateField->takePendingEdit();
 }
 
 const DateField *DocumentEditorController::typedDate() const
 {
-    return qobject_cast<const DateField *>(m_dateField.data());
+    return m_dateField.data();
 }
 
 QString DocumentEditorController::formRefusal() const

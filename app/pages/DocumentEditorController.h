@@ -167,7 +167,7 @@ private:
     // The document's row as this editor last read or stored it (none for a new document).
     std::unique_ptr<DocumentModel> m_storedRow;
     // The page's field named "date", when it has one.
-    QPointer<QDateTimeEdit> m_dateField;
+    QPointer<DateField> m_dateField;
     QString m_alertMessage;
     bool m_justConfirmed = false;
     bool m_refreshed = false;

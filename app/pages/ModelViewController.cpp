@@ -6,7 +6,6 @@
 #include <Params.h>
 #include <Period.h>
 
-#include <QDateTimeEdit>
 #include <QLabel>
 
 namespace {
@@ -59,8 +58,8 @@ void ModelViewController::retitleTab(const QString &title)
     tabs->update();
 }
 
-void ModelViewController::setPeriodControls(QDateTimeEdit *dateFrom, QDateTimeEdit *dateTo,
-                                            QLabel *dateFromLabel, QLabel *dateToLabel)
+void ModelViewController::setPeriodControls(DateField *dateFrom, DateField *dateTo, QLabel *dateFromLabel,
+                                            QLabel *dateToLabel)
 {
     m_dateFrom = dateFrom;
     m_dateTo = dateTo;

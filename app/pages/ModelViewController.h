@@ -1,12 +1,12 @@
 #pragma once
 
+#include "DateField.h"
 #include "ShellActions.h"
 
 #include <BaseView.h>
 #include <PeriodClock.h>
 
 #include <QDateTime>
-#include <QDateTimeEdit>
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
@@ -60,11 +60,11 @@ public:
 protected:
     void setMainView(BaseView *view);
     // The period pickers and their captions, as the page's form provides them.
-    void setPeriodControls(QDateTimeEdit *dateFrom, QDateTimeEdit *dateTo, QLabel *dateFromLabel = nullptr,
+    void setPeriodControls(DateField *dateFrom, DateField *dateTo, QLabel *dateFromLabel = nullptr,
                            QLabel *dateToLabel = nullptr);
 
-    QPointer<QDateTimeEdit> m_dateFrom;
-    QPointer<QDateTimeEdit> m_dateTo;
+    QPointer<DateField> m_dateFrom;
+    QPointer<DateField> m_dateTo;
     QPointer<QLabel> m_dateFromLabel;
     QPointer<QLabel> m_dateToLabel;
 

@@ -4,7 +4,6 @@
 
 #include <AlertPresenter.h>
 
-#include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -39,7 +38,7 @@ PeriodBar::PeriodBar(Mode mode, QWidget *parent) : QWidget(parent), m_mode(mode)
     for (DateField *picker : {m_dateFrom, m_dateTo}) {
         picker->setCalendarPopup(true);
         picker->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
-        connect(picker, &QDateTimeEdit::dateTimeChanged, this, &PeriodBar::checkDates);
+        connect(picker, &DateField::dateTimeChanged, this, &PeriodBar::checkDates);
     }
     m_currentPeriodButton = new QPushButton(tr("Current Period"), this);
     m_currentPeriodButton->setAutoDefault(true);

@@ -7,8 +7,9 @@
 #include "ScriptedShell.h"
 #include "TenYearProject.h"
 
+#include <DateField.h>
+
 #include <QApplication>
-#include <QDateTimeEdit>
 #include <QPushButton>
 #include <QTimeZone>
 

@@ -1,5 +1,6 @@
 #include "MoneyEditorFixture.h"
 
+#include <DateField.h>
 #include <DateSectionClick.h>
 #include <DateSections.h>
 #include <KeyboardTyping.h>
@@ -12,8 +13,10 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QPushButton>
+
+#include <ostream>
 
 // The document's date typed, pasted and stepped through the keys a real keyboard sends, then
 // saved: what is stored is what the user typed, pasted or stepped to.
@@ -63,7 +66,7 @@ protected:
     }
 
     // A click on the first section of one of the kinds; false when the field shows none.
-    static bool clickOn(QDateTimeEdit *date, std::initializer_list<SectionKind> kinds)
+    static bool clickOn(DateField *date, std::initializer_list<SectionKind> kinds)
     {
         const std::optional<DateSections> sections = DateSections::of(date->displayFormat());
         for (const SectionKind kind : kinds) {
@@ -163,7 +166,7 @@ TEST_F(MoneyDateKeyboard, ADayStepLandsOnTheDayItNamesWhereTheClocksSkipAnEvenin
         const std::string trace = std::string(c.zone) + ' ' + from.toString(Qt::ISODate).toStdString() +
                                   (c.key == Qt::Key_Up ? " Up" : " Down");
         MoneyDocumentViewController *editor = openWithSum(from);
-        QDateTimeEdit *date = editor->view()->date();
+        DateField *date = editor->view()->date();
         ASSERT_TRUE(clickOn(date, {SectionKind::Day})) << trace;
         KeyboardTyping().press(c.key);
         const QDateTime stored = saved(editor);
@@ -197,7 +200,7 @@ TEST_F(MoneyDateKeyboard, AStepOverTheSkippedHourStaysOnItsDay)
                 (locale.name() + QLatin1Char(' ') + c.from.toString(Qt::ISODate)).toStdString() +
                 (c.key == Qt::Key_Up ? " Up" : " Down");
             MoneyDocumentViewController *editor = openWithSum(c.from);
-            QDateTimeEdit *date = editor->view()->date();
+            DateField *date = editor->view()->date();
             ASSERT_EQ(date->dateTime().toString(Qt::ISODate), c.from.toString(Qt::ISODate)) << trace;
             ASSERT_TRUE(clickOn(date, {c.section, SectionKind::Hour12})) << trace;
             KeyboardTyping().press(c.key);
@@ -251,7 +254,7 @@ TEST_F(MoneyDateKeyboard, WhatTheUserEmptiedStaysEmpty)
     const WithLocale inLocale(QLocale(QLocale::German, QLocale::Germany));
     const QDateTime dated(QDate(2026, 3, 10), QTime(11, 0));
     MoneyDocumentViewController *editor = openWithSum(dated);
-    QDateTimeEdit *date = editor->view()->date();
+    DateField *date = editor->view()->date();
     date->setFocus(Qt::TabFocusReason);
     KeyboardTyping().press(Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
     KeyboardTyping().press(Qt::Key_Backspace);
@@ -278,5 +281,145 @@ TEST_F(MoneyDateKeyboard, DigitsAloneAreOnADayClock)
         const QDateTime stored = saved(editor);
         EXPECT_EQ(stored, QDateTime(QDate(2026, 11, 1), QTime(9, 30)))
             << "opened at " << opened.toString().toStdString() << left(editor, stored);
+    }
+}
+
+namespace {
+
+// What the date field shows and holds, and what it refused.
+struct Shown
+{
+    QString text;
+    qint64 instant;
+    QString refusal;
+
+    explicit Shown(const DateField &date)
+        : text(date.text()), instant(date.dateTime().toMSecsSinceEpoch()), refusal(date.refusal())
+    {}
+    bool operator==(const Shown &other) const = default;
+};
+
+std::string described(const Shown &shown)
+{
+    return (shown.text + QLatin1String(" holding ") +
+            QDateTime::fromMSecsSinceEpoch(shown.instant).toString(Qt::ISODate) +
+            QLatin1String(", refused: ") + shown.refusal)
+        .toStdString();
+}
+
+void PrintTo(const Shown &shown, std::ostream *out)
+{
+    *out << described(shown);
+}
+
+} // namespace
+
+// A text the field refused stays shown, red and refused, whatever the user does short of mending it:
+// clicks anywhere in the field, leaving it and coming back with Tab and Shift+Tab, another window
+// activated and this one again. Save refuses it; the document keeps its date. Today a click back
+// into the field reads the refused text as a date of its own (10:07 for "10:7x").
+TEST_F(MoneyDateKeyboard, ARefusedDateStaysRefusedUntilMended)
+{
+    const WithLocale inLocale(english);
+    const QDateTime dated(QDate(2026, 3, 10), QTime(10, 30));
+    const struct
+    {
+        SectionKind clicked;
+        QString typed;
+    } cases[] = {{SectionKind::Minute, "7x"}, {SectionKind::Year, "9912s"}, {SectionKind::Day, "3x"}};
+    QWidget other;
+    for (const auto &c : cases) {
+        const std::string trace = c.typed.toStdString();
+        MoneyDocumentViewController *editor = openWithSum(dated);
+        DateField *date = editor->view()->date();
+        ASSERT_TRUE(clickOn(date, {c.clicked})) << trace;
+        KeyboardTyping().type(c.typed);
+        KeyboardTyping().press(Qt::Key_Tab);
+        ASSERT_TRUE(date->isRefused()) << trace << " shows " << date->text().toStdString();
+        const Shown refused(*date);
+        EXPECT_EQ(refused.instant, dated.toMSecsSinceEpoch()) << trace;
+        EXPECT_EQ(editor->moneyDocument()->innerDate(), dated) << trace;
+        for (int character = 0; character < int(refused.text.size()); character += 2) {
+            ASSERT_TRUE(clickOnCharacter(*date, character)) << trace;
+            EXPECT_EQ(Shown(*date), refused)
+                << trace << " after a click on character " << character << ": " << described(Shown(*date));
+        }
+        KeyboardTyping().press(Qt::Key_Tab);
+        KeyboardTyping().press(Qt::Key_Backtab);
+        ASSERT_EQ(QApplication::focusWidget(), date) << trace;
+        EXPECT_EQ(Shown(*date), refused) << trace << " after Tab, Shift+Tab";
+        other.show();
+        QApplication::setActiveWindow(&other);
+        ASSERT_NE(QApplication::focusWidget(), date) << trace;
+        QApplication::setActiveWindow(editor->view()->window());
+        other.hide();
+        ASSERT_EQ(QApplication::focusWidget(), date) << trace;
+        EXPECT_EQ(Shown(*date), refused) << trace << " after another window";
+        EXPECT_EQ(date->findChild<QLineEdit *>()->palette().color(QPalette::Text),
+                  NumberField::refusedTextColor())
+            << trace;
+        EXPECT_EQ(saved(editor), QDateTime()) << trace << ": Save took " << described(Shown(*date));
+        EXPECT_EQ(editor->moneyDocument()->innerDate(), dated) << trace;
+    }
+}
+
+// A refused text mended is read as shown, the mended day with what was typed around it: de_DE, the
+// 31st of April typed whole, refused; Shift+Tab back, a click on the day, "30": 30.04.2027 21:17.
+// Today the click writes the old value back (16.12.26 06:54) and the new day goes with its month,
+// year and time.
+TEST_F(MoneyDateKeyboard, ARefusedDateMendedIsTheTextShown)
+{
+    const WithLocale inLocale(QLocale(QLocale::German, QLocale::Germany));
+    MoneyDocumentViewController *editor = openWithSum(QDateTime(QDate(2026, 12, 16), QTime(6, 54)));
+    DateField *date = editor->view()->date();
+    ASSERT_EQ(date->displayFormat(), QStringLiteral("dd.MM.yy HH:mm"));
+    date->setFocus(Qt::TabFocusReason);
+    KeyboardTyping().type(QStringLiteral("31.04.2027 21:17"));
+    KeyboardTyping().press(Qt::Key_Tab);
+    ASSERT_TRUE(date->isRefused()) << date->text().toStdString();
+    KeyboardTyping().press(Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), date);
+    ASSERT_TRUE(clickOnCharacter(*date, 1));
+    EXPECT_EQ(date->text(), QStringLiteral("31.04.2027 21:17"));
+    KeyboardTyping().type(QStringLiteral("30"));
+    const QDateTime stored = saved(editor);
+    EXPECT_EQ(stored, QDateTime(QDate(2027, 4, 30), QTime(21, 17))) << left(editor, stored);
+}
+
+// Where the AM/PM word was changed once, a click on a one-digit hour selects the hour: the PM word
+// pasted, Tab, Shift+Tab, Down on the word back to AM, a click on "6", "11" → 11:52. Today the
+// click selects the minutes (06:11).
+TEST_F(MoneyDateKeyboard, AClickOnAOneDigitHourAfterTheAmPmWordChangedSelectsTheHour)
+{
+    for (const char *name : {"ee_GH", "brx_IN"}) {
+        const QLocale locale{QString::fromLatin1(name)};
+        const WithLocale inLocale(locale);
+        MoneyDocumentViewController *editor = openWithSum(QDateTime(QDate(2026, 3, 10), QTime(6, 52)));
+        // The fixture's window was made in another locale: the page is in this one, as in the
+        // program.
+        editor->view()->setLocale(locale);
+        DateField *date = editor->view()->date();
+        // The word is reached with Home and Right: a word of one letter as drawn takes no click
+        // inside.
+        const int amPm = DateSections::of(date->displayFormat())->indexOf(SectionKind::AmPm);
+        const auto toTheWord = [amPm] {
+            KeyboardTyping().press(Qt::Key_Home);
+            for (int i = 0; i < amPm; ++i)
+                KeyboardTyping().press(Qt::Key_Right);
+        };
+        date->setFocus(Qt::TabFocusReason);
+        toTheWord();
+        QGuiApplication::clipboard()->setText(locale.pmText());
+        KeyboardTyping().press(Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        ASSERT_EQ(date->time(), QTime(18, 52)) << name << " shows " << date->text().toStdString();
+        KeyboardTyping().press(Qt::Key_Tab);
+        KeyboardTyping().press(Qt::Key_Backtab);
+        toTheWord();
+        KeyboardTyping().press(Qt::Key_Down);
+        ASSERT_EQ(date->time(), QTime(6, 52)) << name << " shows " << date->text().toStdString();
+        ASSERT_TRUE(clickOn(date, {SectionKind::Hour12})) << name;
+        KeyboardTyping().type(QStringLiteral("11"));
+        const QDateTime stored = saved(editor);
+        EXPECT_EQ(stored, QDateTime(QDate(2026, 3, 10), QTime(11, 52))) << name << left(editor, stored);
     }
 }

@@ -8,6 +8,7 @@
 #include <Constants.h>
 #include <Contragent.h>
 #include <ContragentSelectView.h>
+#include <DateField.h>
 #include <Expend.h>
 #include <ExpendSelectView.h>
 #include <ExpendType.h>
@@ -25,7 +26,6 @@
 #include <WithLocale.h>
 
 #include <QCoreApplication>
-#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -713,7 +713,7 @@ TEST(MoneyEditorSections, RegistersTheEditorForEveryMoneyKindOnly)
 TEST_F(MoneyEditor, AnUntouchedNewDocumentIsDatedWhenConfirmedAndAUserDateIsKept)
 {
     const auto dateField = [](MoneyDocumentViewController *editor) {
-        return editor->view()->findChild<QDateTimeEdit *>(QStringLiteral("date"));
+        return editor->view()->findChild<DateField *>(QStringLiteral("date"));
     };
     // Opened first (dated the 10th on opening), as the shell opens a new document.
     MoneyDocumentViewController *early = openNew(DocType::MoneyAdd);

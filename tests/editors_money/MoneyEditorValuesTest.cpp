@@ -4,6 +4,7 @@
 
 #include <Constants.h>
 #include <CustomTabView.h>
+#include <DateField.h>
 #include <Decimal.h>
 #include <MoneyDocument.h>
 #include <NotificationCenter.h>
@@ -13,7 +14,6 @@
 #include <TaggedPopUpButton.h>
 #include <WithLocale.h>
 
-#include <QDateTimeEdit>
 #include <QPushButton>
 
 namespace {

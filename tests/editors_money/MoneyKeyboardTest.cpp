@@ -1,6 +1,7 @@
 #include "MoneyEditorFixture.h"
 
 #include <ContragentSelectView.h>
+#include <DateField.h>
 #include <MoneyDocument.h>
 #include <MoneyDocumentView.h>
 #include <MoneyDocumentViewController.h>
@@ -12,7 +13,6 @@
 #include <WithTzVariable.h>
 
 #include <QApplication>
-#include <QDateTimeEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>

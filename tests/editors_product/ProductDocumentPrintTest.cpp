@@ -5,6 +5,7 @@
 #include "ProductRowsModel.h"
 
 #include <Contragent.h>
+#include <DateField.h>
 #include <Formatting.h>
 #include <NumberField.h>
 #include <PaperLook.h>
@@ -15,7 +16,6 @@
 #include <TestFiles.h>
 
 #include <QCheckBox>
-#include <QDateTimeEdit>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>

@@ -7,6 +7,7 @@
 #include <CatalogOutline.h>
 #include <Constants.h>
 #include <Contragent.h>
+#include <DateField.h>
 #include <Formatting.h>
 #include <NotificationCenter.h>
 #include <NotificationRecorder.h>
@@ -18,7 +19,6 @@
 #include <TaggedPopUpButton.h>
 
 #include <QCheckBox>
-#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -6,6 +6,7 @@
 
 #include <CatalogOutline.h>
 #include <ContragentSelectView.h>
+#include <DateField.h>
 #include <NumberField.h>
 #include <Popover.h>
 #include <ProductDocument.h>
@@ -16,7 +17,6 @@
 #include <WithLocale.h>
 
 #include <QApplication>
-#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -5,8 +5,8 @@
 #include <EditorTestSupport.h>
 #include <WithTzVariable.h>
 
+#include <DateField.h>
 #include <QCalendarWidget>
-#include <QDateTimeEdit>
 #include <QTest>
 
 // The journal's From and To hold days in every zone: a day whose midnight the clocks skip is taken
@@ -89,7 +89,7 @@ TEST_F(JournalDays, ADayPickedInTheCalendarKeepsNoHiddenTime)
     money(DocType::MoneyAdd, 1, at(2026, 9, 5, 0, 30));
     money(DocType::MoneyAdd, 2, at(2026, 9, 6, 1, 30));
     DocumentJournalViewController *journal = openOn(at(2026, 9, 5, 0), at(2026, 9, 10, 0));
-    QDateTimeEdit *from = journal->dateFrom();
+    DateField *from = journal->dateFrom();
     for (const QDate day : {QDate(2026, 9, 6), QDate(2026, 9, 5)}) {
         // The pop-up's button, then the day chosen in it.
         QTest::mouseClick(from, Qt::LeftButton, {}, QPoint(from->width() - 6, from->height() / 2));

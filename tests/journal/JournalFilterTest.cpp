@@ -2,6 +2,7 @@
 #include "TestPrinting.h"
 
 #include <Constants.h>
+#include <DateField.h>
 #include <DocumentJournalView.h>
 #include <DocumentJournalViewController.h>
 #include <JournalSections.h>
@@ -11,7 +12,6 @@
 #include <TabViewHeaderTab.h>
 #include <TaggedPopUpButton.h>
 
-#include <QDateTimeEdit>
 #include <QLabel>
 #include <QPushButton>
 

@@ -3,6 +3,7 @@
 #include <Account.h>
 #include <CatalogOutline.h>
 #include <Contragent.h>
+#include <DateField.h>
 #include <DocumentFamilies.h>
 #include <DocumentJournalView.h>
 #include <DocumentJournalViewController.h>
@@ -26,7 +27,6 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QDateTimeEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>

@@ -9,7 +9,7 @@
 
 #include <TaggedPopUpButton.h>
 
-#include <QDateTimeEdit>
+#include <DateField.h>
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "JournalFixture.h"
 
+#include <DateField.h>
 #include <DocumentFamilies.h>
 #include <DocumentJournalView.h>
 #include <DocumentJournalViewController.h>
@@ -14,7 +15,6 @@
 #include <WriteBetweenReads.h>
 
 #include <QAction>
-#include <QDateTimeEdit>
 #include <QMenu>
 #include <QPushButton>
 

@@ -60,7 +60,7 @@ public:
     {
         QList<int> middles;
         for (int i = 0; i < field->sectionCount(); ++i) {
-            field->setSelectedSection(field->sectionAt(i));
+            field->setCurrentSectionIndex(i);
             middles.append(middle(drawnSelection(text())));
         }
         return middles;

@@ -104,10 +104,10 @@ TEST(DateFieldSections, AStepNeverLandsInTheHourTheClocksSkip)
 TEST(DateFieldSections, TheKeysActOnASectionChosenInCode)
 {
     using Choice = std::function<void(DateField &)>;
-    const Choice month = [](DateField &field) { field.setCurrentSection(QDateTimeEdit::MonthSection); };
-    const Choice year = [](DateField &field) { field.setCurrentSection(QDateTimeEdit::YearSection); };
-    const Choice hour = [](DateField &field) { field.setSelectedSection(QDateTimeEdit::HourSection); };
-    const Choice day = [](DateField &field) { field.setSelectedSection(QDateTimeEdit::DaySection); };
+    const Choice month = [](DateField &field) { field.setCurrentSection(DateSections::Kind::Month); };
+    const Choice year = [](DateField &field) { field.setCurrentSection(DateSections::Kind::Year); };
+    const Choice hour = [](DateField &field) { field.setCurrentSection(DateSections::Kind::Hour24); };
+    const Choice day = [](DateField &field) { field.setCurrentSection(DateSections::Kind::Day); };
     const Choice minute = [](DateField &field) { field.setCurrentSectionIndex(4); };
     const Choice first = [](DateField &field) { field.setCurrentSectionIndex(0); };
     const struct
@@ -121,9 +121,9 @@ TEST(DateFieldSections, TheKeysActOnASectionChosenInCode)
         {"setCurrentSection, digits", "", month, "11", at(11, 15, 10, 30)},
         {"setCurrentSection, Up", "", month, "", at(4, 15, 10, 30)},
         {"setCurrentSection while typing", "1", year, "2027", QDateTime(QDate(2027, 3, 1), QTime(10, 30))},
-        {"setSelectedSection, digits", "", hour, "08", at(3, 15, 8, 30)},
-        {"setSelectedSection, Up", "", hour, "", at(3, 15, 11, 30)},
-        {"setSelectedSection, back to the day", "15", day, "20", at(3, 20, 10, 30)},
+        {"setCurrentSection, the hour, digits", "", hour, "08", at(3, 15, 8, 30)},
+        {"setCurrentSection, the hour, Up", "", hour, "", at(3, 15, 11, 30)},
+        {"setCurrentSection, back to the day", "15", day, "20", at(3, 20, 10, 30)},
         {"setCurrentSectionIndex, digits", "", minute, "45", at(3, 15, 10, 45)},
         {"setCurrentSectionIndex, Up", "", minute, "", at(3, 15, 10, 31)},
         {"setCurrentSectionIndex, back to the day", "1503", first, "20", at(3, 20, 10, 30)},

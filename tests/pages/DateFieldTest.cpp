@@ -23,7 +23,7 @@
 namespace {
 
 // A click on the middle of the n-th character of a date field's shown text.
-void clickAt(QDateTimeEdit &field, int character)
+void clickAt(DateField &field, int character)
 {
     auto *text = field.findChild<QLineEdit *>();
     const QString shown = text->text();
@@ -98,7 +98,7 @@ TEST_F(DateFieldTest, TabPassesTheFieldAtOnceAndArrowsMoveBetweenSections)
     EXPECT_TRUE(before->hasFocus());
 
     field->setFocus();
-    field->setCurrentSection(QDateTimeEdit::DaySection);
+    field->setCurrentSection(DateSections::Kind::Day);
     QTest::keyClick(field, Qt::Key_Right);
     EXPECT_EQ(text()->selectedText(), QStringLiteral("03"));
     QTest::keyClick(field, Qt::Key_Right);
@@ -118,7 +118,7 @@ TEST(PeriodBar, TakesTypedDates)
     bar.resize(700, 60);
     bar.setPeriod({QDateTime(QDate(2026, 3, 15), QTime(0, 0)), QDateTime(QDate(2026, 3, 20), QTime(0, 0)),
                    bar.clock()});
-    for (QDateTimeEdit *field : {bar.dateFrom(), bar.dateTo()})
+    for (DateField *field : {bar.dateFrom(), bar.dateTo()})
         field->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     bar.show();
     QApplication::setActiveWindow(&bar);

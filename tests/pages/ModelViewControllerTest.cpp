@@ -1,7 +1,7 @@
+#include <DateField.h>
 #include <ModelViewController.h>
 #include <Params.h>
 
-#include <QDateTimeEdit>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -17,8 +17,8 @@ class PeriodReport : public ModelViewController
 {
 public:
     PeriodReport() { setPeriodControls(&dateFrom, &dateTo, &dateFromLabel, &dateToLabel); }
-    QDateTimeEdit dateFrom;
-    QDateTimeEdit dateTo;
+    DateField dateFrom;
+    DateField dateTo;
     QLabel dateFromLabel;
     QLabel dateToLabel;
 };

@@ -1,5 +1,6 @@
 #include <Connector.h>
 #include <Constants.h>
+#include <DateField.h>
 #include <Formatting.h>
 #include <NotificationCenter.h>
 #include <PeriodBar.h>
@@ -11,7 +12,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
-#include <QDateTimeEdit>
 #include <QLabel>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include <DateField.h>
 #include <Decimal.h>
 #include <ModelsProtocol.h>
 #include <PeriodBar.h>
@@ -9,7 +10,6 @@
 #include <WithLocale.h>
 
 #include <QAbstractItemModelTester>
-#include <QDateTimeEdit>
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>

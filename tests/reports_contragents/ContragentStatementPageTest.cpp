@@ -5,6 +5,7 @@
 #include <Contragent.h>
 #include <ContragentReportView.h>
 #include <ContragentReportViewController.h>
+#include <DateField.h>
 #include <NotificationCenter.h>
 #include <PeriodClock.h>
 #include <PrintRecording.h>
@@ -21,7 +22,6 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDateTimeEdit>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>

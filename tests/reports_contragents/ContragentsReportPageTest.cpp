@@ -4,6 +4,7 @@
 #include <Constants.h>
 #include <ContragentsReportView.h>
 #include <ContragentsReportViewController.h>
+#include <DateField.h>
 #include <PeriodClock.h>
 #include <PrintRecording.h>
 #include <PrintReport.h>
@@ -13,7 +14,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
-#include <QDateTimeEdit>
 #include <QFont>
 #include <QLabel>
 #include <QMap>

@@ -1,5 +1,6 @@
 #include <ChartView.h>
 #include <Constants.h>
+#include <DateField.h>
 #include <DynamicsReportData.h>
 #include <DynamicsReportView.h>
 #include <DynamicsReportViewController.h>
@@ -23,7 +24,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
-#include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTimeZone>

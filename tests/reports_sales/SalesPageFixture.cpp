@@ -1,6 +1,7 @@
 #include "SalesPageFixture.h"
 
 #include <CatalogOutline.h>
+#include <DateField.h>
 #include <PeriodSellReportView.h>
 #include <PeriodSellReportViewController.h>
 #include <RecordTreeItemModel.h>
@@ -12,7 +13,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDateTimeEdit>
 #include <QPushButton>
 
 void SalesPageFixture::SetUp()

@@ -7,6 +7,7 @@
 #include <CatalogPicker.h>
 #include <Contragent.h>
 #include <ContragentGroup.h>
+#include <DateField.h>
 #include <PeriodSellReportView.h>
 #include <PeriodSellReportViewController.h>
 #include <RecordTreeItemModel.h>
@@ -19,7 +20,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDateTimeEdit>
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>

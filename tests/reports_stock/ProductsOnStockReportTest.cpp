@@ -11,6 +11,7 @@
 #include <CatalogOutline.h>
 #include <CatalogPicker.h>
 #include <Constants.h>
+#include <DateField.h>
 #include <NotificationCenter.h>
 #include <ProductSelectView.h>
 #include <RecordTreeItemModel.h>
@@ -22,7 +23,6 @@
 #include <StockSelectView.h>
 
 #include <QAbstractItemModelTester>
-#include <QDateTimeEdit>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>

@@ -2,12 +2,12 @@
 
 #include <CatalogPage.h>
 #include <CatalogPicker.h>
+#include <DateField.h>
 #include <DocType.h>
 #include <PeriodBar.h>
 #include <Popover.h>
 #include <TaggedPopUpButton.h>
 
-#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <CharacterClick.h>
+
+#include <DateField.h>
 #include <DateSections.h>
 
-#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QList>
 #include <QTest>
@@ -14,7 +15,7 @@
 // middle of the section's characters (of a one-character section, on the character's middle),
 // wherever the text stands on the screen, right to left too, in the field's text box. Nothing when
 // the field shows no such section.
-inline std::optional<QPoint> sectionPoint(const QDateTimeEdit &field, int index)
+inline std::optional<QPoint> sectionPoint(const DateField &field, int index)
 {
     const std::optional<DateSections> sections = DateSections::of(field.displayFormat());
     auto *edit = field.findChild<QLineEdit *>();
@@ -28,10 +29,26 @@ inline std::optional<QPoint> sectionPoint(const QDateTimeEdit &field, int index)
 }
 
 // A click there; false when the field shows no such section.
-inline bool clickOnSection(QDateTimeEdit &field, int index)
+inline bool clickOnSection(DateField &field, int index)
 {
     const std::optional<QPoint> point = sectionPoint(field, index);
     if (point)
         QTest::mouseClick(field.findChild<QLineEdit *>(), Qt::LeftButton, {}, *point);
     return point.has_value();
+}
+
+// A click on the character at `index` of the field's text as it shows, typed or refused text too
+// (left to right): where the cursor lands just before it.
+inline bool clickOnCharacter(DateField &field, int index)
+{
+    auto *edit = field.findChild<QLineEdit *>();
+    const int y = edit->height() / 2;
+    for (int x = 1; x < edit->width(); ++x) {
+        if (edit->cursorPositionAt(QPoint(x - 1, y)) == index &&
+            edit->cursorPositionAt(QPoint(x, y)) == index + 1) {
+            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x - 1, y));
+            return true;
+        }
+    }
+    return false;
 }

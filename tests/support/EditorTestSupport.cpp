@@ -4,6 +4,7 @@
 
 #include <CatalogOutline.h>
 #include <CatalogPicker.h>
+#include <DateField.h>
 #include <ModelViewController.h>
 #include <NumberField.h>
 #include <Params.h>
@@ -15,7 +16,6 @@
 #include <algorithm>
 
 #include <QApplication>
-#include <QDateTimeEdit>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -217,7 +217,7 @@ void pickByKeyboard(CatalogPicker *picker, QPushButton *opener, const QString &n
     ASSERT_TRUE(QTest::qWaitFor([opener] { return QApplication::activeWindow() == opener->window(); }));
 }
 
-void expectDateIsOneTabStop(const QDateTimeEdit *date)
+void expectDateIsOneTabStop(const DateField *date)
 {
     ASSERT_EQ(QApplication::focusWidget(), date);
     const QDateTime dated = date->dateTime();
@@ -231,7 +231,7 @@ void expectDateIsOneTabStop(const QDateTimeEdit *date)
     EXPECT_EQ(QApplication::focusWidget(), date);
 }
 
-void expectDateTakenAsTyped(const QDateTimeEdit *date, const TypedDateTime &typed)
+void expectDateTakenAsTyped(const DateField *date, const TypedDateTime &typed)
 {
     const std::string trace = (typed.locale.name() + QLatin1Char(' ') + typed.typed).toStdString();
     ASSERT_EQ(QApplication::focusWidget(), date) << trace;

@@ -19,7 +19,7 @@ class CatalogOutline;
 class ModelViewController;
 class NumberField;
 class PeriodClock;
-class QDateTimeEdit;
+class DateField;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -114,8 +114,8 @@ void moveTo(const CatalogOutline *list, const QString &name);
 void pickByKeyboard(CatalogPicker *picker, QPushButton *opener, const QString &name);
 // From a date field that has the focus: Right goes to its second section, Tab leaves the field at
 // once (a Down pressed then leaves the date alone), Backtab comes back.
-void expectDateIsOneTabStop(const QDateTimeEdit *date);
+void expectDateIsOneTabStop(const DateField *date);
 // Types into the date field that has the focus: it keeps the focus and shows the moment meant.
-void expectDateTakenAsTyped(const QDateTimeEdit *date, const TypedDateTime &typed);
+void expectDateTakenAsTyped(const DateField *date, const TypedDateTime &typed);
 
 } // namespace EditorTestSupport

@@ -4,13 +4,13 @@
 
 #include <Bundle.h>
 #include <CurrencyStruct.h>
+#include <DateField.h>
 #include <MoneyDocument.h>
 #include <NumberField.h>
 #include <RecordColors.h>
 #include <RecordCopy.h>
 #include <TaggedPopUpButton.h>
 
-#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,7 +80,7 @@ void MoneyDocumentView::connectActions()
             doc->setComment(text);
         documentEdited();
     });
-    connect(m_date, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime &date) {
+    connect(m_date, &DateField::dateTimeChanged, this, [this](const QDateTime &date) {
         if (MoneyDocument *doc = document())
             doc->setInnerDate(date);
         documentEdited();

@@ -15,7 +15,7 @@
 
 class MoneyDocument;
 class NumberField;
-class QDateTimeEdit;
+class DateField;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -88,7 +88,7 @@ public:
     QLineEdit *expend() const { return m_expend; }
     QLabel *expendLabel() const { return m_expendLabel; }
     QLineEdit *comment() const { return m_comment; }
-    QDateTimeEdit *date() const { return m_date; }
+    DateField *date() const { return m_date; }
     QPushButton *selectContragentButton() const { return m_selectContragent; }
     QPushButton *clearContragentButton() const { return m_clearContragent; }
     QPushButton *selectExpendButton() const { return m_selectExpend; }
@@ -125,7 +125,7 @@ private:
     FormRow m_accountFromRow, m_accountToRow, m_contragentRow, m_employeeRow, m_expendRow, m_rateRow,
         m_docSumToRow;
     QLabel *m_dateLabel = nullptr;
-    QDateTimeEdit *m_date = nullptr;
+    DateField *m_date = nullptr;
     TaggedPopUpButton *m_accountFromSelect = nullptr;
     TaggedPopUpButton *m_accountToSelect = nullptr;
     TaggedPopUpButton *m_employeeSelect = nullptr;

@@ -7,7 +7,6 @@
 #include <TaggedPopUpButton.h>
 
 #include <QButtonGroup>
-#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>

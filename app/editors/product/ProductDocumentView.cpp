@@ -3,6 +3,7 @@
 #include "ProductKindRules.h"
 #include "ProductRowsModel.h"
 
+#include <DateField.h>
 #include <DocType.h>
 #include <FittedColumns.h>
 #include <NumberField.h>
@@ -10,7 +11,6 @@
 #include <TaggedPopUpButton.h>
 
 #include <QCheckBox>
-#include <QDateTimeEdit>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>

@@ -10,7 +10,7 @@ class NumberField;
 class ProductDocument;
 class ProductRowsModel;
 class QCheckBox;
-class QDateTimeEdit;
+class DateField;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,7 +31,7 @@ class ProductDocumentView : public DocumentEditorView
 public:
     explicit ProductDocumentView(QWidget *parent = nullptr);
 
-    QDateTimeEdit *date() const { return m_date; }
+    DateField *date() const { return m_date; }
     TaggedPopUpButton *stockFrom() const { return m_stockFrom; }
     TaggedPopUpButton *stockTo() const { return m_stockTo; }
     QLabel *stockFromLabel() const { return m_stockFromLabel; }
@@ -107,7 +107,7 @@ private:
     void showRowsRefusal();
     void layoutSplit();
 
-    QDateTimeEdit *m_date = nullptr;
+    DateField *m_date = nullptr;
     TaggedPopUpButton *m_stockFrom = nullptr;
     TaggedPopUpButton *m_stockTo = nullptr;
     QLabel *m_stockFromLabel = nullptr;

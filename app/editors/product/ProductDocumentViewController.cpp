@@ -12,6 +12,7 @@
 #include <Contragent.h>
 #include <ContragentSelectView.h>
 #include <CurrencyStruct.h>
+#include <DateField.h>
 #include <DueDate.h>
 #include <Formatting.h>
 #include <KeyActivation.h>
@@ -29,7 +30,6 @@
 #include <TaggedPopUpButton.h>
 
 #include <QCheckBox>
-#include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,7 +141,7 @@ void ProductDocumentViewController::wireFields()
             [this] { discountChanged(view()->discount()->value()); });
     connect(page->discountSlider(), &QSlider::valueChanged, this,
             [this](int percent) { discountChanged(percent); });
-    connect(page->date(), &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime &date) {
+    connect(page->date(), &DateField::dateTimeChanged, this, [this](const QDateTime &date) {
         productDocument()->setInnerDate(date);
         markEdited();
     });

@@ -12,7 +12,6 @@
 #include <EditableCellsTable.h>
 #include <FittedColumns.h>
 #include <QCheckBox>
-#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>

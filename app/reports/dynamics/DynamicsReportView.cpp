@@ -3,9 +3,9 @@
 #include <ChartPainter.h>
 #include <ChartView.h>
 #include <ColorPanel.h>
+#include <DateField.h>
 
 #include <QCheckBox>
-#include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollArea>

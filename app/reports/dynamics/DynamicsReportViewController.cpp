@@ -5,6 +5,7 @@
 #include <ChartPainter.h>
 #include <ChartView.h>
 #include <Connector.h>
+#include <DateField.h>
 #include <DocType.h>
 #include <Formatting.h>
 #include <Params.h>
@@ -13,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDateTimeEdit>
 
 #include <optional>
 

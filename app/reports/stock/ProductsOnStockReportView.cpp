@@ -5,9 +5,9 @@
 #include "StockReportTable.h"
 
 #include <CatalogOutline.h>
+#include <DateField.h>
 #include <TableExport.h>
 
-#include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QLocale>
 
@@ -31,7 +31,7 @@ ProductsOnStockReportView::ProductsOnStockReportView(QWidget *parent)
     prepareTable();
 }
 
-QDateTimeEdit *ProductsOnStockReportView::date() const
+DateField *ProductsOnStockReportView::date() const
 {
     return periodBar()->dateTo();
 }

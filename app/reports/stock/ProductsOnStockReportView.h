@@ -2,7 +2,7 @@
 
 #include <ReportPage.h>
 
-class QDateTimeEdit;
+class DateField;
 class ReportStockRow;
 class StockReportCellDelegate;
 class StockReportTable;
@@ -21,7 +21,7 @@ public:
     static QColor tableBackground() { return QColor::fromRgbF(0.992f, 0.968f, 0.89f, 1.0f); }
 
     // The report's date picker.
-    QDateTimeEdit *date() const;
+    DateField *date() const;
     const StockReportTable *stockTable() const;
     // The shown lines, heading line first; none before a build.
     QList<ReportStockRow *> reportRows() const;

@@ -10,7 +10,7 @@
 #include <Formatting.h>
 #include <Letterhead.h>
 
-#include <QDateTimeEdit>
+#include <DateField.h>
 
 ProductsOnStockReportViewController::ProductsOnStockReportViewController(QObject *parent)
     : ModelViewController(parent)
@@ -46,7 +46,7 @@ void ProductsOnStockReportViewController::clearSelf()
     m_run.clear();
 }
 
-QDateTimeEdit *ProductsOnStockReportViewController::date() const
+DateField *ProductsOnStockReportViewController::date() const
 {
     return m_view ? m_view->date() : nullptr;
 }

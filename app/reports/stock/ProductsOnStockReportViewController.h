@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class QDateTimeEdit;
+class DateField;
 class StockReportFilters;
 class StockReportTable;
 
@@ -33,7 +33,7 @@ public:
 
     ProductsOnStockReportView *view() const { return m_view; }
     StockReportFilters *filters() const { return m_filters.get(); }
-    QDateTimeEdit *date() const;
+    DateField *date() const;
     const ReportRun &run() const { return m_run; }
 
     // The date picker at this moment.
