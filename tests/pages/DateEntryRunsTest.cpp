@@ -240,11 +240,11 @@ TEST(DateEntryRuns, DigitsAloneAreOnADayClockAndATwoDigitYearIsTheNearest)
          {{2026, 3, 10}, {9, 30}},
          {},
          afternoon},
-        {german, dateOnly(german), {typed("15.12.26")}, {{2026, 12, 15}, {10, 30}}, {}, old},
-        {german, dateOnly(german), {typed("15.12.99")}, {{1999, 12, 15}, {10, 30, 12}}},
-        {german, dateOnly(german), {typed("15.12.26")}, {{2026, 12, 15}, {10, 30, 12}}},
-        {german, dateOnly(german), {typed("151276")}, {{2076, 12, 15}, {10, 30, 12}}},
-        {german, dateOnly(german), {click(S::Year), typed("84")}, {{1984, 3, 15}, {10, 30, 12}}},
+        {german, dateOnly(german), {typed("15.12.26")}, {{2026, 12, 15}, {0, 0}}, {}, old},
+        {german, dateOnly(german), {typed("15.12.99")}, {{1999, 12, 15}, {0, 0}}},
+        {german, dateOnly(german), {typed("15.12.26")}, {{2026, 12, 15}, {0, 0}}},
+        {german, dateOnly(german), {typed("151276")}, {{2076, 12, 15}, {0, 0}}},
+        {german, dateOnly(german), {click(S::Year), typed("84")}, {{1984, 3, 15}, {0, 0}}},
     });
 }
 
@@ -255,13 +255,13 @@ TEST(DateEntryRuns, AMonthsNameFitsTheMonthInTheLocalesFormsAndInEnglish)
     const QString byName = QStringLiteral("dd. MMM yyyy");
     for (const QString name : {"Dec", "Dezember", "dez", "December"}) {
         expectEach({
-            {german, byName, {click(S::MonthName), typed(name)}, {{2026, 12, 15}, {10, 30, 12}}},
-            {german, byName, {click(S::MonthName), pasted(name)}, {{2026, 12, 15}, {10, 30, 12}}},
+            {german, byName, {click(S::MonthName), typed(name)}, {{2026, 12, 15}, {0, 0}}},
+            {german, byName, {click(S::MonthName), pasted(name)}, {{2026, 12, 15}, {0, 0}}},
         });
     }
     expectEach({
-        {german, byName, {click(S::MonthName), typed("November")}, {{2026, 11, 15}, {10, 30, 12}}},
-        {german, byName, {click(S::MonthName), pasted("November")}, {{2026, 11, 15}, {10, 30, 12}}},
+        {german, byName, {click(S::MonthName), typed("November")}, {{2026, 11, 15}, {0, 0}}},
+        {german, byName, {click(S::MonthName), pasted("November")}, {{2026, 11, 15}, {0, 0}}},
     });
 }
 

@@ -162,9 +162,8 @@ TEST_F(DateFieldTest, DigitsTypedIntoAMonthShownByNameSetTheMonth)
     clickAt(*field, 3);
     QTest::keyClicks(field, QStringLiteral("13"));
     EXPECT_FALSE(field->takePendingEdit());
-    // Typed after the run before it: the refusal says it reads the field's text.
-    EXPECT_EQ(field->refusal().toStdString(),
-              "The field's text \"30 13 2026\" is not a date: there is no month 13.");
+    // The one run typed since the value was set: the refusal quotes it.
+    EXPECT_EQ(field->refusal().toStdString(), "\"13\" is not a date: there is no month 13.");
     EXPECT_EQ(field->date(), QDate(2026, 12, 30));
     // A lone "1" left by Right is January; the digits typed next are the year's.
     field->setDate(QDate(2026, 12, 30));

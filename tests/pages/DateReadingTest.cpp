@@ -53,14 +53,14 @@ TEST(DateReading, ADayIsItsFirstMomentInEveryZone)
          {"30", "12", "11"},
          QDateTime(QDate(2011, 12, 1), QTime(0, 0)),
          {},
-         "\"30-12-11\" is not a date: the clocks skip that whole day."},
+         "The field's text \"30-12-11\" is not a date: the clocks skip that whole day."},
         {"a time skipped",
          "America/Santiago",
          QStringLiteral("dd-MM-yyyy H:mm"),
          {"06", "09", "2026", "0", "30"},
          QDateTime(QDate(2026, 9, 1), QTime(0, 0)),
          {},
-         "\"06-09-2026 0:30\" is not a time: the clocks skip it that day."},
+         "The field's text \"06-09-2026 0:30\" is not a time: the clocks skip it that day."},
     };
     for (const auto &c : cases) {
         const WithTzVariable zone(c.zone);
