@@ -77,6 +77,8 @@ void DateEntry::paste(const QString &text)
     m_runStart = section;
     m_run = DateTyping(m_sections, m_locale, m_runTexts, section);
     m_pasted = outcome;
+    if (outcome.whole)
+        m_earlierRefusal.clear();
     read();
 }
 
@@ -96,7 +98,7 @@ std::pair<DateEntry::Pasted, QStringList> DateEntry::pasted(const QString &text)
             DateWholeText::read(m_sections, m_locale, plain, m_texts, DateWholeText::Shapes::Pasted)) {
         if (!whole->refusal.isEmpty())
             return refused(plain, whole->refusal, whole->refusalOfTime);
-        return {Pasted{plain, {}}, whole->texts};
+        return {Pasted{plain, {}, true}, whole->texts};
     }
     const int index = m_run.section();
     if (index < m_sections.count() && m_sections.at(index).kind == DateSections::Kind::Hour24) {
@@ -210,10 +212,9 @@ DateReading::Result DateEntry::readRun() const
     };
     if (m_pasted && !m_pasted->refusal.isEmpty())
         return {{}, m_pasted->refusal};
-    // Emptied and left so: nothing was typed, the value stays.
-    if (!m_run.hasKeys() && m_runs == 0 &&
-        std::all_of(m_texts.begin(), m_texts.end(), [](const QString &text) { return text.isEmpty(); }))
-        return {m_before, {}};
+    // Emptied and left so: no date is shown, so none is taken.
+    if (std::all_of(m_texts.begin(), m_texts.end(), [](const QString &text) { return text.isEmpty(); }))
+        return {{}, tr("The field is empty: type a date.")};
     if (m_whole) {
         if (!m_whole->refusal.isEmpty())
             return refuse(m_whole->refusal, m_whole->refusalOfTime);

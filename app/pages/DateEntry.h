@@ -67,6 +67,8 @@ private:
     {
         QString quote;
         QString refusal;
+        // A whole date: it decides every section, whatever earlier runs left over.
+        bool whole = false;
     };
 
     void read();

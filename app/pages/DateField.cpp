@@ -385,8 +385,11 @@ void DateField::paste(const QString &text)
 // The next keys type the whole date anew, from its first section.
 void DateField::selectWhole()
 {
-    if (m_entry)
+    if (m_entry) {
+        // What earlier keys left unshown is dropped: the text shown is read anew.
         m_entry.emplace(*m_sections, locale(), shownTexts(), m_before, 0);
+        showTyped();
+    }
     lineEdit()->selectAll();
 }
 
@@ -432,8 +435,9 @@ void DateField::showTyped()
     m_typedTexts = m_entry->texts();
     m_section = m_entry->section();
     m_pending = true;
-    if (const DateReading::Result reading = readTyped(); reading.moment.isValid())
-        changeValue(reading.moment);
+    // While the text reads no date, the value is the one before the typing: a refusal never moves it.
+    const DateReading::Result reading = readTyped();
+    changeValue(reading.moment.isValid() ? reading.moment : m_before);
     showText();
 }
 
@@ -459,12 +463,11 @@ bool DateField::takePendingEdit()
         emit editEnded();
         return false;
     }
-    m_typedTexts.clear();
+    // The text stays as typed ("1.3.26" is the first of March): what the field shows is what it holds.
+    m_before = reading.moment;
     m_refusal.clear();
     NumberField::clearRefusal(*lineEdit());
-    // The value shows as the format writes it ("1.3.26" as 01.03.26).
     changeValue(reading.moment);
-    showText();
     emit editEnded();
     return true;
 }

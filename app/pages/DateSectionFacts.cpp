@@ -52,9 +52,10 @@ int yearDigitsAlone(const DateSections &sections, int from, qsizetype count)
 int nearestYear(int shownYear, int twoDigits)
 {
     const int year = shownYear - shownYear % 100 + twoDigits;
-    if (year - shownYear > 50)
+    // A calendar has years 1 to 9999: past either end the nearest is the one inside.
+    if ((year - shownYear > 50 && year > 100) || year > 9999)
         return year - 100;
-    if (shownYear - year >= 50)
+    if ((shownYear - year >= 50 && year + 100 <= 9999) || year < 1)
         return year + 100;
     return year;
 }

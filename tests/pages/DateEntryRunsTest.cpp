@@ -199,8 +199,8 @@ TEST(DateEntryRuns, KeysTypedFromALaterSectionFillItAndTheNext)
     });
 }
 
-// What the user emptied stays empty: it is refused in words, never filled from the value before;
-// every section emptied and nothing typed keeps the value.
+// What the user emptied stays empty: it is refused in words, never filled from the value before,
+// also where every section is left empty.
 TEST(DateEntryRuns, WhatTheUserEmptiedStaysEmpty)
 {
     expectEach({
@@ -215,7 +215,7 @@ TEST(DateEntryRuns, WhatTheUserEmptiedStaysEmpty)
          {clearAll(), typed("15.12.26")},
          {},
          "\"15.12.26\" is not a time: it has no hour."},
-        {german, dateTime(german), {clearAll()}, shown},
+        {german, dateTime(german), {clearAll()}, {}, "The field is empty: type a date."},
     });
 }
 

@@ -3,6 +3,7 @@
 #include <NumberField.h>
 #include <PeriodBar.h>
 #include <ScriptedAlertPresenter.h>
+#include <StrictDateReader.h>
 #include <WithLocale.h>
 
 #include <QApplication>
@@ -403,7 +404,12 @@ TEST(DateFieldTyping, TakesAYearOfTwoOrFourDigits)
             {russian, Shows::Date, {"01.11.26"}, QDateTime(QDate(2026, 11, 1), QTime(0, 0))},
         },
         [](const TypedCase &c, const LocaleDateField &date, const std::string &trace) {
-            EXPECT_EQ(date.text()->text(), c.locale.toString(c.result, date.field->displayFormat())) << trace;
+            // Leaving keeps the text as typed ("1.3.2027" stays): it reads as the value it holds.
+            const StrictDateReader reader(c.locale, date.field->displayFormat());
+            const QList<StrictDateReader::Reading> read = reader.read(date.text()->text(), {2026});
+            const StrictDateReader::Reading held{
+                c.result.date(), reader.showsTime() ? std::optional<QTime>(c.result.time()) : std::nullopt};
+            EXPECT_TRUE(read.contains(held)) << trace << " shows " << date.text()->text().toStdString();
         });
 }
 
@@ -916,11 +922,13 @@ TEST(DateFieldKeys, CtrlAThenBackspaceClearsTheWholeDate)
     QTest::keyClick(date.field, Qt::Key_Tab);
     EXPECT_EQ(date.field->dateTime(), QDateTime(QDate(2026, 12, 15), QTime(14, 30)));
 
+    // Left empty, the field stays empty and refused, and holds its date.
     LocaleDateField left(german);
     left.field->setFocus(Qt::TabFocusReason);
     left.press({"Ctrl+A"});
     QTest::keyClick(left.field, Qt::Key_Delete);
     QTest::keyClick(left.field, Qt::Key_Tab);
-    EXPECT_FALSE(left.field->isRefused()) << left.field->refusal().toStdString();
+    EXPECT_EQ(left.text()->text(), QStringLiteral(".. :"));
+    EXPECT_TRUE(left.field->isRefused());
     EXPECT_EQ(left.field->dateTime(), left.held);
 }

@@ -51,7 +51,9 @@ StrictDateReader::StrictDateReader(const QLocale &locale, const QString &format)
         m_showsTime = m_showsTime || letter == 'H' || letter == 'h' || letter == 'm';
         m_showsSeconds = m_showsSeconds || letter == 's';
     }
-    m_formats = {format, fourDigitYearTwin(format)};
+    // A year of two digits or four, whichever the format shows.
+    m_formats = {format, fourDigitYearTwin(format),
+                 QString(format).replace(QLatin1String("yyyy"), QLatin1String("yy"))};
     for (const QString &each : QStringList(m_formats)) {
         QString single = each;
         QString twice = each;

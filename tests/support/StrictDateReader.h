@@ -12,7 +12,8 @@
 
 // What a whole date text says, read strictly and without the date field's own reader, to check what
 // the field made of it: Qt's parser over the field's format, its four-digit-year twin and their
-// variants of one letter and of two (a day "1" or "01"), month names in English too; digits alone by
+// variants of one letter and of two (a day "1" or "01"), a year of two digits where it shows four,
+// month names in English too; digits alone by
 // their count (the date's sections in the format's order, a year of two digits or four, then a
 // 24-hour time); ISO. A two-digit year is the year nearest a year given (the one shown). Direction
 // marks are no part of a date, and digits of any script are digits.
