@@ -35,7 +35,8 @@ void DateEntry::beginRun(int section)
         const bool whole = m_whole && m_whole->refusal.isEmpty();
         if (whole)
             m_earlierRefusal.clear();
-        else if (m_whole || m_overflow > 0 || !m_run.leftOver().isEmpty() || !m_run.hourRefusal().isEmpty())
+        else if (m_whole || m_overflow > 0 || !m_run.leftOver().isEmpty() || !m_run.hourRefusal().isEmpty() ||
+                 refusedForWhatIsNotShown())
             m_earlierRefusal = m_reading.refusal;
         closeRun(m_texts);
     }
@@ -43,6 +44,14 @@ void DateEntry::beginRun(int section)
     m_runStart = section;
     m_run = DateTyping(m_sections, m_locale, m_runTexts, section);
     read();
+}
+
+// The run was refused though the texts it shows read as a date ("030928020": digits alone of no
+// count): a new run does not make it taken.
+bool DateEntry::refusedForWhatIsNotShown() const
+{
+    return !m_reading.moment.isValid() &&
+           DateReading::read(m_sections, m_texts, m_before, m_locale).moment.isValid();
 }
 
 void DateEntry::closeRun(const QStringList &texts)

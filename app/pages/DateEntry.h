@@ -77,6 +77,7 @@ private:
     std::optional<QString> partFor(const QString &text) const;
     std::pair<Pasted, QStringList> pasted(const QString &text) const;
     void closeRun(const QStringList &texts);
+    bool refusedForWhatIsNotShown() const;
 
     DateSections m_sections;
     QLocale m_locale;

@@ -168,7 +168,12 @@ std::optional<Reading> readDigits(const DateSections &sections, const QLocale &l
     if (dates.size() != 3 || (count > 8 && !showsTime) ||
         (count == 14 ? !sections.shows(Kind::Second) : count < 6 || count > 12 || count % 2 == 1))
         return std::nullopt;
-    const int yearWidth = DateSectionFacts::yearDigitsAlone(sections, 0, count);
+    int yearWidth = DateSectionFacts::yearDigitsAlone(sections, 0, count);
+    // Where seconds show, twelve digits are a four-digit year with the hour and minutes, or a
+    // two-digit year with the time and its seconds: the latter where the former names no time.
+    if (count == 12 && sections.shows(Kind::Second) &&
+        (digits.mid(8, 2).toInt() > 23 || digits.mid(10, 2).toInt() > 59))
+        yearWidth = 2;
     Reading reading{shown, {}};
     qsizetype at = 0;
     for (const int index : dates) {
@@ -289,14 +294,11 @@ bool besideWord(const QList<Token> &tokens, qsizetype t, const QLocale &locale)
     return ofWords && (word(t - 1) || word(t + 1));
 }
 
-// In the field's own format a year is as wide as shown, or four digits (its twin); a month shown by
-// name is written by its name.
-bool ownWidth(const DateSections &sections, int index, const QString &digits)
+// In the field's own format a month shown by name is written by its name; a year has two digits or
+// four, whichever the format shows, as everywhere.
+bool ownWidth(const DateSections &sections, int index)
 {
-    const DateSections::Section &section = sections.at(index);
-    if (section.kind == Kind::MonthName)
-        return false;
-    return section.kind != Kind::Year || digits.size() == 4 || digits.size() == section.pattern.size();
+    return sections.at(index).kind != Kind::MonthName;
 }
 
 std::optional<Reading> readFormat(const DateSections &sections, const QLocale &locale, const QString &text,
@@ -323,7 +325,7 @@ std::optional<Reading> readFormat(const DateSections &sections, const QLocale &l
             while (kindAt(next) == Kind::AmPm)
                 ++next;
             const QString digits = DateSections::asciiDigits(token.text);
-            if (timeEnded || next >= sections.count() || (own && !ownWidth(sections, next, digits)) ||
+            if (timeEnded || next >= sections.count() || (own && !ownWidth(sections, next)) ||
                 !takeNumber(sections, next, digits, reading.texts, locale))
                 return std::nullopt;
             last = next++;

@@ -59,7 +59,8 @@ StrictDateReader::StrictDateReader(const QLocale &locale, const QString &format)
         QString twice = each;
         for (const char letter : {'d', 'M', 'H', 'h', 'm', 's'}) {
             const QString one(QLatin1Char{letter});
-            single.replace(one + one, one);
+            // Only a run of two: "MMM" is a month's name.
+            single.replace(QRegularExpression(QStringLiteral("(?<!%1)%1%1(?!%1)").arg(one)), one);
             twice.replace(QRegularExpression(QStringLiteral("(?<!%1)%1(?!%1)").arg(one)), one + one);
         }
         m_formats.append(single);
