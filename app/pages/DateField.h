@@ -24,14 +24,15 @@ class QStyleOptionComboBox;
 // change or Tab changes neither text nor value. What is typed since the field was entered is one
 // text (DateEntry), read as people write a date: as the locale writes it or digits only, a year of
 // two digits or four; keys typed over the whole text (Ctrl+A) begin at the first section, and a pasted
-// text (Ctrl+V, the context menu) is read with them, then taken or refused at once. A key that writes
+// text (Ctrl+V, the context menu) is read by itself, then taken or refused at once. A key that writes
 // nothing (Shift, Ctrl, a dead key) leaves the typing as it was; an input method's text is typed text.
 // Up, Down, the wheel and the arrow buttons step the section shown selected. Right just after digits
 // that filled a section stays on the section they went on to: "01", Right, "11" is the first of
-// November, never the year 11. While the typed sections make a date, it is the value; when the typing
-// ends (the field is left, Return, or `takePendingEdit`) a day, month or time that does not exist is
-// refused, as a number field refuses a number: the field keeps what was typed, marked, with the reason
-// in its tool tip, and the value stays what it was until the date is mended. A typed, stepped or
+// November, never the year 11. While the typed sections make a date, it is the value, and otherwise the
+// value from before the typing; when the typing ends (the field is left, Return, or
+// `takePendingEdit`) a date taken keeps the text as typed, and a day, month or time that does not
+// exist is refused, as a number field refuses a number: the field keeps what was typed, marked, with
+// the reason in its tool tip, and the value stays what it was until the date is mended. A typed, stepped or
 // picked time has the seconds it shows (none: :00); one set from code is kept as given.
 class DateField : public QAbstractSpinBox
 {
