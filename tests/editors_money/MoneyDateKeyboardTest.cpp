@@ -339,6 +339,7 @@ TEST_F(MoneyDateKeyboard, ARefusedDateStaysRefusedUntilMended)
         const Shown refused(*date);
         EXPECT_EQ(refused.instant, dated.toMSecsSinceEpoch()) << trace;
         EXPECT_EQ(editor->moneyDocument()->innerDate(), dated) << trace;
+        EditorTestSupport::snapshot(editor->view(), QStringLiteral("money-date-refused-") + c.typed);
         for (int character = 0; character < int(refused.text.size()); character += 2) {
             ASSERT_TRUE(clickOnCharacter(*date, character)) << trace;
             EXPECT_EQ(Shown(*date), refused)
