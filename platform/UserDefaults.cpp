@@ -268,14 +268,6 @@ void UserDefaults::takeOverEarlierSettings()
         write(&failure);
 }
 
-QStringList UserDefaults::earlierFilesLeftUnread() const
-{
-    QStringList files;
-    for (const EarlierFileLeftUnread &file : m_earlierFilesLeftUnread)
-        files.append(file.path);
-    return files;
-}
-
 void UserDefaults::registerDefaults(const QVariantMap &defaults)
 {
     for (auto it = defaults.begin(); it != defaults.end(); ++it)

@@ -72,7 +72,6 @@ public:
     // Those files: no regular file (a FIFO, a device, a folder; never opened), one that could not be
     // opened for reading, or one larger than the settings file may be (never read).
     const QList<EarlierFileLeftUnread> &earlierFilesNotRead() const { return m_earlierFilesLeftUnread; }
-    QStringList earlierFilesLeftUnread() const;
     // Told the reason, in words, when a write fails after one that succeeded (or the first one):
     // once for a run of failed writes.
     using WriteFailureReporter = std::function<void(const QString &reason)>;

@@ -56,8 +56,7 @@ QString intangiblesSaleRefusal(const QString &row, const Product &product, const
     if (!held.holds(product.id()))
         return {};
     return tr("%1: the product is marked intangible but holds %2. Take the Intangible mark off in Products "
-              "to "
-              "sell them from the warehouse with %3.\n")
+              "to sell them from the warehouse with %3.\n")
         .arg(row, held.where(product.id()), kindName(DocType::SellProduct));
 }
 

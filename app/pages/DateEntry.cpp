@@ -128,6 +128,9 @@ std::pair<DateEntry::Pasted, QStringList> DateEntry::pasted(const QString &text)
             DateTyping::takeHourOnDayClock(m_sections, texts, m_locale);
         return {Pasted{plain, {}}, texts};
     }
+    // A text of no digits that is no word of the section selected is no date at all.
+    if (DateSections::asciiDigits(plain).isEmpty())
+        return {Pasted{plain, tr("\"%1\" is not a date.").arg(plain.simplified())}, m_texts};
     const QString name =
         index < m_sections.count() ? DateSectionFacts::nameOf(m_sections.at(index).kind) : QString();
     return refused(plain, tr("it is no whole date, and no %1").arg(name), false);

@@ -364,21 +364,13 @@ void DateField::typeKey(const QString &typed)
     showTyped();
 }
 
-// A text pasted is read with what was typed before it, then taken or refused at once.
+// A text pasted is read by itself, then taken or refused at once.
 void DateField::paste(const QString &text)
 {
     if (!m_sections || isReadOnly())
         return;
     entry().paste(text);
     showTyped();
-    // A text of no digits that is no word of the section selected ("PM", "Dec") is no date at all.
-    if (DateSections::asciiDigits(text).isEmpty() && !readTyped().moment.isValid()) {
-        m_pending = false;
-        m_entry.reset();
-        refuse(tr("\"%1\" is not a date.").arg(text.simplified()));
-        emit editEnded();
-        return;
-    }
     takePendingEdit();
 }
 

@@ -30,8 +30,9 @@ bool takesDigits(Kind kind, qsizetype count)
     return count >= 1 && count <= of(kind).digits;
 }
 
-int yearDigitsAlone(const DateSections &sections, int from, qsizetype count)
+int yearDigitsAlone(const DateSections &sections, int from, const QString &digits)
 {
+    const qsizetype count = digits.size();
     if (from < sections.count() && sections.at(from).kind == Kind::Year && count <= 4)
         return 4;
     // The date's digits from there with a two-digit year.
@@ -43,8 +44,11 @@ int yearDigitsAlone(const DateSections &sections, int from, qsizetype count)
     for (const qsizetype time : {0, 4, 6}) {
         if (count <= date + time)
             return 2;
-        if (count <= date + time + 2)
-            return 4;
+        if (count <= date + time + 2) {
+            const bool seconds = time == 4 && count == date + 6 && sections.shows(Kind::Second);
+            const bool noTime = digits.mid(date + 2, 2).toInt() > 23 || digits.mid(date + 4, 2).toInt() > 59;
+            return seconds && noTime ? 2 : 4;
+        }
     }
     return 4;
 }

@@ -33,11 +33,12 @@ inline bool isHour(DateSections::Kind kind)
 // or two; the AM/PM word holds none.
 bool takesDigits(DateSections::Kind kind, qsizetype count);
 
-// How many digits the year takes of digits alone typed from a section (`from`, the first for a
-// whole date), by their count: a date with a two-digit year, one with a four-digit year, the same
-// with the hour and minute, then with the seconds too (from the first section: 6 and 10 have two,
-// 8, 12 and 14 four); typed on the year itself, up to four are the year's.
-int yearDigitsAlone(const DateSections &sections, int from, qsizetype count);
+// How many digits the year takes of digits alone (ASCII) typed from a section (`from`, the first
+// for a whole date), by their count: a date with a two-digit year, one with a four-digit year, the
+// same with the hour and minute, then with the seconds too (from the first section: 6 and 10 have
+// two, 8, 12 and 14 four); typed on the year itself, up to four are the year's. Where seconds show,
+// twelve are a two-digit year with the time and its seconds where a four-digit year leaves no time.
+int yearDigitsAlone(const DateSections &sections, int from, const QString &digits);
 
 // The year a two-digit year stands for: the one nearest the year shown (26 over 1998 is 2026, 99
 // over 2026 is 1999); half a century ahead is still ahead.

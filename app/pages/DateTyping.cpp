@@ -81,10 +81,10 @@ void DateTyping::replay()
     m_pmWord.reset();
     m_hourRefusal.clear();
     m_separated = false;
-    int digits = 0;
+    QString digits;
     for (const char32_t key : std::as_const(m_keys)) {
-        if (QChar::digitValue(key) >= 0)
-            ++digits;
+        if (const int digit = QChar::digitValue(key); digit >= 0)
+            digits += QChar(u'0' + digit);
         else
             m_separated = m_separated || m_sections.isSeparator(key);
     }
@@ -108,7 +108,7 @@ void DateTyping::replay()
     takeWordOnHour();
     // Digits alone say no AM or PM.
     if (const int hour = m_sections.indexOf(Kind::Hour12);
-        digits == m_keys.size() && hour >= 0 && (m_filled & (quint64(1) << hour)))
+        digits.size() == m_keys.size() && hour >= 0 && (m_filled & (quint64(1) << hour)))
         takeHourOnDayClock(m_sections, m_texts, m_locale);
 }
 
@@ -343,7 +343,7 @@ int DateTyping::digitsOf(Kind kind) const
 }
 
 // With separators a year is ended by them; digits alone are read by their number.
-int DateTyping::yearDigits(int digits) const
+int DateTyping::yearDigits(const QString &digits) const
 {
     return m_separated ? 4 : DateSectionFacts::yearDigitsAlone(m_sections, m_start, digits);
 }

@@ -61,7 +61,7 @@ private:
     void takeWordOnHour();
     void leave();
     void goOn();
-    int yearDigits(int digits) const;
+    int yearDigits(const QString &digits) const;
     int digitsOf(DateSections::Kind kind) const;
 
     DateSections m_sections;

@@ -168,12 +168,7 @@ std::optional<Reading> readDigits(const DateSections &sections, const QLocale &l
     if (dates.size() != 3 || (count > 8 && !showsTime) ||
         (count == 14 ? !sections.shows(Kind::Second) : count < 6 || count > 12 || count % 2 == 1))
         return std::nullopt;
-    int yearWidth = DateSectionFacts::yearDigitsAlone(sections, 0, count);
-    // Where seconds show, twelve digits are a four-digit year with the hour and minutes, or a
-    // two-digit year with the time and its seconds: the latter where the former names no time.
-    if (count == 12 && sections.shows(Kind::Second) &&
-        (digits.mid(8, 2).toInt() > 23 || digits.mid(10, 2).toInt() > 59))
-        yearWidth = 2;
+    const int yearWidth = DateSectionFacts::yearDigitsAlone(sections, 0, digits);
     Reading reading{shown, {}};
     qsizetype at = 0;
     for (const int index : dates) {

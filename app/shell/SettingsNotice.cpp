@@ -48,27 +48,29 @@ void SettingsNotice::tellEarlierFilesLeftUnread(const QList<UserDefaults::Earlie
                 shown.append(QDir::toNativeSeparators(file.path));
         }
         if (!shown.isEmpty())
-            said.append(whyNotRead(why).arg(shown.join(QStringLiteral(", "))));
+            said.append(whyNotRead(why, shown.join(QStringLiteral(", "))));
     }
     said.append(tr("The program starts without the settings that may be kept there."));
     AlertPresenter::current().runModal(AlertRequest::notice(
         tr("Settings of an earlier version were not read."), said.join(QLatin1Char(' '))));
 }
 
-QString SettingsNotice::whyNotRead(UserDefaults::EarlierFileLeftUnread::Why why)
+QString SettingsNotice::whyNotRead(UserDefaults::EarlierFileLeftUnread::Why why, const QString &files)
 {
     using Why = UserDefaults::EarlierFileLeftUnread::Why;
     switch (why) {
     case Why::NoRegularFile:
         return tr("No settings were read from %1: only a regular file is read, never a FIFO, a device or a "
-                  "folder.");
+                  "folder.")
+            .arg(files);
     case Why::Unreadable:
         return tr("No settings were read from %1: the file could not be opened for reading (look at its "
-                  "permissions).");
+                  "permissions).")
+            .arg(files);
     case Why::TooLarge:
         return tr("No settings were read from %1: the file is larger than %2 MiB, far more than settings "
                   "take.")
-            .arg(QStringLiteral("%1"), QString::number(SettingsFile::maxSize / (1024 * 1024)));
+            .arg(files, QString::number(SettingsFile::maxSize / (1024 * 1024)));
     }
     return {};
 }

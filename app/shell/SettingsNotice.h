@@ -27,8 +27,8 @@ public:
 
 private:
     static void tellEarlierFilesLeftUnread(const QList<UserDefaults::EarlierFileLeftUnread> &files);
-    // Why the files named by "%1" were not read, as a sentence.
-    static QString whyNotRead(UserDefaults::EarlierFileLeftUnread::Why why);
+    // Why `files` were not read, as a sentence.
+    static QString whyNotRead(UserDefaults::EarlierFileLeftUnread::Why why, const QString &files);
     static QString unreadableDetails(const QString &keptAs);
     void writeFailed(const QString &reason);
     void valueKeptAside(const QString &key, const QString &keptAs);

@@ -407,9 +407,11 @@ TEST(DateFieldTyping, TakesAYearOfTwoOrFourDigits)
             // Leaving keeps the text as typed ("1.3.2027" stays): it reads as the value it holds.
             const StrictDateReader reader(c.locale, date.field->displayFormat());
             const QList<StrictDateReader::Reading> read = reader.read(date.text()->text(), {2026});
-            const StrictDateReader::Reading held{
-                c.result.date(), reader.showsTime() ? std::optional<QTime>(c.result.time()) : std::nullopt};
-            EXPECT_TRUE(read.contains(held)) << trace << " shows " << date.text()->text().toStdString();
+            const bool held = std::any_of(read.begin(), read.end(), [&](const StrictDateReader::Reading &r) {
+                return r.date == c.result.date() &&
+                       (reader.showsTime() ? r.time && *r.time == c.result.time() : !r.time);
+            });
+            EXPECT_TRUE(held) << trace << " shows " << date.text()->text().toStdString();
         });
 }
 

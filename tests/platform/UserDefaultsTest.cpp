@@ -109,6 +109,15 @@ private:
     QString m_path = TestEnvironment::freshFolder();
 };
 
+// The earlier settings files left unread, by path.
+QStringList pathsNotRead(const UserDefaults &defaults)
+{
+    QStringList paths;
+    for (const UserDefaults::EarlierFileLeftUnread &file : defaults.earlierFilesNotRead())
+        paths.append(file.path);
+    return paths;
+}
+
 } // namespace
 
 TEST_F(UserDefaultsTest, ReadsFallBackToRegisteredDefaults)
@@ -419,11 +428,11 @@ TEST_F(UserDefaultsTest, AnEarlierSettingsPathThatIsNoRegularFileIsNeverOpened)
         UserDefaults::useFile({});
         UserDefaults &defaults = UserDefaults::standard();
         EXPECT_FALSE(fifo.wasOpened()) << c.what;
-        EXPECT_EQ(defaults.earlierFilesLeftUnread(), QStringList{c.noFile}) << c.what;
+        EXPECT_EQ(pathsNotRead(defaults), QStringList{c.noFile}) << c.what;
         EXPECT_EQ(defaults.dictionaryForKey(QStringLiteral("businesses")), businesses) << c.what;
         EXPECT_EQ(defaults.unreadableFileKeptAs(), QString()) << c.what;
         UserDefaults::useFile({});
-        EXPECT_EQ(defaults.earlierFilesLeftUnread(), QStringList()) << c.what << ": said once";
+        EXPECT_EQ(pathsNotRead(defaults), QStringList()) << c.what << ": said once";
         EXPECT_EQ(defaults.dictionaryForKey(QStringLiteral("businesses")), businesses) << c.what;
         EXPECT_FALSE(fifo.wasOpened()) << c.what;
 
