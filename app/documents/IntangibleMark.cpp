@@ -24,24 +24,27 @@ QString IntangibleMark::refusal(Connector &connector, const Product &product, co
 
 QString IntangibleMark::stockRefusal(Connector &connector, const Product &product)
 {
-    QString warehouse;
-    bool held = false;
+    QString why;
     // A reserve is held on the warehouse as well.
     const bool read = connector.selectRows(
         QStringLiteral(
-            "SELECT stock.name FROM stock_row LEFT JOIN stock ON stock.id=stock_row.stock_id "
+            "SELECT stock_row.stock_id, stock.name FROM stock_row LEFT JOIN stock ON "
+            "stock.id=stock_row.stock_id "
             "WHERE stock_row.product_id=? AND (stock_row.amount<>0 OR stock_row.amount_reserved<>0) "
             "ORDER BY stock_row.id LIMIT 1"),
         {product.id()}, [&](const SqlRow &row) {
-            held = true;
-            warehouse = row.text(0);
+            // A warehouse deleted in an older file (or by another program) has only its number left.
+            why = row.isNull(1) ? tr("'%1' is held on the deleted warehouse #%2: a product with stock cannot "
+                                     "be marked intangible.")
+                                      .arg(product.name())
+                                      .arg(row.integer(0))
+                                : tr("'%1' is held on the warehouse '%2': a product with stock cannot be "
+                                     "marked intangible.")
+                                      .arg(product.name(), row.text(1));
         });
     if (!read)
         return connector.readFailureText();
-    if (!held)
-        return {};
-    return tr("'%1' is held on the warehouse '%2': a product with stock cannot be marked intangible.")
-        .arg(product.name(), warehouse);
+    return why;
 }
 
 QString IntangibleMark::documentRefusal(Connector &connector, const Product &product)

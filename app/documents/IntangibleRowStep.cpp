@@ -7,6 +7,7 @@
 #include "ProductDocument.h"
 
 #include <SqlInList.h>
+#include <StoredRecord.h>
 
 #include <QHash>
 
@@ -47,6 +48,14 @@ std::optional<QHash<qint64, bool>> storedMarks(Connector &connector, const QList
     return marks;
 }
 
+// Where nothing of an older file's marked stock can leave a warehouse (less than nothing held, or
+// held only on a deleted warehouse), selling it is no way out: the stock comes back first.
+QString bringBackWords()
+{
+    return tr("Take the Intangible mark off in Products and bring the stock back with %1 or %2.")
+        .arg(kindName(DocType::BuyProduct), kindName(DocType::AddProduct));
+}
+
 // Why a sale of intangibles cannot hold the row: goods, or an older file's marked product with stock.
 QString intangiblesSaleRefusal(const QString &row, const Product &product, const HeldStock &held)
 {
@@ -55,6 +64,9 @@ QString intangiblesSaleRefusal(const QString &row, const Product &product, const
             .arg(row, kindName(DocType::SellProduct));
     if (!held.holds(product.id()))
         return {};
+    if (!held.canLeave(product.id()))
+        return tr("%1: the product is marked intangible but holds %2.").arg(row, held.where(product.id())) +
+               QLatin1Char(' ') + bringBackWords() + QLatin1Char('\n');
     return tr("%1: the product is marked intangible but holds %2. Take the Intangible mark off in Products "
               "to sell them from the warehouse with %3.\n")
         .arg(row, held.where(product.id()), kindName(DocType::SellProduct));
@@ -67,17 +79,25 @@ QString goodsSaleRefusal(const Product &product, const HeldStock &held)
     if (!held.holds(product.id()))
         return tr("'%1' is intangible: it is sold with %2.\n")
             .arg(product.name(), kindName(DocType::SellIntangibles));
+    if (!held.canLeave(product.id()))
+        return tr("'%1' is marked intangible and holds %2.").arg(product.name(), held.where(product.id())) +
+               QLatin1Char(' ') + bringBackWords() + QLatin1Char('\n');
     return tr("'%1' is marked intangible and holds %2. Take the Intangible mark off in Products to sell them "
               "from the warehouse.\n")
         .arg(product.name(), held.where(product.id()));
 }
 
-// Why a purchase, addition, return, move or write-off cannot hold a marked product.
+// Why a purchase, addition, return, move or write-off cannot hold a marked product. A move or a
+// write-off takes from a warehouse: where nothing can leave one, the way out is to bring it back.
 QString goodsOnlyRefusal(DocType kind, const QString &row, const Product &product, const HeldStock &held)
 {
     QString line =
         tr("%1: the product is marked intangible, and %2 takes goods only.").arg(row, kindName(kind));
-    if (held.holds(product.id()))
+    const bool takesFromStock = kind == DocType::MoveProduct || kind == DocType::DeleteProduct;
+    if (held.holds(product.id()) && takesFromStock && !held.canLeave(product.id()))
+        line += QLatin1Char(' ') + tr("It holds %1.").arg(held.where(product.id())) + QLatin1Char(' ') +
+                bringBackWords();
+    else if (held.holds(product.id()))
         line +=
             QLatin1Char(' ') + tr("It holds %1. Take the Intangible mark off in Products, and %2 takes it "
                                   "as goods.")
@@ -109,14 +129,21 @@ bool IntangibleRowStep::readMarks(PostingRun &run)
     if (!held)
         return run.fail(connector.readFailureText() + QLatin1Char('\n'));
     QString refused;
+    QString deleted;
     const QList<ProductDocumentRow *> rows = run.product().rows();
     for (int i = 0; i < rows.size(); ++i) {
         Product *product = rows.at(i)->product();
-        // A product no longer stored keeps its copy's mark.
-        if (!product || !marks->contains(product->id()))
+        const QString row = DocumentValueCheck::rowName(i, *rows.at(i));
+        // Deleted since the row was entered (another program, an older file's draft): no kind
+        // posts it, whatever the row's copy of the product says.
+        if (!product || !marks->contains(product->id())) {
+            deleted += tr("%1: the product is no longer stored.\n").arg(row);
             continue;
+        }
         product->setIsIntangible(marks->value(product->id()));
-        refused += rowRefusal(run.kind(), DocumentValueCheck::rowName(i, *rows.at(i)), *product, *held);
+        refused += rowRefusal(run.kind(), row, *product, *held);
     }
+    if (!deleted.isEmpty())
+        refused += deleted + StoredRecord::deletedText() + QLatin1Char('\n');
     return refused.isEmpty() || run.fail(refused);
 }

@@ -88,15 +88,29 @@ protected:
 // Apples are held on a warehouse, and the box shows the mark as stored.
 TEST_F(IntangibleMark, IsRefusedWhileTheProductHoldsStock)
 {
+    // A warehouse an older file (or another program) deleted while it held Apples.
+    const qint64 old = addWarehouse(QStringLiteral("Old"));
+    connector().freeSQL<Product>(QStringLiteral("DELETE FROM stock WHERE id=%1").arg(old), {}, true);
     const struct
     {
         const char *what;
+        qint64 warehouse;
         double amount, reserved;
-    } cases[] = {{"10 on the shelf", 10, 0}, {"only reserved", 0, 2}, {"below zero", -1, 0}};
+        QString words;
+    } cases[] = {
+        {"on a deleted warehouse", old, 3, 0,
+         QStringLiteral(
+             "'Apples' is held on the deleted warehouse #%1: a product with stock cannot be marked "
+             "intangible.")
+             .arg(old)},
+        {"10 on the shelf", m_main, 10, 0, heldText},
+        {"only reserved", m_main, 0, 2, heldText},
+        {"below zero", m_main, -1, 0, heldText},
+    };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         connector().freeSQL<Product>(QStringLiteral("DELETE FROM stock_row"), {}, true);
-        addStockRow(m_main, m_apples, c.amount, c.reserved);
+        addStockRow(c.warehouse, m_apples, c.amount, c.reserved);
         m_page.controller->prepareProducts();
         const qsizetype alerts = m_alerts.shown().size();
 
@@ -107,7 +121,7 @@ TEST_F(IntangibleMark, IsRefusedWhileTheProductHoldsStock)
         ASSERT_EQ(m_alerts.shown().size(), alerts + 1);
         EXPECT_EQ(m_alerts.shown().last().request.messageText,
                   QStringLiteral("The changes were not stored."));
-        EXPECT_EQ(said(), heldText);
+        EXPECT_EQ(said(), c.words);
 
         // The catalog's own write, without the page's box.
         Product apples;
@@ -116,7 +130,7 @@ TEST_F(IntangibleMark, IsRefusedWhileTheProductHoldsStock)
         apples.setIsIntangible(true);
         EXPECT_FALSE(m_page.controller->updateProduct(apples, {QStringLiteral("isIntangible")}));
         EXPECT_FALSE(storedIntangible());
-        EXPECT_EQ(said(), heldText);
+        EXPECT_EQ(said(), c.words);
     }
 
     // The product editor's box: refused, the editor stays open with what was typed.

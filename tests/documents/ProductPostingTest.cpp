@@ -1,3 +1,4 @@
+#include "IntangibleMark.h"
 #include "PostingFixture.h"
 #include "ProductDocument.h"
 #include "PropertyDocument.h"
@@ -422,4 +423,147 @@ TEST_F(ProductPosting, ASaleOfIntangiblesTakesOnlyMarkedProductsWithoutStock)
         EXPECT_EQ(contragentBalance(customer), c.alert.isEmpty() ? -30 : 0);
         execSql(QString("UPDATE contragent SET balance=0 WHERE id=%1").arg(customer));
     }
+}
+
+// Another program deletes a product after it was dragged into a document. No kind posts the row,
+// whatever the row's copy of the product says: each refuses it by its number, in the words a
+// record deleted elsewhere is said in, and nothing is posted, billed or moved.
+TEST_F(ProductPosting, EveryKindRefusesARowOfAProductDeletedSinceItWasEntered)
+{
+    const QString deleted = "Row 2 (Gone): the product is no longer stored.\n"
+                            "The record has been deleted in another window or program.\n";
+    const qint64 service = addProduct("Service", 0, true);
+    for (const DocType kind :
+         {DocType::BuyProduct, DocType::SellProduct, DocType::SellIntangibles, DocType::MoveProduct,
+          DocType::AddProduct, DocType::DeleteProduct, DocType::Return}) {
+        SCOPED_TRACE(kind.name().toStdString());
+        // Each kind starts from nothing posted, whatever the one before it left.
+        execSql("DELETE FROM stock_row");
+        execSql("DELETE FROM product_doc");
+        execSql("DELETE FROM product_doc_row");
+        execSql(QString("UPDATE contragent SET balance=0 WHERE id=%1").arg(supplier));
+        const bool intangibles = kind == DocType::SellIntangibles;
+        const qint64 gone = addProduct("Gone", 2, intangibles);
+        setStockLevel(main, nails, 10);
+        if (!intangibles)
+            setStockLevel(main, gone, 10);
+        auto refused = document(kind, supplier);
+        refused->insertStockTo(connector.get<Stock>(kind == DocType::MoveProduct ? shop : main).release());
+        addRow(*refused, intangibles ? service : nails, 4, 1);
+        addRow(*refused, gone, 4, 3);
+        // As another program does: the product goes, what it left on the warehouse stays.
+        execSql(QString("DELETE FROM product WHERE id=%1").arg(gone));
+        inputs.balanceDueValue = 16;
+        inputs.alerts.clear();
+        EXPECT_FALSE(confirm(*refused));
+        EXPECT_EQ(inputs.alerts.size(), 1);
+        EXPECT_EQ(inputs.alerts.join("").toStdString(), (deleted + cantConfirm).toStdString());
+        EXPECT_EQ(stockLevel(main, gone), intangibles ? -1 : 10);
+        EXPECT_EQ(stockLevel(main, nails), 10);
+        EXPECT_EQ(stockLevel(shop, gone), -1);
+        EXPECT_EQ(contragentBalance(supplier), 0);
+        EXPECT_EQ(counter(kind), 0);
+        EXPECT_EQ(count("product_doc"), 0);
+        EXPECT_EQ(count("product_doc_row"), 0);
+    }
+}
+
+// An older file's marked stock is named wherever it is, a warehouse deleted since by its number,
+// and the way out fits what is held: where a warehouse still stored holds some, taking the mark off
+// lets it leave; where none can leave (less than nothing held, or held only on a deleted
+// warehouse), the kinds that take from a warehouse say to bring the stock back first.
+TEST_F(ProductPosting, AnOlderFilesMarkedStockIsNamedWhereverItIsWithAWayOutThatFits)
+{
+    const qint64 old = addStock("Old");
+    execSql(QString("DELETE FROM stock WHERE id=%1").arg(old));
+    const QString goodsOnly =
+        "Row 1 (Apples): the product is marked intangible, and %2 takes goods only. It "
+        "holds %1. Take the Intangible mark off in Products, and %2 takes it as goods.\n";
+    const QString bringBack = "Take the Intangible mark off in Products and bring the stock back with Buy "
+                              "Products or Add Products.\n";
+    const QString goodsOnlyBack =
+        "Row 1 (Apples): the product is marked intangible, and %2 takes goods only. It holds %1. " +
+        bringBack;
+    const QString sale = "'Apples' is marked intangible and holds %1. ";
+    const QString intangibles = "Row 1 (Apples): the product is marked intangible but holds %1. ";
+    const struct
+    {
+        DocType kind;
+        QString leaving;
+        QString staying;
+    } kinds[] = {
+        {DocType::BuyProduct, goodsOnly.arg("%1", "Buy Products"), goodsOnly.arg("%1", "Buy Products")},
+        {DocType::AddProduct, goodsOnly.arg("%1", "Add Products"), goodsOnly.arg("%1", "Add Products")},
+        {DocType::Return, goodsOnly.arg("%1", "Return Products"), goodsOnly.arg("%1", "Return Products")},
+        {DocType::MoveProduct, goodsOnly.arg("%1", "Move Products"),
+         goodsOnlyBack.arg("%1", "Move Products")},
+        {DocType::DeleteProduct, goodsOnly.arg("%1", "Delete Products"),
+         goodsOnlyBack.arg("%1", "Delete Products")},
+        {DocType::SellProduct,
+         sale + "Take the Intangible mark off in Products to sell them from the warehouse.\n",
+         sale + bringBack},
+        {DocType::SellIntangibles,
+         intangibles + "Take the Intangible mark off in Products to sell them from the warehouse with Sell "
+                       "Products.\n",
+         intangibles + bringBack},
+    };
+    const struct
+    {
+        const char *what;
+        double onMain;
+        double onOld;
+        QString where;
+        bool leaves;
+    } holdings[] = {
+        {"on Main and a deleted warehouse", 8, 2,
+         QString("8.0 on 'Main', 2.0 on the deleted warehouse #%1").arg(old), true},
+        {"less than nothing", -5, 0, "-5.0 on 'Main'", false},
+        {"only on a deleted warehouse", 0, 3, QString("3.0 on the deleted warehouse #%1").arg(old), false},
+    };
+    for (const auto &held : holdings) {
+        for (const auto &k : kinds) {
+            SCOPED_TRACE(std::string(held.what) + ", " + DocType(k.kind).name().toStdString());
+            execSql("DELETE FROM stock_row");
+            execSql("DELETE FROM product WHERE name='Apples'");
+            const qint64 apples = addProduct("Apples", 2);
+            if (held.onMain != 0)
+                setStockLevel(main, apples, held.onMain);
+            if (held.onOld != 0)
+                setStockLevel(old, apples, held.onOld);
+            auto refused = document(k.kind, supplier);
+            refused->insertStockTo(
+                connector.get<Stock>(k.kind == DocType::MoveProduct ? shop : main).release());
+            addRow(*refused, apples, 2, 3);
+            execSql(QString("UPDATE product SET is_intangible=1 WHERE id=%1").arg(apples));
+            inputs.alerts.clear();
+            EXPECT_FALSE(confirm(*refused));
+            const QString expected = (held.leaves ? k.leaving : k.staying).arg(held.where) + cantConfirm;
+            EXPECT_EQ(inputs.alerts.size(), 1);
+            EXPECT_EQ(inputs.alerts.join("").toStdString(), expected.toStdString());
+            EXPECT_EQ(stockLevel(main, apples), held.onMain == 0 ? -1 : held.onMain);
+            EXPECT_EQ(stockLevel(old, apples), held.onOld == 0 ? -1 : held.onOld);
+            EXPECT_EQ(count("product_doc"), 0);
+        }
+    }
+}
+
+// An older file's marked stock sold as goods, once the mark is off, leaves the product in a
+// confirmed sale: it is not marked intangible again, even with nothing left on the warehouse.
+TEST_F(ProductPosting, AProductWhoseOlderFileStockWasSoldAsGoodsIsNotMarkedAgain)
+{
+    const qint64 apples = addProduct("Apples", 2, true);
+    setStockLevel(main, apples, 4);
+    execSql(QString("UPDATE product SET is_intangible=0 WHERE id=%1").arg(apples));
+    auto sale = document(DocType::SellProduct, supplier);
+    addRow(*sale, apples, 4, 3);
+    inputs.balanceDueValue = 12;
+    ASSERT_TRUE(confirm(*sale)) << inputs.alerts.join("").toStdString();
+    ASSERT_EQ(stockLevel(main, apples), -1);
+
+    const std::unique_ptr<Product> stored = connector.get<Product>(apples);
+    const std::unique_ptr<Product> marked = connector.get<Product>(apples);
+    marked->setIsIntangible(true);
+    const QString why = IntangibleMark::refusal(connector, *marked, stored.get());
+    EXPECT_TRUE(why.startsWith("'Apples' stands in the confirmed document 'Sell Products' #1 of "))
+        << why.toStdString();
 }

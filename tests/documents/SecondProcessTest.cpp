@@ -209,7 +209,7 @@ TEST_F(SecondProcess, ARecordDeletedElsewhereIsSaidInWords)
          "Failed to change contragent's balance.\n"},
         {"product of a purchase", true,
          [this](const Parties &p) -> std::unique_ptr<QObject> { return other.get<Product>(p.nails); },
-         "Failed to change product's base cost\n"},
+         "Row 1 (Nails): the product is no longer stored.\n"},
         {"account of a money receipt", false,
          [this](const Parties &) -> std::unique_ptr<QObject> { return other.get<Account>(cash); },
          "Failed to add doc sum to account balance.\n"},

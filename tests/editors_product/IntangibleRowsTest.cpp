@@ -271,3 +271,80 @@ TEST_F(ProductEditorFixture, TheGoodsOnlyKindsNameTheWayOutForAnOlderFilesMarked
         EXPECT_DOUBLE_EQ(onStock(annexStock, apples), 0);
     }
 }
+
+// A product dragged into a sale, 3 of it, and then deleted by another program on the same file:
+// Confirm refuses the row in the words every kind uses; nothing is stored or billed.
+TEST_F(ProductEditorFixture, ASaleRefusesAProductAnotherProgramDeletedWhileItWasOpen)
+{
+    const struct
+    {
+        DocType kind;
+        qint64 product;
+        QString row;
+    } cases[] = {
+        {DocType::SellIntangibles, serviceID, QStringLiteral("Row 1 (Service)")},
+        {DocType::SellProduct, products.at(0), QStringLiteral("Row 1 (Product 1)")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind.name().toStdString());
+        ProductDocumentViewController *sale = openNew(c.kind);
+        pickContragent(sale, QStringLiteral("Customer"));
+        ASSERT_TRUE(dropProduct(sale, c.product));
+        edit(sale, 0, QStringLiteral("amount"), QStringLiteral("3"));
+        {
+            OtherProcess other(projectPath(connector));
+            ASSERT_TRUE(other.isOpen());
+            ASSERT_TRUE(other.remove<Product>(c.product));
+        }
+        const qsizetype alertsBefore = alerts.shown().size();
+        const int rowsBefore = storedRows();
+        const double billedBefore = contragentBalance(customer);
+        sale->view()->confirmButton()->click();
+        EXPECT_EQ(alerts.shown().size(), alertsBefore + 1);
+        EXPECT_EQ(lastAlert(alerts),
+                  c.row + QStringLiteral(": the product is no longer stored.\nThe record has been deleted in "
+                                         "another window or program.\nCan't confirm document.\n"));
+        EXPECT_FALSE(sale->productDocument()->confirmed());
+        EXPECT_EQ(sale->productDocument()->id(), 0);
+        EXPECT_EQ(storedRows(), rowsBefore);
+        EXPECT_DOUBLE_EQ(contragentBalance(customer), billedBefore);
+    }
+}
+
+// A file of an earlier version holds less than nothing of Apples, marked intangible: -5 on Main.
+// Nothing of it can be sold, so the words say to take the mark off and bring the stock back with a
+// purchase or an addition; following them, the sale of 2 goes through.
+TEST_F(ProductEditorFixture, AMarkedProductHeldBelowNothingIsBroughtBackBeforeItIsSold)
+{
+    const qint64 apples =
+        storedNamed<Product>(connector, QStringLiteral("Apples"), [](Product &p) { p.setPriceCost(5); });
+    putOnStock(mainStock, apples, -5);
+    ASSERT_TRUE(
+        connector.execService(QStringLiteral("UPDATE product SET is_intangible=1 WHERE id=%1").arg(apples)));
+
+    ProductDocumentViewController *sale = openNew(DocType::SellProduct);
+    pickContragent(sale, QStringLiteral("Customer"));
+    ASSERT_TRUE(dropProduct(sale, apples));
+    edit(sale, 0, QStringLiteral("amount"), QStringLiteral("2"));
+    sale->view()->confirmButton()->click();
+    EXPECT_EQ(lastAlert(alerts),
+              QStringLiteral("'Apples' is marked intangible and holds -5.0 on 'Main'. Take the Intangible "
+                             "mark off in Products and bring the stock back with Buy Products or Add "
+                             "Products.\nCan't confirm document.\n"));
+    ASSERT_FALSE(sale->productDocument()->confirmed());
+
+    std::unique_ptr<Product> unmarked = connector.get<Product>(apples);
+    unmarked->setIsIntangible(false);
+    ASSERT_EQ(connector.update(*unmarked), 1);
+    ProductDocumentViewController *purchase = openNew(DocType::BuyProduct);
+    pickContragent(purchase, QStringLiteral("Customer"));
+    ASSERT_TRUE(dropProduct(purchase, apples));
+    edit(purchase, 0, QStringLiteral("amount"), QStringLiteral("7"));
+    purchase->view()->confirmButton()->click();
+    ASSERT_TRUE(purchase->productDocument()->confirmed()) << lastAlert(alerts).toStdString();
+    ASSERT_DOUBLE_EQ(onStock(mainStock, apples), 2);
+
+    sale->view()->confirmButton()->click();
+    EXPECT_TRUE(sale->productDocument()->confirmed()) << lastAlert(alerts).toStdString();
+    EXPECT_DOUBLE_EQ(onStock(mainStock, apples), 0);
+}
