@@ -464,7 +464,9 @@ TEST_F(MoneyDateKeyboard, KeysTypedAfterADragChangeTheSectionDraggedOver)
         auto *edit = date->findChild<QLineEdit *>();
         ASSERT_TRUE(dragBetween(*edit, start, start + int(texts.at(index).size()))) << c.what;
         ASSERT_EQ(edit->selectedText(), texts.at(index)) << c.what;
+        EditorTestSupport::snapshot(editor->view(), QStringLiteral("money-date-dragged-") + c.typed);
         KeyboardTyping().type(c.typed);
+        EditorTestSupport::snapshot(editor->view(), QStringLiteral("money-date-dragged-typed-") + c.typed);
         const QDateTime stored = saved(editor);
         EXPECT_EQ(stored, c.stored) << c.what << left(editor, stored);
     }
@@ -501,6 +503,7 @@ TEST_F(MoneyDateKeyboard, AnHourRetypedKeepsTheHalfOfTheDayShown)
             EXPECT_TRUE(date->text().endsWith(c.words.at(i)))
                 << trace << " shows " << date->text().toStdString();
         }
+        EditorTestSupport::snapshot(editor->view(), QStringLiteral("money-date-hour-retyped-") + c.typed);
         const QDateTime stored = saved(editor);
         EXPECT_EQ(stored, QDateTime(QDate(2026, 12, 15), c.stored)) << trace << left(editor, stored);
     }
