@@ -90,7 +90,9 @@ void DateTyping::replay()
     }
     m_yearDigits = yearDigits(digits);
     const int hour = m_sections.indexOf(Kind::Hour12);
-    m_dayClock = digits.size() == m_keys.size() && m_start == 0 && hour > 0;
+    // A whole date begins with the date: in a field of the time alone the digits are the hour's.
+    m_dayClock = digits.size() == m_keys.size() && m_start == 0 && hour >= 0 &&
+                 DateSectionFacts::ofDate(m_sections.at(0).kind);
     for (m_at = 0; m_at < m_keys.size(); ++m_at) {
         const char32_t key = m_keys.at(m_at);
         if (const int digit = QChar::digitValue(key); digit >= 0) {

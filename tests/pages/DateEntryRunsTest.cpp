@@ -260,6 +260,8 @@ TEST(DateEntryRuns, DigitsAloneAreOnADayClockAndATwoDigitYearIsTheNearest)
          {{2026, 3, 10}, {0, 15}},
          {},
          afternoon},
+        {english, "h:mm AP", {typed("11")}, {{2026, 3, 10}, {23, 15}}, {}, afternoon},
+        {english, "AP h:mm", {typed("11")}, {{2026, 3, 10}, {23, 15}}, {}, afternoon},
         {german, dateOnly(german), {typed("15.12.26")}, {{2026, 12, 15}, {0, 0}}, {}, old},
         {german, dateOnly(german), {typed("15.12.99")}, {{1999, 12, 15}, {0, 0}}},
         {german, dateOnly(german), {typed("15.12.26")}, {{2026, 12, 15}, {0, 0}}},
