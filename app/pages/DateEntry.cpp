@@ -125,7 +125,7 @@ std::pair<DateEntry::Pasted, QStringList> DateEntry::pasted(const QString &text)
         QStringList texts = m_texts;
         texts[index] = *part;
         if (m_sections.at(index).kind == DateSections::Kind::Hour12)
-            DateTyping::takeHourOnDayClock(m_sections, texts, m_locale);
+            DateTyping::takeHourKeepingHalf(m_sections, texts, m_locale);
         return {Pasted{plain, {}}, texts};
     }
     // A text of no digits that is no word of the section selected is no date at all.

@@ -569,8 +569,9 @@ void DateField::changeEvent(QEvent *event)
         placeTextField();
 }
 
-// The text field's own mouse: a click selects the section it fell in, unless the user dragged over
-// a text of their own; the middle button's paste of the selection is not the field's way in.
+// The text field's own mouse: a click selects the section it fell in; a drag or a double click keeps
+// what it selected, and the keys go to the first section in it (over the whole text, as after
+// Ctrl+A); the middle button's paste of the selection is not the field's way in.
 bool DateField::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != lineEdit())
@@ -596,8 +597,14 @@ void DateField::clickedText(QMouseEvent *event)
     m_advanced = false;
     if (!m_sections)
         return;
-    if (!lineEdit()->hasSelectedText())
-        selectSection(m_sections->sectionAt(lineEdit()->cursorPosition(), shownTexts()));
+    const QLineEdit *edit = lineEdit();
+    if (!edit->hasSelectedText())
+        selectSection(m_sections->sectionAt(edit->cursorPosition(), shownTexts()));
+    else if (wholeTextSelected())
+        selectWhole();
+    else
+        // A drag or a double click: the keys go to the first section it shows selected.
+        m_section = m_sections->firstSectionIn(edit->selectionStart(), edit->selectionEnd(), shownTexts());
     beginRun();
 }
 

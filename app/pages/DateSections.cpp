@@ -261,6 +261,15 @@ int DateSections::sectionAt(int position, const QStringList &texts) const
     return 0;
 }
 
+int DateSections::firstSectionIn(int start, int end, const QStringList &texts) const
+{
+    const int at = sectionAt(start, texts);
+    const bool pastIt = start >= startOf(at, texts) + int(texts.at(at).size());
+    if (pastIt && at + 1 < count() && startOf(at + 1, texts) < end)
+        return at + 1;
+    return at;
+}
+
 QString DateSections::localDigits(const QString &ascii, const QLocale &locale)
 {
     const QList<uint> zero = locale.zeroDigit().toUcs4();

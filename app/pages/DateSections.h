@@ -56,6 +56,8 @@ public:
     // Where a section's text begins in the joined text, and the section a cursor position falls in.
     int startOf(int index, const QStringList &texts) const;
     int sectionAt(int position, const QStringList &texts) const;
+    // The first section a selection [start, end) covers; over literals alone, the one at start.
+    int firstSectionIn(int start, int end, const QStringList &texts) const;
 
     // ASCII digits written in the locale's digits ("2026" as "٢٠٢٦" in Egyptian Arabic).
     static QString localDigits(const QString &ascii, const QLocale &locale);

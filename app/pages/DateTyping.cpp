@@ -89,6 +89,10 @@ void DateTyping::replay()
             m_separated = m_separated || m_sections.isSeparator(key);
     }
     m_yearDigits = yearDigits(digits);
+    const int hour = m_sections.indexOf(Kind::Hour12);
+    // A whole date begins with the date: in a field of the time alone the digits are the hour's.
+    m_dayClock = digits.size() == m_keys.size() && m_start == 0 && hour >= 0 &&
+                 DateSectionFacts::ofDate(m_sections.at(0).kind);
     for (m_at = 0; m_at < m_keys.size(); ++m_at) {
         const char32_t key = m_keys.at(m_at);
         if (const int digit = QChar::digitValue(key); digit >= 0) {
@@ -107,8 +111,7 @@ void DateTyping::replay()
     endWord();
     takeWordOnHour();
     // Digits alone say no AM or PM.
-    if (const int hour = m_sections.indexOf(Kind::Hour12);
-        digits.size() == m_keys.size() && hour >= 0 && (m_filled & (quint64(1) << hour)))
+    if (m_dayClock && (m_filled & (quint64(1) << hour)))
         takeHourOnDayClock(m_sections, m_texts, m_locale);
 }
 
@@ -125,6 +128,16 @@ void DateTyping::takeHourOnDayClock(const DateSections &sections, QStringList &t
     if (typed == 0 || typed > 12)
         texts[hour] = sections.numberText(hour, typed % 12 == 0 ? 12 : typed % 12, locale);
     texts[amPm] = sections.amPmText(amPm, typed >= 12, locale);
+}
+
+void DateTyping::takeHourKeepingHalf(const DateSections &sections, QStringList &texts, const QLocale &locale)
+{
+    const int hour = sections.indexOf(Kind::Hour12);
+    if (hour < 0)
+        return;
+    const int typed = DateSections::asciiDigits(texts.at(hour)).toInt();
+    if (typed == 0 || (typed > 12 && typed <= 23))
+        takeHourOnDayClock(sections, texts, locale);
 }
 
 // The dots and blanks inside an AM/PM word begun ("p. m.").
@@ -195,8 +208,24 @@ void DateTyping::typeDigit(int digit)
     m_filled |= section;
     m_typedHere += QChar(u'0' + digit);
     m_texts[m_section] = DateSections::localDigits(m_typedHere, m_locale);
+    if (kind == Kind::Hour12 && !m_dayClock)
+        takeTypedHour();
     if (!m_separated && m_typedHere.size() >= digitsOf(kind))
         goOn();
+}
+
+// The digits typed on a 12-hour field's hour are one hour: "09" keeps the half shown before them,
+// though "0" alone moved it to the morning.
+void DateTyping::takeTypedHour()
+{
+    const int amPm = m_sections.indexOf(Kind::AmPm);
+    if (amPm < 0)
+        return;
+    if (m_typedHere.size() == 1)
+        m_halfBeforeHour = m_texts.at(amPm);
+    else
+        m_texts[amPm] = m_halfBeforeHour;
+    takeHourKeepingHalf(m_sections, m_texts, m_locale);
 }
 
 // As a two-digit number section reads its digits: a "0" or "1" may begin a two-digit month and

@@ -17,6 +17,8 @@
 // the same followed by the time. A letter that begins the locale's AM or PM word (or the English
 // one) sets it, read word by word (오전 and 오후 share their first letter); a 24-hour field takes a
 // whole AM/PM word on its hour; a month shown by name takes its number or the start of its name.
+// An hour typed on a 12-hour field keeps the half of the day shown, unless no hour of that half is
+// it (0, 13-23); digits alone from the first section are a whole date, on a 24-hour clock.
 // A text written "2026-12-15" (a time after it or not) is that date in every locale. What no
 // section takes (a digit after the last section, a word that is none of these) is left over.
 class DateTyping
@@ -46,11 +48,15 @@ public:
     // A 12-hour field's hour read on a 24-hour clock, as digits alone say it: 00 and 12-23 set the
     // AM/PM word ("1231" is 12:31 PM, "0930" 9:30 AM, whichever half was shown).
     static void takeHourOnDayClock(const DateSections &sections, QStringList &texts, const QLocale &locale);
+    // A 12-hour field's hour as typed on it: the AM/PM word shown stays, unless the hour is one of
+    // the other half alone (0 is 12 AM, 13-23 are PM).
+    static void takeHourKeepingHalf(const DateSections &sections, QStringList &texts, const QLocale &locale);
 
 private:
     void replay();
     void typeDigit(int digit);
     void typeMonthDigit(int digit);
+    void takeTypedHour();
     void typeSeparator(char32_t key);
     bool passes(char32_t key) const;
 
@@ -83,6 +89,10 @@ private:
     bool m_separated = false;
     // The digits a year takes, decided once for the keys.
     int m_yearDigits = 4;
+    // Digits alone from the first section: a whole date, its hour on a 24-hour clock.
+    bool m_dayClock = false;
+    // The AM/PM word shown before the digits typed on a 12-hour field's hour.
+    QString m_halfBeforeHour;
     // The sections digits were typed into, one bit each.
     quint64 m_filled = 0;
     // A separator ended the last section: any digit or word after it is left over.

@@ -8,6 +8,7 @@
 #include <MoneyDocumentView.h>
 #include <MoneyDocumentViewController.h>
 #include <NumberField.h>
+#include <TextDrag.h>
 #include <WithLocale.h>
 #include <WithTzVariable.h>
 
@@ -422,5 +423,88 @@ TEST_F(MoneyDateKeyboard, AClickOnAOneDigitHourAfterTheAmPmWordChangedSelectsThe
         KeyboardTyping().type(QStringLiteral("11"));
         const QDateTime stored = saved(editor);
         EXPECT_EQ(stored, QDateTime(QDate(2026, 3, 10), QTime(11, 52))) << name << left(editor, stored);
+    }
+}
+
+// After a drag over a section the keys change that section, not the one chosen before: Tab,
+// Shift+Tab (the month selected), a drag over the hour "10", "9": 9:05 PM; a click on the year, a
+// drag over the minutes, "47": 10:47 PM. Today the month becomes September, the year 2047.
+TEST_F(MoneyDateKeyboard, KeysTypedAfterADragChangeTheSectionDraggedOver)
+{
+    const WithLocale inLocale(english);
+    const QDateTime dated(QDate(2026, 12, 15), QTime(22, 5));
+    const struct
+    {
+        const char *what;
+        std::optional<SectionKind> clicked; // none: Tab, Shift+Tab
+        SectionKind dragged;
+        QString typed;
+        QDateTime stored;
+    } cases[] = {
+        {"Tab, Shift+Tab", std::nullopt, SectionKind::Hour12, "9",
+         QDateTime(QDate(2026, 12, 15), QTime(21, 5))},
+        {"a click on the year", SectionKind::Year, SectionKind::Minute, "47",
+         QDateTime(QDate(2026, 12, 15), QTime(22, 47))},
+    };
+    for (const auto &c : cases) {
+        MoneyDocumentViewController *editor = openWithSum(dated);
+        DateField *date = editor->view()->date();
+        if (c.clicked) {
+            ASSERT_TRUE(clickOn(date, {*c.clicked})) << c.what;
+        } else {
+            date->setFocus(Qt::TabFocusReason);
+            KeyboardTyping().press(Qt::Key_Tab);
+            KeyboardTyping().press(Qt::Key_Backtab);
+            ASSERT_EQ(QApplication::focusWidget(), date) << c.what;
+        }
+        const DateSections sections = *DateSections::of(date->displayFormat());
+        const QStringList texts = sections.textsOf(date->dateTime(), date->locale());
+        const int index = sections.indexOf(c.dragged);
+        const int start = sections.startOf(index, texts);
+        auto *edit = date->findChild<QLineEdit *>();
+        ASSERT_TRUE(dragBetween(*edit, start, start + int(texts.at(index).size()))) << c.what;
+        ASSERT_EQ(edit->selectedText(), texts.at(index)) << c.what;
+        EditorTestSupport::snapshot(editor->view(), QStringLiteral("money-date-dragged-") + c.typed);
+        KeyboardTyping().type(c.typed);
+        EditorTestSupport::snapshot(editor->view(), QStringLiteral("money-date-dragged-typed-") + c.typed);
+        const QDateTime stored = saved(editor);
+        EXPECT_EQ(stored, c.stored) << c.what << left(editor, stored);
+    }
+}
+
+// The hour of an evening time retyped stays in the evening: a click on "10" of 10:05 PM, "11" (after
+// a Backspace too): 11:05 PM, the word PM shown all along. Only an hour of the other half alone
+// moves it: "13" on 10:05 AM is 1:05 PM. Today "11" turns PM to AM as it is typed.
+TEST_F(MoneyDateKeyboard, AnHourRetypedKeepsTheHalfOfTheDayShown)
+{
+    const WithLocale inLocale(english);
+    const struct
+    {
+        QTime dated;
+        bool backspace;
+        QString typed;
+        QStringList words; // shown after each key
+        QTime stored;
+    } cases[] = {
+        {QTime(22, 5), false, "11", {"PM", "PM"}, QTime(23, 5)},
+        {QTime(22, 5), true, "11", {"PM", "PM"}, QTime(23, 5)},
+        {QTime(10, 5), false, "13", {"AM", "PM"}, QTime(13, 5)},
+    };
+    for (const auto &c : cases) {
+        const std::string trace =
+            c.dated.toString().toStdString() + (c.backspace ? " Backspace " : " ") + c.typed.toStdString();
+        MoneyDocumentViewController *editor = openWithSum(QDateTime(QDate(2026, 12, 15), c.dated));
+        DateField *date = editor->view()->date();
+        ASSERT_TRUE(clickOn(date, {SectionKind::Hour12})) << trace;
+        if (c.backspace)
+            KeyboardTyping().press(Qt::Key_Backspace);
+        for (qsizetype i = 0; i < c.typed.size(); ++i) {
+            KeyboardTyping().type(c.typed.mid(i, 1));
+            EXPECT_TRUE(date->text().endsWith(c.words.at(i)))
+                << trace << " shows " << date->text().toStdString();
+        }
+        EditorTestSupport::snapshot(editor->view(), QStringLiteral("money-date-hour-retyped-") + c.typed);
+        const QDateTime stored = saved(editor);
+        EXPECT_EQ(stored, QDateTime(QDate(2026, 12, 15), c.stored)) << trace << left(editor, stored);
     }
 }

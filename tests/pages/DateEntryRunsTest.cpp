@@ -219,7 +219,9 @@ TEST(DateEntryRuns, WhatTheUserEmptiedStaysEmpty)
     });
 }
 
-// Digits alone are on a 24-hour clock; a two-digit year is the year nearest the one shown.
+// Digits alone from the first section are on a 24-hour clock; typed on a 12-hour field's hour they
+// keep the half shown unless no hour of it is theirs; a two-digit year is the year nearest the one
+// shown.
 TEST(DateEntryRuns, DigitsAloneAreOnADayClockAndATwoDigitYearIsTheNearest)
 {
     const QDateTime afternoon(QDate(2026, 3, 10), QTime(14, 15));
@@ -231,15 +233,35 @@ TEST(DateEntryRuns, DigitsAloneAreOnADayClockAndATwoDigitYearIsTheNearest)
         {english,
          dateTime(english),
          {click(S::Hour12), typed("1231")},
-         {{2026, 3, 10}, {12, 31}},
+         {{2026, 3, 10}, {0, 31}},
          {},
          morning},
         {english,
          dateTime(english),
          {click(S::Hour12), typed("0930")},
-         {{2026, 3, 10}, {9, 30}},
+         {{2026, 3, 10}, {21, 30}},
          {},
          afternoon},
+        {english,
+         dateTime(english),
+         {click(S::Hour12), typed("1631")},
+         {{2026, 3, 10}, {16, 31}},
+         {},
+         morning},
+        {english,
+         dateTime(english),
+         {click(S::Hour12), pasted("11")},
+         {{2026, 3, 10}, {23, 15}},
+         {},
+         afternoon},
+        {english,
+         dateTime(english),
+         {click(S::Hour12), pasted("00")},
+         {{2026, 3, 10}, {0, 15}},
+         {},
+         afternoon},
+        {english, "h:mm AP", {typed("11")}, {{2026, 3, 10}, {23, 15}}, {}, afternoon},
+        {english, "AP h:mm", {typed("11")}, {{2026, 3, 10}, {23, 15}}, {}, afternoon},
         {german, dateOnly(german), {typed("15.12.26")}, {{2026, 12, 15}, {0, 0}}, {}, old},
         {german, dateOnly(german), {typed("15.12.99")}, {{1999, 12, 15}, {0, 0}}},
         {german, dateOnly(german), {typed("15.12.26")}, {{2026, 12, 15}, {0, 0}}},
