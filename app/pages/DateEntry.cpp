@@ -78,36 +78,41 @@ void DateEntry::type(const QString &keys)
     read();
 }
 
-void DateEntry::paste(const QString &text)
+QString DateEntry::paste(const QString &text)
 {
+    const PasteReading reading = pasted(text);
+    if (!reading.refusal.isEmpty())
+        return reading.refusal;
     const int section = m_run.section();
-    const auto [outcome, texts] = pasted(text);
-    closeRun(texts);
+    closeRun(reading.texts);
     m_runStart = section;
     m_run = DateTyping(m_sections, m_locale, m_runTexts, section);
-    m_pasted = outcome;
-    if (outcome.whole)
+    m_pasted = reading.pasted;
+    if (reading.pasted.whole)
         m_earlierRefusal.clear();
     read();
+    return {};
 }
 
-// The paste's reading: a whole date, a part of the section selected, or a refusal that leaves the
-// texts as they were; and the texts it leaves.
-std::pair<DateEntry::Pasted, QStringList> DateEntry::pasted(const QString &text) const
+// The paste's reading: a whole date, a part of the section selected, or why it is neither.
+DateEntry::PasteReading DateEntry::pasted(const QString &text) const
 {
-    const auto refused = [this](const QString &quote, const QString &reason, bool ofTime) {
-        return std::pair{Pasted{quote, DateReading::refused(quote, reason, ofTime).refusal}, m_texts};
+    const auto refused = [](const QString &quote, const QString &reason, bool ofTime) {
+        return PasteReading{{}, {}, DateReading::refused(quote, reason, ofTime).refusal};
     };
     // Measured before it is read: a long text costs no more than its length.
     const QString plain =
         text.size() > 2 * longestDate ? text.left(2 * longestDate) : DateWholeText::plain(text);
+    if (plain.isEmpty())
+        return {{}, {}, tr("There is no text to paste.")};
     if (plain.toUcs4().size() > longestDate)
         return refused(abridged(plain.simplified()), tr("it is longer than any date"), false);
+    // Read as the same keys typed over the whole text: what it leaves out keeps what the field shows.
     if (const std::optional<DateWholeText::Reading> whole =
-            DateWholeText::read(m_sections, m_locale, plain, m_texts, DateWholeText::Shapes::Pasted)) {
+            DateWholeText::read(m_sections, m_locale, plain, m_texts, DateWholeText::Shapes::Lenient)) {
         if (!whole->refusal.isEmpty())
             return refused(plain, whole->refusal, whole->refusalOfTime);
-        return {Pasted{plain, {}, true}, whole->texts};
+        return {{plain, true}, whole->texts, {}};
     }
     const int index = m_run.section();
     if (index < m_sections.count() && m_sections.at(index).kind == DateSections::Kind::Hour24) {
@@ -118,7 +123,7 @@ std::pair<DateEntry::Pasted, QStringList> DateEntry::pasted(const QString &text)
             if (const QString refusal = DateWholeText::wordOnHour(m_sections, *pm, texts, m_locale);
                 !refusal.isEmpty())
                 return refused(plain, refusal, true);
-            return {Pasted{plain, {}}, texts};
+            return {{plain}, texts, {}};
         }
     }
     if (const std::optional<QString> part = partFor(plain)) {
@@ -126,14 +131,18 @@ std::pair<DateEntry::Pasted, QStringList> DateEntry::pasted(const QString &text)
         texts[index] = *part;
         if (m_sections.at(index).kind == DateSections::Kind::Hour12)
             DateTyping::takeHourKeepingHalf(m_sections, texts, m_locale);
-        return {Pasted{plain, {}}, texts};
+        return {{plain}, texts, {}};
     }
     // A text of no digits that is no word of the section selected is no date at all.
     if (DateSections::asciiDigits(plain).isEmpty())
-        return {Pasted{plain, tr("\"%1\" is not a date.").arg(plain.simplified())}, m_texts};
-    const QString name =
-        index < m_sections.count() ? DateSectionFacts::nameOf(m_sections.at(index).kind) : QString();
-    return refused(plain, tr("it is no whole date, and no %1").arg(name), false);
+        return {{}, {}, tr("\"%1\" is not a date.").arg(plain.simplified())};
+    // The same keys typed over the emptied text: a date where they say every section, else what
+    // they lack.
+    DateEntry typed(m_sections, m_locale, QStringList(m_sections.count()), m_before, 0);
+    typed.type(plain);
+    if (typed.reading().moment.isValid())
+        return {{plain, true}, typed.texts(), {}};
+    return {{}, {}, typed.reading().refusal};
 }
 
 // A pasted part of the section selected: a number as wide as it takes, a month's name, an AM/PM word.
@@ -222,8 +231,6 @@ DateReading::Result DateEntry::readRun() const
         return quote.isEmpty() ? DateReading::refusedAsRead(m_sections.joined(m_texts), reason, ofTime)
                                : DateReading::refused(quote, reason, ofTime);
     };
-    if (m_pasted && !m_pasted->refusal.isEmpty())
-        return {{}, m_pasted->refusal};
     // Emptied and left so: no date is shown, so none is taken.
     if (std::all_of(m_texts.begin(), m_texts.end(), [](const QString &text) { return text.isEmpty(); }))
         return {{}, tr("The field is empty: type a date.")};

@@ -10,7 +10,6 @@
 #include <QStringList>
 
 #include <optional>
-#include <utility>
 
 // What the user typed into a date field since entering it (or since Ctrl+A), and the one date it
 // says. The typing is runs of keys, each begun in the section the cursor stood in (the field's
@@ -20,12 +19,12 @@
 // count, or ISO. A run begun later is read whole only in the field's own format, its
 // four-digit-year twin or ISO; otherwise it fills the sections from where it began (DateTyping),
 // each taking only what fits it, and the sections so shown are read strictly (DateReading). A paste
-// is read by itself: a whole date (the own format, its twin, ISO, digits by count) wherever the
-// cursor stood, or a part that fits the section selected, or refused with the text left as it
-// was. What no section takes is refused in words, as is a day, month or time that does not exist,
-// a section the user emptied, and a text longer than any date (at once, unread). A refusal quotes
-// what was typed, or says it reads the field's text. Every change is read once; the accessors
-// give what it read.
+// is read by itself: a whole date, read as the same keys typed over the whole text are, wherever
+// the cursor stood, or a part that fits the section selected; anything else is refused in words
+// and changes nothing, the typing in progress included. What no section takes is refused in words,
+// as is a day, month or time that does not exist, a section the user emptied, and a text longer
+// than any date (at once, unread). A refusal quotes what was typed, or says it reads the field's
+// text. Every change is read once; the accessors give what it read.
 class DateEntry
 {
 public:
@@ -41,8 +40,9 @@ public:
     void beginRun(int section);
     // Keys typed: one key's text, or several.
     void type(const QString &keys);
-    // A pasted text, read by itself.
-    void paste(const QString &text);
+    // A pasted text, read by itself: taken, or refused and the entry left as it was. Why it was
+    // refused, in words; "" where it was taken.
+    QString paste(const QString &text);
     // Backspace or Delete: the last key of the run taken back; with none, its section emptied.
     void erase();
     // Ctrl+A, then Backspace or Delete: every section emptied, the next keys from the first.
@@ -66,16 +66,22 @@ private:
     struct Pasted
     {
         QString quote;
-        QString refusal;
         // A whole date: it decides every section, whatever earlier runs left over.
         bool whole = false;
+    };
+    // What a paste makes of the sections, or why it is refused.
+    struct PasteReading
+    {
+        Pasted pasted;
+        QStringList texts;
+        QString refusal;
     };
 
     void read();
     DateReading::Result readRun() const;
     QString runQuote() const;
     std::optional<QString> partFor(const QString &text) const;
-    std::pair<Pasted, QStringList> pasted(const QString &text) const;
+    PasteReading pasted(const QString &text) const;
     void closeRun(const QStringList &texts);
     bool refusedForWhatIsNotShown() const;
 

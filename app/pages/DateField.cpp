@@ -18,6 +18,7 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTextLayout>
+#include <QToolTip>
 
 #include <algorithm>
 #include <utility>
@@ -182,7 +183,9 @@ void DateField::keyPressEvent(QKeyEvent *event)
         return event->accept();
     }
     if (event->matches(QKeySequence::Paste)) {
-        paste(QGuiApplication::clipboard()->text());
+        // A paste refused changes nothing, the digits that went on before it included.
+        if (!paste(QGuiApplication::clipboard()->text()))
+            m_advanced = advancedBefore;
         return event->accept();
     }
     // Every key that writes stays in the field, taken or not: only Tab and Return leave it.
@@ -364,14 +367,32 @@ void DateField::typeKey(const QString &typed)
     showTyped();
 }
 
-// A text pasted is read by itself, then taken or refused at once.
-void DateField::paste(const QString &text)
+// A text pasted is read by itself, then taken at once; refused, it changes nothing (text, value,
+// the typing in progress) and the refusal is said without marking the field: what it shows is
+// still what it holds.
+bool DateField::paste(const QString &text)
 {
     if (!m_sections || isReadOnly())
-        return;
-    entry().paste(text);
+        return false;
+    const bool typing = m_entry.has_value();
+    const int section = m_section;
+    if (const QString refusal = entry().paste(text); !refusal.isEmpty()) {
+        if (!typing)
+            m_entry.reset();
+        m_section = section;
+        say(refusal);
+        return false;
+    }
     showTyped();
     takePendingEdit();
+    return true;
+}
+
+// Words for the user that leave the field as it is: a tip shown once, under the text.
+void DateField::say(const QString &words)
+{
+    const QLineEdit *edit = lineEdit();
+    QToolTip::showText(edit->mapToGlobal(edit->rect().bottomLeft()), words, this);
 }
 
 // The next keys type the whole date anew, from its first section.

@@ -24,7 +24,8 @@ class QStyleOptionComboBox;
 // change or Tab changes neither text nor value. What is typed since the field was entered is one
 // text (DateEntry), read as people write a date: as the locale writes it or digits only, a year of
 // two digits or four; keys typed over the whole text (Ctrl+A) begin at the first section, and a pasted
-// text (Ctrl+V, the context menu) is read by itself, then taken or refused at once. A key that writes
+// text (Ctrl+V, the context menu) is read by itself, then taken at once, or refused in a tip and
+// changing nothing (text, value, the typing in progress). A key that writes
 // nothing (Shift, Ctrl, a dead key) leaves the typing as it was; an input method's text is typed text.
 // Up, Down, the wheel and the arrow buttons step the section shown selected. Right just after digits
 // that filled a section stays on the section they went on to: "01", Right, "11" is the first of
@@ -120,7 +121,8 @@ private:
     static bool typesText(Qt::KeyboardModifiers modifiers);
     static bool writesNothing(const QKeyEvent &event);
     void typeKey(const QString &typed);
-    void paste(const QString &text);
+    bool paste(const QString &text);
+    void say(const QString &words);
     void selectWhole();
     void eraseTyped();
     void clickedText(QMouseEvent *event);

@@ -11,7 +11,7 @@ const Facts &of(Kind kind)
     // In the order of DateSections::Kind.
     static const Facts table[] = {
         {2, false, Word::None},      // Day
-        {2, false, Word::None},      // Month
+        {2, false, Word::MonthName}, // Month: its number or its name, shown by its number
         {2, false, Word::MonthName}, // MonthName: its number or its name
         {4, false, Word::None},      // Year
         {2, true, Word::None},       // Hour24

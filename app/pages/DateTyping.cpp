@@ -197,6 +197,9 @@ void DateTyping::typeDigit(int digit)
     const Kind kind = m_sections.at(m_section).kind;
     if (kind == Kind::MonthName)
         return typeMonthDigit(digit);
+    // A number is no part of a month's name begun.
+    if (!m_typedHere.isEmpty() && !m_typedHere.at(0).isDigit())
+        return leave();
     m_wentOn = false;
     m_inLiteral = false;
     if (!m_separated && m_typedHere.size() >= digitsOf(kind))
@@ -307,8 +310,10 @@ void DateTyping::typeLetter(char32_t letter)
         return typeSeparator(letter);
     if (typeAmPm(letter))
         return;
-    // A name begins where no number was typed: the locale's or the English one.
-    if (!m_pastLast && m_section < m_sections.count() && m_sections.at(m_section).kind == Kind::MonthName &&
+    // A name begins where no number was typed: the locale's or the English one, on a month shown
+    // by its number too.
+    if (!m_pastLast && m_section < m_sections.count() &&
+        DateSectionFacts::of(m_sections.at(m_section).kind).word == DateSectionFacts::Word::MonthName &&
         (m_typedHere.isEmpty() || !m_typedHere.at(0).isDigit())) {
         const QString typed = m_typedHere + QString::fromUcs4(&letter, 1);
         if (const int month = DateWords::monthBegun(typed, m_locale)) {

@@ -16,9 +16,9 @@
 // day, six are a date with a two-digit year and eight one with a four-digit year, ten and twelve
 // the same followed by the time. A letter that begins the locale's AM or PM word (or the English
 // one) sets it, read word by word (오전 and 오후 share their first letter); a 24-hour field takes a
-// whole AM/PM word on its hour; a month shown by name takes its number or the start of its name.
-// An hour typed on a 12-hour field keeps the half of the day shown, unless no hour of that half is
-// it (0, 13-23); digits alone from the first section are a whole date, on a 24-hour clock.
+// whole AM/PM word on its hour; a month, shown by name or by number, takes its number or the start
+// of its name. An hour typed on a 12-hour field keeps the half of the day shown, unless no hour of
+// that half is it (0, 13-23); digits alone from the first section are a whole date, on a 24-hour clock.
 // A text written "2026-12-15" (a time after it or not) is that date in every locale. What no
 // section takes (a digit after the last section, a word that is none of these) is left over.
 class DateTyping

@@ -24,15 +24,13 @@ namespace DateWholeText {
 
 // The shapes a whole date may have, by how it came in.
 enum class Shapes {
-    // Typed from the first section or over the whole text: the format's sections with any
-    // punctuation or blanks between, digits alone by their count, ISO.
+    // Typed from the first section or over the whole text, or pasted: the format's sections with
+    // any punctuation or blanks between, digits alone by their count, ISO.
     Lenient,
     // Typed after a click on a later section: the field's own format (its literals between the
     // sections, a month shown by name by its name, the year as wide as shown) or its four-digit-year
     // twin, ISO; digits alone are no whole date there.
     OwnFormat,
-    // Pasted: the field's own format or its twin, digits alone by their count, ISO.
-    Pasted,
 };
 
 struct Reading

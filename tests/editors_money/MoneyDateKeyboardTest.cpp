@@ -228,7 +228,8 @@ TEST_F(MoneyDateKeyboard, APasteAfterATypedDigitIsThePastedDate)
 }
 
 // Keys typed after a click on the year are no year, hour and minutes: "2026.12.15" on a German
-// keyboard is refused and the document keeps its date. Today 12:15 is stored.
+// keyboard is refused and the document keeps its date. Today 12:15 is stored. Pasted there,
+// "2027/03/01" is no date either: the paste changes nothing, and Save keeps the date shown.
 TEST_F(MoneyDateKeyboard, AYearFirstDateTypedOnTheYearIsNoTime)
 {
     const WithLocale inLocale(QLocale(QLocale::German, QLocale::Germany));
@@ -243,8 +244,68 @@ TEST_F(MoneyDateKeyboard, AYearFirstDateTypedOnTheYearIsNoTime)
             KeyboardTyping().type(QStringLiteral("2026.12.15"));
         }
         const QDateTime stored = saved(editor);
-        EXPECT_FALSE(stored.isValid()) << (paste ? "pasted" : "typed") << left(editor, stored);
+        if (paste)
+            EXPECT_EQ(stored, dated) << "pasted" << left(editor, stored);
+        else
+            EXPECT_FALSE(stored.isValid()) << "typed" << left(editor, stored);
         EXPECT_EQ(editor->moneyDocument()->innerDate(), dated);
+    }
+}
+
+// A paste of nothing, or of a word, changes nothing: after a click on the minutes (and a digit
+// typed), Ctrl+V, Tab, Save stores the date shown, the digit typed in it. Today Save refuses ""
+// and the field stays red over its valid date.
+TEST_F(MoneyDateKeyboard, APasteOfNothingKeepsTheDate)
+{
+    const QDateTime dated(QDate(2026, 3, 10), QTime(10, 30));
+    for (const QLocale &locale : {english, QLocale(QLocale::German, QLocale::Germany)}) {
+        const WithLocale inLocale(locale);
+        for (const QString &pasted : {QString(), QStringLiteral("hello")}) {
+            for (const QString &digit : {QString(), QStringLiteral("1")}) {
+                const std::string trace = (locale.name() + QLatin1String(" \"") + digit +
+                                           QLatin1String("\" then \"") + pasted + QLatin1Char('"'))
+                                              .toStdString();
+                MoneyDocumentViewController *editor = openWithSum(dated);
+                DateField *date = editor->view()->date();
+                ASSERT_TRUE(clickOn(date, {SectionKind::Minute})) << trace;
+                KeyboardTyping().type(digit);
+                if (pasted.isEmpty())
+                    QGuiApplication::clipboard()->clear();
+                else
+                    QGuiApplication::clipboard()->setText(pasted);
+                KeyboardTyping().press(Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+                EXPECT_FALSE(date->isRefused()) << trace << ": " << date->refusal().toStdString();
+                const QDateTime stored = saved(editor);
+                EXPECT_EQ(stored, digit.isEmpty() ? dated : QDateTime(dated.date(), QTime(10, 1)))
+                    << trace << left(editor, stored);
+            }
+        }
+    }
+}
+
+// A whole date pasted over the whole text is read as the same keys typed there: a comma after the
+// year, a narrow no-break space before PM, a year of two digits, a month's name. Today each is
+// refused as "no whole date, and no AM or PM" and nothing is stored.
+TEST_F(MoneyDateKeyboard, AWholeDatePastedIsTakenAsTheSameKeysTyped)
+{
+    const WithLocale inLocale(english);
+    const QDateTime meant(QDate(2026, 12, 15), QTime(14, 30));
+    for (const QString text :
+         {"12/15/2026, 2:30 PM", "12/15/2026, 2:30\u202FPM", "12/15/26, 2:30 PM", "Dec 15, 2026, 2:30 PM"}) {
+        for (const bool paste : {false, true}) {
+            const std::string trace = text.toStdString() + (paste ? " pasted" : " typed");
+            MoneyDocumentViewController *editor = openWithSum();
+            editor->view()->date()->setFocus(Qt::TabFocusReason);
+            KeyboardTyping().press(Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+            if (paste) {
+                QGuiApplication::clipboard()->setText(text);
+                KeyboardTyping().press(Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+            } else {
+                KeyboardTyping().type(text);
+            }
+            const QDateTime stored = saved(editor);
+            EXPECT_EQ(stored, meant) << trace << left(editor, stored);
+        }
     }
 }
 

@@ -38,6 +38,7 @@ Step clearAll()
 
 struct Entered
 {
+    // The reading, or the refusal of a paste that came last (it changes nothing).
     DateReading::Result reading;
     QStringList texts;
 };
@@ -47,14 +48,16 @@ Entered enter(const QLocale &locale, const QString &format, const QList<Step> &s
 {
     const DateSections sections = *DateSections::of(format);
     DateEntry entry(sections, locale, sections.textsOf(before, locale), before, 0);
+    QString pasteRefused;
     for (const Step &step : steps) {
+        pasteRefused.clear();
         switch (step.act) {
         case Step::Act::Type:
             for (const uint key : step.text.toUcs4())
                 entry.type(QString::fromUcs4(reinterpret_cast<const char32_t *>(&key), 1));
             break;
         case Step::Act::Paste:
-            entry.paste(step.text);
+            pasteRefused = entry.paste(step.text);
             break;
         case Step::Act::Click:
             entry.beginRun(sections.indexOf(*step.on));
@@ -64,6 +67,8 @@ Entered enter(const QLocale &locale, const QString &format, const QList<Step> &s
             break;
         }
     }
+    if (!pasteRefused.isEmpty())
+        return {{{}, pasteRefused}, entry.texts()};
     return {entry.reading(), entry.texts()};
 }
 
@@ -118,9 +123,10 @@ void expectEach(const QList<Case> &cases)
 
 } // namespace
 
-// A paste is read by itself: a whole date is that date whatever was typed before it (the sections it
-// leaves out keep what the field shows), a part fits the section selected, anything else is refused
-// and the sections keep what they showed.
+// A paste is read by itself: a whole date, read as the same keys typed over the whole text, is that
+// date whatever was typed before it (the sections it leaves out keep what the field shows), a part
+// fits the section selected, anything else is refused in words that say what the text lacks, and
+// changes nothing.
 TEST(DateEntryRuns, APasteIsReadByItself)
 {
     expectEach({
@@ -131,8 +137,18 @@ TEST(DateEntryRuns, APasteIsReadByItself)
         {german,
          dateTime(german),
          {click(S::Year), typed("84"), pasted("26-08-26")},
+         {{2026, 8, 26}, {10, 30}}},
+        {english,
+         dateTime(english),
+         {click(S::Minute), pasted("12/15")},
          {},
-         "\"26-08-26\" is not a date: it is no whole date, and no year."},
+         "\"12/15\" is not a date: it has no year."},
+        {english,
+         dateTime(english),
+         {click(S::AmPm), pasted("12/15/26 2")},
+         {},
+         "\"12/15/26 2\" is not a time: it has no minute."},
+        {english, dateTime(english), {pasted("")}, {}, "There is no text to paste."},
         {english,
          dateTime(english),
          {click(S::Minute), typed("1"), pasted("2/5/2026 10:00 AM")},
@@ -141,7 +157,7 @@ TEST(DateEntryRuns, APasteIsReadByItself)
          dateTime(german),
          {click(S::Year), pasted("2027/03/01")},
          {},
-         "\"2027/03/01\" is not a date: it is no whole date, and no year."},
+         "\"2027/03/01\" is not a date: there is no day 2027."},
         {german,
          dateTime(german),
          {click(S::Minute), typed("4"), pasted("151226")},
@@ -150,10 +166,21 @@ TEST(DateEntryRuns, APasteIsReadByItself)
         {german, dateTime(german), {click(S::Year), pasted("2031")}, {{2031, 3, 15}, {10, 30}}},
         {english, dateTime(english), {click(S::Hour12), pasted("21")}, {{2026, 3, 15}, {21, 30}}},
     });
-    // The text stays as it was where the paste is refused.
+    // The text and the typing stay as they were where the paste is refused: the next digit goes on
+    // with the one typed before it.
     const Entered refused =
-        enter(german, dateTime(german), {click(S::Year), typed("84"), pasted("26-08-26")});
-    EXPECT_EQ(refused.texts, QStringList({"15", "03", "84", "10", "30"}));
+        enter(german, dateTime(german), {click(S::Year), typed("8"), pasted("2027/03/01")});
+    EXPECT_EQ(refused.texts, QStringList({"15", "03", "8", "10", "30"}));
+    expectEach({
+        {german,
+         dateTime(german),
+         {click(S::Year), typed("8"), pasted("2027/03/01"), typed("4")},
+         {{1984, 3, 15}, {10, 30}}},
+        {german,
+         dateTime(german),
+         {click(S::Minute), typed("4"), pasted("hello"), typed("7")},
+         {{2026, 3, 15}, {10, 47}}},
+    });
 }
 
 // Keys typed after a click on a later section are a whole date only in the field's own format, its
@@ -284,6 +311,29 @@ TEST(DateEntryRuns, AMonthsNameFitsTheMonthInTheLocalesFormsAndInEnglish)
     expectEach({
         {german, byName, {click(S::MonthName), typed("November")}, {{2026, 11, 15}, {0, 0}}},
         {german, byName, {click(S::MonthName), pasted("November")}, {{2026, 11, 15}, {0, 0}}},
+    });
+}
+
+// A month's name typed onto a month shown by its number is read as the same name pasted there: the
+// locale's forms and the English ones; a number after the name is none of it.
+TEST(DateEntryRuns, AMonthsNameOnAMonthShownByNumberIsReadTypedAsPasted)
+{
+    const QString byNumber = dateOnly(german);
+    ASSERT_EQ(byNumber, QStringLiteral("dd.MM.yy"));
+    for (const QString name : {"Dez", "Dezember", "dez", "December", "Dec"}) {
+        expectEach({
+            {german, byNumber, {click(S::Month), typed(name)}, {{2026, 12, 15}, {0, 0}}},
+            {german, byNumber, {click(S::Month), pasted(name)}, {{2026, 12, 15}, {0, 0}}},
+        });
+    }
+    expectEach({
+        {german, byNumber, {click(S::Month), typed("Dez.27")}, {{2027, 12, 15}, {0, 0}}},
+        {german, byNumber, {typed("15 Dez 27")}, {{2027, 12, 15}, {0, 0}}},
+        {german,
+         byNumber,
+         {click(S::Month), typed("Dez1")},
+         {},
+         "\"Dez1\" is not a date: it has no place for \"1\"."},
     });
 }
 

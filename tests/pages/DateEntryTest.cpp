@@ -36,13 +36,15 @@ int sectionOf(const Field &field, DateSections::Kind kind)
     return field.sections.indexOf(kind);
 }
 
-// The text typed key by key (direction marks among the keys), or pasted, from a section.
+// The text typed key by key (direction marks among the keys), or pasted, from a section. A paste
+// refused changes nothing: its refusal is the reading.
 DateReading::Result enter(const Field &field, int section, const QString &text, bool paste)
 {
     DateEntry entry(field.sections, field.locale, field.sections.textsOf(shown, field.locale), shown,
                     section);
     if (paste) {
-        entry.paste(text);
+        if (const QString refusal = entry.paste(text); !refusal.isEmpty())
+            return {{}, refusal};
     } else {
         for (const uint key : text.toUcs4())
             entry.type(QString::fromUcs4(reinterpret_cast<const char32_t *>(&key), 1));
@@ -111,7 +113,8 @@ TEST(DateEntry, ReadsWhatTheUserTypedAsOneText)
         {"am_ET", Kind::DateAndTime, {}, "15/12/2026 2:30 pm", true, {{2026, 12, 15}, {14, 30}}, {}},
         {"en_US", Kind::DateAndTime, {}, "Jan 15, 2026", false, {{2026, 1, 15}, {10, 30}}, {}},
         {"en_US", Kind::DateAndTime, {}, "Feb 15, 2026", false, {{2026, 2, 15}, {10, 30}}, {}},
-        {"en_US", Kind::DateAndTime, {}, "Jan 15, 2026", true, {}, "\"Jan 15, 2026\" is not a date"},
+        {"en_US", Kind::DateAndTime, {}, "Jan 15, 2026", true, {{2026, 1, 15}, {10, 30}}, {}},
+        {"en_US", Kind::DateAndTime, S::Minute, "Jan 15, 2026", true, {{2026, 1, 15}, {10, 30}}, {}},
         {"de_DE",
          Kind::DateAndTime,
          {},
@@ -389,7 +392,8 @@ TEST(DateEntry, NoLocaleWritesADateLongerThanHalfTheBound)
     qsizetype longest = 0;
     QString longestText;
     for (const Field &field : everyField()) {
-        const QString written = field.locale.toString(moment, StrictDateReader::fourDigitYearTwin(field.format));
+        const QString written =
+            field.locale.toString(moment, StrictDateReader::fourDigitYearTwin(field.format));
         if (written.toUcs4().size() > longest) {
             longest = written.toUcs4().size();
             longestText = written;

@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,8 @@ struct Outcome
     bool keptFocus = false;
     QDateTime value;
     QString refusal;
+    // The words of a paste refused without marking the field, said in a tip.
+    QString said;
     QString shows;
 };
 
@@ -145,6 +148,7 @@ public:
             return outcome;
         outcome.clicked = true;
         ::enter(entry.way, entry.text);
+        outcome.said = QToolTip::isVisible() ? QToolTip::text() : QString();
         outcome.keptFocus = field->hasFocus();
         KeyboardTyping().press(Qt::Key_Tab);
         outcome.value = field->dateTime();
@@ -170,6 +174,11 @@ private:
     // A value set from the program ends whatever was typed or refused.
     void reset()
     {
+        // A tip an earlier entry left is no word of this one.
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->inherits("QTipLabel"))
+                widget->hide();
+        }
         m_after->setFocus();
         field->setDateTime(shown.addDays(1));
         field->setDateTime(shown);
@@ -225,6 +234,8 @@ private:
         QString text = QStringLiteral("left %1, shows \"%2\"").arg(stamp(outcome.value), outcome.shows);
         if (!outcome.refusal.isEmpty())
             text += QStringLiteral(", refused: ") + outcome.refusal;
+        if (!outcome.said.isEmpty())
+            text += QStringLiteral(", said: ") + outcome.said;
         if (!outcome.keptFocus)
             text += QStringLiteral(", the focus left the field while typing");
         return text;
@@ -567,8 +578,9 @@ QList<QDateTime> strictReadings(const QString &text, const QLocale &locale, cons
 } // namespace
 
 // Texts that are not the moment as written end at what a strict reading of the whole text gives,
-// or are refused in words with the value unchanged; never at another value. Today a section read
-// alone takes what fits and moves or drops the rest, and letters it cannot read are dropped.
+// or are refused in words with the value unchanged (a paste refused is said, the field unmarked);
+// never at another value. Today a section read alone takes what fits and moves or drops the rest,
+// and letters it cannot read are dropped.
 TEST(DateFieldKeyboard, AnyOtherTextIsReadWholeOrRefusedInWords)
 {
     expectNothingFoundInTheSample(7070, [](std::mt19937 &random, Findings &findings, const QLocale &locale,
@@ -581,7 +593,8 @@ TEST(DateFieldKeyboard, AnyOtherTextIsReadWholeOrRefusedInWords)
                 findings.countCase();
                 const Entry entry{locale.name(), format, way, section, text};
                 const Outcome outcome = date.enter(entry);
-                const bool refused = !outcome.refusal.isEmpty() && outcome.value == shown;
+                const bool refused =
+                    (!outcome.refusal.isEmpty() || !outcome.said.isEmpty()) && outcome.value == shown;
                 const bool read = outcome.refusal.isEmpty() && readings.contains(outcome.value);
                 if (!outcome.clicked || !outcome.keptFocus || !(refused || read))
                     findings.add(entry,

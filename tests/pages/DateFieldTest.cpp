@@ -1,5 +1,6 @@
 #include <DateField.h>
 #include <EditorTestSupport.h>
+#include <KeyboardTyping.h>
 #include <NumberField.h>
 #include <PeriodBar.h>
 #include <ScriptedAlertPresenter.h>
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -296,7 +298,17 @@ public:
         after->move(0, 60);
         window.show();
         QApplication::setActiveWindow(&window);
+        // A tip an earlier field left is no word of this one.
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->inherits("QTipLabel"))
+                widget->hide();
+        }
     }
+
+    // The words the field shows in a tip now, without marking itself; "" where it shows none.
+    static QString said() { return QToolTip::isVisible() ? QToolTip::text() : QString(); }
+    // The refusal the field is marked with, or else the last words it said while the keys came.
+    QString words() const { return field->isRefused() ? field->refusal() : heard; }
 
     // Tab into the field, the keys (text, or "<", ">", "Home", "End", "Up", "Down", "Ctrl+A",
     // "Ctrl+V" for those keys), Tab out.
@@ -323,6 +335,8 @@ public:
                 QTest::keyClick(field, named.value(key));
             else
                 QTest::keyClicks(field, key);
+            if (!said().isEmpty())
+                heard = said();
         }
     }
 
@@ -334,6 +348,7 @@ public:
     QLineEdit *before = nullptr;
     DateField *field = nullptr;
     QLineEdit *after = nullptr;
+    QString heard;
 };
 
 const QLocale german(QLocale::German, QLocale::Germany);
@@ -650,7 +665,8 @@ TEST(DateFieldTyping, DigitsAloneAreReadByTheirNumber)
 }
 
 // A pasted text is read as typed text is, from the section selected (the first after Tab or
-// Ctrl+A): taken, or refused in words; "2026-12-15" is that date in every locale.
+// Ctrl+A): taken, or refused in words (marked where the text shows what was pasted, said where it
+// still shows the date it holds); "2026-12-15" is that date in every locale.
 TEST(DateFieldTyping, APastedDateIsReadAsATypedOne)
 {
     using Shows = LocaleDateField::Shows;
@@ -692,7 +708,7 @@ TEST(DateFieldTyping, APastedDateIsReadAsATypedOne)
                 ? c.result
                 : (c.shows == Shows::Date ? date.held : QDateTime(date.held.date(), QTime(10, 30, 12)));
         EXPECT_EQ(date.field->dateTime(), result) << trace << " shows " << date.text()->text().toStdString();
-        EXPECT_EQ(date.field->refusal().toStdString(), c.reason.toStdString()) << trace;
+        EXPECT_EQ(date.words().toStdString(), c.reason.toStdString()) << trace;
     }
 }
 
@@ -750,6 +766,117 @@ TEST(DateFieldTyping, TheContextMenusPasteIsReadAsTyped)
     // The text field takes no drops: none comes around the reader.
     EXPECT_FALSE(menu.text()->acceptDrops());
     EXPECT_FALSE(menu.field->acceptDrops());
+}
+
+// A paste of nothing, or of a text that is neither a date nor a part of the section selected,
+// changes nothing: the text, the value and the typing in progress stay (a digit typed before it
+// and one after are one section's), the field is not marked refused (Up and Down still step it),
+// and the refusal is said once, in a tip, never kept as the field's own.
+TEST(DateFieldTyping, APasteOfNoDateChangesNothingAndSaysWhy)
+{
+    const QTime heldTime(10, 30, 12);
+    const struct
+    {
+        QLocale locale;
+        QList<QString> before; // after Tab
+        QString pasted;
+        QList<QString> after;
+        QTime result;
+        QString said; // how the words begin
+    } cases[] = {
+        {english, {"End", "<"}, "", {}, heldTime, "There is no text to paste."},
+        {english, {"End", "<"}, "hello", {}, heldTime, "\"hello\" is not a date."},
+        {english, {"End", "<", "4"}, "", {"7"}, QTime(10, 47), "There is no text to paste."},
+        {english, {"End", "<", "4"}, "hello", {"7"}, QTime(10, 47), "\"hello\" is not a date."},
+        {german, {"End"}, "", {}, heldTime, "There is no text to paste."},
+        {german, {"End", "1"}, "hello", {"5"}, QTime(10, 15), "\"hello\" is not a date."},
+        {german, {}, "hello", {}, heldTime, "\"hello\" is not a date."},
+        {german, {"Ctrl+A"}, "", {}, heldTime, "There is no text to paste."},
+        {german, {"End"}, "2027/03/01", {}, heldTime, "\"2027/03/01\" is not a date: "},
+        {german, {"End", "4"}, "12.15", {}, QTime(10, 4), "\"12.15\" is not a date: it has no year."},
+    };
+    for (const auto &c : cases) {
+        const std::string trace =
+            traceOf(c.locale, c.before + QList<QString>{"paste \"" + c.pasted + "\""} + c.after);
+        LocaleDateField date(c.locale);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        date.before->setFocus();
+        QTest::keyClick(date.before, Qt::Key_Tab);
+        date.press(c.before);
+        const QString shown = date.text()->text();
+        const QDateTime held = date.field->dateTime();
+        date.press({"Ctrl+V"});
+        EXPECT_EQ(date.text()->text(), shown) << trace;
+        EXPECT_EQ(date.field->dateTime(), held) << trace;
+        EXPECT_FALSE(date.field->isRefused()) << trace << ": " << date.field->refusal().toStdString();
+        EXPECT_TRUE(LocaleDateField::said().startsWith(c.said))
+            << trace << " said \"" << LocaleDateField::said().toStdString() << "\"";
+        EXPECT_TRUE(date.text()->toolTip().isEmpty() && date.field->toolTip().isEmpty()) << trace;
+        date.press(c.after);
+        QTest::keyClick(date.field, Qt::Key_Tab);
+        EXPECT_EQ(date.field->dateTime(), QDateTime(date.held.date(), c.result))
+            << trace << " shows " << date.text()->text().toStdString();
+        EXPECT_FALSE(date.field->isRefused()) << trace << ": " << date.field->refusal().toStdString();
+        // A step still moves the section selected.
+        QTest::keyClick(date.after, Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_TRUE(date.field->hasFocus()) << trace;
+        const QDateTime left = date.field->dateTime();
+        date.press({"Up"});
+        EXPECT_NE(date.field->dateTime(), left) << trace << " shows " << date.text()->text().toStdString();
+    }
+}
+
+// A whole date pasted is read as the same keys typed over the whole text are, wherever the cursor
+// stood: a comma after the year, a month's name, a narrow no-break space before the AM/PM word, a
+// year of two or four digits. Each is first typed over the whole text, then pasted over it and
+// after a click on the last section.
+TEST(DateFieldTyping, AWholeDatePastedIsReadAsTheSameKeysTyped)
+{
+    const QDate day(2026, 12, 15);
+    const QTime held(10, 30);
+    const QTime afternoon(14, 30);
+    const struct
+    {
+        QLocale locale;
+        QString text;
+        QDateTime result;
+    } cases[] = {
+        {english, "12/15/2026, 2:30 PM", {day, afternoon}},
+        {english, "12/15/2026, 2:30\u202FPM", {day, afternoon}},
+        {english, "12/15/26, 2:30 PM", {day, afternoon}},
+        {english, "Dec 15, 2026, 2:30 PM", {day, afternoon}},
+        {english, "December 15, 26 2:30 pm", {day, afternoon}},
+        {english, "Dec 15, 2026", {day, held}},
+        {QLocale(QStringLiteral("en_GB")), "15 Dec 2026, 14:30", {day, afternoon}},
+        {QLocale(QStringLiteral("en_GB")), "15/12/26, 14:30", {day, afternoon}},
+        {german, "15.12.2026, 14:30", {day, afternoon}},
+        {german, "15. Dezember 2026, 14:30", {day, afternoon}},
+        {german, "15 Dez 26 14:30", {day, afternoon}},
+        {QLocale(QStringLiteral("fr_FR")), "15 décembre 2026, 14:30", {day, afternoon}},
+        {russian, "15.12.2026, 14:30", {day, afternoon}},
+        {QLocale(QStringLiteral("es_MX")), "15/12/26, 2:30 p. m.", {day, afternoon}},
+    };
+    for (const auto &c : cases) {
+        const std::string trace = traceOf(c.locale, {c.text});
+        LocaleDateField typed(c.locale);
+        typed.before->setFocus();
+        QTest::keyClick(typed.before, Qt::Key_Tab);
+        typed.press({"Ctrl+A"});
+        KeyboardTyping().type(c.text);
+        QTest::keyClick(typed.field, Qt::Key_Tab);
+        EXPECT_EQ(typed.field->dateTime(), c.result)
+            << trace << " typed: shows " << typed.text()->text().toStdString() << ", "
+            << typed.field->refusal().toStdString();
+        for (const QString from : {"Ctrl+A", "End"}) {
+            LocaleDateField pasted(c.locale);
+            QGuiApplication::clipboard()->setText(c.text);
+            pasted.type({from, "Ctrl+V"});
+            EXPECT_EQ(pasted.field->dateTime(), typed.field->dateTime())
+                << trace << " pasted after " << from.toStdString() << ": shows "
+                << pasted.text()->text().toStdString() << ", " << pasted.words().toStdString();
+            EXPECT_FALSE(pasted.field->isRefused()) << trace << " after " << from.toStdString();
+        }
+    }
 }
 
 // A time written as people write it where the field writes it otherwise: "9h05" in French,
