@@ -270,6 +270,7 @@ TEST_F(MoneyDateKeyboard, ADayPickedInTheCalendarIsSavedOrRefusedInWords)
                 << trace << ": " << words.toStdString();
             EXPECT_EQ(editor->moneyDocument()->innerDate(), dated) << trace;
             EXPECT_TRUE(date->isRefused()) << trace;
+            EditorTestSupport::snapshot(editor->view(), QStringLiteral("money-date-pick-refused"));
             EXPECT_EQ(
                 date->text().toStdString(),
                 c.locale.toString(QDateTime(c.picked, c.time, Qt::UTC), date->displayFormat()).toStdString())
