@@ -1,3 +1,4 @@
+#include <CalendarPick.h>
 #include <DateField.h>
 
 #include <QApplication>
@@ -82,6 +83,31 @@ TEST(DateFieldState, ARefusalAfterTheRangeNarrowedKeepsTheValueInside)
         QTest::keyClick(shown.field, Qt::Key_Tab);
         EXPECT_TRUE(shown.field->isRefused()) << trace << ' ' << described(*shown.field);
         EXPECT_TRUE(inRange(*shown.field)) << trace << " refused: " << described(*shown.field);
+    }
+}
+
+// A day picked on the first or last day of the range, at a time of day outside it, lands on that
+// day at the range's end. Today the pick vanishes: the field keeps its day.
+TEST(DateFieldState, APickOnTheRangesFirstOrLastDayLandsOnItInsideTheRange)
+{
+    const struct
+    {
+        QDate held;
+        QDateTime bound;
+        bool minimum;
+        int days;
+    } cases[] = {{QDate(2026, 3, 12), QDateTime(QDate(2026, 3, 10), QTime(12, 0)), true, -2},
+                 {QDate(2026, 3, 18), QDateTime(QDate(2026, 3, 20), QTime(8, 0)), false, 2}};
+    for (const auto &c : cases) {
+        const char *trace = c.minimum ? "minimum" : "maximum";
+        ShownField shown(QDateTime(c.held, QTime(10, 30)));
+        shown.field->setCalendarPopup(true);
+        if (c.minimum)
+            shown.field->setMinimumDateTime(c.bound);
+        else
+            shown.field->setMaximumDateTime(c.bound);
+        ASSERT_TRUE(CalendarPick::byKeys(*shown.field, c.days)) << trace;
+        EXPECT_EQ(shown.field->dateTime(), c.bound) << trace << ' ' << described(*shown.field);
     }
 }
 
