@@ -67,6 +67,7 @@ void DateField::setMinimumDateTime(const QDateTime &moment)
         return;
     m_minimum = moment.toLocalTime();
     m_maximum = std::max(m_maximum, m_minimum);
+    keepBeforeInRange();
     if (m_value < m_minimum)
         setDateTime(m_minimum);
 }
@@ -77,8 +78,16 @@ void DateField::setMaximumDateTime(const QDateTime &moment)
         return;
     m_maximum = moment.toLocalTime();
     m_minimum = std::min(m_minimum, m_maximum);
+    keepBeforeInRange();
     if (m_value > m_maximum)
         setDateTime(m_maximum);
+}
+
+// What a refusal of the typing in progress gives back stays inside a range narrowed meanwhile.
+void DateField::keepBeforeInRange()
+{
+    if (m_before.isValid())
+        m_before = std::clamp(m_before, m_minimum, m_maximum);
 }
 
 void DateField::setCurrentSectionIndex(int index)
@@ -118,14 +127,14 @@ QSize DateField::sizeHint() const
         width = std::max(width, metrics.horizontalAdvance(textOf(end) + QLatin1Char(' ')));
     // Room for the blinking cursor.
     const QSize text(width + 2, lineEdit()->sizeHint().height());
-    QSize hint;
+    QStyleOptionSpinBox spin;
+    initStyleOption(&spin);
+    QSize hint = style()->sizeFromContents(QStyle::CT_SpinBox, &spin, text, this);
+    // The calendar's arrow is as wide as a combo box's; the field stays as tall as a spin box, as
+    // the fields beside it.
     if (m_calendarPopup) {
         const QStyleOptionComboBox option;
-        hint = style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
-    } else {
-        QStyleOptionSpinBox option;
-        initStyleOption(&option);
-        hint = style()->sizeFromContents(QStyle::CT_SpinBox, &option, text, this);
+        hint.setWidth(style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this).width());
     }
     return hint + QSize(typedYearWidth(), 0);
 }
@@ -142,6 +151,12 @@ int DateField::typedYearWidth() const
     return fontMetrics().horizontalAdvance(QStringLiteral("00"));
 }
 
+// A disabled or read-only field keeps its text.
+bool DateField::takesText() const
+{
+    return m_sections && isEnabled() && !isReadOnly();
+}
+
 QValidator::State DateField::validate(QString &, int &) const
 {
     return QValidator::Acceptable;
@@ -151,7 +166,7 @@ void DateField::fixup(QString &) const {}
 
 void DateField::clear()
 {
-    if (!m_sections || isReadOnly())
+    if (!takesText())
         return;
     lineEdit()->selectAll();
     eraseTyped();
@@ -270,7 +285,7 @@ bool DateField::event(QEvent *event)
     switch (event->type()) {
     // An input method's committed text is typed text; what it composes is not the field's yet.
     case QEvent::InputMethod:
-        if (m_sections && !isReadOnly()) {
+        if (takesText()) {
             const QString committed = static_cast<QInputMethodEvent *>(event)->commitString();
             if (isTyped(committed))
                 typeKey(committed);
@@ -515,18 +530,24 @@ void DateField::changeValue(const QDateTime &moment)
         emit dateChanged(m_value.date());
 }
 
-// A moment the user stepped to or picked, with the seconds the field shows (none where it shows
-// none; a date alone is its day's first moment), inside the field's range or not taken.
+// A moment the user stepped to, with the seconds the field shows, inside the field's range or not
+// taken.
 void DateField::takeUserMoment(const QDateTime &moment)
+{
+    const QDateTime shown = userMoment(moment);
+    if (!shown.isValid() || shown < m_minimum || shown > m_maximum)
+        return;
+    setDateTime(shown);
+}
+
+QDateTime DateField::userMoment(const QDateTime &moment) const
 {
     QDateTime shown = moment;
     if (m_sections && !m_sections->showsTime())
         shown = DayMoments(moment).firstOf(moment.date());
     else if (m_sections && !m_sections->shows(DateSections::Kind::Second))
         shown.setTime(QTime(moment.time().hour(), moment.time().minute()));
-    if (!shown.isValid() || shown < m_minimum || shown > m_maximum)
-        return;
-    setDateTime(shown);
+    return shown;
 }
 
 void DateField::forgetTyping()
@@ -788,8 +809,28 @@ void DateField::openCalendar()
     update();
 }
 
-// A day picked keeps the time of day, as the user changed it: no hidden seconds.
+// A day picked keeps the time of day where the clocks show it that day, read past the gap where
+// they skip it, as a step does; as the user changed it: no hidden seconds. The calendar offers the
+// range's days only, so a time outside the range on its first or last day is moved into it. A day
+// the clocks skip whole is shown as picked and refused, as if typed.
 void DateField::pickDate(QDate date)
 {
-    takeUserMoment(QDateTime(date, m_value.time()));
+    const DayMoments days(m_value);
+    const QDateTime moment =
+        !m_sections || m_sections->showsTime() ? days.at(date, m_value.time()) : days.firstOf(date);
+    if (!moment.isValid())
+        return refusePick(date);
+    setDateTime(userMoment(moment));
+}
+
+void DateField::refusePick(QDate date)
+{
+    if (!m_sections)
+        return;
+    forgetTyping();
+    m_before = m_value;
+    // Only the day and the time of day are written: a moment that does not exist has none.
+    m_typedTexts = m_sections->textsOf(QDateTime(date, m_value.time(), Qt::UTC), locale());
+    refuse(DateReading::read(*m_sections, m_typedTexts, m_before, locale()).refusal);
+    emit editEnded();
 }

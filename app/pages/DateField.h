@@ -107,6 +107,8 @@ protected:
 
 private:
     int typedYearWidth() const;
+    bool takesText() const;
+    void keepBeforeInRange();
     QString textOf(const QDateTime &moment) const;
     QStringList shownTexts() const;
     DateEntry &entry();
@@ -131,6 +133,9 @@ private:
     void selectSection(int index);
     void changeValue(const QDateTime &moment);
     void takeUserMoment(const QDateTime &moment);
+    // The moment with the seconds the field shows (none where it shows none; a date alone is its
+    // day's first moment).
+    QDateTime userMoment(const QDateTime &moment) const;
     // The typed sections read, a moment outside the field's range refused too.
     DateReading::Result readTyped() const;
     void refuse(const QString &reason);
@@ -142,6 +147,7 @@ private:
     void placeTextField();
     void openCalendar();
     void pickDate(QDate date);
+    void refusePick(QDate date);
 
     QDateTime m_value;
     QDateTime m_minimum;

@@ -1,5 +1,6 @@
 #include "MoneyEditorFixture.h"
 
+#include <CalendarPick.h>
 #include <DateField.h>
 #include <DateSectionClick.h>
 #include <DateSections.h>
@@ -209,6 +210,72 @@ TEST_F(MoneyDateKeyboard, AStepOverTheSkippedHourStaysOnItsDay)
                 << trace << " shows " << date->text().toStdString();
             const QDateTime stored = saved(editor);
             EXPECT_EQ(stored, c.stored) << trace << left(editor, stored);
+        }
+    }
+}
+
+// A day picked in the calendar, with the keys or with clicks, is the date saved: where the clocks
+// skip the time held on that day, the time read past the gap, as a step reads it; a day the clocks
+// skip whole is refused in words and the document keeps its date. Today the pick vanishes: the field
+// keeps its old day and Save stores it without a word.
+TEST_F(MoneyDateKeyboard, ADayPickedInTheCalendarIsSavedOrRefusedInWords)
+{
+    const struct
+    {
+        const char *zone;
+        QLocale locale;
+        QDate day;
+        QTime time;
+        QDate picked;
+        QTime storedTime; // none: refused
+    } cases[] = {
+        // Santiago's clocks go from midnight on 6 September 2026 on to 01:00, Havana's on 8 March.
+        {"America/Santiago", QLocale(QLocale::Spanish, QLocale::Chile), QDate(2026, 9, 3), QTime(0, 30),
+         QDate(2026, 9, 6), QTime(1, 30)},
+        {"America/Havana", QLocale(QLocale::Spanish, QLocale::Cuba), QDate(2026, 3, 5), QTime(0, 15),
+         QDate(2026, 3, 8), QTime(1, 15)},
+        {"America/Santiago", QLocale(QLocale::Spanish, QLocale::Chile), QDate(2026, 9, 3), QTime(14, 30),
+         QDate(2026, 9, 6), QTime(14, 30)},
+        // Samoa skipped 30 December 2011 whole.
+        {"Pacific/Apia", QLocale(QLocale::English, QLocale::Samoa), QDate(2011, 12, 29), QTime(10, 30),
+         QDate(2011, 12, 30), QTime()},
+    };
+    for (const auto &c : cases) {
+        const WithTzVariable zone(c.zone);
+        const WithLocale inLocale(c.locale);
+        for (const bool clicks : {false, true}) {
+            const std::string trace = std::string(c.zone) + ' ' +
+                                      c.picked.toString(Qt::ISODate).toStdString() +
+                                      (clicks ? " clicked" : " by keys");
+            const QDateTime dated(c.day, c.time);
+            MoneyDocumentViewController *editor = openWithSum(dated);
+            DateField *date = editor->view()->date();
+            ASSERT_TRUE(clicks ? CalendarPick::byClicks(*date, c.picked)
+                               : CalendarPick::byKeys(*date, int(c.day.daysTo(c.picked))))
+                << trace;
+            EXPECT_EQ(date->date().toString(Qt::ISODate),
+                      (c.storedTime.isValid() ? c.picked : c.day).toString(Qt::ISODate))
+                << trace << " shows " << date->text().toStdString();
+            const qsizetype alertsBefore = alerts.shown().size();
+            const QDateTime stored = saved(editor);
+            if (c.storedTime.isValid()) {
+                EXPECT_EQ(stored, QDateTime(c.picked, c.storedTime)) << trace << left(editor, stored);
+                continue;
+            }
+            EXPECT_FALSE(stored.isValid()) << trace << left(editor, stored);
+            ASSERT_GT(alerts.shown().size(), alertsBefore) << trace;
+            const AlertRequest &said = alerts.shown().constLast().request;
+            const QString words = said.messageText + QLatin1Char(' ') + said.informativeText;
+            EXPECT_TRUE(words.contains(QLatin1String("Date:")) &&
+                        words.contains(QLatin1String("the clocks skip that whole day")))
+                << trace << ": " << words.toStdString();
+            EXPECT_EQ(editor->moneyDocument()->innerDate(), dated) << trace;
+            EXPECT_TRUE(date->isRefused()) << trace;
+            EditorTestSupport::snapshot(editor->view(), QStringLiteral("money-date-pick-refused"));
+            EXPECT_EQ(
+                date->text().toStdString(),
+                c.locale.toString(QDateTime(c.picked, c.time, Qt::UTC), date->displayFormat()).toStdString())
+                << trace;
         }
     }
 }

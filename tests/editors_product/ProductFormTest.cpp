@@ -8,6 +8,7 @@
 #include <CatalogOutline.h>
 #include <Constants.h>
 #include <Contragent.h>
+#include <DateField.h>
 #include <NotificationCenter.h>
 #include <Product.h>
 #include <ProductDocument.h>
@@ -274,4 +275,23 @@ TEST_F(ProductEditorFixture, APickedCounterpartyShowsTheStartOfItsName)
     pickContragent(editor, name);
     ASSERT_EQ(field->text(), name);
     EXPECT_EQ(field->cursorPosition(), 0);
+}
+
+// The date and Deferment share the form's first row at one height, on one line.
+TEST_F(ProductEditorFixture, TheDateLinesUpWithDefermentBesideIt)
+{
+    tabs->tabView.resize(1100, 640);
+    tabs->tabView.show();
+    for (const DocType kind : {DocType::BuyProduct, DocType::SellProduct}) {
+        SCOPED_TRACE(kind.name().toStdString());
+        ProductDocumentViewController *editor = openNew(kind);
+        ProductDocumentView *page = editor->view();
+        QApplication::processEvents();
+        const auto *date = page->findChild<DateField *>(QStringLiteral("date"));
+        ASSERT_NE(date, nullptr);
+        const QSpinBox *deferment = page->deferment();
+        EXPECT_EQ(date->height(), deferment->height());
+        EXPECT_EQ(date->mapTo(page, QPoint()).y(), deferment->mapTo(page, QPoint()).y());
+        snapshot(editor, QStringLiteral("date-beside-deferment-%1").arg(kind.rawValue()));
+    }
 }

@@ -1,5 +1,6 @@
 #include "JournalFixture.h"
 
+#include <CalendarPick.h>
 #include <DocumentJournalView.h>
 #include <DocumentJournalViewController.h>
 #include <EditorTestSupport.h>
@@ -100,4 +101,37 @@ TEST_F(JournalDays, ADayPickedInTheCalendarKeepsNoHiddenTime)
     }
     EXPECT_EQ(from->dateTime(), at(2026, 9, 5, 0));
     EXPECT_EQ(applied(journal), (QList<qint64>{1, 2}));
+}
+
+// A day the clocks skip whole (30 December 2011 in Samoa) picked in the From's calendar, with the
+// keys or with clicks, is refused in words at Apply, and no list is built on the From held before;
+// a day picked next mends it. Today the pick vanishes and the list is built from the 29th in silence.
+TEST_F(JournalDays, ADaySkippedWholePickedInTheCalendarIsRefusedInWords)
+{
+    const WithTzVariable apia("Pacific/Apia");
+    const WithLocale samoa(QLocale(QLocale::English, QLocale::Samoa));
+    money(DocType::MoneyAdd, 1, at(2011, 12, 29, 12));
+    money(DocType::MoneyAdd, 2, at(2011, 12, 31, 12));
+    for (const bool clicks : {false, true}) {
+        const char *trace = clicks ? "clicked" : "by keys";
+        DocumentJournalViewController *journal = openOn(at(2011, 12, 29, 0), at(2012, 1, 10, 0));
+        DateField *from = journal->dateFrom();
+        ASSERT_TRUE(clicks ? CalendarPick::byClicks(*from, QDate(2011, 12, 30))
+                           : CalendarPick::byKeys(*from, 1))
+            << trace;
+        const qsizetype alertsBefore = alerts.shown().size();
+        EXPECT_EQ(applied(journal), QList<qint64>{}) << trace;
+        ASSERT_GT(alerts.shown().size(), alertsBefore) << trace;
+        const AlertRequest &said = alerts.shown().constLast().request;
+        const QString words = said.messageText + QLatin1Char(' ') + said.informativeText;
+        EXPECT_TRUE(words.contains(QLatin1String("From:")) &&
+                    words.contains(QLatin1String("the clocks skip that whole day")))
+            << trace << ": " << words.toStdString();
+        EXPECT_EQ(from->dateTime(), at(2011, 12, 29, 0)) << trace;
+
+        ASSERT_TRUE(clicks ? CalendarPick::byClicks(*from, QDate(2011, 12, 31))
+                           : CalendarPick::byKeys(*from, 2))
+            << trace;
+        EXPECT_EQ(applied(journal), QList<qint64>{2}) << trace;
+    }
 }
