@@ -209,6 +209,7 @@ TEST_F(SettingsNotices, AFileAnotherProgramMovedAsideFirstIsSaidSo)
     }
 
     UserDefaults::useFile(m_defaults.path());
+    UserDefaults::standard().unreadableFileKeptAs(); // the start reads the file
     ASSERT_TRUE(other.waitForFinished(60000));
     said += other.readAll();
     ASSERT_EQ(other.exitCode(), 0) << said.toStdString();
@@ -285,6 +286,7 @@ TEST_F(SettingsNotices, EarlierSettingsFilesNotReadAreSaidWithWhy)
             GTEST_SKIP() << "this user reads a file of mode 000 and cannot be kept from it";
         }
         UserDefaults::useFile({});
+        UserDefaults::standard().earlierFilesNotRead(); // read here, as any user
     }
     startApplication();
     ASSERT_EQ(m_alerts.shown().size(), 1);
@@ -337,4 +339,24 @@ TEST_F(SettingsNotices, AnEarlierSettingsFileThatIsAFifoIsSaidOnceAndNeverWaited
     EXPECT_FALSE(fifo.wasOpened());
     QFile::remove(files.own);
     QFile::remove(earlier);
+}
+
+// The program takes an earlier version's settings over by their kinds: the update window's flag
+// written as 0 keeps the window hidden, and the project named "true" is the default project, which
+// opens.
+TEST_F(SettingsNotices, AnEarlierVersionsSettingsAreTakenOverByTheirKinds)
+{
+    const QString shop = makeProject(QStringLiteral("shop.pdb"), 2);
+    const UsersSettingsFiles files;
+    {
+        QSettings settings(files.program, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("businesses"), QVariantMap{{QStringLiteral("true"), shop}});
+        settings.setValue(QStringLiteral("defaultBusiness"), QStringLiteral("true"));
+        settings.setValue(QStringLiteral("showUpdateWindow"), QStringLiteral("0"));
+    }
+    UserDefaults::useFile({});
+    EXPECT_TRUE(startApplication().window()->isVisible());
+    EXPECT_FALSE(UserDefaults::standard().boolForKey(QStringLiteral("showUpdateWindow")));
+    EXPECT_TRUE(m_alerts.shown().isEmpty());
+    files.removeAll();
 }
