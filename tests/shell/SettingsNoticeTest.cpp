@@ -360,3 +360,31 @@ TEST_F(SettingsNotices, AnEarlierVersionsSettingsAreTakenOverByTheirKinds)
     EXPECT_TRUE(m_alerts.shown().isEmpty());
     files.removeAll();
 }
+
+// An earlier file whose settings would make the program's settings file too large to be read
+// again (a text of NULs: two bytes each in the ini file, six in JSON) is not taken over: the start
+// says so once, and the next start reads the settings file it wrote.
+TEST_F(SettingsNotices, AnEarlierFileWhoseSettingsWouldNotFitIsSaidOnce)
+{
+    const UsersSettingsFiles files;
+    {
+        QSettings settings(files.program, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("padding"), QString(3'000'000, QChar(0)));
+    }
+    UserDefaults::useFile({});
+    startApplication();
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    const AlertRequest &alert = m_alerts.shown().constFirst().request;
+    EXPECT_EQ(alert.messageText, QStringLiteral("Settings of an earlier version were not read."));
+    EXPECT_EQ(alert.informativeText,
+              QStringLiteral("No settings were read from %1: what the file holds would make the program's "
+                             "settings file larger than 16 MiB, far more than settings take. The program "
+                             "starts without the settings that may be kept there.")
+                  .arg(QDir::toNativeSeparators(files.program)));
+
+    m_delegate.reset();
+    UserDefaults::useFile({});
+    startApplication();
+    EXPECT_EQ(m_alerts.shown().size(), 1) << "said once, and the settings file read";
+    files.removeAll();
+}
