@@ -373,14 +373,16 @@ TEST_F(SettingsNotices, AnEarlierFileWhoseSettingsWouldNotFitIsSaidOnce)
     }
     UserDefaults::useFile({});
     startApplication();
-    ASSERT_EQ(m_alerts.shown().size(), 1);
-    const AlertRequest &alert = m_alerts.shown().constFirst().request;
-    EXPECT_EQ(alert.messageText, QStringLiteral("Settings of an earlier version were not read."));
-    EXPECT_EQ(alert.informativeText,
-              QStringLiteral("No settings were read from %1: what the file holds would make the program's "
-                             "settings file larger than 16 MiB, far more than settings take. The program "
-                             "starts without the settings that may be kept there.")
-                  .arg(QDir::toNativeSeparators(files.program)));
+    const QList<ScriptedAlertPresenter::Shown> shown = m_alerts.shown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(
+        shown.constFirst().request.messageText + QLatin1Char(' ') +
+            shown.constFirst().request.informativeText,
+        QStringLiteral("Settings of an earlier version were not read. No settings were read from %1: what "
+                       "the file holds would make the program's settings file larger than 16 MiB, far "
+                       "more than settings take. The program starts without the settings that may be "
+                       "kept there.")
+            .arg(QDir::toNativeSeparators(files.program)));
 
     m_delegate.reset();
     UserDefaults::useFile({});
