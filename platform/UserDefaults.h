@@ -64,8 +64,8 @@ public:
     // True when another program that found it unreadable at the same moment moved it aside first
     // (beside it, under a name of its own): the store holds what is there now.
     bool unreadableFileMovedByAnother() const;
-    // A file of an earlier version's settings that was not taken over when the settings were taken
-    // over, and why: nothing it holds was taken over.
+    // A file of an earlier version's settings that the takeover left, and why: nothing it holds was
+    // taken over.
     struct EarlierFileLeftUnread
     {
         enum class Why { NoRegularFile, Unreadable, TooLarge, WouldNotFit };
