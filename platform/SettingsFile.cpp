@@ -2,6 +2,7 @@
 
 #include "WholeFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,32 @@
 #include <unistd.h>
 
 namespace SettingsFile {
+
+namespace {
+
+QByteArray bytesOf(const QVariantMap &values)
+{
+    return QJsonDocument(QJsonObject::fromVariantMap(values)).toJson();
+}
+
+// No more bytes than the JSON of the values takes, counted without writing it (which takes seconds
+// for the hundreds of thousands of keys a runaway file holds): each key's line takes its indent,
+// quotes, colon, space and end, a text its quotes, a flag four letters, anything else one.
+qint64 leastSize(const QVariantMap &values)
+{
+    qint64 size = 0;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const QVariant &value = *it;
+        const int kind = value.metaType().id();
+        const qint64 least = kind == QMetaType::QString ? 2 + value.toString().size()
+                             : kind == QMetaType::Bool  ? 4
+                                                        : 1;
+        size += 9 + it.key().size() + least;
+    }
+    return size;
+}
+
+} // namespace
 
 // A path that is no regular file (a FIFO, a socket, a device, a folder) is damage as well: it is
 // never read, and never opened in a way that waits. The kind is asked before the open, so a device
@@ -50,11 +77,22 @@ std::optional<QVariantMap> read(const QString &path)
     return document.object().toVariantMap();
 }
 
+bool fits(const QVariantMap &values)
+{
+    return leastSize(values) <= maxSize && bytesOf(values).size() <= maxSize;
+}
+
 bool write(const QString &path, const QVariantMap &values, QString *failure)
 {
+    const QByteArray bytes = bytesOf(values);
+    // A file the next read would refuse would lose every setting.
+    if (bytes.size() > maxSize) {
+        *failure = QCoreApplication::translate("SettingsFile", "The settings would take more than %1 MiB")
+                       .arg(maxSize / (1024 * 1024));
+        return false;
+    }
     QDir().mkpath(QFileInfo(path).absolutePath());
     WholeFile file(path);
-    const QByteArray bytes = QJsonDocument(QJsonObject::fromVariantMap(values)).toJson();
     if (file.open() && file.write(bytes) == bytes.size() && file.replace())
         return true;
     *failure = file.failureReason();

@@ -18,8 +18,11 @@ constexpr qint64 maxSize = 16 * 1024 * 1024;
 // JSON dictionary. It never waits: a FIFO is not read.
 std::optional<QVariantMap> read(const QString &path);
 
+// Whether the file written with the values would be read again: no larger than maxSize.
+bool fits(const QVariantMap &values);
+
 // Replaces the file with the values, whole or not at all; false with the reason, in words, when
-// the older file stays.
+// the older file stays. Values that would not fit are never written.
 bool write(const QString &path, const QVariantMap &values, QString *failure);
 
 // Moves an unreadable file aside, under a name beside it that no other file holds, so a later one

@@ -1,17 +1,12 @@
 #include "UserDefaults.h"
 
+#include "EarlierSettingsFile.h"
 #include "SettingsFile.h"
 #include "SettingsFileLock.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -34,79 +29,6 @@ QString userSettingsFolder()
 QString userSettingsFile()
 {
     return userSettingsFolder() + QLatin1Char('/') + application + QStringLiteral(".json");
-}
-
-// The files an earlier version's QSettings read, the first that holds a key giving its value: the
-// program's and the organisation's in the user's folder, then the same in each system folder.
-QStringList earlierSettingsFiles()
-{
-    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
-    const QString user = folders.isEmpty()
-                             ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                             : folders.takeFirst();
-    const QString programFile =
-        QLatin1Char('/') + organisation + QLatin1Char('/') + application + QStringLiteral(".conf");
-    const QString organisationFile = QLatin1Char('/') + organisation + QStringLiteral(".conf");
-    QStringList files{user + programFile, user + organisationFile};
-    for (const QString &folder : std::as_const(folders))
-        files.append(folder + programFile);
-    for (const QString &folder : std::as_const(folders))
-        files.append(folder + organisationFile);
-    return files;
-}
-
-using LeftUnread = UserDefaults::EarlierFileLeftUnread;
-
-// Why an earlier version's settings file cannot be read, asked of what is opened (never waiting:
-// O_NONBLOCK) before QSettings, which reads whatever it is given, whole, and waits on a FIFO.
-std::optional<LeftUnread::Why> whyUnreadable(const QString &file)
-{
-    if (!QFileInfo(file).isFile())
-        return LeftUnread::Why::NoRegularFile;
-    const int descriptor = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return LeftUnread::Why::Unreadable;
-    struct stat opened = {};
-    const bool stated = ::fstat(descriptor, &opened) == 0;
-    ::close(descriptor);
-    if (!stated || !S_ISREG(opened.st_mode))
-        return LeftUnread::Why::NoRegularFile;
-    if (opened.st_size > SettingsFile::maxSize)
-        return LeftUnread::Why::TooLarge;
-    return std::nullopt;
-}
-
-// An ini file keeps a flag as the text "true" or "false"; the program reads flags as flags.
-QVariant takenOver(const QVariant &value)
-{
-    if (value.metaType().id() != QMetaType::QString)
-        return value;
-    const QString text = value.toString();
-    if (text == QLatin1String("true") || text == QLatin1String("false"))
-        return text == QLatin1String("true");
-    return value;
-}
-
-// What those files hold, read each alone, as QSettings gave it; one that cannot be read is listed
-// in `leftUnread` with why.
-QVariantMap readEarlierSettings(QList<LeftUnread> *leftUnread)
-{
-    QVariantMap earlier;
-    for (const QString &file : earlierSettingsFiles()) {
-        if (!QFileInfo::exists(file))
-            continue;
-        if (const std::optional<LeftUnread::Why> why = whyUnreadable(file)) {
-            leftUnread->append({file, *why});
-            continue;
-        }
-        const QSettings settings(file, QSettings::IniFormat);
-        const QStringList keys = settings.allKeys();
-        for (const QString &key : keys) {
-            if (!earlier.contains(key))
-                earlier.insert(key, takenOver(settings.value(key)));
-        }
-    }
-    return earlier;
 }
 
 bool isText(const QVariant &value)
@@ -202,13 +124,51 @@ void UserDefaults::openFile(const QString &path)
         write(&failure);
     m_changes.clear();
     m_path = path.isEmpty() ? userSettingsFile() : path;
+    m_isUsersOwn = path.isEmpty();
+    m_read = false;
+}
+
+// The one store is never const: a const use reads the file as well.
+void UserDefaults::readOnFirstUse() const
+{
+    if (!m_read)
+        const_cast<UserDefaults *>(this)->readFile();
+}
+
+void UserDefaults::readFile()
+{
+    m_read = true;
     m_unreadableKeptAs.clear();
     m_unreadable = Unreadable::None;
     m_earlierFilesLeftUnread.clear();
     m_stored = readStored().value_or(QVariantMap());
     m_values = m_stored;
-    if (path.isEmpty())
+    if (m_isUsersOwn)
         takeOverEarlierSettings();
+}
+
+QString UserDefaults::unreadableFileKeptAs() const
+{
+    readOnFirstUse();
+    return m_unreadableKeptAs;
+}
+
+bool UserDefaults::unreadableFileStaysInPlace() const
+{
+    readOnFirstUse();
+    return m_unreadable == Unreadable::StaysInPlace;
+}
+
+bool UserDefaults::unreadableFileMovedByAnother() const
+{
+    readOnFirstUse();
+    return m_unreadable == Unreadable::MovedByAnother;
+}
+
+const QList<UserDefaults::EarlierFileLeftUnread> &UserDefaults::earlierFilesNotRead() const
+{
+    readOnFirstUse();
+    return m_earlierFilesLeftUnread;
 }
 
 // What the file holds; nothing when it cannot be read, and then it has been moved aside (or stays,
@@ -255,17 +215,51 @@ void UserDefaults::noteUnreadable(Unreadable what)
 
 // Settings that earlier versions kept in Qt's ini files are taken over once; those files are left.
 // Not after an unreadable file was moved aside: the ini files are older than what it held. When one
-// was left unread the takeover is done all the same, so that it is said once.
+// was left unread the takeover is done all the same, so that it is said once. A file whose settings
+// would make the settings file too large to be read again is not taken over.
 void UserDefaults::takeOverEarlierSettings()
 {
     if (!m_unreadableKeptAs.isEmpty() || QFileInfo::exists(m_path))
         return;
-    const QVariantMap earlier = readEarlierSettings(&m_earlierFilesLeftUnread);
+    QVariantMap earlier;
+    for (const QString &file : EarlierSettingsFile::paths(organisation, application)) {
+        if (!QFileInfo::exists(file))
+            continue;
+        const std::variant<QVariantMap, EarlierFileLeftUnread::Why> read = EarlierSettingsFile::read(file);
+        if (const auto *why = std::get_if<EarlierFileLeftUnread::Why>(&read)) {
+            m_earlierFilesLeftUnread.append({file, *why});
+            continue;
+        }
+        QVariantMap with = earlier;
+        const QVariantMap &held = std::get<QVariantMap>(read);
+        for (auto it = held.cbegin(); it != held.cend(); ++it) {
+            if (!with.contains(it.key()))
+                with.insert(it.key(), ofItsKind(it.key(), it.value()));
+        }
+        if (SettingsFile::fits(with))
+            earlier = std::move(with);
+        else
+            m_earlierFilesLeftUnread.append({file, EarlierFileLeftUnread::Why::WouldNotFit});
+    }
     for (auto it = earlier.cbegin(); it != earlier.cend(); ++it)
         setValue(it.key(), it.value());
     QString failure;
     if (!earlier.isEmpty() || !m_earlierFilesLeftUnread.isEmpty())
         write(&failure);
+}
+
+// An ini file keeps every plain value as text. A key whose registered default is a flag takes a
+// text Qt reads as a flag as that flag; any other text stays the text it was written.
+QVariant UserDefaults::ofItsKind(const QString &key, const QVariant &earlier) const
+{
+    if (!isFlag(m_registered.value(key)) || earlier.metaType().id() != QMetaType::QString)
+        return earlier;
+    const QString text = earlier.toString().toLower();
+    if (text == QLatin1String("true") || text == QLatin1String("1"))
+        return true;
+    if (text == QLatin1String("false") || text == QLatin1String("0"))
+        return false;
+    return earlier;
 }
 
 void UserDefaults::registerDefaults(const QVariantMap &defaults)
@@ -276,6 +270,7 @@ void UserDefaults::registerDefaults(const QVariantMap &defaults)
 
 QVariant UserDefaults::valueForKey(const QString &key) const
 {
+    readOnFirstUse();
     const auto stored = m_values.constFind(key);
     return stored != m_values.cend() ? *stored : m_registered.value(key);
 }
@@ -298,6 +293,7 @@ bool UserDefaults::boolForKey(const QString &key) const
 // A stored value of another kind than asked is passed over for the registered default.
 QVariant UserDefaults::valueOfKind(const QString &key, bool (*isKind)(const QVariant &)) const
 {
+    readOnFirstUse();
     const auto stored = m_values.constFind(key);
     if (stored != m_values.cend() && isKind(*stored))
         return *stored;
@@ -327,12 +323,14 @@ void UserDefaults::removeDictionaryEntry(const QString &key, const QString &entr
 
 void UserDefaults::change(Change change)
 {
+    readOnFirstUse();
     change.applyTo(m_values);
     m_changes.push_back(std::move(change));
 }
 
 bool UserDefaults::synchronize()
 {
+    readOnFirstUse();
     QString failure;
     const bool written = m_changes.empty() ? reread() : write(&failure);
     noteWrite(written, failure);

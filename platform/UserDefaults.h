@@ -29,6 +29,9 @@ public:
     // defaults; an empty path goes back to the user's own settings.
     static void useFile(const QString &path);
 
+    // The file is read at the store's first use (a read, a change, a question about the file), so
+    // the defaults registered before then also tell the takeover of an earlier version's settings
+    // each setting's kind: a key whose default is a flag is taken over as a flag.
     void registerDefaults(const QVariantMap &defaults);
 
     // The stored value of any kind, else the registered one.
@@ -54,24 +57,25 @@ public:
 
     // Where the settings file that could not be read when the store opened was kept (its own path
     // when it stays or another program moved it aside); empty when it was read (or there was none).
-    QString unreadableFileKeptAs() const { return m_unreadableKeptAs; }
+    QString unreadableFileKeptAs() const;
     // True when that file could not be moved aside (a read-only folder): it stays under its own
     // name, nothing is written over it, so no change can be kept.
-    bool unreadableFileStaysInPlace() const { return m_unreadable == Unreadable::StaysInPlace; }
+    bool unreadableFileStaysInPlace() const;
     // True when another program that found it unreadable at the same moment moved it aside first
     // (beside it, under a name of its own): the store holds what is there now.
-    bool unreadableFileMovedByAnother() const { return m_unreadable == Unreadable::MovedByAnother; }
-    // A file of an earlier version's settings that was not read when the settings were taken over,
-    // and why: nothing it holds was taken over.
+    bool unreadableFileMovedByAnother() const;
+    // A file of an earlier version's settings that the takeover left, and why: nothing it holds was
+    // taken over.
     struct EarlierFileLeftUnread
     {
-        enum class Why { NoRegularFile, Unreadable, TooLarge };
+        enum class Why { NoRegularFile, Unreadable, TooLarge, WouldNotFit };
         QString path;
         Why why;
     };
     // Those files: no regular file (a FIFO, a device, a folder; never opened), one that could not be
-    // opened for reading, or one larger than the settings file may be (never read).
-    const QList<EarlierFileLeftUnread> &earlierFilesNotRead() const { return m_earlierFilesLeftUnread; }
+    // read, one larger than the settings file may be (never read), or one whose settings would make
+    // the settings file larger than that (read, not taken over).
+    const QList<EarlierFileLeftUnread> &earlierFilesNotRead() const;
     // Told the reason, in words, when a write fails after one that succeeded (or the first one):
     // once for a run of failed writes.
     using WriteFailureReporter = std::function<void(const QString &reason)>;
@@ -104,18 +108,23 @@ private:
 
     UserDefaults();
     void openFile(const QString &path);
+    void readOnFirstUse() const;
+    void readFile();
     std::optional<QVariantMap> readStored();
     // Under SettingsFileLock; `foundDamaged` when a read before the lock found the file unreadable.
     std::optional<QVariantMap> readStoredLocked(bool foundDamaged);
     void noteUnreadable(Unreadable what);
     QVariant valueOfKind(const QString &key, bool (*isKind)(const QVariant &)) const;
     void takeOverEarlierSettings();
+    QVariant ofItsKind(const QString &key, const QVariant &earlier) const;
     void change(Change change);
     bool write(QString *failure);
     bool reread();
     void noteWrite(bool written, const QString &failure);
 
     QString m_path;
+    bool m_isUsersOwn = false; // the user's own settings, which take over an earlier version's
+    bool m_read = false;
     QVariantMap m_stored; // as the file held it when last read or written
     QVariantMap m_values; // what is stored with the changes not yet written
     std::vector<Change> m_changes;

@@ -29,6 +29,8 @@ AppDelegate::AppDelegate(QObject *parent)
     : QObject(parent), m_installation(this), m_connector(&Connector::sharedInstance()),
       m_window(std::make_unique<MainWindow>())
 {
+    // Before any setting is read: an earlier version's settings are taken over by these kinds.
+    UserDefaults::standard().registerDefaults({{QStringLiteral("showUpdateWindow"), true}});
     ProjectFiles::requireProjectTables(*m_connector);
     m_connector->setOpeningStatements(ProjectIndexes::statements());
     // The whole file is checked on a worker thread while the window shows and answers; a write
@@ -109,7 +111,6 @@ void AppDelegate::showDefaults(QObject *)
 
 void AppDelegate::applicationDidFinishLaunching()
 {
-    UserDefaults::standard().registerDefaults({{QStringLiteral("showUpdateWindow"), true}});
     ProjectFiles::removeLeftoversOfEarlierCreations();
     openDefaultProject();
     m_settingsNotice->tellUnreadableSettings();

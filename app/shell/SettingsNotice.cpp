@@ -41,7 +41,7 @@ void SettingsNotice::tellEarlierFilesLeftUnread(const QList<UserDefaults::Earlie
         return;
     using Why = UserDefaults::EarlierFileLeftUnread::Why;
     QStringList said;
-    for (const Why why : {Why::NoRegularFile, Why::Unreadable, Why::TooLarge}) {
+    for (const Why why : {Why::NoRegularFile, Why::Unreadable, Why::TooLarge, Why::WouldNotFit}) {
         QStringList shown;
         for (const UserDefaults::EarlierFileLeftUnread &file : files) {
             if (file.why == why)
@@ -70,6 +70,10 @@ QString SettingsNotice::whyNotRead(UserDefaults::EarlierFileLeftUnread::Why why,
     case Why::TooLarge:
         return tr("No settings were read from %1: the file is larger than %2 MiB, far more than settings "
                   "take.")
+            .arg(files, QString::number(SettingsFile::maxSize / (1024 * 1024)));
+    case Why::WouldNotFit:
+        return tr("No settings were read from %1: what the file holds would make the program's settings file "
+                  "larger than %2 MiB, far more than settings take.")
             .arg(files, QString::number(SettingsFile::maxSize / (1024 * 1024)));
     }
     return {};

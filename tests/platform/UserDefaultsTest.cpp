@@ -9,6 +9,7 @@
 #include "TestPrinting.h"
 #include "WatchedFifo.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,10 +18,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <functional>
+#include <thread>
 
+#include <climits>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -108,6 +114,27 @@ private:
     QByteArray m_before;
     QString m_path = TestEnvironment::freshFolder();
 };
+
+// Writes an ini file as an earlier version's QSettings did, in another program: QSettings keeps what
+// it wrote cached under the file's name, so it writes under another name and the file is renamed.
+bool writeAsAnEarlierVersion(const QString &path, const QVariantMap &values)
+{
+    const QString written = path + QStringLiteral(".written");
+    {
+        QSettings settings(written, QSettings::IniFormat);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            settings.setValue(it.key(), it.value());
+    }
+    return ::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+// A value with its kind, as compared and shown: QVariant's == takes the text "true" for the flag.
+std::string withKind(const QVariant &value)
+{
+    QString shown;
+    QDebug(&shown) << value;
+    return shown.toStdString();
+}
 
 // The earlier settings files left unread, by path.
 QStringList pathsNotRead(const UserDefaults &defaults)
@@ -490,6 +517,7 @@ TEST_F(UserDefaultsTest, AnEarlierSettingsFileThatIsNotReadIsSaidOnceWithWhy)
                 }
             }
             UserDefaults::useFile({});
+            UserDefaults::standard().earlierFilesNotRead(); // read here, as any user
         }
         UserDefaults &defaults = UserDefaults::standard();
         ASSERT_EQ(defaults.earlierFilesNotRead().size(), 1) << c.what;
@@ -505,9 +533,9 @@ TEST_F(UserDefaultsTest, AnEarlierSettingsFileThatIsNotReadIsSaidOnceWithWhy)
     }
 }
 
-// An ini file keeps a flag as the text "true" or "false": it is taken over as a flag, so the update
-// window, shown unless the settings say otherwise, stays hidden when the earlier version hid it.
-// Texts stay texts.
+// An ini file keeps a flag as the text "true" or "false": a setting whose default is a flag takes it
+// over as a flag, so the update window, shown unless the settings say otherwise, stays hidden when
+// the earlier version hid it. Texts stay texts.
 TEST_F(UserDefaultsTest, AFlagOfTheEarlierIniFileIsTakenOverAsAFlag)
 {
     const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -516,7 +544,8 @@ TEST_F(UserDefaultsTest, AFlagOfTheEarlierIniFileIsTakenOverAsAFlag)
     for (const char *start : {"the takeover", "the start after it"}) {
         UserDefaults::useFile({});
         UserDefaults &defaults = UserDefaults::standard();
-        defaults.registerDefaults({{QStringLiteral("showUpdateWindow"), true}});
+        defaults.registerDefaults(
+            {{QStringLiteral("showUpdateWindow"), true}, {QStringLiteral("showTips"), false}});
         EXPECT_FALSE(defaults.boolForKey(QStringLiteral("showUpdateWindow"))) << start;
         EXPECT_TRUE(defaults.boolForKey(QStringLiteral("showTips"))) << start;
         EXPECT_EQ(defaults.valueForKey(QStringLiteral("defaultBusiness")), QVariant(QStringLiteral("Shop")))
@@ -779,4 +808,188 @@ TEST_F(UserDefaultsTest, AFifoThatCannotBeMovedStaysAndIsNotWritten)
         GTEST_SKIP() << "no file system of its own for an unprivileged user";
     EXPECT_TRUE(SmallFileSystem::runInChild(TestEnvironment::freshFolder(),
                                             QStringLiteral("UserDefaultsChild.AFifoInAReadOnlyFolder")));
+}
+
+// An ini file keeps every plain value as text. A setting whose registered default is a flag is
+// taken over as the flag Qt reads in its text (true, false, 1, 0 in any case); every other text
+// stays the text it was written: a project named "true" keeps its name, a key the program does not
+// know keeps its text. As taken over, and as read at the start after it.
+TEST_F(UserDefaultsTest, EachEarlierSettingIsTakenOverByItsKind)
+{
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString earlier = user + QStringLiteral("/Tarvik/Tarvik One.conf");
+    const QString own = user + QStringLiteral("/Tarvik/Tarvik One.json");
+    const QString shown = QStringLiteral("showUpdateWindow");
+    struct Case
+    {
+        const char *written;
+        QVariant takenOver;
+        bool read; // by the flag's reader, its default true
+    };
+    for (const Case &c : {
+             Case{"0", false, false},
+             Case{"FALSE", false, false},
+             Case{"False", false, false},
+             Case{"false", false, false},
+             Case{"1", true, true},
+             Case{"TRUE", true, true},
+             Case{"yes", QStringLiteral("yes"), true},
+         }) {
+        QFile::remove(own);
+        ASSERT_TRUE(TestFiles::write(earlier, QByteArray("[General]\nshowUpdateWindow=") + c.written +
+                                                  "\ndefaultBusiness=true\nunknown=false\ncount=0\n"));
+        const QVariantMap texts{{QStringLiteral("defaultBusiness"), QStringLiteral("true")},
+                                {QStringLiteral("unknown"), QStringLiteral("false")},
+                                {QStringLiteral("count"), QStringLiteral("0")}};
+        for (const char *start : {"the takeover", "the start after it"}) {
+            UserDefaults::useFile({});
+            UserDefaults &defaults = UserDefaults::standard();
+            defaults.registerDefaults({{shown, true}});
+            EXPECT_EQ(withKind(defaults.valueForKey(shown)), withKind(c.takenOver))
+                << c.written << ", " << start;
+            EXPECT_EQ(defaults.boolForKey(shown), c.read) << c.written << ", " << start;
+            for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+                EXPECT_EQ(withKind(defaults.valueForKey(it.key())), withKind(it.value()))
+                    << c.written << ", " << start;
+            }
+        }
+    }
+}
+
+// The earlier files are read as the QSettings of an earlier version read them: groups, keys and
+// texts QSettings escapes or quotes, lists, dictionaries, numbers and flags it wrote as text.
+TEST_F(UserDefaultsTest, AnEarlierFileIsReadAsQSettingsReadsIt)
+{
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString earlier = user + QStringLiteral("/Tarvik/Tarvik One.conf");
+    ASSERT_TRUE(writeAsAnEarlierVersion(
+        earlier, {{QStringLiteral("defaultBusiness"), QStringLiteral("Shop, Two; three=four")},
+                  {QStringLiteral("businesses"),
+                   QVariantMap{{QStringLiteral("Shop, Two; three=four"), QStringLiteral("/p/shop.pdb")},
+                               {QStringLiteral("Ωmega 東京"), QStringLiteral("/p/ω.pdb")}}},
+                  {QStringLiteral("Group/nested key"), QStringLiteral("in a group")},
+                  {QStringLiteral("odd key %=;\"ü[]"), QStringLiteral("odd")},
+                  {QStringLiteral("lines"), QStringLiteral("one\ntwo\t\"three\"\\ \x01 end")},
+                  {QStringLiteral("list"), QStringList{QStringLiteral("a"), QStringLiteral("b, c"), {}}},
+                  {QStringLiteral("spaces"), QStringLiteral("  both ends  ")},
+                  {QStringLiteral("at"), QStringLiteral("@String(not a variant)")},
+                  {QStringLiteral("number"), 42},
+                  {QStringLiteral("flag"), true},
+                  {QStringLiteral("empty"), QString()}}));
+    const QSettings read(earlier, QSettings::IniFormat);
+    const QStringList keys = read.allKeys();
+    ASSERT_EQ(keys.size(), 11);
+    UserDefaults::useFile({});
+    const UserDefaults &defaults = UserDefaults::standard();
+    for (const QString &key : keys)
+        EXPECT_EQ(withKind(defaults.valueForKey(key)), withKind(read.value(key)));
+}
+
+// Each earlier file is opened once, without waiting, and read from that descriptor. A FIFO another
+// program renames over the file as the takeover closes it is never opened, and what the file held
+// is taken over.
+TEST_F(UserDefaultsTest, AnEarlierFileIsOpenedOnceAndReadFromThatDescriptor)
+{
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString earlier = user + QStringLiteral("/Tarvik/Tarvik One.conf");
+    const QVariantMap businesses{{QStringLiteral("Shop"), QStringLiteral("/data/shop.pdb")}};
+    ASSERT_TRUE(writeAsAnEarlierVersion(earlier, {{QStringLiteral("businesses"), businesses}}));
+    // Made beside the file, so that a second name of it can be renamed over the file.
+    const QString fifoPath = user + QStringLiteral("/Tarvik/fifo");
+    const WatchedFifo fifo(fifoPath);
+    ASSERT_TRUE(fifo.isMade());
+    const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(earlier).constData(), IN_OPEN | IN_CLOSE), 0);
+    int opens = 0;
+    // The kinds of the events read, the opens counted.
+    const auto readEvents = [&] {
+        alignas(inotify_event) char events[64 * (sizeof(inotify_event) + NAME_MAX + 1)];
+        uint32_t kinds = 0;
+        const ssize_t size = ::read(watch, events, sizeof events);
+        for (ssize_t at = 0; at < size;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+            kinds |= event->mask;
+            opens += (event->mask & IN_OPEN) ? 1 : 0;
+            at += ssize_t(sizeof(inotify_event)) + event->len;
+        }
+        return kinds;
+    };
+    std::atomic<bool> ending = false;
+    std::thread renamer([&] {
+        const QByteArray second = QFile::encodeName(user + QStringLiteral("/Tarvik/second"));
+        bool renamed = false;
+        while (!ending) {
+            pollfd wait = {watch, POLLIN, 0};
+            if (::poll(&wait, 1, 10) == 1 && (readEvents() & IN_CLOSE) && !renamed) {
+                renamed = ::link(QFile::encodeName(fifoPath).constData(), second.constData()) == 0 &&
+                          ::rename(second.constData(), QFile::encodeName(earlier).constData()) == 0;
+            }
+        }
+    });
+
+    UserDefaults::useFile({});
+    const QVariantMap takenOver = UserDefaults::standard().dictionaryForKey(QStringLiteral("businesses"));
+    ending = true;
+    renamer.join();
+    while (readEvents() != 0) {
+    }
+    ::close(watch);
+    EXPECT_EQ(opens, 1);
+    EXPECT_FALSE(fifo.wasOpened());
+    EXPECT_EQ(takenOver, businesses);
+    EXPECT_TRUE(UserDefaults::standard().earlierFilesNotRead().isEmpty());
+}
+
+// The settings file the takeover writes is read again at the next start. An earlier file whose
+// settings would make it larger than the settings file may be (a text of NULs: two bytes each in
+// the ini file, six in JSON) is not taken over and is said once; the other file is taken over.
+TEST_F(UserDefaultsTest, AnEarlierFileWhoseSettingsWouldNotFitIsNotTakenOver)
+{
+    const OwnSystemSettingsFolder system;
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString programFile = user + QStringLiteral("/Tarvik/Tarvik One.conf");
+    const QString organisationFile = user + QStringLiteral("/Tarvik.conf");
+    const QString own = user + QStringLiteral("/Tarvik/Tarvik One.json");
+    ASSERT_TRUE(
+        writeAsAnEarlierVersion(programFile, {{QStringLiteral("padding"), QString(3'000'000, QChar(0))}}));
+    ASSERT_TRUE(writeAsAnEarlierVersion(organisationFile,
+                                        {{QStringLiteral("defaultBusiness"), QStringLiteral("Shop")}}));
+    ASSERT_LT(QFileInfo(programFile).size(), SettingsFile::maxSize);
+    UserDefaults::useFile({});
+    UserDefaults &defaults = UserDefaults::standard();
+    EXPECT_EQ(pathsNotRead(defaults), QStringList{programFile});
+    EXPECT_EQ(defaults.earlierFilesNotRead().value(0).why,
+              UserDefaults::EarlierFileLeftUnread::Why::WouldNotFit);
+    EXPECT_FALSE(defaults.valueForKey(QStringLiteral("padding")).isValid());
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("Shop"));
+    EXPECT_LE(QFileInfo(own).size(), SettingsFile::maxSize);
+    for (const char *start : {"the start after it", "the one after that"}) {
+        UserDefaults::useFile({});
+        EXPECT_EQ(defaults.unreadableFileKeptAs(), QString()) << start;
+        EXPECT_TRUE(defaults.earlierFilesNotRead().isEmpty()) << start << ": said once";
+        EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("Shop")) << start;
+    }
+}
+
+// No write leaves a settings file the program would refuse to read: a change that would make it
+// larger than the limit is not written, the write says why, and the file keeps what it held.
+TEST_F(UserDefaultsTest, ASettingsFileTooLargeToBeReadIsNeverWritten)
+{
+    UserDefaults &defaults = UserDefaults::standard();
+    defaults.setValue(QStringLiteral("defaultBusiness"), QStringLiteral("Shop"));
+    ASSERT_TRUE(defaults.synchronize());
+    const QByteArray stored = TestFiles::read(m_defaults.path());
+    QStringList told;
+    defaults.setWriteFailureReporter([&told](const QString &reason) { told.append(reason); });
+    defaults.setValue(QStringLiteral("padding"), QString(SettingsFile::maxSize, QLatin1Char('x')));
+    EXPECT_FALSE(defaults.synchronize());
+    defaults.setWriteFailureReporter({});
+    EXPECT_EQ(told, QStringList{QStringLiteral("The settings would take more than 16 MiB")});
+    EXPECT_EQ(TestFiles::read(m_defaults.path()), stored);
+    defaults.removeObject(QStringLiteral("padding"));
+    EXPECT_TRUE(defaults.synchronize()) << "written once the change is undone";
+    UserDefaults::useFile(m_defaults.path());
+    EXPECT_EQ(defaults.unreadableFileKeptAs(), QString());
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("Shop"));
 }

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,14 +20,23 @@ constexpr int childBoundMs = 10 * 60 * 1000;
 // The child: another process of the program that moves money between the bank and the
 // customer's debt, one transaction at a time, until it is killed. Every state it commits has
 // the same balance. It says on `ready` when its first transfer is committed; a child that cannot
-// open the file ends, which closes `ready` unsaid.
-[[noreturn]] void transferUntilKilled(const QString &path, int ready)
+// open the file ends, which closes `ready` unsaid. After that it makes one transfer for each word
+// on `turns`, one a build: a writer that commits without pause holds the lock nearly all the
+// time, and a reader that sleeps in SQLite's busy handler seldom wakes while it is free.
+[[noreturn]] void transferUntilKilled(const QString &path, int ready, int turns)
 {
     Connector connector;
     connector.setBusyTimeout(childBoundMs);
     if (!connector.checkDB(path))
         _exit(2);
+    // What is checked is what the reader sees, not that the writer's commits outlive a power loss:
+    // unsynced, a commit takes as long in a folder on disk as in memory.
+    if (sqlite3_exec(connector.getDB(), "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr) != SQLITE_OK)
+        _exit(4);
     for (int i = 0;; ++i) {
+        char word = 0;
+        if (ready < 0 && ::read(turns, &word, 1) != 1)
+            _exit(5);
         const int amount = i % 2 == 0 ? 7 : -7;
         const bool committed =
             connector.execService(QStringLiteral("BEGIN")) &&
@@ -34,7 +44,7 @@ constexpr int childBoundMs = 10 * 60 * 1000;
             connector.execService(QStringLiteral("UPDATE contragent SET balance=balance+%1").arg(amount)) &&
             connector.execService(QStringLiteral("COMMIT"));
         if (committed && ready >= 0) {
-            const char word = 'c';
+            word = 'c';
             if (::write(ready, &word, 1) != 1)
                 _exit(3);
             ::close(ready);
@@ -68,12 +78,18 @@ TEST_F(BalanceSecondProcess, PostingsElsewhereNeverShowAMixedBalance)
 
     int ready[2] = {-1, -1};
     ASSERT_EQ(::pipe(ready), 0);
+    int turns[2] = {-1, -1};
+    ASSERT_EQ(::pipe(turns), 0);
+    // A full pipe (a writer far behind) takes no more words; the builds go on.
+    ASSERT_EQ(::fcntl(turns[1], F_SETFL, O_NONBLOCK), 0);
     const pid_t child = fork();
     if (child == 0) {
         ::close(ready[0]);
-        transferUntilKilled(path, ready[1]);
+        ::close(turns[1]);
+        transferUntilKilled(path, ready[1], turns[0]);
     }
     ::close(ready[1]);
+    ::close(turns[0]);
     // The builds start once the writer is at work, however late a loaded machine starts it.
     const bool writing = childCommitted(ready[0]);
     ::close(ready[0]);
@@ -87,6 +103,9 @@ TEST_F(BalanceSecondProcess, PostingsElsewhereNeverShowAMixedBalance)
     const bool opened = writing && connector.checkDB(path);
     for (; opened && (built < builds || (states.size() < 2 && built < mostBuilds)); ++built) {
         // A read that waited out the busy timeout gives no sheet, never a short one.
+        // The writer's turn: its transfer races with this build.
+        const char word = 't';
+        (void)::write(turns[1], &word, 1);
         const std::optional<BalanceSheet> sheet = BalanceComputation::compute(connector);
         if (!sheet)
             continue;
@@ -97,6 +116,7 @@ TEST_F(BalanceSecondProcess, PostingsElsewhereNeverShowAMixedBalance)
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
+    ::close(turns[1]);
     ASSERT_TRUE(writing) << "the other process never committed: " << status;
     ASSERT_TRUE(opened);
     EXPECT_EQ(mixed, 0) << "of " << built << " builds";

@@ -209,6 +209,7 @@ TEST_F(SettingsNotices, AFileAnotherProgramMovedAsideFirstIsSaidSo)
     }
 
     UserDefaults::useFile(m_defaults.path());
+    UserDefaults::standard().unreadableFileKeptAs(); // the start reads the file
     ASSERT_TRUE(other.waitForFinished(60000));
     said += other.readAll();
     ASSERT_EQ(other.exitCode(), 0) << said.toStdString();
@@ -285,6 +286,7 @@ TEST_F(SettingsNotices, EarlierSettingsFilesNotReadAreSaidWithWhy)
             GTEST_SKIP() << "this user reads a file of mode 000 and cannot be kept from it";
         }
         UserDefaults::useFile({});
+        UserDefaults::standard().earlierFilesNotRead(); // read here, as any user
     }
     startApplication();
     ASSERT_EQ(m_alerts.shown().size(), 1);
@@ -337,4 +339,54 @@ TEST_F(SettingsNotices, AnEarlierSettingsFileThatIsAFifoIsSaidOnceAndNeverWaited
     EXPECT_FALSE(fifo.wasOpened());
     QFile::remove(files.own);
     QFile::remove(earlier);
+}
+
+// The program takes an earlier version's settings over by their kinds: the update window's flag
+// written as 0 keeps the window hidden, and the project named "true" is the default project, which
+// opens.
+TEST_F(SettingsNotices, AnEarlierVersionsSettingsAreTakenOverByTheirKinds)
+{
+    const QString shop = makeProject(QStringLiteral("shop.pdb"), 2);
+    const UsersSettingsFiles files;
+    {
+        QSettings settings(files.program, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("businesses"), QVariantMap{{QStringLiteral("true"), shop}});
+        settings.setValue(QStringLiteral("defaultBusiness"), QStringLiteral("true"));
+        settings.setValue(QStringLiteral("showUpdateWindow"), QStringLiteral("0"));
+    }
+    UserDefaults::useFile({});
+    EXPECT_TRUE(startApplication().window()->isVisible());
+    EXPECT_FALSE(UserDefaults::standard().boolForKey(QStringLiteral("showUpdateWindow")));
+    EXPECT_TRUE(m_alerts.shown().isEmpty());
+    files.removeAll();
+}
+
+// An earlier file whose settings would make the program's settings file too large to be read
+// again (a text of NULs: two bytes each in the ini file, six in JSON) is not taken over: the start
+// says so once, and the next start reads the settings file it wrote.
+TEST_F(SettingsNotices, AnEarlierFileWhoseSettingsWouldNotFitIsSaidOnce)
+{
+    const UsersSettingsFiles files;
+    {
+        QSettings settings(files.program, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("padding"), QString(3'000'000, QChar(0)));
+    }
+    UserDefaults::useFile({});
+    startApplication();
+    const QList<ScriptedAlertPresenter::Shown> shown = m_alerts.shown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(
+        shown.constFirst().request.messageText + QLatin1Char(' ') +
+            shown.constFirst().request.informativeText,
+        QStringLiteral("Settings of an earlier version were not read. No settings were read from %1: what "
+                       "the file holds would make the program's settings file larger than 16 MiB, far "
+                       "more than settings take. The program starts without the settings that may be "
+                       "kept there.")
+            .arg(QDir::toNativeSeparators(files.program)));
+
+    m_delegate.reset();
+    UserDefaults::useFile({});
+    startApplication();
+    EXPECT_EQ(m_alerts.shown().size(), 1) << "said once, and the settings file read";
+    files.removeAll();
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "UserDefaults.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <variant>
+
+// The ini files in which an earlier version's QSettings kept the settings of organisation "Tarvik",
+// application "Tarvik One".
+namespace EarlierSettingsFile {
+
+using Why = UserDefaults::EarlierFileLeftUnread::Why;
+
+// In the order QSettings read them, the first that holds a key giving its value: the program's and
+// the organisation's in the user's folder, then the same in each system folder.
+QStringList paths(const QString &organisation, const QString &application);
+
+// What the file holds, as QSettings reads an ini file, or why it is not read: no regular file (a
+// device is never opened), one that cannot be opened for reading, or one larger than the settings
+// file may be. The file is opened once, without waiting, and read from that descriptor alone, so a
+// FIFO put in its place meanwhile holds nothing up.
+std::variant<QVariantMap, Why> read(const QString &path);
+
+} // namespace EarlierSettingsFile
