@@ -151,8 +151,8 @@ TEST_F(Statements, APeriodWithoutDocumentsOpensWithTheBalanceOfItsTime)
         {Kind::Employee, bob, at(2026, 3, 11, 0), at(2026, 3, 19, 0), "160.00"},
         {Kind::Account, cash, at(2026, 3, 11, 0), at(2026, 3, 19, 0), "960.00"},
         // A document at To's moment belongs to the next period: this one holds none.
-        {Kind::Employee, bob, at(2026, 3, 11, 0), at(2026, 3, 20, 0), "160.00"},
-        {Kind::Account, cash, at(2026, 3, 11, 0), at(2026, 3, 20, 0), "960.00"},
+        {Kind::Employee, bob, at(2026, 3, 11, 0), at(2026, 3, 20), "160.00"},
+        {Kind::Account, cash, at(2026, 3, 11, 0), at(2026, 3, 20), "960.00"},
         // After the last: the balance now.
         {Kind::Employee, bob, at(2026, 3, 21, 0), at(2026, 3, 25, 0), "100.00"},
         {Kind::Account, cash, at(2026, 3, 21, 0), at(2026, 3, 25, 0), "900.00"},
