@@ -11,8 +11,10 @@ DynamicsSeriesReader::DynamicsSeriesReader(Connector &connector, const QList<Dyn
 {
     for (const DynamicsPeriod &period : periods)
         m_starts.append(ReportPeriod(period.start, period.end).firstSecond());
-    if (!periods.isEmpty())
+    if (!periods.isEmpty()) {
         m_range = ReportPeriod(periods.first().start, periods.last().end);
+        m_end = m_range.endSecond();
+    }
 }
 
 bool DynamicsSeriesReader::readSales(QList<Decimal> &selling, QList<Decimal> &margin) const
@@ -72,7 +74,8 @@ bool DynamicsSeriesReader::readMoney(DocType kind, QList<Decimal> &sums) const
 
 qsizetype DynamicsSeriesReader::periodOf(qint64 instant) const
 {
-    if (m_starts.isEmpty() || !m_range.holds(instant))
+    // Whole seconds compared, as the reads bind them: no date conversion per row.
+    if (m_starts.isEmpty() || instant < m_starts.first() || instant >= m_end)
         return -1;
     return std::upper_bound(m_starts.begin(), m_starts.end(), instant) - m_starts.begin() - 1;
 }

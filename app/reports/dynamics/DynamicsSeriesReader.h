@@ -45,7 +45,8 @@ private:
     static QList<Decimal> values(const Sums &sums);
 
     Connector &m_connector;
-    // Each period's first second, and the whole range read.
+    // Each period's first second, and the whole range read with its end second.
     QList<qint64> m_starts;
     ReportPeriod m_range;
+    qint64 m_end = 0;
 };
