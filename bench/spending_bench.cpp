@@ -167,9 +167,7 @@ size_t spendingRows(Connector &connector, const Span &span)
 
 size_t statementLines(Connector &connector, EmployeeAccountStatement::Kind kind, qint64 id, const Span &span)
 {
-    return EmployeeAccountStatement::compute(connector, kind, id, span.from.toSecsSinceEpoch(),
-                                             span.to.toSecsSinceEpoch())
-               .size() -
+    return EmployeeAccountStatement::compute(connector, kind, id, ReportPeriod(span.from, span.to)).size() -
            2;
 }
 

@@ -106,12 +106,12 @@ void DocumentJournalViewController::prepareJournal()
     if (!page)
         return;
     const ReportPeriod period = page->periodBar()->period();
-    if (!(period.fromSeconds() < period.toSeconds()))
+    if (period.isReversed())
         return;
     page->periodBar()->setBusy(true);
     const auto queries = JournalQueries::queriesFor(m_documentTypes, page->docTypeSelect()->selectedTag());
-    page->setDocuments(
-        JournalQueries::load(shell().connector(), queries, period.fromSeconds(), period.toSeconds()));
+    page->setDocuments(JournalQueries::load(shell().connector(), queries, double(period.firstSecond()),
+                                            double(period.endSecond())));
     m_loaded = period;
     const QString title = getNameForTabView();
     page->setName(title);

@@ -2,6 +2,8 @@
 
 #include "JournalRowReader.h"
 
+#include <ReportPeriod.h>
+
 #include <ReadSnapshot.h>
 
 #include <algorithm>
@@ -71,7 +73,7 @@ QList<JournalQueries::Query> JournalQueries::queriesFor(const QString &documentT
 
 QString JournalQueries::condition(const QList<qint64> &kinds)
 {
-    QString text = QStringLiteral("WHERE date>? AND date<=? AND(");
+    QString text = QStringLiteral("WHERE ") + ReportPeriod::dateCondition() + QStringLiteral(" AND(");
     for (qsizetype i = 0; i < kinds.size(); ++i) {
         if (i > 0)
             text += QLatin1String(" OR");

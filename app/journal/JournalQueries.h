@@ -33,12 +33,13 @@ public:
     static const QList<DocType> &propertyTypes();
 
     static QList<Query> queriesFor(const QString &documentTypes, qint64 tag);
-    // "WHERE date>? AND date<=? AND( doc_type_id=? OR doc_type_id=?)" for two kinds.
+    // "WHERE date>=? AND date<? AND( doc_type_id=? OR doc_type_id=?)" for two kinds: the
+    // period's condition, as every report reads it.
     static QString condition(const QList<qint64> &kinds);
     // The two bounds as seconds (fraction kept), then every kind number.
     static QVariantList parameters(double start, double end, const QList<qint64> &kinds);
-    // The lines of the documents dated after `start` up to `end` of every query, by date (on one
-    // date in the order of the queries); none when a read failed.
+    // The lines of the documents dated from `start` (included) to `end` (not included) of every
+    // query, by date (on one date in the order of the queries); none when a read failed.
     static std::vector<std::unique_ptr<JournalRow>> load(Connector &connector, const QList<Query> &queries,
                                                          double start, double end);
 };

@@ -21,8 +21,8 @@ public:
     explicit JournalRowReader(Connector &connector);
     ~JournalRowReader();
 
-    // Appends the lines of one table's documents of the kinds given, dated after `start` up to
-    // `end`, in the table's order; false when the read failed (nothing is appended then).
+    // Appends the lines of one table's documents of the kinds given, dated from `start` up to
+    // (not including) `end`, in the table's order; false when the read failed (nothing is appended then).
     bool read(DocType::Family family, const QList<qint64> &kinds, double start, double end,
               std::vector<std::unique_ptr<JournalRow>> &rows);
 

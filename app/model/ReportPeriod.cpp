@@ -14,6 +14,12 @@ QString tr(const char *text)
 {
     return QCoreApplication::translate("ReportPeriod", text);
 }
+
+qint64 ceilSeconds(const QDateTime &moment)
+{
+    const qint64 ms = moment.toMSecsSinceEpoch();
+    return ms / 1000 + (ms % 1000 > 0 ? 1 : 0);
+}
 } // namespace
 
 ReportPeriod::ReportPeriod(QDateTime from, QDateTime to, const PeriodClock &clock)
@@ -55,12 +61,6 @@ bool ReportPeriod::isReversed() const
     return m_to <= m_from;
 }
 
-ReportPeriod ReportPeriod::dayBounds() const
-{
-    return {Period::getNormalizedDate(m_from, true, *m_clock),
-            Period::getNormalizedDate(m_to, false, *m_clock), *m_clock};
-}
-
 double ReportPeriod::fromSeconds() const
 {
     return static_cast<double>(m_from.toMSecsSinceEpoch()) / 1000.0;
@@ -69,6 +69,36 @@ double ReportPeriod::fromSeconds() const
 double ReportPeriod::toSeconds() const
 {
     return static_cast<double>(m_to.toMSecsSinceEpoch()) / 1000.0;
+}
+
+QString ReportPeriod::dateCondition(const QString &column)
+{
+    return afterCondition(column) + QStringLiteral(" AND ") + column + QStringLiteral("<?");
+}
+
+QString ReportPeriod::afterCondition(const QString &column)
+{
+    return column + QStringLiteral(">=?");
+}
+
+qint64 ReportPeriod::firstSecond() const
+{
+    return ceilSeconds(m_from);
+}
+
+qint64 ReportPeriod::endSecond() const
+{
+    return ceilSeconds(m_to);
+}
+
+QVariantList ReportPeriod::bounds() const
+{
+    return {firstSecond(), endSecond()};
+}
+
+bool ReportPeriod::holds(qint64 seconds) const
+{
+    return seconds >= firstSecond() && seconds < endSecond();
 }
 
 QString ReportPeriod::caption() const

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVariantList>
 
 class Connector;
 class Params;
@@ -12,6 +13,11 @@ class Params;
 // A value (no widgets): the period bar shows one, a report run keeps the one it built, the
 // printout and the tab title read it. A single-date report keeps its date as `to` and `from`
 // equal to it.
+//
+// A period runs from From's moment, included, to To's moment, not included, in every report,
+// statement and the journal, so two adjacent periods never both count a document nor both
+// leave it out. To is the moment the period ends: a day's report runs from 00:00 of the day to
+// 00:00 of the next.
 class ReportPeriod
 {
 public:
@@ -39,12 +45,22 @@ public:
     // cut both ends to whole seconds later): nothing to report.
     bool isReversed() const;
 
-    // The calendar-day bounds in the clock's zone: 00:00 of from's day and 00:00 of the day after
-    // to's day, so the last day is reported whole.
-    ReportPeriod dayBounds() const;
-    // Seconds since 1970 of the ends, fraction kept, as the reports bind them.
+    // Seconds since 1970 of the ends, fraction kept.
     double fromSeconds() const;
     double toSeconds() const;
+
+    // The one condition every read of a period puts on a date column ("date>=? AND date<?"),
+    // bound with `firstSecond()` and `endSecond()` in that order (`bounds()`).
+    static QString dateCondition(const QString &column = QStringLiteral("date"));
+    // The condition on what follows the period ("date>=?", bound with `endSecond()`).
+    static QString afterCondition(const QString &column = QStringLiteral("date"));
+    // The first whole second at or after each end. Documents are dated in whole seconds, so
+    // these bound the same documents as the moments themselves.
+    qint64 firstSecond() const;
+    qint64 endSecond() const;
+    QVariantList bounds() const;
+    // Whether a document dated at `seconds` since 1970 lies in the period.
+    bool holds(qint64 seconds) const;
 
     // "Period From: <from> To:<to>" in short dates: the period line of the printouts.
     QString caption() const;

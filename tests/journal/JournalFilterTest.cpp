@@ -175,3 +175,31 @@ TEST(JournalSections, TheThreeJournalSectionsMakeJournalsOfTheirKind)
         EXPECT_EQ(journal->documentTypes(), documentTypes);
     }
 }
+
+// A period runs from From's moment, included, to To's, not included: a document at 00:00 on the
+// 1st is in its own month's journal, never in the month before too, and the months add up to
+// the quarter, each kind's table alike.
+TEST_F(JournalFixture, ADocumentAtABoundIsInTheJournalOfThePeriodThatHoldsItsMoment)
+{
+    money(DocType::MoneyAdd, 1, at(2026, 4, 30, 23, 59, 59));
+    money(DocType::MoneyAdd, 2, at(2026, 5, 1, 0));
+    products(DocType::BuyProduct, 3, at(2026, 5, 31, 12));
+    products(DocType::SellProduct, 4, at(2026, 6, 1, 0));
+    property(DocType::BuyProperty, 5, at(2026, 7, 1, 0));
+    const struct
+    {
+        QDateTime from;
+        QDateTime to;
+        QList<qint64> listed;
+    } periods[] = {
+        {at(2026, 4, 1, 0), at(2026, 5, 1, 0), {1}}, {at(2026, 5, 1, 0), at(2026, 6, 1, 0), {2, 3}},
+        {at(2026, 6, 1, 0), at(2026, 7, 1, 0), {4}}, {at(2026, 4, 1, 0), at(2026, 7, 1, 0), {1, 2, 3, 4}},
+        {at(2026, 7, 1, 0), at(2026, 7, 2, 0), {5}},
+    };
+    DocumentJournalViewController *journal = openJournal(QStringLiteral("All"));
+    for (const auto &c : periods) {
+        setPeriod(journal, c.from, c.to);
+        apply(journal);
+        EXPECT_EQ(numbers(journal->view()), c.listed) << c.from.toString().toStdString();
+    }
+}

@@ -88,9 +88,9 @@ TEST_F(JournalFixture, EachJournalKindAndFilterReadsItsTablesAndKinds)
 TEST(JournalQueries, ConditionAndParametersFollowTheKindsInOrder)
 {
     EXPECT_EQ(JournalQueries::condition({23}),
-              QStringLiteral("WHERE date>? AND date<=? AND( doc_type_id=?)"));
+              QStringLiteral("WHERE date>=? AND date<? AND( doc_type_id=?)"));
     EXPECT_EQ(JournalQueries::condition({20, 21}),
-              QStringLiteral("WHERE date>? AND date<=? AND( doc_type_id=? OR doc_type_id=?)"));
+              QStringLiteral("WHERE date>=? AND date<? AND( doc_type_id=? OR doc_type_id=?)"));
     const QVariantList parameters = JournalQueries::parameters(10.5, 20.25, {2, 5, 6, 3, 4, 8, 7});
     EXPECT_EQ(parameters, (QVariantList{10.5, 20.25, qint64(2), qint64(5), qint64(6), qint64(3), qint64(4),
                                         qint64(8), qint64(7)}));
@@ -116,7 +116,7 @@ TEST(JournalQueries, ThePopUpListsHoldEachFamilysKinds)
     }
 }
 
-TEST_F(JournalFixture, ThePeriodExcludesItsStartAndIncludesItsEnd)
+TEST_F(JournalFixture, ThePeriodIncludesItsStartAndExcludesItsEnd)
 {
     const QDateTime start = at(2026, 5, 1, 0);
     const QDateTime end = at(2026, 5, 2, 0);
@@ -126,13 +126,13 @@ TEST_F(JournalFixture, ThePeriodExcludesItsStartAndIncludesItsEnd)
     DocumentJournalViewController *journal = openJournal(QStringLiteral("Money"));
     setPeriod(journal, start, end);
     apply(journal);
-    EXPECT_EQ(numbers(journal->view()), (QList<qint64>{3, 2}));
+    EXPECT_EQ(numbers(journal->view()), (QList<qint64>{1, 3}));
 
     // Start equal to the end: nothing is read and the rows stay.
     money(DocType::MoneyAdd, 4, end.addSecs(-5));
     setPeriod(journal, end, end);
     apply(journal);
-    EXPECT_EQ(numbers(journal->view()), (QList<qint64>{3, 2}));
+    EXPECT_EQ(numbers(journal->view()), (QList<qint64>{1, 3}));
 }
 
 TEST_F(JournalFixture, TheCombinedJournalMergesTheFamiliesByDate)

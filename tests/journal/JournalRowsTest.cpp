@@ -193,7 +193,8 @@ TEST_F(JournalRows, ARowWhoseRelatedRecordsAreGoneShowsEmptyNames)
 }
 
 // The period's ends are instants of the clock's zone: a month that starts at 00:00 in UTC+13
-// takes what is dated after that instant, even when it is still the previous day in UTC.
+// takes what is dated from that instant on, even when it is still the previous day in UTC, up to
+// (not including) 00:00 of tomorrow.
 TEST_F(JournalRows, TheCurrentMonthEndsAtMidnightOfTheClocksZone)
 {
     const QTimeZone zone(13 * 3600);
@@ -218,7 +219,7 @@ TEST_F(JournalRows, TheCurrentMonthEndsAtMidnightOfTheClocksZone)
     journal->view()->currentPeriodButton()->click();
     EXPECT_EQ(journal->dateFrom()->dateTime(), monthStart);
     apply(journal);
-    EXPECT_EQ(numbers(journal->view()), (QList<qint64>{3, 4}));
+    EXPECT_EQ(numbers(journal->view()), (QList<qint64>{2, 3}));
 }
 
 // Delete compares the stored draft with the row listed: a draft changed or replaced elsewhere

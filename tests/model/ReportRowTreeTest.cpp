@@ -5,6 +5,8 @@
 
 #include <QTimeZone>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -178,19 +180,28 @@ TEST(ReportColumn, WritesEachFormat)
     EXPECT_FALSE(ReportColumn::formatted(QVariant(date), ReportColumn::Format::Date).isEmpty());
 }
 
-// Day bounds are calendar days of the clock's zone (a day of 23 hours included), a period
-// whose end does not lie after its start is reversed, and "current" follows the parameters.
-TEST(ReportPeriod, DayBoundsReversalAndCurrentPeriod)
+// A period holds From's moment and not To's (a day of 23 hours holds 23 hours); its ends bind as
+// the first whole second at or after them; a period whose end does not lie after its start is
+// reversed, and "current" follows the parameters.
+TEST(ReportPeriod, BoundsReversalAndCurrentPeriod)
 {
     const QTimeZone berlin("Europe/Berlin");
     const auto at = [&berlin](int month, int day, int hour = 0) {
         return QDateTime(QDate(2016, month, day), QTime(hour, 0), berlin);
     };
     FixedPeriodClock clock(at(5, 15, 10), berlin);
-    const ReportPeriod springForward(at(3, 26, 15), at(3, 27, 9), clock);
-    EXPECT_EQ(springForward.dayBounds().from(), at(3, 26));
-    EXPECT_EQ(springForward.dayBounds().to(), at(3, 28));
-    EXPECT_EQ(springForward.dayBounds().toSeconds() - springForward.dayBounds().fromSeconds(), 47 * 3600.0);
+    const ReportPeriod springForward(at(3, 26), at(3, 28), clock);
+    EXPECT_EQ(springForward.endSecond() - springForward.firstSecond(), 47 * 3600);
+    EXPECT_EQ(springForward.bounds(),
+              (QVariantList{at(3, 26).toSecsSinceEpoch(), at(3, 28).toSecsSinceEpoch()}));
+    for (const auto &[moment, held] : {std::pair{at(3, 26), true}, std::pair{at(3, 28).addSecs(-1), true},
+                                       std::pair{at(3, 28), false}, std::pair{at(3, 26).addSecs(-1), false}})
+        EXPECT_EQ(springForward.holds(moment.toSecsSinceEpoch()), held) << moment.toString().toStdString();
+    const ReportPeriod fractions(at(5, 15).addMSecs(250), at(5, 16).addMSecs(-750), clock);
+    EXPECT_EQ(fractions.firstSecond(), at(5, 15).toSecsSinceEpoch() + 1);
+    EXPECT_EQ(fractions.endSecond(), at(5, 16).toSecsSinceEpoch());
+    EXPECT_EQ(ReportPeriod::dateCondition(QStringLiteral("d.date")),
+              QStringLiteral("d.date>=? AND d.date<?"));
     EXPECT_TRUE(ReportPeriod(at(5, 15), at(5, 15), clock).isReversed());
     EXPECT_TRUE(ReportPeriod(at(5, 16), at(5, 15), clock).isReversed());
     EXPECT_FALSE(ReportPeriod(at(5, 15), at(5, 15).addSecs(1), clock).isReversed());

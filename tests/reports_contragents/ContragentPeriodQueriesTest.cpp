@@ -21,7 +21,7 @@ QString text(const Decimal &value)
 
 } // namespace
 
-// Every kind on its side, across the three tables; the period excludes its start and includes
+// Every kind on its side, across the three tables; the period includes its start and excludes
 // its end; drafts and documents of other counterparties stay out.
 TEST_F(ContragentPeriodQueriesTest, TurnoverBooksEachKindOnItsSideOverThePeriod)
 {
@@ -43,8 +43,8 @@ TEST_F(ContragentPeriodQueriesTest, TurnoverBooksEachKindOnItsSideOverThePeriod)
         {DocType::SellProduct, at(2026, 3, 7), 20.02, true},          // debit
         {DocType::SellProperty, at(2026, 3, 8), 30.03, true},         // debit
         {DocType::MoveProduct, at(2026, 3, 9), 0.07, true},           // any other kind: debit
-        {DocType::SellProduct, at(2026, 4, 1, 0), 1000, true},        // exactly at the end: in
-        {DocType::SellProduct, at(2026, 3, 1, 0), 5000, true},        // exactly at the start: out
+        {DocType::SellProduct, at(2026, 4, 1, 0), 1000, true},        // exactly at the end: out
+        {DocType::SellProduct, at(2026, 3, 1, 0), 5000, true},        // exactly at the start: in
         {DocType::SellProduct, at(2026, 3, 10), 7000, false},         // draft: out
         {DocType::SellProduct, at(2026, 4, 1, 1), 9000, true},        // after the end: out
     };
@@ -56,7 +56,7 @@ TEST_F(ContragentPeriodQueriesTest, TurnoverBooksEachKindOnItsSideOverThePeriod)
     const auto turnover = ContragentPeriodQueries::turnover(connector, from, to);
     ASSERT_EQ(turnover.size(), 2);
     EXPECT_EQ(text(turnover.value(acme).credit), QStringLiteral("600.65"));
-    EXPECT_EQ(text(turnover.value(acme).debit), QStringLiteral("1060.13"));
+    EXPECT_EQ(text(turnover.value(acme).debit), QStringLiteral("5060.13"));
     EXPECT_EQ(text(turnover.value(bolt).credit), QStringLiteral("42"));
     EXPECT_EQ(text(turnover.value(bolt).debit), QStringLiteral("0"));
 }
@@ -95,13 +95,14 @@ TEST_F(ContragentPeriodQueriesTest, EachDocumentsSumRoundsHalfToEvenAsTheStateme
     }
 }
 
-// The balance before the earliest confirmed document after a date, whichever table holds it;
-// on equal dates the product document wins over the fixed-asset and the money document.
+// The balance before the earliest confirmed document at or after a date, whichever table holds
+// it; on equal dates the product document wins over the fixed-asset and the money document.
 TEST_F(ContragentPeriodQueriesTest, BalanceBeforeTheEarliestDocumentAfterADate)
 {
     const qint64 acme = addContragent(QStringLiteral("Acme"));
     const qint64 bolt = addContragent(QStringLiteral("Bolt"));
     const qint64 idle = addContragent(QStringLiteral("Idle"));
+    const qint64 edge = addContragent(QStringLiteral("Edge"));
     addDocument(DocType::MoneyFromContragent, acme, at(2026, 3, 20), 5, 30);
     addDocument(DocType::SellProperty, acme, at(2026, 3, 10), 5, 20);
     addDocument(DocType::SellProduct, acme, at(2026, 3, 15), 5, 10);
@@ -111,9 +112,12 @@ TEST_F(ContragentPeriodQueriesTest, BalanceBeforeTheEarliestDocumentAfterADate)
     addDocument(DocType::SellProperty, bolt, at(2026, 5, 1), 5, -8.5);
     addDocument(DocType::SellProduct, bolt, at(2026, 5, 1), 5, -9.5);
     addDocument(DocType::SellProduct, idle, at(2026, 1, 1), 5, 1);
+    addDocument(DocType::SellProduct, edge, at(2026, 2, 28, 23), 5, 2); // before: out
+    addDocument(DocType::SellProduct, edge, at(2026, 3, 1, 0), 5, 4);   // at the date: in
 
     const auto all = ContragentPeriodQueries::balancesBefore(connector, from);
-    ASSERT_EQ(all.size(), 2);
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_EQ(text(all.value(edge)), QStringLiteral("4"));
     EXPECT_EQ(text(all.value(acme)), QStringLiteral("20"));
     EXPECT_EQ(text(all.value(bolt)), QStringLiteral("-9.5"));
 
@@ -158,8 +162,8 @@ TEST_F(ContragentPeriodQueriesTest, StatementOfAPastPeriodWithLaterDocuments)
     addDocument(DocType::MoneyFromContragent, acme, at(2026, 3, 20), 30, 70, true, 3);
     addDocument(DocType::SellProduct, acme, at(2026, 3, 10), 50, 120, true, 1);
     addDocument(DocType::SellProperty, acme, at(2026, 3, 15), 20, 70, true, 2);
-    addDocument(DocType::SellProduct, acme, at(2026, 3, 12), 1, 0, false, 9); // draft
-    addDocument(DocType::BuyProduct, acme, at(2026, 6, 1), 25, 100, true, 4); // later
+    addDocument(DocType::SellProduct, acme, at(2026, 3, 12), 1, 0, false, 9);    // draft
+    addDocument(DocType::BuyProduct, acme, at(2026, 6, 1, 0), 25, 100, true, 4); // later, at 00:00
 
     const auto documents = ContragentStatementQueries::documents(connector, acme, from, to);
     QList<qint64> numbers;
@@ -181,6 +185,7 @@ TEST_F(ContragentPeriodQueriesTest, StatementOfAPastPeriodWithLaterDocuments)
     };
     const Case empty[] = {
         {seconds(2026, 4, 1, 0), seconds(2026, 5, 1, 0), "100"}, // the June document's balance
+        {seconds(2026, 5, 1, 0), seconds(2026, 6, 1, 0), "100"}, // dated at To: the next period's
         {seconds(2026, 7, 1, 0), seconds(2026, 8, 1, 0), "55"},  // nothing later: stored balance
     };
     for (const Case &c : empty) {
@@ -189,6 +194,12 @@ TEST_F(ContragentPeriodQueriesTest, StatementOfAPastPeriodWithLaterDocuments)
         EXPECT_EQ(text(ContragentStatementQueries::openingSaldo(connector, acme, none, c.to)),
                   QLatin1String(c.saldo));
     }
+    const auto june = ContragentStatementQueries::documents(connector, acme, seconds(2026, 6, 1, 0),
+                                                            seconds(2026, 7, 1, 0));
+    ASSERT_EQ(june.size(), 1u);
+    EXPECT_EQ(june.front().number, 4);
+    EXPECT_EQ(text(ContragentStatementQueries::openingSaldo(connector, acme, june, seconds(2026, 7, 1, 0))),
+              QStringLiteral("100"));
     const auto noOne = ContragentStatementQueries::documents(connector, 4242, from, to);
     EXPECT_EQ(text(ContragentStatementQueries::openingSaldo(connector, 4242, noOne, to)),
               QStringLiteral("0"));

@@ -93,8 +93,9 @@ TEST_F(SalesPageFixture, FiguresAreTheSameOnScreenInExportAndPrint)
     for (const auto &c : cases) {
         ++month;
         for (const Line &line : c.lines)
-            sale(DocType::SellProduct, beta, at(2026, month, 10), {line});
-        setPeriod(QDate(2026, month, 1), QDate(2026, month, 1).addMonths(1).addDays(-1));
+            sale(DocType::SellProduct, beta, at(2025, month, 10), {line});
+        // A year before the fixture's sales, so each month holds its case's sales alone.
+        setPeriod(QDate(2025, month, 1), QDate(2025, month, 1).addMonths(1).addDays(-1));
         page()->reportTypeSelect()->button(SalesReportRequest::ByProducts)->click();
         page()->periodBar()->applyButton()->click();
         const ReportTable *table = report->run().table();
@@ -219,7 +220,7 @@ TEST_F(SalesPageFixture, PrintsToPdfAndRefusesAnEmptyReport)
     ASSERT_EQ(alerts.shown().size(), 1);
     EXPECT_EQ(alerts.shown().at(0).request.messageText, QStringLiteral("Nothing to print"));
 
-    setPeriod(QDate(2026, 6, 1), QDate(2026, 6, 30));
+    setPeriod(QDate(2026, 7, 1), QDate(2026, 7, 31));
     page()->periodBar()->applyButton()->click();
     page()->print(nullptr);
     EXPECT_EQ(runner.runs(), 0);

@@ -56,7 +56,7 @@ void SalesFixture::SetUp()
     sale(DocType::SellProduct, beta, at(2026, 5, 12), {{saw, 1, 0, 5}, {loose, 1, 4, 5}});
     sale(DocType::SellProduct, acme, at(2026, 5, 13), {{hammer, 100, 1, 1}}, false);
     sale(DocType::BuyProduct, acme, at(2026, 5, 14), {{apple, 50, 1, 1}});
-    sale(DocType::SellProduct, beta, at(2026, 5, 1, 0), {{saw, 1000, 1, 1}});
+    sale(DocType::SellProduct, beta, at(2026, 5, 1, 0).addSecs(-1), {{saw, 1000, 1, 1}});
     sale(DocType::SellProduct, beta, at(2026, 6, 1, 0), {{saw, 1000, 1, 1}});
 }
 

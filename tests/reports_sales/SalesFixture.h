@@ -22,7 +22,7 @@
 //   employees Ann and Bob (no counterparties).
 // Counted sales in May: Acme Hammer 10 (32 / 33) and Apple 3 (8 / 6); Acme Branch, as
 // intangibles, Hammer 2 (10 / 15); Beta Saw 1 (0 / 5) and Loose 1 (4 / 5). Not counted: a draft,
-// a purchase and sales dated exactly at the period's first and last second.
+// a purchase and Beta's sales of 1,000 Saw in the last second before May and at 00:00 on 1 June.
 class SalesFixture : public ::testing::Test
 {
 protected:

@@ -1,7 +1,9 @@
 #include "SalesFixture.h"
 
 #include <Contragent.h>
+#include <ReportPeriod.h>
 #include <ReportTable.h>
+#include <SalesFigures.h>
 #include <SalesReportTable.h>
 #include <TestPrinting.h>
 
@@ -19,7 +21,7 @@ QString dump(Connector &connector, const SalesReportRequest &request)
 // Every layout over the fixture, as shown: lines hung under their parents by kind and id (the
 // fixture's counterparty group and counterparty ids meet, yet Acme Branch hangs under Acme),
 // every level below the top in name order, each group summing the products below it, the
-// total last; drafts, purchases and sales on the period's bounds are not counted, sales of
+// total last; drafts, purchases and sales just before the period or at its end are not counted, sales of
 // both kinds add up, and Bob, who sold nothing, is not shown.
 TEST_F(SalesFixture, EveryLayoutShowsItsLinesAndFigures)
 {
@@ -133,4 +135,33 @@ TEST_F(SalesFixture, FiltersRestrictTheirLayout)
         << cycle.toStdString();
     EXPECT_TRUE(
         cycle.endsWith(QLatin1String("= TOTAL |  | 17.00 | 3.30 | 54.00 | 64.00 | 10.00 | 18.52%\n")));
+}
+
+// A sale typed "12:00 AM" on the 1st is in that month only: the months of a quarter add up to the
+// quarter, since a period runs from From's moment, included, to To's, not included.
+TEST_F(SalesFixture, TheMonthsOfAQuarterAddUpToTheQuarter)
+{
+    sale(DocType::SellProduct, beta, at(2026, 7, 1, 0), {{saw, 10000, 1, 1}});
+    const auto sawSold = [this](const QDateTime &from, const QDateTime &to) {
+        const ReportPeriod period(from, to);
+        SalesReportRequest request;
+        request.from = period.firstSecond();
+        request.to = period.endSecond();
+        double amount = 0;
+        for (const auto &line : SalesFigures::productRows(connector, request))
+            amount += line->id() == saw ? line->amount().toDouble() : 0;
+        return amount;
+    };
+    const struct
+    {
+        QDateTime from;
+        QDateTime to;
+        double saws;
+    } periods[] = {
+        {at(2026, 4, 1, 0), at(2026, 5, 1, 0), 1000},  {at(2026, 5, 1, 0), at(2026, 6, 1, 0), 1},
+        {at(2026, 6, 1, 0), at(2026, 7, 1, 0), 1000},  {at(2026, 4, 1, 0), at(2026, 7, 1, 0), 2001},
+        {at(2026, 7, 1, 0), at(2026, 8, 1, 0), 10000},
+    };
+    for (const auto &c : periods)
+        EXPECT_EQ(sawSold(c.from, c.to), c.saws) << c.from.toString().toStdString();
 }

@@ -1,6 +1,8 @@
 #include "EmployeeAccountStatement.h"
 #include "ReportsFixture.h"
 
+#include <ReportPeriod.h>
+
 #include <Account.h>
 #include <Contragent.h>
 #include <CurrencyStruct.h>
@@ -48,7 +50,7 @@ protected:
 
     EmployeeAccountStatement::Rows statement(Kind kind, qint64 id, const QDateTime &from, const QDateTime &to)
     {
-        return EmployeeAccountStatement::compute(connector, kind, id, seconds(from), seconds(to));
+        return EmployeeAccountStatement::compute(connector, kind, id, ReportPeriod(from, to));
     }
 
     qint64 ann = 0;
@@ -148,6 +150,9 @@ TEST_F(Statements, APeriodWithoutDocumentsOpensWithTheBalanceOfItsTime)
         {Kind::Employee, bob, at(2026, 3, 1, 0), at(2026, 3, 9, 0), "200.00"},
         {Kind::Employee, bob, at(2026, 3, 11, 0), at(2026, 3, 19, 0), "160.00"},
         {Kind::Account, cash, at(2026, 3, 11, 0), at(2026, 3, 19, 0), "960.00"},
+        // A document at To's moment belongs to the next period: this one holds none.
+        {Kind::Employee, bob, at(2026, 3, 11, 0), at(2026, 3, 20), "160.00"},
+        {Kind::Account, cash, at(2026, 3, 11, 0), at(2026, 3, 20), "960.00"},
         // After the last: the balance now.
         {Kind::Employee, bob, at(2026, 3, 21, 0), at(2026, 3, 25, 0), "100.00"},
         {Kind::Account, cash, at(2026, 3, 21, 0), at(2026, 3, 25, 0), "900.00"},
@@ -162,13 +167,37 @@ TEST_F(Statements, APeriodWithoutDocumentsOpensWithTheBalanceOfItsTime)
     }
 }
 
-TEST_F(Statements, BothBoundsOfThePeriodAreIncluded)
+// A period counts from From's moment, included, to To's, not included: a document at 00:00 is in
+// the day it names, never in the day before too.
+TEST_F(Statements, ADocumentAtABoundIsInTheLaterOfTwoAdjacentPeriodsOnly)
 {
     payEmployee(cash, bob, 1, at(2026, 3, 10, 0));
     payEmployee(cash, bob, 2, at(2026, 3, 11, 0));
     payEmployee(cash, bob, 4, at(2026, 3, 11, 1));
-    const auto rows = statement(Kind::Employee, bob, at(2026, 3, 10, 0), at(2026, 3, 11, 0));
-    EXPECT_EQ(lines(rows).last(), "END PERIOD: |  | 200.00 | 3.00 | 0.00 | 197.00");
+    payEmployee(cash, bob, 8, at(2026, 3, 12, 0));
+    struct Case
+    {
+        Kind kind;
+        qint64 id;
+        QDateTime from;
+        QDateTime to;
+        QString closing;
+    };
+    const QList<Case> cases = {
+        {Kind::Employee, bob, at(2026, 3, 10, 0), at(2026, 3, 11, 0),
+         "END PERIOD: |  | 200.00 | 1.00 | 0.00 | 199.00"},
+        {Kind::Employee, bob, at(2026, 3, 11, 0), at(2026, 3, 12, 0),
+         "END PERIOD: |  | 199.00 | 6.00 | 0.00 | 193.00"},
+        {Kind::Employee, bob, at(2026, 3, 10, 0), at(2026, 3, 12, 0),
+         "END PERIOD: |  | 200.00 | 7.00 | 0.00 | 193.00"},
+        {Kind::Account, cash, at(2026, 3, 10, 0), at(2026, 3, 11, 0),
+         "END PERIOD: |  | 1 000.00 | 1.00 | 0.00 | 999.00"},
+        {Kind::Account, cash, at(2026, 3, 11, 0), at(2026, 3, 12, 0),
+         "END PERIOD: |  | 999.00 | 6.00 | 0.00 | 993.00"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(lines(statement(c.kind, c.id, c.from, c.to)).last(), c.closing)
+            << c.from.toString().toStdString() << " - " << c.to.toString().toStdString();
 }
 
 } // namespace

@@ -45,7 +45,7 @@ protected:
         pay(cash, paper, 30, at(2026, 3, 6));
         pay(cash, janitor, 100, at(2026, 3, 7), true);
         pay(cash, salaries, 1000, at(2026, 3, 10));
-        // The last day counts whole; the next day's first second does not.
+        // The 20th, the last day reported, counts whole; To's first second does not.
         pay(cash, salaries, 1, at(2026, 3, 20, 23));
         pay(cash, rent, 7, at(2026, 3, 21, 0));
         draft(DocType::MoneyToExpend, 999, at(2026, 3, 4),
@@ -54,14 +54,30 @@ protected:
 
     std::unique_ptr<ReportTable> build(const ExpendReportData::Filter &filter = {}, bool payments = true)
     {
-        // The pickers' days: the 1st to the 20th.
-        const ReportPeriod period(at(2026, 3, 1, 0), at(2026, 3, 20, 0), inputs.fixedClock);
+        // The 1st to the 20th: To is the day after the last day reported.
+        const ReportPeriod period(at(2026, 3, 1, 0), at(2026, 3, 21, 0), inputs.fixedClock);
         return ExpendReportData::build(connector, period, filter, payments);
     }
 
     WithLocale locale{QLocale(QLocale::English, QLocale::UnitedStates)};
     qint64 cash = 0, office = 0, cleaning = 0, staff = 0, rent = 0, paper = 0, janitor = 0, salaries = 0;
 };
+
+// Two adjacent periods share their bound: the payment at 00:00 on the 21st is in the later one
+// only, and the two add up to the month run as the 1st to the 1st of the next.
+TEST_F(SpendingReport, APaymentAtABoundIsInTheLaterOfTwoAdjacentPeriodsOnly)
+{
+    const auto total = [this](const QDateTime &from, const QDateTime &to) {
+        const auto table =
+            ExpendReportData::build(connector, ReportPeriod(from, to, inputs.fixedClock), {}, true);
+        return lines(*table).last();
+    };
+    EXPECT_EQ(total(at(2026, 3, 1, 0), at(2026, 3, 21, 0)),
+              "TOTAL FOR PERIOD: |  | 1 531.00 | 120.00 | 1 651.00 | ");
+    EXPECT_EQ(total(at(2026, 3, 21, 0), at(2026, 4, 1, 0)), "TOTAL FOR PERIOD: |  | 7.00 |  | 7.00 | ");
+    EXPECT_EQ(total(at(2026, 3, 1, 0), at(2026, 4, 1, 0)),
+              "TOTAL FOR PERIOD: |  | 1 538.00 | 120.00 | 1 658.00 | ");
+}
 
 TEST_F(SpendingReport, TypesItemsAndPaymentsCarryTheirSumsUpToTheTotal)
 {

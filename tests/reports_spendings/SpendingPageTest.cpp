@@ -75,7 +75,7 @@ TEST_F(SpendingPage, BuildsTheTreeAndThePieAndLeavesPaymentsOutOnDemand)
                            "   Staff", "      Salaries", "         Money Document 'Expend' (Salaries) #2",
                            "TOTAL FOR PERIOD:"}));
     EXPECT_FALSE(page->chart()->isEmpty());
-    EXPECT_EQ(report->getNameForTabView().toStdString(), "Report by All Spendings. From: 3/1/26 To: 3/31/26");
+    EXPECT_EQ(report->getNameForTabView().toStdString(), "Report by All Spendings. From: 3/1/26 To: 4/1/26");
 
     page->groupCheck()->click();
     ASSERT_TRUE(page->groupCheck()->isChecked());
@@ -103,7 +103,8 @@ TEST_F(SpendingPage, PaymentNamesTakeTheRoomShortColumnsLeave)
 // show the same table the same way, never the names cut.
 TEST_F(SpendingPage, EveryBuildGivesTheNamesTheRoomTheFirstGave)
 {
-    pay(cash, addSpending(QString::fromUtf8("Crème brûlée"), addSpendingType("Desserts")), 1200, at(2026, 3, 5));
+    pay(cash, addSpending(QString::fromUtf8("Crème brûlée"), addSpendingType("Desserts")), 1200,
+        at(2026, 3, 5));
     tabs.tabView.resize(850, 628);
     tabs.tabView.show();
     ExpendReportView *page = openReport()->view();

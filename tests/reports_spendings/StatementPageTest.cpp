@@ -107,9 +107,9 @@ TEST_F(StatementPage, ShowsTheStatementAndRebuildsAfterAPosting)
     EXPECT_EQ(statement->view()->select()->selectedTag(), bob);
 }
 
-// Ends fractions of a second apart are a period (its end lies after its start); the reads take
-// whole seconds, both included, so a payment dated at that second is listed.
-TEST_F(StatementPage, APeriodWithinOneSecondIsBuiltOverItsWholeSecond)
+// Ends fractions of a second apart are a period (its end lies after its start): a payment dated at
+// that whole second lies before a start 250 ms into it, and in a period that starts on it.
+TEST_F(StatementPage, APeriodWithinOneSecondHoldsWhatIsDatedFromItsStart)
 {
     payEmployee(cash, bob, 40, at(2026, 3, 5));
     EmployeeAccountReportViewController *statement = openStatement("employee");
@@ -117,6 +117,10 @@ TEST_F(StatementPage, APeriodWithinOneSecondIsBuiltOverItsWholeSecond)
     const QDateTime second = at(2026, 3, 5);
     apply(statement, second.addMSecs(250), second.addMSecs(750));
     ASSERT_NE(statement->run().table(), nullptr);
+    EXPECT_EQ(shownLines(*statement->view()->tableModel()),
+              (QStringList{" |  | START PERIOD: | 160.00 | 0.00 | 0.00 | 0.00",
+                           " |  | END PERIOD: | 160.00 | 0.00 | 0.00 | 160.00"}));
+    apply(statement, second, second.addMSecs(750));
     EXPECT_EQ(shownLines(*statement->view()->tableModel()),
               (QStringList{" |  | START PERIOD: | 200.00 | 0.00 | 0.00 | 0.00",
                            "1 | " + Formatting::shortDateTimeText(at(2026, 3, 5)) +

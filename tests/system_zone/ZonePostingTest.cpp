@@ -105,18 +105,15 @@ TEST_P(ZonePosting, TheClosedMonthEndsWhereItsLastDayEndsOnTheWallClock)
     }
 }
 
-// Today's journal, and the calendar days a report of today's documents reads.
+// Today's period is the day of the wall clock, and it holds every document typed today.
 TEST_P(ZonePosting, TodayIsTheDayOfTheWallClock)
 {
     const QDate today(2026, GetParam().now.month, GetParam().now.day);
-    const std::vector<Typed> &typed = GetParam().accepted;
-    const ReportPeriod journal = ReportPeriod::today(clock());
-    const ReportPeriod days =
-        ReportPeriod(typed.front().dateTime(), typed.back().dateTime(), clock()).dayBounds();
-    for (const ReportPeriod &period : {journal, days}) {
-        EXPECT_EQ(period.from().toSecsSinceEpoch(), CLibraryTime::at(today));
-        EXPECT_EQ(period.to().toSecsSinceEpoch(), CLibraryTime::at(today.addDays(1)));
-    }
+    const ReportPeriod period = ReportPeriod::today(clock());
+    EXPECT_EQ(period.from().toSecsSinceEpoch(), CLibraryTime::at(today));
+    EXPECT_EQ(period.to().toSecsSinceEpoch(), CLibraryTime::at(today.addDays(1)));
+    for (const Typed &typed : GetParam().accepted)
+        EXPECT_TRUE(period.holds(typed.dateTime().toSecsSinceEpoch())) << typed.hour << ":" << typed.minute;
 }
 
 // A tab title names the days its date fields show, in each locale tried.

@@ -8,6 +8,7 @@
 #include <MoneyDocument.h>
 #include <ProductDocument.h>
 #include <PropertyDocument.h>
+#include <ReportPeriod.h>
 #include <RoundedMoneySum.h>
 #include <SqlRow.h>
 
@@ -65,18 +66,19 @@ struct InPeriod
 QString periodStatement(const QString &table)
 {
     return QStringLiteral("SELECT contragent_id, doc_type_id, doc_sum, date, id, contragent_balance FROM %1 "
-                          "WHERE date>? AND date<=? AND is_confirmed=1 AND contragent_id<>0")
-        .arg(table);
+                          "WHERE %2 AND is_confirmed=1 AND contragent_id<>0")
+        .arg(table, ReportPeriod::dateCondition());
 }
 
-// The earliest document after a date of every counterparty (or of one) with one MIN(): the
+// The earliest document at or after a date of every counterparty (or of one) with one MIN(): the
 // balance comes from the row that holds the earliest date. "+contragent_id" keeps SQLite off the
 // counterparty index, which would walk every document of the table to group them.
 QString firstDocumentStatement(const QString &table, bool oneContragent)
 {
     return QStringLiteral("SELECT contragent_id, MIN(date), contragent_balance, id FROM %1 "
-                          "WHERE date>? AND is_confirmed=1 AND contragent_id%2 GROUP BY +contragent_id")
-        .arg(table, oneContragent ? QStringLiteral("=?") : QStringLiteral("<>0"));
+                          "WHERE %2 AND is_confirmed=1 AND contragent_id%3 GROUP BY +contragent_id")
+        .arg(table, ReportPeriod::afterCondition(),
+             oneContragent ? QStringLiteral("=?") : QStringLiteral("<>0"));
 }
 
 Decimal money(double value)
@@ -145,11 +147,11 @@ QHash<qint64, ContragentPeriodQueries::Turnover> ContragentPeriodQueries::turnov
     return figures(connector, from, to, {}).turnover;
 }
 
-QHash<qint64, Decimal> ContragentPeriodQueries::balancesBefore(Connector &connector, qint64 after,
+QHash<qint64, Decimal> ContragentPeriodQueries::balancesBefore(Connector &connector, qint64 from,
                                                                std::optional<qint64> contragentId)
 {
     QHash<qint64, First> firsts;
-    QVariantList parameters{after};
+    QVariantList parameters{from};
     if (contragentId)
         parameters.append(*contragentId);
     int rank = 0;

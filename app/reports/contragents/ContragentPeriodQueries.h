@@ -13,7 +13,8 @@ struct QMetaObject;
 // The set-based reads of the counterparty reports: one statement per document table (product,
 // fixed-asset, money) over the period on its date index, whatever the number of counterparties,
 // merged here by counterparty id. Only confirmed documents that name a counterparty count.
-// Periods run after `from` up to and including `to` (whole seconds since 1970).
+// Periods run from `from`, included, to `to`, not included (whole seconds since 1970, as
+// `ReportPeriod::firstSecond()` and `endSecond()` give them).
 class ContragentPeriodQueries
 {
 public:
@@ -28,8 +29,8 @@ public:
     {
         // The sums booked on either side, each document's sum rounded half to even to the cent.
         QHash<qint64, Turnover> turnover;
-        // The balance stored on the earliest document after the period's start, that is the
-        // balance just before that posting; a counterparty without one is missing.
+        // The balance stored on the earliest document at or after the period's start, that is
+        // the balance just before that posting; a counterparty without one is missing.
         QHash<qint64, Decimal> balancesBefore;
     };
 
@@ -38,16 +39,16 @@ public:
 
     // The period's documents read once: their turnover, and the balance before the first of them.
     // Only for the counterparties of `opening` without a document in the period are later
-    // documents read (the first after the period gives their balance).
+    // documents read (the first at or after the period's end gives their balance).
     static Figures figures(Connector &connector, qint64 from, qint64 to, const QList<qint64> &opening);
 
     // Per counterparty with documents in the period: the sums booked on either side.
     static QHash<qint64, Turnover> turnover(Connector &connector, qint64 from, qint64 to);
 
-    // Per counterparty with a confirmed document dated after `after`: the balance stored on the
-    // earliest such document, that is its balance just before that posting. On equal dates the
+    // Per counterparty with a confirmed document dated at or after `from`: the balance stored on
+    // the earliest such document, that is its balance just before that posting. On equal dates the
     // product document comes before the fixed-asset one, that before the money one (within one
     // table, the lower id first). With `contragentId` only that counterparty is read.
-    static QHash<qint64, Decimal> balancesBefore(Connector &connector, qint64 after,
+    static QHash<qint64, Decimal> balancesBefore(Connector &connector, qint64 from,
                                                  std::optional<qint64> contragentId = std::nullopt);
 };

@@ -70,8 +70,8 @@ std::unique_ptr<ReportTable> ContragentReportViewController::readTable(const Rep
         return nullptr;
     m_buildingName = view() ? view()->contragentName()->text() : QString();
     Connector &connector = shell().connector();
-    const qint64 from = period.from().toSecsSinceEpoch();
-    const qint64 to = period.to().toSecsSinceEpoch();
+    const qint64 from = period.firstSecond();
+    const qint64 to = period.endSecond();
     const auto documents = ContragentStatementQueries::documents(connector, m_contragentId, from, to);
     const Decimal saldo = ContragentStatementQueries::openingSaldo(connector, m_contragentId, documents, to);
     return ContragentStatementTable::build(documents, saldo);

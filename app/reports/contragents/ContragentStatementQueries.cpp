@@ -9,6 +9,7 @@
 #include <MoneyDocument.h>
 #include <PropertyDocument.h>
 #include <RecordNames.h>
+#include <ReportPeriod.h>
 #include <SqlRow.h>
 
 #include <QSet>
@@ -89,8 +90,8 @@ ContragentStatementQueries::documents(Connector &connector, qint64 contragentId,
         const QString sql =
             QStringLiteral(
                 "SELECT id, doc_type_id, doc_number, date, doc_sum, contragent_balance, %1 FROM %2 "
-                "WHERE date>? AND date<=? AND contragent_id=? AND is_confirmed=1 ORDER BY date, id")
-                .arg(QLatin1String(table.related), QLatin1String(table.name));
+                "WHERE %3 AND contragent_id=? AND is_confirmed=1 ORDER BY date, id")
+                .arg(QLatin1String(table.related), QLatin1String(table.name), ReportPeriod::dateCondition());
         std::vector<Read> ofTable;
         const bool complete =
             connector.selectRows(sql, {from, to, contragentId}, [&ofTable, &table](const SqlRow &row) {

@@ -6,8 +6,9 @@
 
 class Connector;
 
-// The reads of the statement of one counterparty: its confirmed documents dated after `from`
-// up to and including `to` (one statement per document table), and its saldo at the start.
+// The reads of the statement of one counterparty: its confirmed documents dated from `from`,
+// included, to `to`, not included (whole seconds as `ReportPeriod` binds them; one statement
+// per document table), and its saldo at the start.
 class ContragentStatementQueries
 {
 public:
@@ -19,7 +20,8 @@ public:
     static Documents documents(Connector &connector, qint64 contragentId, qint64 from, qint64 to);
 
     // The balance stored on the first document of the period; without one, the balance stored
-    // on the earliest confirmed document after the period (its balance before that posting);
+    // on the earliest confirmed document at or after the period's end `to` (its balance before
+    // that posting);
     // without that, the counterparty's stored balance; 0 when it cannot be read.
     static Decimal openingSaldo(Connector &connector, qint64 contragentId, const Documents &documents,
                                 qint64 to);

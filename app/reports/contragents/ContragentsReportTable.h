@@ -28,7 +28,7 @@ public:
         QList<const ContragentGroup *> groups;
         QList<const Contragent *> contragents;
         QHash<qint64, ContragentPeriodQueries::Turnover> turnover;
-        // Balance before the first confirmed document after the period's start, by counterparty;
+        // Balance before the first confirmed document at or after the period's start, by counterparty;
         // a counterparty without one starts from its stored balance.
         QHash<qint64, Decimal> balancesBefore;
     };

@@ -129,8 +129,8 @@ std::unique_ptr<ReportTable> ContragentsReportViewController::readTable(const Re
     const auto groups = connector.freeSQLRowsOnly<ContragentGroup>(std::nullopt);
     const auto contragents = connector.freeSQLRowsOnly<Contragent>(std::nullopt);
     const bool all = m_contragentIDs.isEmpty();
-    const qint64 from = period.from().toSecsSinceEpoch();
-    const qint64 to = period.to().toSecsSinceEpoch();
+    const qint64 from = period.firstSecond();
+    const qint64 to = period.endSecond();
     ContragentsReportTable::Input input;
     input.groups = chosen(groups, m_contragentTypeIDs, all);
     input.contragents = chosen(contragents, m_contragentIDs, all);

@@ -10,9 +10,11 @@ DynamicsSeriesReader::DynamicsSeriesReader(Connector &connector, const QList<Dyn
     : m_connector(connector)
 {
     for (const DynamicsPeriod &period : periods)
-        m_starts.append(period.start.toSecsSinceEpoch());
-    if (!periods.isEmpty())
-        m_end = periods.last().end.toSecsSinceEpoch();
+        m_starts.append(ReportPeriod(period.start, period.end).firstSecond());
+    if (!periods.isEmpty()) {
+        m_range = ReportPeriod(periods.first().start, periods.last().end);
+        m_end = m_range.endSecond();
+    }
 }
 
 bool DynamicsSeriesReader::readSales(QList<Decimal> &selling, QList<Decimal> &margin) const
@@ -26,10 +28,12 @@ bool DynamicsSeriesReader::readSales(QList<Decimal> &selling, QList<Decimal> &ma
         QStringLiteral("SELECT product_doc.date, product_doc_row.id, product_doc_row.price_cost_sum, "
                        "product_doc_row.base_cost_sum FROM product_doc_row JOIN product_doc ON "
                        "product_doc_row.doc_id=product_doc.id WHERE product_doc.doc_type_id IN (?, ?) AND "
-                       "product_doc.is_confirmed=1 AND product_doc.date>=? AND product_doc.date<? ORDER BY "
-                       "product_doc.date");
-    const QVariantList parameters = {DocType(DocType::SellProduct).rawValue(),
-                                     DocType(DocType::SellIntangibles).rawValue(), m_starts.value(0), m_end};
+                       "product_doc.is_confirmed=1 AND ") +
+        ReportPeriod::dateCondition(QStringLiteral("product_doc.date")) +
+        QStringLiteral(" ORDER BY product_doc.date");
+    const QVariantList parameters =
+        QVariantList{DocType(DocType::SellProduct).rawValue(), DocType(DocType::SellIntangibles).rawValue()} +
+        m_range.bounds();
     std::vector<SaleRow> sameInstant;
     qint64 instant = 0;
     const bool complete =
@@ -53,10 +57,11 @@ bool DynamicsSeriesReader::readMoney(DocType kind, QList<Decimal> &sums) const
     Sums read = zeros();
     const QString sql =
         QStringLiteral("SELECT date, doc_sum FROM money_doc WHERE doc_type_id=? AND is_loans=0 "
-                       "AND is_confirmed=1 AND date>=? AND date<? ORDER BY date, id");
+                       "AND is_confirmed=1 AND ") +
+        ReportPeriod::dateCondition() + QStringLiteral(" ORDER BY date, id");
     const bool complete =
         m_starts.isEmpty() ||
-        m_connector.selectRows(sql, {kind.rawValue(), m_starts.first(), m_end}, [&](const SqlRow &row) {
+        m_connector.selectRows(sql, QVariantList{kind.rawValue()} + m_range.bounds(), [&](const SqlRow &row) {
             const qsizetype at = periodOf(row.integer(0));
             if (at >= 0)
                 read[at].add(row.real(1));
@@ -69,6 +74,7 @@ bool DynamicsSeriesReader::readMoney(DocType kind, QList<Decimal> &sums) const
 
 qsizetype DynamicsSeriesReader::periodOf(qint64 instant) const
 {
+    // Whole seconds compared, as the reads bind them: no date conversion per row.
     if (m_starts.isEmpty() || instant < m_starts.first() || instant >= m_end)
         return -1;
     return std::upper_bound(m_starts.begin(), m_starts.end(), instant) - m_starts.begin() - 1;

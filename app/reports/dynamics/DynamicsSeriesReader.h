@@ -4,6 +4,7 @@
 
 #include <Decimal.h>
 #include <DocType.h>
+#include <ReportPeriod.h>
 
 #include <QList>
 
@@ -44,6 +45,8 @@ private:
     static QList<Decimal> values(const Sums &sums);
 
     Connector &m_connector;
+    // Each period's first second, and the whole range read with its end second.
     QList<qint64> m_starts;
+    ReportPeriod m_range;
     qint64 m_end = 0;
 };

@@ -113,8 +113,8 @@ void PeriodSellReportViewController::prepareReport()
 SalesReportRequest PeriodSellReportViewController::requestFor(const ReportPeriod &period) const
 {
     SalesReportRequest request;
-    request.from = period.from().toSecsSinceEpoch();
-    request.to = period.to().toSecsSinceEpoch();
+    request.from = period.firstSecond();
+    request.to = period.endSecond();
     request.layout = view()->reportType();
     request.managersGrouped = view()->managersGroupCheck()->isChecked();
     m_filters->applyTo(request);

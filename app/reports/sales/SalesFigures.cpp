@@ -2,6 +2,7 @@
 
 #include <Connector.h>
 #include <DocType.h>
+#include <ReportPeriod.h>
 #include <SqlInList.h>
 #include <SqlRow.h>
 
@@ -38,9 +39,9 @@ Statement statement(const SalesReportRequest &request)
         "JOIN product_doc ON product_doc_row.doc_id=product_doc.id ");
     if (key.startsWith(QLatin1String("contragent.")))
         sold += QStringLiteral("JOIN contragent ON product_doc.contragent_id=contragent.id ");
-    sold += QStringLiteral(
-        "WHERE product_doc.doc_type_id IN (?, ?) AND product_doc.date>? AND product_doc.date<? "
-        "AND product_doc.is_confirmed=1");
+    sold += QStringLiteral("WHERE product_doc.doc_type_id IN (?, ?) AND ") +
+            ReportPeriod::dateCondition(QStringLiteral("product_doc.date")) +
+            QStringLiteral(" AND product_doc.is_confirmed=1");
     if (!request.productIDs.isEmpty())
         sold += QStringLiteral(" AND product_doc_row.product_id") +
                 SqlInList::bind(request.productIDs, result.params);

@@ -3,8 +3,9 @@
 #include <QList>
 
 // What one build of the sales-by-period report asks for: the period (whole seconds since
-// 1970, both bounds exclusive), the layout and the filters. An empty id list restricts
-// nothing; each list restricts the layout it belongs to, `productIDs` every layout.
+// 1970, `ReportPeriod::firstSecond()` included to `ReportPeriod::endSecond()` not included), the layout and
+// the filters. An empty id list restricts nothing; each list restricts the layout it belongs to, `productIDs`
+// every layout.
 struct SalesReportRequest
 {
     enum Layout {

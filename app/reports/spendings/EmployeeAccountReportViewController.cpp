@@ -101,12 +101,11 @@ void EmployeeAccountReportViewController::prepareReport()
 std::unique_ptr<ReportTable> EmployeeAccountReportViewController::build(const ReportPeriod &period)
 {
     const qint64 id = view()->select()->selectedTag();
-    if (!(period.toSeconds() > period.fromSeconds()) || id == 0)
+    if (period.isReversed() || id == 0)
         return nullptr;
     auto table = std::make_unique<ReportTable>(EmployeeAccountReportView::statementColumns());
     table->rows().setHidesZeroRows(false);
-    for (auto &row : EmployeeAccountStatement::compute(
-             shell().connector(), kind(), id, qint64(period.fromSeconds()), qint64(period.toSeconds())))
+    for (auto &row : EmployeeAccountStatement::compute(shell().connector(), kind(), id, period))
         table->rows().append(std::move(row));
     table->rows().link();
     m_builtName = view()->select()->currentText();

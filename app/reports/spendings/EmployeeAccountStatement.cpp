@@ -6,6 +6,7 @@
 #include <Expend.h>
 #include <Manager.h>
 #include <PrintStatement.h>
+#include <ReportPeriod.h>
 #include <SqlRow.h>
 #include <TableModel.h>
 
@@ -79,7 +80,7 @@ Decimal EmployeeAccountStatement::startSaldo(Connector &connector, Kind kind, qi
     if (firstOfPeriod)
         return balanceBefore(connector, kind, id, *firstOfPeriod);
     std::optional<StatementDocument> next;
-    documents(connector, kind, id, QStringLiteral("date>?"), {to},
+    documents(connector, kind, id, ReportPeriod::afterCondition(), {to},
               QStringLiteral("ORDER BY date ASC, id ASC LIMIT 1"),
               [&next](StatementDocument &&document) { next = std::move(document); });
     if (next)
@@ -119,7 +120,7 @@ void EmployeeAccountStatement::book(Turnover &turnover, Kind kind, qint64 id,
 }
 
 EmployeeAccountStatement::Rows EmployeeAccountStatement::compute(Connector &connector, Kind kind, qint64 id,
-                                                                 qint64 from, qint64 to)
+                                                                 const ReportPeriod &period)
 {
     const QHash<qint64, QString> items = spendingNames(connector);
     Rows rows;
@@ -127,7 +128,7 @@ EmployeeAccountStatement::Rows EmployeeAccountStatement::compute(Connector &conn
     std::optional<StatementDocument> first;
     Turnover turnover;
     const bool complete =
-        documents(connector, kind, id, QStringLiteral("date>=? AND date<=?"), {from, to},
+        documents(connector, kind, id, ReportPeriod::dateCondition(), period.bounds(),
                   QStringLiteral("ORDER BY date ASC, id ASC"), [&](StatementDocument &&document) {
                       if (!first)
                           first = document;
@@ -145,7 +146,7 @@ EmployeeAccountStatement::Rows EmployeeAccountStatement::compute(Connector &conn
         turnover = {};
         first.reset();
     }
-    const Decimal saldo = startSaldo(connector, kind, id, to, first ? &*first : nullptr);
+    const Decimal saldo = startSaldo(connector, kind, id, period.endSecond(), first ? &*first : nullptr);
     rows.front()->setStartSaldo(saldo);
     auto closing = std::make_unique<EmployeeAccountReportRow>(tr("END PERIOD:"));
     closing->setStartSaldo(saldo);

@@ -11,9 +11,10 @@
 #include <vector>
 
 class Connector;
+class ReportPeriod;
 
 // The statement of one employee or one money account over a period, computed: the confirmed
-// money documents that touch it dated from `from` to `to` (both included, whole seconds),
+// money documents that touch it dated in the period,
 // in date order between an opening line with the start saldo and a closing line with the
 // period's outgoing and incoming totals and the finish saldo. One read of the documents, one
 // of the spending items' names, one of the balance stored on the first document; nothing is
@@ -29,11 +30,11 @@ public:
     // "employee" is the employee statement; any other text the account statement.
     static Kind kindOf(const QString &reportType);
 
-    static Rows compute(Connector &connector, Kind kind, qint64 id, qint64 from, qint64 to);
+    static Rows compute(Connector &connector, Kind kind, qint64 id, const ReportPeriod &period);
 
     // The balance before the first document of the period; for a period without documents the
-    // balance stored on the earliest document after it (as it was before that posting), and the
-    // record's balance now only when none follows.
+    // balance stored on the earliest document at or after its end `to` (whole seconds) (as it was before that
+    // posting), and the record's balance now only when none follows.
     static Decimal startSaldo(Connector &connector, Kind kind, qint64 id, qint64 to,
                               const StatementDocument *firstOfPeriod);
 

@@ -80,9 +80,7 @@ std::unique_ptr<ReportTable> ExpendReportData::build(Connector &connector, const
     }
 
     const QString unknownItem = MoneyDocument::journalNamePrefix(DocType::MoneyToExpend, QString());
-    const ReportPeriod days = period.dayBounds();
-    for (const SpendingPayment &payment : SpendingPayments::read(
-             connector, qint64(days.fromSeconds()), qint64(days.toSeconds()), filter.expendIDs)) {
+    for (const SpendingPayment &payment : SpendingPayments::read(connector, period, filter.expendIDs)) {
         ExpendReportRow *item = items.value(payment.expendID);
         if (!payments && item) {
             item->addFigure(sumIdentifier(payment), payment.sum);

@@ -12,10 +12,9 @@
 class Connector;
 class ReportTable;
 
-// The spending report computed: the confirmed payments to spending items within the calendar
-// days of the period, as a tree spending type -> item -> payment with the constant and variable
-// sums of the payments summed up to the types, and a last total row. One read each of the types,
-// the items and the payments; nothing is written.
+// The spending report computed: the confirmed payments to spending items within the period, as a tree
+// spending type -> item -> payment with the constant and variable sums of the payments summed up to the
+// types, and a last total row. One read each of the types, the items and the payments; nothing is written.
 class ExpendReportData
 {
     Q_DECLARE_TR_FUNCTIONS(ExpendReportData)

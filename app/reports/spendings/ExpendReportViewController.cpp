@@ -38,7 +38,8 @@ void ExpendReportViewController::instantiateMainView()
     page->follow(m_run);
     m_expendSelectView = new ExpendSelectView(page);
     page->periodBar()->setClock(&clock());
-    page->periodBar()->setCurrentPeriodSource([this] { return currentDays(); });
+    page->periodBar()->setCurrentPeriodSource(
+        [this] { return ReportPeriod::current(shell().connector(), clock()); });
     connect(page->periodBar(), &PeriodBar::applyRequested, this, [this] { updateReport(); });
     connect(page->selectExpendButton(), &QPushButton::clicked, this, [this] { selectExpend(); });
     connect(page->groupCheck(), &QCheckBox::toggled, this, [this] { groupClicked(); });
@@ -55,17 +56,10 @@ void ExpendReportViewController::instantiateMainView()
 void ExpendReportViewController::prepareData()
 {
     ExpendReportView *page = view();
-    page->periodBar()->setPeriod(currentDays());
+    page->periodBar()->setPeriod(ReportPeriod::current(shell().connector(), clock()));
     prepareExpends();
     page->selectedExpends()->setText(tr("All Spendings"));
     page->setNameAndTip(getNameForTabView());
-}
-
-ReportPeriod ExpendReportViewController::currentDays() const
-{
-    // The pickers hold the first and the last day reported: the report period up to today.
-    return ReportPeriod(ReportPeriod::current(shell().connector(), clock()).from(),
-                        ReportPeriod::today(clock()).from(), clock());
 }
 
 void ExpendReportViewController::clearSelf()

@@ -59,7 +59,6 @@ public:
 
 private:
     std::unique_ptr<ReportTable> build(const ReportPeriod &period);
-    ReportPeriod currentDays() const;
     void showChart();
 
     ExpendReportData::Filter m_filter;

@@ -3,18 +3,20 @@
 #include <Connector.h>
 #include <DecimalHandler.h>
 #include <DocType.h>
+#include <ReportPeriod.h>
 #include <SqlInList.h>
 #include <SqlRow.h>
 #include <TableModel.h>
 
 namespace SpendingPayments {
 
-std::vector<SpendingPayment> read(Connector &connector, qint64 from, qint64 to,
+std::vector<SpendingPayment> read(Connector &connector, const ReportPeriod &period,
                                   const QList<qint64> &expendIDs)
 {
     QString sql = QStringLiteral("SELECT id, expend_id, doc_number, date, doc_sum, is_variable, comment FROM "
-                                 "money_doc WHERE doc_type_id=? AND is_confirmed=1 AND date>=? AND date<?");
-    QVariantList params{qint64(DocType::MoneyToExpend), from, to};
+                                 "money_doc WHERE doc_type_id=? AND is_confirmed=1 AND ") +
+                  ReportPeriod::dateCondition();
+    QVariantList params = QVariantList{qint64(DocType::MoneyToExpend)} + period.bounds();
     if (!expendIDs.isEmpty())
         sql += QStringLiteral(" AND expend_id") + SqlInList::bind(expendIDs, params);
     std::vector<SpendingPayment> payments;

@@ -9,6 +9,7 @@
 #include <vector>
 
 class Connector;
+class ReportPeriod;
 
 // One payment of the spending report: what its line shows, read by position (no document
 // record: a report of years of payments makes none).
@@ -24,12 +25,12 @@ struct SpendingPayment
     QString comment;
 };
 
-// The payments of the spending report: confirmed payments to spending items dated from `from`
-// (included) to `to` (excluded), in date order, read in one statement on the date index; only
+// The payments of the spending report: confirmed payments to spending items dated in the
+// period, in date order, read in one statement on the date index; only
 // those paying one of `expendIDs` when that list is not empty.
 namespace SpendingPayments {
 
-std::vector<SpendingPayment> read(Connector &connector, qint64 from, qint64 to,
+std::vector<SpendingPayment> read(Connector &connector, const ReportPeriod &period,
                                   const QList<qint64> &expendIDs);
 
 } // namespace SpendingPayments

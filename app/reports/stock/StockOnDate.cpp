@@ -3,7 +3,7 @@
 #include <Connector.h>
 #include <DecimalHandler.h>
 #include <NameOrder.h>
-#include <Period.h>
+#include <ReportPeriod.h>
 #include <SqlInList.h>
 #include <StockMovements.h>
 
@@ -41,7 +41,8 @@ StockFigures StockOnDate::prepareReportData(const QDateTime &instant, const Filt
     StockFigures figures;
     figures.warehouses = readWarehouses(filters.selectedStocks);
     figures.groups = readGroups(filters.productTypeIDs);
-    const QHash<Key, Decimal> held = quantities(Period::wholeSeconds(instant));
+    // What was dated before the instant, as a period ending there counts it.
+    const QHash<Key, Decimal> held = quantities(ReportPeriod::onDate(instant).endSecond());
     QList<StockFigures::Product> products = readProducts(filters.productIDs);
     figures.products.reserve(products.size());
     for (StockFigures::Product &product : products) {
@@ -91,12 +92,12 @@ void StockOnDate::addMovements(QHash<Key, Decimal> &quantities, const QString &w
                                const QVariantList &kinds, qint64 from, qint64 to, bool issued) const
 {
     QVariantList params{from, to};
-    const QString text =
-        QStringLiteral("SELECT d.%1, r.product_id, SUM(r.amount) FROM product_doc d "
-                       "JOIN product_doc_row r ON r.doc_id=d.id "
-                       "WHERE d.date>=? AND d.date<? AND d.is_confirmed=1 AND d.doc_type_id%2 "
-                       "GROUP BY d.%1, r.product_id")
-            .arg(warehouseColumn, SqlInList::bind(kinds, params));
+    const QString text = QStringLiteral("SELECT d.%1, r.product_id, SUM(r.amount) FROM product_doc d "
+                                        "JOIN product_doc_row r ON r.doc_id=d.id "
+                                        "WHERE %2 AND d.is_confirmed=1 AND d.doc_type_id%3 "
+                                        "GROUP BY d.%1, r.product_id")
+                             .arg(warehouseColumn, ReportPeriod::dateCondition(QStringLiteral("d.date")),
+                                  SqlInList::bind(kinds, params));
     m_connector.selectRows(text, params, [&quantities, issued](const SqlRow &row) {
         const Decimal moved = quantity(row.real(2));
         quantities[{row.integer(0), row.integer(1)}] += issued ? -moved : moved;

@@ -30,10 +30,11 @@ public:
 
     explicit StockOnDate(Connector &connector);
 
-    // The figures of the report at the instant (whole seconds; the fraction is dropped).
+    // The figures of the report at the instant: what was dated before it.
     StockFigures prepareReportData(const QDateTime &instant, const Filters &filters) const;
 
-    // The quantity of every warehouse and product that has one at the instant, zeros included.
+    // The quantity of every warehouse and product that has one at the instant (whole seconds),
+    // zeros included: what was dated before it.
     QHash<Key, Decimal> quantities(qint64 instant) const;
 
 private:
