@@ -185,11 +185,10 @@ private:
     // or year stepped toward that day.
     void dateStepped()
     {
-        const QList<Moments::Gap> &gaps = m_moments.gaps();
         const bool month = below(2) == 0;
         const int direction = below(2) == 0 ? 1 : -1;
-        if (!gaps.isEmpty() && below(3) > 0) {
-            const Moments::Gap &gap = gaps.at(below(int(gaps.size())));
+        if (m_moments.hasGaps() && below(3) > 0) {
+            const Moments::Gap &gap = m_moments.anyGap(m_random);
             const QDate from = month ? gap.day.addMonths(-direction) : gap.day.addYears(-direction);
             queue({Act::Paste, m_writer.inFormat(
                                    {from.year(), from.month(), from.day(), below(24), below(60), 0}, true)});
@@ -207,9 +206,8 @@ private:
     // date pasted a few days before it at a time the clocks skip there.
     void picked(Stage &stage)
     {
-        const QList<Moments::Gap> &gaps = m_moments.gaps();
-        if (m_reader.showsTime() && !gaps.isEmpty() && below(2) == 0) {
-            const Moments::Gap &gap = gaps.at(below(int(gaps.size())));
+        if (m_reader.showsTime() && m_moments.hasGaps() && below(2) == 0) {
+            const Moments::Gap &gap = m_moments.anyGap(m_random);
             const QTime inside = gap.start.addSecs(std::min(gap.seconds, 86400 - 60) / 2 / 60 * 60);
             const QDate from = gap.day.addDays(-1 - below(6));
             queue({Act::Paste,

@@ -45,7 +45,23 @@ public:
         QTime start;
         int seconds;
     };
-    const QList<Gap> &gaps() const { return m_gaps; }
+    bool hasGaps() const { return !m_gaps.isEmpty(); }
+
+    // Any gap, a day skipped whole half the time where the zone skipped one.
+    const Gap &anyGap(std::mt19937 &random) const
+    {
+        QList<const Gap *> whole;
+        for (const Gap &gap : m_gaps) {
+            if (gap.seconds >= 86400)
+                whole.append(&gap);
+        }
+        const auto below = [&random](qsizetype bound) {
+            return std::uniform_int_distribution<qsizetype>(0, bound - 1)(random);
+        };
+        if (!whole.isEmpty() && below(2) == 0)
+            return *whole.at(below(whole.size()));
+        return m_gaps.at(below(m_gaps.size()));
+    }
 
     // A day the clocks skip in part or whole, or one beside it; any day near `from` where none are;
     // inside [first, last].
@@ -58,7 +74,7 @@ public:
         if (m_gaps.isEmpty() || between(0, 3) == 0) {
             day = from.addDays(between(-20, 20));
         } else {
-            const Gap &gap = m_gaps.at(between(0, int(m_gaps.size()) - 1));
+            const Gap &gap = anyGap(random);
             day = gap.day.addDays(between(0, 2) == 0 ? between(-1, 1) : 0);
         }
         return day.isValid() ? std::clamp(day, first, last) : from;
