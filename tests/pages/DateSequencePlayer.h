@@ -654,7 +654,11 @@ private:
         const QTime held = before.value.time();
         const QTime kept(held.hour(), held.minute(), m_reader.showsSeconds() ? held.second() : 0);
         const bool keepable = exists(QDateTime(day, kept));
-        if ((keepable && now.value.time() != kept) || (!keepable && now.value.time() <= kept))
+        // Past the gap, where the day goes on after it.
+        bool goesOn = false;
+        for (QTime later = kept.addSecs(60); !goesOn && later > kept; later = later.addSecs(15 * 60))
+            goesOn = exists(QDateTime(day, later));
+        if ((keepable && now.value.time() != kept) || (!keepable && goesOn && now.value.time() <= kept))
             return Fault{QStringLiteral("a pick did not keep the time held, nor read it past the gap"),
                          shown};
         return std::nullopt;
