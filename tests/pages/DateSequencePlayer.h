@@ -172,13 +172,20 @@ public:
         }
         send(event);
         const Snapshot after = snapshot();
-        const bool nothingPasted = event.act == Act::Paste && isNoDate(event.text);
+        // A paste that changed nothing may have left the typing in progress or ended it: a refusal
+        // after it may keep the value from before either.
+        const bool quietPaste = event.act == Act::Paste && after.text == before.text &&
+                                after.value.toMSecsSinceEpoch() == before.value.toMSecsSinceEpoch() &&
+                                after.refused == before.refused;
         const std::optional<Fault> fault = judge(event, chosen, before, after);
-        followRun(event, chosen, before.focused && after.focused);
-        if ((event.act == Act::Paste && !nothingPasted) || steps(event.act) || picks(event.act) ||
-            !before.focused || !after.focused) {
+        followRun(event, chosen, before.focused && after.focused, quietPaste);
+        if (quietPaste && before.focused && after.focused) {
+            m_quietBases.append(before.value);
+        } else if (event.act == Act::Paste || steps(event.act) || picks(event.act) || !before.focused ||
+                   !after.focused) {
             m_runBase.reset();
             m_shownYears.clear();
+            m_quietBases.clear();
             m_settled = after.value;
         }
         return fault;
@@ -237,6 +244,11 @@ private:
             return {};
         const int start = edit->selectionStart();
         const int end = start + int(edit->selectedText().size());
+        // Where an emptied section stands at the selection, which one it begins at is not told.
+        for (const auto &[from, to] : *spans) {
+            if (from == to && from >= start && from <= end)
+                return {};
+        }
         for (int i = 0; i < int(spans->size()); ++i) {
             const auto [from, to] = spans->at(i);
             if (std::max(from, start) < std::min(to, end))
@@ -279,11 +291,10 @@ private:
 
     // Keys typed since the user last chose where they go: the section chosen (-1: the whole text) and
     // whether only digits were typed.
-    void followRun(const Event &event, const Chosen &chosen, bool stayed)
+    void followRun(const Event &event, const Chosen &chosen, bool stayed, bool quietPaste)
     {
         const bool typing = event.act == Act::Type || event.act == Act::Backspace || event.act == Act::Delete;
-        const bool aside = event.act == Act::LoneModifier || event.act == Act::OtherWindow ||
-                           (event.act == Act::Paste && isNoDate(event.text));
+        const bool aside = event.act == Act::LoneModifier || event.act == Act::OtherWindow || quietPaste;
         if (stayed && typing) {
             if (m_runKeys++ == 0)
                 m_runStart = chosen.whole ? -1 : chosen.first;
@@ -357,10 +368,15 @@ private:
         case Act::DoubleClick: {
             const auto [start, end] = m_stage.sectionSpan(event.first, m_kind.format);
             const std::optional<QPoint> point = m_stage.pointOn(start, end);
-            if (point && event.act == Act::Click)
-                QTest::mouseClick(edit, Qt::LeftButton, {}, *point);
-            else if (point)
+            if (!point)
+                break;
+            QTest::mouseClick(edit, Qt::LeftButton, {}, *point);
+            // A double click as the window system sends it: the second press, the double click
+            // and a release (QTest sends no release).
+            if (event.act == Act::DoubleClick) {
                 QTest::mouseDClick(edit, Qt::LeftButton, {}, *point);
+                QTest::mouseRelease(edit, Qt::LeftButton, {}, *point);
+            }
             break;
         }
         case Act::Drag: {
@@ -693,7 +709,10 @@ private:
         if (now.refused) {
             if (m_stage.field->refusal().isEmpty())
                 return Fault{QStringLiteral("refused without a word"), quoted(now.text)};
-            if (now.value.toMSecsSinceEpoch() != base().toMSecsSinceEpoch())
+            const auto kept = [&now](const QDateTime &base) {
+                return now.value.toMSecsSinceEpoch() == base.toMSecsSinceEpoch();
+            };
+            if (!kept(base()) && std::none_of(m_quietBases.begin(), m_quietBases.end(), kept))
                 return Fault{QStringLiteral("left refused holding another value than before the typing"),
                              QStringLiteral("text %1 holds %2, before %3")
                                  .arg(quoted(now.text), shownMoment(now.value), shownMoment(base()))};
@@ -760,6 +779,8 @@ private:
     std::optional<QDateTime> m_runBase;
     QDateTime m_settled;
     QList<int> m_shownYears;
+    // The values at pastes that changed nothing during the typing in progress.
+    QList<QDateTime> m_quietBases;
     // The day the calendar picked in the last event.
     std::optional<QDate> m_picked;
     bool m_heard = false;
