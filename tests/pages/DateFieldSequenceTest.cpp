@@ -14,14 +14,22 @@
 #include <random>
 
 // The real date field driven by random sequences of what a keyboard and a mouse send: keys with the
-// text they write (Shift, AltGr and lone modifiers among them), pastes of whole dates, of parts and
-// of junk, clicks on the sections as drawn, drags, Ctrl+A, Backspace, Delete, the arrows, Tab,
-// Shift+Tab, clicks away and back and another window's activation; over a sample of every locale Qt
+// text they write (Shift, AltGr and lone modifiers among them), pastes of whole dates (a comma after
+// the year and the month's name too), of parts, of junk, of words and of nothing, clicks and double
+// clicks on the sections as drawn, drags over all or part of a section or over two, Ctrl+A,
+// Backspace, Delete, the arrows, the wheel, Tab, Shift+Tab, clicks away and back, another window's
+// activation, calendar picks by keys and by clicks (of days the clocks skip in part or whole), month
+// and year steps onto such days, a twelve-hour field's hour retyped; over a sample of every locale Qt
 // knows, date-only and date-and-time fields, here and in child processes in zones whose clocks skip
 // and repeat hours and days. After every event: a click, a focus change or Tab changed neither the
 // text nor the value; a field left holds the reading of the text it shows, or is refused and holds
-// what it held before the typing; a paste that a strict reading takes whole is that moment; no value
-// is a moment that does not exist or lies outside the field's range. A failure prints the seed, the
+// what it held before the typing; a paste that a strict reading takes whole is that moment; a paste
+// of nothing or of words changes nothing; a digit changes the section shown selected before it (or,
+// typed on, those after it) and, on a twelve-hour hour, keeps the half of the day unless the hour
+// exists on the other half alone; a step moves the section shown selected, and a date step inside
+// the range never does nothing; a pick lands on the day picked, the time kept where it exists, or
+// refuses a day the clocks skip whole in words; no value is a moment that does not exist or lies
+// outside the field's range. A failure prints the seed, the
 // field, the zone and the shortest sequence found that fails, with the command that replays it
 // (DATE_SEQUENCE_SEED and DATE_SEQUENCE_ONLY; DATE_SEQUENCE_COUNT runs more sequences a field).
 

@@ -30,10 +30,18 @@ enum class Act {
     TabIn,
     BacktabIn,
     OtherWindow,
+    DragOver,
+    DoubleClick,
+    Wheel,
+    PickByKeys,
+    PickByClick,
 };
 
-// One thing the user does. Click: `first` is the section; Drag: from character `first` to `second`;
-// Type: `first` is the keyboard layout, `second` a lone key pressed after each character (0: none).
+// One thing the user does. Click and DoubleClick: `first` is the section; Drag: from character
+// `first` to `second`; DragOver: from cursor position `first` to `second`; Type: `first` is the
+// keyboard layout, `second` a lone key pressed after each character (0: none); Wheel: `first` is
+// +1 or -1; a pick: `text` is the day picked (ISO), `first` 1 where the calendar opens from a click
+// on its arrow (0: F4).
 struct Event
 {
     Act act;
@@ -95,6 +103,21 @@ inline QString describe(const Event &event)
         return QStringLiteral("Shift+Tab into the field");
     case Act::OtherWindow:
         return QStringLiteral("another window activated, then this one again");
+    case Act::DragOver:
+        return QStringLiteral("drag from cursor position %1 to %2").arg(event.first).arg(event.second);
+    case Act::DoubleClick:
+        return QStringLiteral("double click on section %1").arg(event.first);
+    case Act::Wheel:
+        return QStringLiteral("wheel %1")
+            .arg(event.first > 0 ? QStringLiteral("up") : QStringLiteral("down"));
+    case Act::PickByKeys:
+        return QStringLiteral("%1, the calendar's arrow keys to %2, Return")
+            .arg(event.first == 1 ? QStringLiteral("a click on the calendar's arrow") : QStringLiteral("F4"),
+                 event.text);
+    case Act::PickByClick:
+        return QStringLiteral("%1, the calendar turned to the month of %2, a click on that day")
+            .arg(event.first == 1 ? QStringLiteral("a click on the calendar's arrow") : QStringLiteral("F4"),
+                 event.text);
     }
     return {};
 }
@@ -107,7 +130,10 @@ inline QString changingNothing(Act act)
         return QStringLiteral("a lone modifier");
     case Act::Click:
         return QStringLiteral("a click on the field");
+    case Act::DoubleClick:
+        return QStringLiteral("a double click on the field");
     case Act::Drag:
+    case Act::DragOver:
         return QStringLiteral("a drag");
     case Act::Tab:
         return QStringLiteral("Tab out");

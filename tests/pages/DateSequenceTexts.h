@@ -7,8 +7,11 @@
 #include <QList>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <random>
+#include <utility>
 
 // Moments and the texts a user writes of them, in a date field's locale.
 namespace DateSequence {
@@ -26,7 +29,55 @@ public:
         for (const QTimeZone::OffsetData &change : zone.transitions(from, to)) {
             const QDateTime local = change.atUtc.toLocalTime();
             m_changes.append(local);
+            // Where the clocks go forward, the wall time they skip begins at the old offset.
+            const int skipped = change.offsetFromUtc - zone.offsetFromUtc(change.atUtc.addSecs(-1));
+            if (skipped > 0) {
+                const QDateTime wall = change.atUtc.addSecs(change.offsetFromUtc - skipped);
+                m_gaps.append({wall.date(), wall.time(), skipped});
+            }
         }
+    }
+
+    // Wall time the clocks skip: from `start` on `day`, `seconds` long (a whole day or more too).
+    struct Gap
+    {
+        QDate day;
+        QTime start;
+        int seconds;
+    };
+    bool hasGaps() const { return !m_gaps.isEmpty(); }
+
+    // Any gap, a day skipped whole half the time where the zone skipped one.
+    const Gap &anyGap(std::mt19937 &random) const
+    {
+        QList<const Gap *> whole;
+        for (const Gap &gap : m_gaps) {
+            if (gap.seconds >= 86400)
+                whole.append(&gap);
+        }
+        const auto below = [&random](qsizetype bound) {
+            return std::uniform_int_distribution<qsizetype>(0, bound - 1)(random);
+        };
+        if (!whole.isEmpty() && below(2) == 0)
+            return *whole.at(below(whole.size()));
+        return m_gaps.at(below(m_gaps.size()));
+    }
+
+    // A day the clocks skip in part or whole, or one beside it; any day near `from` where none are;
+    // inside [first, last].
+    QDate dayToPick(std::mt19937 &random, const QDate &from, const QDate &first, const QDate &last) const
+    {
+        const auto between = [&random](int low, int high) {
+            return std::uniform_int_distribution(low, high)(random);
+        };
+        QDate day;
+        if (m_gaps.isEmpty() || between(0, 3) == 0) {
+            day = from.addDays(between(-20, 20));
+        } else {
+            const Gap &gap = anyGap(random);
+            day = gap.day.addDays(between(0, 2) == 0 ? between(-1, 1) : 0);
+        }
+        return day.isValid() ? std::clamp(day, first, last) : from;
     }
 
     Wall any(std::mt19937 &random) const
@@ -71,7 +122,36 @@ public:
 
 private:
     QList<QDateTime> m_changes;
+    QList<Gap> m_gaps;
 };
+
+// The characters of each section in a text a field shows, its literals matched in turn; none where
+// the text does not split so.
+inline std::optional<QList<std::pair<int, int>>> sectionSpans(const QString &text, const QString &format)
+{
+    const QList<StrictDateReader::Piece> pieces = StrictDateReader::piecesOf(format);
+    QList<std::pair<int, int>> spans;
+    int at = 0;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const QString &piece = pieces.at(i).text;
+        if (!pieces.at(i).section) {
+            if (!QStringView(text).mid(at).startsWith(piece))
+                return std::nullopt;
+            at += int(piece.size());
+            continue;
+        }
+        qsizetype end = text.size();
+        if (i + 1 < pieces.size())
+            end = text.indexOf(pieces.at(i + 1).text, at);
+        if (end < 0)
+            return std::nullopt;
+        spans.append({at, int(end)});
+        at = int(end);
+    }
+    if (at != text.size())
+        return std::nullopt;
+    return spans;
+}
 
 // Texts written as a user writes them.
 class Writer
@@ -82,8 +162,12 @@ public:
     // The wall time in the field's format, or its four-digit-year twin, in the locale's digits and words.
     QString inFormat(const Wall &wall, bool fourDigitYear) const
     {
-        const QString format =
-            fourDigitYear ? StrictDateReader::fourDigitYearTwin(m_kind.format) : m_kind.format;
+        return inShape(wall,
+                       fourDigitYear ? StrictDateReader::fourDigitYearTwin(m_kind.format) : m_kind.format);
+    }
+
+    QString inShape(const Wall &wall, const QString &format) const
+    {
         QString written;
         for (const StrictDateReader::Piece &piece : StrictDateReader::piecesOf(format))
             written += piece.section ? section(piece.text, wall) : piece.text;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -66,6 +67,7 @@ StrictDateReader::StrictDateReader(const QLocale &locale, const QString &format)
         m_formats.append(single);
         m_formats.append(twice);
     }
+    m_formats += otherShapes(locale, format);
     for (const QString &each : QStringList(m_formats))
         m_formats.append(plain(each));
     m_formats.removeDuplicates();
@@ -105,6 +107,96 @@ QList<StrictDateReader::Piece> StrictDateReader::piecesOf(const QString &format)
         i = end;
     }
     return pieces;
+}
+
+namespace {
+
+bool isDatePiece(const StrictDateReader::Piece &piece)
+{
+    return piece.section && QStringLiteral("dMy").contains(piece.text.at(0)) && piece.text.size() <= 4 &&
+           !(piece.text.at(0) == QLatin1Char('d') && piece.text.size() > 2);
+}
+
+// A format again from its pieces, each literal quoted; none where a literal holds a quote.
+std::optional<QString> formatOf(const QList<StrictDateReader::Piece> &pieces)
+{
+    QString format;
+    for (const StrictDateReader::Piece &piece : pieces) {
+        if (piece.section) {
+            format += piece.text;
+            continue;
+        }
+        if (piece.text.contains(QLatin1Char('\'')))
+            return std::nullopt;
+        format += QLatin1Char('\'') + piece.text + QLatin1Char('\'');
+    }
+    return format;
+}
+
+QString dateOrder(const QList<StrictDateReader::Piece> &pieces)
+{
+    QString order;
+    for (const StrictDateReader::Piece &piece : pieces) {
+        if (isDatePiece(piece))
+            order += piece.text.at(0);
+    }
+    return order;
+}
+
+} // namespace
+
+QStringList StrictDateReader::otherShapes(const QLocale &locale, const QString &format)
+{
+    const QList<Piece> pieces = piecesOf(fourDigitYearTwin(format));
+    qsizetype lastDate = -1;
+    qsizetype firstTime = -1;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (isDatePiece(pieces.at(i)))
+            lastDate = i;
+        else if (pieces.at(i).section && firstTime < 0)
+            firstTime = i;
+    }
+    if (lastDate < 0 || dateOrder(pieces).size() != 3)
+        return {};
+    const Piece comma{false, QStringLiteral(", ")};
+    const QList<Piece> time = firstTime > lastDate ? pieces.mid(firstTime) : QList<Piece>();
+    QList<QList<Piece>> shapes;
+    if (!time.isEmpty() && pieces.at(lastDate).text.at(0) == QLatin1Char('y'))
+        shapes.append(pieces.mid(0, lastDate + 1) + QList<Piece>{comma} + time);
+    // The long date from its first section of the day, month or year to its last.
+    QList<Piece> words = piecesOf(locale.dateFormat(QLocale::LongFormat));
+    while (!words.isEmpty() && !isDatePiece(words.first()))
+        words.removeFirst();
+    while (!words.isEmpty() && !isDatePiece(words.last()))
+        words.removeLast();
+    // Months named by numbers ("M07") are no names.
+    bool plainBetween = dateOrder(words) == dateOrder(pieces);
+    for (int month = 1; month <= 12; ++month) {
+        for (const QLocale::FormatType type : {QLocale::ShortFormat, QLocale::LongFormat}) {
+            for (const QChar c : locale.monthName(month, type))
+                plainBetween = plainBetween && !c.isNumber();
+        }
+    }
+    for (const Piece &piece : words) {
+        for (const QChar c : piece.text)
+            plainBetween = plainBetween && (piece.section ? isDatePiece(piece) : !c.isLetterOrNumber());
+    }
+    for (const char *month : {"MMMM", "MMM"}) {
+        if (!plainBetween)
+            break;
+        QList<Piece> named = words;
+        for (Piece &piece : named) {
+            if (piece.section && piece.text.at(0) == QLatin1Char('M'))
+                piece.text = QString::fromLatin1(month);
+        }
+        shapes.append(time.isEmpty() ? named : named + QList<Piece>{comma} + time);
+    }
+    QStringList formats;
+    for (const QList<Piece> &shape : shapes) {
+        if (const std::optional<QString> written = formatOf(shape))
+            formats.append(*written);
+    }
+    return formats;
 }
 
 QString StrictDateReader::fourDigitYearTwin(const QString &format)

@@ -46,6 +46,11 @@ public:
     static QString fourDigitYearTwin(const QString &format);
     // The text without direction marks and other format characters, trimmed.
     static QString plain(const QString &text);
+    // The other shapes a whole date is written in with the field's sections in their order: its
+    // format with a four-digit year and a comma after it (before the time), and the locale's long
+    // date without the weekday, where only blanks and punctuation stand between its sections, with
+    // the month's name long or short, the time after a comma.
+    static QStringList otherShapes(const QLocale &locale, const QString &format);
 
 private:
     void add(QList<Reading> &readings, const Reading &reading, bool twoDigitYear,
