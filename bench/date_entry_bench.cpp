@@ -1,5 +1,5 @@
-// What a key typed into a date field costs: the middle key of a long run (a hex id typed or a key
-// held down), and the whole run, beside keys typed into an empty run, in the same run (BesideFloor);
+// What a key typed into a date field costs: a key after runs of several lengths (a hex id typed or a
+// key held down), and the whole run, beside keys typed into an empty run, in the same run (BesideFloor);
 // the counters ending in "_ratio" are the long side's time over the floor's. A key costs the same however
 // much was typed before it, and a long paste is refused before it is read.
 #include "BesideFloor.h"
@@ -48,18 +48,27 @@ size_t pastedOnto(const DateEntry &before, const QString &text)
     return 1;
 }
 
-// The middle key of a run of a thousand (the median run's key) beside a key typed into an empty run.
-void middleKeyOfALongRun(benchmark::State &state)
+// A key typed after a run of keys beside a key typed into an empty run: after a few keys, half and
+// all of the longest date that is read, and in the middle of a run of a thousand (past it, where keys
+// are only counted).
+void keyAfterARun(benchmark::State &state)
 {
     const DateEntry empty = emptyEntry();
-    DateEntry half = empty;
-    for (const QChar key : hexOf(keys / 2 - 1))
-        half.type(key);
+    DateEntry before = empty;
+    for (const QChar key : hexOf(state.range(0)))
+        before.type(key);
     BesideFloor::run(
-        state, "key_ratio", [&] { return typedOnto(half, QStringLiteral("7")); },
+        state, "key_ratio", [&] { return typedOnto(before, QStringLiteral("7")); },
         [&] { return typedOnto(empty, QStringLiteral("7")); });
 }
-BENCHMARK(middleKeyOfALongRun)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(keyAfterARun)
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(DateEntry::longestDate / 2)
+    ->Arg(DateEntry::longestDate - 1)
+    ->Arg(keys / 2 - 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // A run of a thousand keys beside a thousand keys each typed into an empty run.
 void keyOfALongRun(benchmark::State &state)

@@ -38,8 +38,24 @@ DateTyping::DateTyping(const DateSections &sections, const QLocale &locale, cons
 
 void DateTyping::type(const QString &typed)
 {
-    for (const uint key : typed.toUcs4())
+    const qsizetype first = m_keys.size();
+    bool separated = m_separated;
+    for (const uint key : typed.toUcs4()) {
         m_keys.append(char32_t(key));
+        if (const int digit = QChar::digitValue(char32_t(key)); digit >= 0)
+            m_digits += QChar(u'0' + digit);
+        else
+            separated = separated || m_sections.isSeparator(char32_t(key));
+    }
+    // The keys read before stay read, unless the new ones change how digits go on or what a year
+    // typed takes: a key costs the same however many came before it.
+    if (m_beforeLast && separated == m_separated && readsDayClock() == m_dayClock &&
+        (!m_beforeLast->yearRead || yearDigits(m_digits) == m_yearDigits)) {
+        goBackTo(*m_beforeLast);
+        m_yearDigits = yearDigits(m_digits);
+        readFrom(first - 1);
+        return;
+    }
     replay();
 }
 
@@ -69,50 +85,87 @@ void DateTyping::erase()
 // A digit decides the year's digits for every key before it, so every key is read again.
 void DateTyping::replay()
 {
-    m_texts = m_startTexts;
-    m_section = m_start;
-    m_wentOn = false;
-    m_inLiteral = false;
-    m_typedHere.clear();
-    m_pastLast = false;
-    m_filled = 0;
-    m_leftAt = -1;
-    m_word.clear();
-    m_pmWord.reset();
-    m_hourRefusal.clear();
     m_separated = false;
-    QString digits;
+    m_digits.clear();
     for (const char32_t key : std::as_const(m_keys)) {
         if (const int digit = QChar::digitValue(key); digit >= 0)
-            digits += QChar(u'0' + digit);
+            m_digits += QChar(u'0' + digit);
         else
             m_separated = m_separated || m_sections.isSeparator(key);
     }
-    m_yearDigits = yearDigits(digits);
-    const int hour = m_sections.indexOf(Kind::Hour12);
-    // A whole date begins with the date: in a field of the time alone the digits are the hour's.
-    m_dayClock = digits.size() == m_keys.size() && m_start == 0 && hour >= 0 &&
-                 DateSectionFacts::ofDate(m_sections.at(0).kind);
-    for (m_at = 0; m_at < m_keys.size(); ++m_at) {
-        const char32_t key = m_keys.at(m_at);
-        if (const int digit = QChar::digitValue(key); digit >= 0) {
-            endWord();
-            typeDigit(digit);
-        } else if (isWordKey(key)) {
-            typeLetter(key);
-        } else if (continuesWord(key)) {
-            m_word += QString::fromUcs4(&key, 1);
-        } else if (m_sections.isSeparator(key)) {
-            endWord();
-            typeSeparator(key);
-        }
+    goBackTo(Reached{m_startTexts, m_start});
+    m_yearDigits = yearDigits(m_digits);
+    m_dayClock = readsDayClock();
+    readFrom(0);
+}
+
+// A whole date begins with the date: in a field of the time alone the digits are the hour's.
+bool DateTyping::readsDayClock() const
+{
+    return m_digits.size() == m_keys.size() && m_start == 0 && m_sections.indexOf(Kind::Hour12) >= 0 &&
+           DateSectionFacts::ofDate(m_sections.at(0).kind);
+}
+
+// Reads the keys from `first` on, keeping where the reading stood before the last one.
+void DateTyping::readFrom(qsizetype first)
+{
+    m_beforeLast.reset();
+    for (m_at = first; m_at < m_keys.size(); ++m_at) {
+        if (m_at == m_keys.size() - 1)
+            m_beforeLast = reached();
+        readKey(m_keys.at(m_at));
     }
+    endKeys();
+}
+
+void DateTyping::readKey(char32_t key)
+{
+    if (const int digit = QChar::digitValue(key); digit >= 0) {
+        endWord();
+        typeDigit(digit);
+    } else if (isWordKey(key)) {
+        typeLetter(key);
+    } else if (continuesWord(key)) {
+        m_word += QString::fromUcs4(&key, 1);
+    } else if (m_sections.isSeparator(key)) {
+        endWord();
+        typeSeparator(key);
+    }
+}
+
+// After the last key: a word left open ends, an AM/PM word goes on the hour.
+void DateTyping::endKeys()
+{
     m_at = m_keys.size();
     endWord();
     takeWordOnHour();
     // Digits alone say no AM or PM.
-    if (m_dayClock && (m_filled & (quint64(1) << hour)))
+    if (const int hour = m_sections.indexOf(Kind::Hour12); m_dayClock && (m_filled & (quint64(1) << hour)))
         takeHourOnDayClock(m_sections, m_texts, m_locale);
+}
+
+DateTyping::Reached DateTyping::reached() const
+{
+    return {m_texts,  m_section, m_wentOn, m_inLiteral, m_typedHere, m_filled,        m_pastLast,
+            m_leftAt, m_wordAt,  m_word,   m_pmWord,    m_yearRead,  m_halfBeforeHour};
+}
+
+void DateTyping::goBackTo(const Reached &reached)
+{
+    m_texts = reached.texts;
+    m_section = reached.section;
+    m_wentOn = reached.wentOn;
+    m_inLiteral = reached.inLiteral;
+    m_typedHere = reached.typedHere;
+    m_filled = reached.filled;
+    m_pastLast = reached.pastLast;
+    m_leftAt = reached.leftAt;
+    m_wordAt = reached.wordAt;
+    m_word = reached.word;
+    m_pmWord = reached.pmWord;
+    m_yearRead = reached.yearRead;
+    m_halfBeforeHour = reached.halfBeforeHour;
+    m_hourRefusal.clear();
 }
 
 void DateTyping::takeHourOnDayClock(const DateSections &sections, QStringList &texts, const QLocale &locale)
@@ -371,9 +424,12 @@ void DateTyping::goOn()
     }
 }
 
-int DateTyping::digitsOf(Kind kind) const
+int DateTyping::digitsOf(Kind kind)
 {
-    return kind == Kind::Year ? m_yearDigits : DateSectionFacts::of(kind).digits;
+    if (kind != Kind::Year)
+        return DateSectionFacts::of(kind).digits;
+    m_yearRead = true;
+    return m_yearDigits;
 }
 
 // With separators a year is ended by them; digits alone are read by their number.

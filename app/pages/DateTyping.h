@@ -53,7 +53,32 @@ public:
     static void takeHourKeepingHalf(const DateSections &sections, QStringList &texts, const QLocale &locale);
 
 private:
+    // Where the reading of the keys stood before the last key: the next key goes on from there
+    // (the last one is read again: an "h" reads by the key after it).
+    struct Reached
+    {
+        QStringList texts;
+        int section = 0;
+        bool wentOn = false;
+        bool inLiteral = false;
+        QString typedHere;
+        quint64 filled = 0;
+        bool pastLast = false;
+        qsizetype leftAt = -1;
+        qsizetype wordAt = 0;
+        QString word;
+        std::optional<bool> pmWord;
+        bool yearRead = false;
+        QString halfBeforeHour;
+    };
+
     void replay();
+    bool readsDayClock() const;
+    void readFrom(qsizetype first);
+    void readKey(char32_t key);
+    void endKeys();
+    Reached reached() const;
+    void goBackTo(const Reached &reached);
     void typeDigit(int digit);
     void typeMonthDigit(int digit);
     void takeTypedHour();
@@ -68,13 +93,16 @@ private:
     void leave();
     void goOn();
     int yearDigits(const QString &digits) const;
-    int digitsOf(DateSections::Kind kind) const;
+    int digitsOf(DateSections::Kind kind);
 
     DateSections m_sections;
     QLocale m_locale;
     QStringList m_startTexts;
     int m_start = 0;
     QList<char32_t> m_keys;
+    // The keys' digits as ASCII digits.
+    QString m_digits;
+    std::optional<Reached> m_beforeLast;
 
     QStringList m_texts;
     int m_section = 0;
@@ -87,12 +115,13 @@ private:
     QString m_typedHere;
     // The keys hold a separator: digits do not go on by their number.
     bool m_separated = false;
-    // The digits a year takes, decided once for the keys.
+    // The digits a year takes, decided once for the keys, and whether a year was typed by them.
     int m_yearDigits = 4;
     // Digits alone from the first section: a whole date, its hour on a 24-hour clock.
     bool m_dayClock = false;
     // The AM/PM word shown before the digits typed on a 12-hour field's hour.
     QString m_halfBeforeHour;
+    bool m_yearRead = false;
     // The sections digits were typed into, one bit each.
     quint64 m_filled = 0;
     // A separator ended the last section: any digit or word after it is left over.

@@ -296,6 +296,19 @@ bool ownWidth(const DateSections &sections, int index)
     return sections.at(index).kind != Kind::MonthName;
 }
 
+// The runs of digits in a text: each is a number of a date.
+qsizetype numbersIn(const QString &text)
+{
+    qsizetype numbers = 0;
+    bool inNumber = false;
+    for (const uint c : text.toUcs4()) {
+        const bool digit = typeOf(char32_t(c)) == Token::Type::Number;
+        numbers += digit && !inNumber ? 1 : 0;
+        inNumber = digit;
+    }
+    return numbers;
+}
+
 std::optional<Reading> readFormat(const DateSections &sections, const QLocale &locale, const QString &text,
                                   const QStringList &shown, bool own)
 {
@@ -365,9 +378,19 @@ std::optional<Reading> readFormat(const DateSections &sections, const QLocale &l
 QString plain(const QString &text)
 {
     QString kept;
-    for (const uint c : text.toUcs4()) {
-        if (QChar::category(char32_t(c)) != QChar::Other_Format)
-            kept += QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        if (pair) {
+            if (QChar::category(QChar::surrogateToUcs4(c, text.at(i + 1))) != QChar::Other_Format)
+                kept.append(text.constData() + i, 2);
+            ++i;
+        } else if (c.isSurrogate()) {
+            kept.append(QChar(QChar::ReplacementCharacter)); // as a lone half reads in UCS-4
+        } else if (c.category() != QChar::Other_Format) {
+            kept.append(c);
+        }
     }
     return kept.trimmed();
 }
@@ -388,7 +411,9 @@ std::optional<Reading> read(const DateSections &sections, const QLocale &locale,
                             const QStringList &shown, Shapes shapes)
 {
     const QString whole = plain(text);
-    if (whole.isEmpty())
+    // ISO writes six numbers at most, the format one a section: a longer text is read no further,
+    // so a key typed onto a long run costs no more than one onto a short one.
+    if (whole.isEmpty() || numbersIn(whole) > std::max(6, sections.count()))
         return std::nullopt;
     if (std::optional<Reading> reading = isoReading(sections, locale, whole, shown))
         return reading;

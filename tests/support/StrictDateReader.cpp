@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -29,13 +30,48 @@ QString asciiDigits(const QString &text)
     return ascii;
 }
 
-// The wall date and time written, read in UTC: a time the local zone skips is read as written.
-std::pair<QDate, QTime> wallTime(const QLocale &locale, const QString &written, const QString &format)
+std::pair<QDate, QTime> parsedWallTime(const QLocale &locale, const QString &written, const QString &format)
 {
     QDateTime moment = locale.toDateTime(written + QLatin1String(" UTC"), format + QLatin1String(" t"));
     if (!moment.isValid())
         moment = locale.toDateTime(written, format);
     return {moment.date(), moment.time()};
+}
+
+bool hasAmPm(const QString &format)
+{
+    const QList<StrictDateReader::Piece> pieces = StrictDateReader::piecesOf(format);
+    return std::any_of(pieces.begin(), pieces.end(), [](const StrictDateReader::Piece &piece) {
+        return piece.section && piece.text.at(0).toLower() == QLatin1Char('a');
+    });
+}
+
+// The text with the shorter of the locale's AM and PM words written as the longer one, where it
+// holds the shorter one only (none where both are as long).
+std::optional<QString> withLongerAmPm(const QLocale &locale, const QString &written, const QString &format)
+{
+    QString shorter = locale.amText();
+    QString longer = locale.pmText();
+    if (shorter.size() > longer.size())
+        std::swap(shorter, longer);
+    if (shorter.isEmpty() || shorter.size() == longer.size() || !hasAmPm(format) ||
+        !written.contains(shorter, Qt::CaseInsensitive) || written.contains(longer, Qt::CaseInsensitive))
+        return std::nullopt;
+    return QString(written).replace(shorter, longer, Qt::CaseInsensitive);
+}
+
+// The wall date and time written, read in UTC: a time the local zone skips is read as written.
+// Qt 6.4 reads past the end of the shorter AM/PM word when it parses it (ee_GH's "ŋdi" beside
+// "ɣetrɔ"): that word is read as the longer one, and the hour moved back to its half of the day.
+std::pair<QDate, QTime> wallTime(const QLocale &locale, const QString &written, const QString &format)
+{
+    const std::optional<QString> longer = withLongerAmPm(locale, written, format);
+    if (!longer)
+        return parsedWallTime(locale, written, format);
+    const auto [date, time] = parsedWallTime(locale, *longer, format);
+    if (!time.isValid())
+        return {date, time};
+    return {date, QTime((time.hour() + 12) % 24, time.minute(), time.second(), time.msec())};
 }
 
 } // namespace
