@@ -58,7 +58,7 @@ void DateField::setDisplayFormat(const QString &format)
     m_section = 0;
     forgetTyping();
     showText();
-    updateGeometry();
+    forgetSizeHint();
 }
 
 void DateField::setMinimumDateTime(const QDateTime &moment)
@@ -67,6 +67,7 @@ void DateField::setMinimumDateTime(const QDateTime &moment)
         return;
     m_minimum = moment.toLocalTime();
     m_maximum = std::max(m_maximum, m_minimum);
+    forgetSizeHint();
     keepBeforeInRange();
     if (m_value < m_minimum)
         setDateTime(m_minimum);
@@ -78,6 +79,7 @@ void DateField::setMaximumDateTime(const QDateTime &moment)
         return;
     m_maximum = moment.toLocalTime();
     m_minimum = std::min(m_minimum, m_maximum);
+    forgetSizeHint();
     keepBeforeInRange();
     if (m_value > m_maximum)
         setDateTime(m_maximum);
@@ -121,6 +123,8 @@ QStringList DateField::shownTexts() const
 QSize DateField::sizeHint() const
 {
     ensurePolished();
+    if (m_sizeHint)
+        return *m_sizeHint;
     const QFontMetrics metrics = fontMetrics();
     int width = 0;
     for (const QDateTime &end : {m_minimum, m_maximum})
@@ -136,7 +140,14 @@ QSize DateField::sizeHint() const
         const QStyleOptionComboBox option;
         hint.setWidth(style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this).width());
     }
-    return hint + QSize(typedYearWidth(), 0);
+    m_sizeHint = hint + QSize(typedYearWidth(), 0);
+    return *m_sizeHint;
+}
+
+void DateField::forgetSizeHint()
+{
+    m_sizeHint.reset();
+    updateGeometry();
 }
 
 QSize DateField::minimumSizeHint() const
@@ -605,9 +616,13 @@ void DateField::focusOutEvent(QFocusEvent *event)
 void DateField::changeEvent(QEvent *event)
 {
     QAbstractSpinBox::changeEvent(event);
-    if (event->type() == QEvent::LocaleChange && m_typedTexts.isEmpty())
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FontChange || type == QEvent::StyleChange || type == QEvent::LocaleChange ||
+        type == QEvent::LayoutDirectionChange)
+        forgetSizeHint();
+    if (type == QEvent::LocaleChange && m_typedTexts.isEmpty())
         showText();
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::LayoutDirectionChange)
+    if (type == QEvent::StyleChange || type == QEvent::LayoutDirectionChange)
         placeTextField();
 }
 
@@ -786,7 +801,7 @@ void DateField::setCalendarPopup(bool enable)
         return;
     m_calendarPopup = enable;
     placeTextField();
-    updateGeometry();
+    forgetSizeHint();
     update();
 }
 

@@ -145,10 +145,13 @@ private:
     QStyleOptionComboBox comboOption() const;
     QStyle::SubControl controlAt(const QPoint &point) const;
     void placeTextField();
+    void forgetSizeHint();
     void openCalendar();
     void pickDate(QDate date);
     void refusePick(QDate date);
 
+    // Layouts ask often; what it depends on changes seldom.
+    mutable std::optional<QSize> m_sizeHint;
     QDateTime m_value;
     QDateTime m_minimum;
     QDateTime m_maximum;
