@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include <array>
+#include <optional>
+
 namespace DateWords {
 
 namespace {
@@ -50,13 +53,28 @@ QStringList monthNames(int month, const QLocale &locale)
     return names;
 }
 
+// The names of every month of the locale last asked: every letter typed on a month asks again, and
+// building them costs more than the rest of a key.
+const std::array<QStringList, 12> &monthNamesOf(const QLocale &locale)
+{
+    thread_local std::optional<QLocale> named;
+    thread_local std::array<QStringList, 12> names;
+    if (!named || *named != locale) {
+        for (int month = 1; month <= 12; ++month)
+            names[month - 1] = monthNames(month, locale);
+        named = locale;
+    }
+    return names;
+}
+
 int firstMonth(const QString &text, const QLocale &locale, bool whole)
 {
     const QString typed = letters(text);
     if (typed.isEmpty())
         return 0;
+    const std::array<QStringList, 12> &names = monthNamesOf(locale);
     for (int month = 1; month <= 12; ++month) {
-        for (const QString &name : monthNames(month, locale)) {
+        for (const QString &name : names[month - 1]) {
             if (whole ? name == typed : name.startsWith(typed))
                 return month;
         }
