@@ -831,6 +831,7 @@ void DateField::refusePick(QDate date)
     m_before = m_value;
     // Only the day and the time of day are written: a moment that does not exist has none.
     m_typedTexts = m_sections->textsOf(QDateTime(date, m_value.time(), Qt::UTC), locale());
-    refuse(DateReading::read(*m_sections, m_typedTexts, m_before, locale()).refusal);
+    // The day picked is known: a two-digit year shown is not read back near the value held.
+    refuse(DateReading::refusedSkippedDay(m_sections->joined(m_typedTexts)).refusal);
     emit editEnded();
 }
