@@ -337,9 +337,8 @@ TEST(DateEntryRuns, AMonthsNameOnAMonthShownByNumberIsReadTypedAsPasted)
     });
 }
 
-// A month's name with a blank inside (mua_CM's September, "Fĩi Dǝɓlii") is one name in a whole
-// date, typed over the whole text or pasted, in a field that shows the month by its number or by
-// its name.
+// A month's name with a blank inside (mua_CM's September, "Fĩi Dǝɓlii") is one name, typed or
+// pasted, in a whole date or on the month alone, shown by its number or by its name.
 TEST(DateEntryRuns, AMonthsNameWithABlankInsideIsOneNameInAWholeDate)
 {
     const QLocale mua(QStringLiteral("mua_CM"));
@@ -353,6 +352,8 @@ TEST(DateEntryRuns, AMonthsNameWithABlankInsideIsOneNameInAWholeDate)
             {mua, byName, {step("11 Fĩi Dǝɓlii 2033")}, {{2033, 9, 11}, {0, 0}}},
             {mua, byName, {step("11 fĩi  dǝɓlii 2033")}, {{2033, 9, 11}, {0, 0}}},
             {mua, byName, {step("11 Fĩi Yuru 33")}, {{2033, 12, 11}, {0, 0}}},
+            {mua, byName, {click(S::MonthName), step("Fĩi Dǝɓlii")}, {{2026, 9, 15}, {0, 0}}},
+            {mua, dateTime(mua), {click(S::Month), step("Fĩi Dǝɓlii")}, {{2026, 9, 15}, {10, 30}}},
         });
     }
 }
