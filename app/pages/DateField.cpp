@@ -643,7 +643,8 @@ void DateField::clickedText(QMouseEvent *event)
     if (!edit->hasSelectedText())
         selectSection(m_sections->sectionAt(edit->cursorPosition(), shownTexts()));
     else if (wholeTextSelected())
-        selectWhole();
+        // Keys retype the whole date, as after Ctrl+A; the mouse itself changes no value.
+        m_section = 0;
     else
         // A drag or a double click: the keys go to the first section it shows selected.
         m_section = m_sections->firstSectionIn(edit->selectionStart(), edit->selectionEnd(), shownTexts());
@@ -698,6 +699,10 @@ void DateField::stepBy(int steps)
     if (isRefused())
         return;
     const QDateTime next = m_sections->stepped(m_section, m_value, steps);
+    // A section at its bound stays; in an hour the clocks repeat the same wall time read anew would
+    // move the value by that hour.
+    if (next.date() == m_value.date() && next.time() == m_value.time())
+        return;
     takeUserMoment(next);
 }
 

@@ -160,3 +160,23 @@ TEST(DateFieldDrag, AStepMovesTheSectionTheMouseSelected)
     EXPECT_EQ(pointed.field->dateTime().toString(Qt::ISODate), QStringLiteral("2026-12-14T22:06:00"))
         << pointed.edit()->text().toStdString();
 }
+
+// A triple click selects the whole text: the keys then retype the whole date, but the mouse itself
+// never takes what the keys before it left refused.
+TEST(DateFieldDrag, ATripleClickAfterRefusedKeysKeepsTheValue)
+{
+    DateFieldWindow window(english);
+    window.reset(evening);
+    ASSERT_TRUE(clickOnSection(*window.field, window.sections->indexOf(Kind::Minute)));
+    KeyboardTyping().type(QStringLiteral("12/3/99 4:08 PM morgen"));
+    ASSERT_EQ(window.field->dateTime(), evening) << window.edit()->text().toStdString();
+    const std::optional<QPoint> minutes =
+        pointAtPosition(*window.edit(), int(window.edit()->text().indexOf(u':')) + 1);
+    ASSERT_TRUE(minutes);
+    doubleClickAt(*window.edit(), *minutes);
+    QTest::mouseClick(window.edit(), Qt::LeftButton, {}, *minutes);
+    EXPECT_EQ(window.field->dateTime(), evening) << window.edit()->text().toStdString();
+    KeyboardTyping().type(QStringLiteral("1/2/27 3:04 PM"));
+    EXPECT_EQ(window.field->dateTime(), QDateTime(QDate(2027, 1, 2), QTime(15, 4)))
+        << window.edit()->text().toStdString();
+}

@@ -64,3 +64,25 @@ TEST(DateFieldSteps, ADayStepMonthStepOrYearStepOntoADaySkippedWholeGoesOnInItsD
             << trace << " shows " << field->text().toStdString();
     }
 }
+
+// A section at its bound stays, and so does the moment: in the hour the clocks repeat, the later
+// reading of the wall time is kept, never read anew as the earlier one.
+TEST(DateFieldSteps, AStepAtItsSectionsBoundKeepsTheRepeatedHoursLaterReading)
+{
+    const WithTzVariable zone("Europe/Berlin");
+    QWidget window;
+    auto *field = new DateField(&window);
+    field->setGeometry(0, 0, 220, 26);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    field->setDisplayFormat(withTime);
+    // 02:00 the second time on 31 October 2010, after the clocks went back.
+    const QDateTime later = QDateTime::fromSecsSinceEpoch(
+        QDateTime(QDate(2010, 10, 31), QTime(1, 0), Qt::UTC).toSecsSinceEpoch());
+    ASSERT_EQ(later.time(), QTime(2, 0));
+    field->setDateTime(later);
+    field->setFocus(Qt::TabFocusReason);
+    field->setCurrentSection(Kind::Day);
+    QTest::keyClick(field, Qt::Key_Up);
+    EXPECT_EQ(field->dateTime().toSecsSinceEpoch(), later.toSecsSinceEpoch()) << field->text().toStdString();
+}
