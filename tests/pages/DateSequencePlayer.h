@@ -178,7 +178,7 @@ public:
                                 after.value.toMSecsSinceEpoch() == before.value.toMSecsSinceEpoch() &&
                                 after.refused == before.refused;
         const std::optional<Fault> fault = judge(event, chosen, before, after);
-        followRun(event, chosen, before.focused && after.focused, quietPaste);
+        followRun(event, chosen, before, after.focused, quietPaste);
         if (quietPaste && before.focused && after.focused) {
             m_quietBases.append(before.value);
         } else if (event.act == Act::Paste || steps(event.act) || picks(event.act) || !before.focused ||
@@ -291,17 +291,23 @@ private:
 
     // Keys typed since the user last chose where they go: the section chosen (-1: the whole text) and
     // whether only digits were typed.
-    void followRun(const Event &event, const Chosen &chosen, bool stayed, bool quietPaste)
+    void followRun(const Event &event, const Chosen &chosen, const Snapshot &before, bool stillFocused,
+                   bool quietPaste)
     {
+        const bool stayed = before.focused && stillFocused;
         const bool typing = event.act == Act::Type || event.act == Act::Backspace || event.act == Act::Delete;
         const bool aside = event.act == Act::LoneModifier || event.act == Act::OtherWindow || quietPaste;
         if (stayed && typing) {
-            if (m_runKeys++ == 0)
+            if (m_runKeys++ == 0) {
                 m_runStart = chosen.whole ? -1 : chosen.first;
+                m_runBefore = before.text;
+            }
             m_runDigits = m_runDigits && event.act == Act::Type && isDigit(event.text);
+            m_runText += event.act == Act::Type ? event.text : QString();
         } else if (!stayed || !aside) {
             m_runKeys = 0;
             m_runDigits = true;
+            m_runText.clear();
         }
     }
 
@@ -577,10 +583,16 @@ private:
                     .arg(i)
                     .arg(quoted(was->at(i)), quoted(is->at(i)), quoted(now.text))};
         }
-        if (!onHour || was->at(halfOfDay) == is->at(halfOfDay))
+        // The hour as typed: "1" then "3" on the hour is 13, shown as 1 PM; "0" then "6" is 6, in the
+        // half shown before the "0".
+        const bool fromHour = firstKey || (m_runStart == chosen.first && m_runDigits);
+        const std::optional<QStringList> runBefore = fromHour && !firstKey ? sectionTexts(m_runBefore) : was;
+        if (!onHour || !runBefore || runBefore->value(halfOfDay) == is->at(halfOfDay))
             return std::nullopt;
+        const QString typedHour = fromHour ? (firstKey ? event.text : (m_runText + event.text).left(2))
+                                           : StrictDateReader::plain(is->at(chosen.first));
         bool number = false;
-        const int hour = StrictDateReader::plain(is->at(chosen.first)).toInt(&number);
+        const int hour = typedHour.toInt(&number);
         if (!number || hour == 0 || hour >= 13)
             return std::nullopt;
         return Fault{
@@ -787,6 +799,9 @@ private:
     int m_runKeys = 0;
     int m_runStart = -1;
     bool m_runDigits = true;
+    // The keys typed in the run, and the text before its first.
+    QString m_runText;
+    QString m_runBefore;
 };
 
 } // namespace DateSequence
