@@ -27,6 +27,17 @@
 // checked after each.
 namespace DateSequence {
 
+// The earliest moment of the day: where midnight comes twice (the clocks go back at its hour's end),
+// the first; offsets move by quarter hours.
+inline QDateTime firstMomentOf(const QDate &day)
+{
+    QDateTime first = day.startOfDay();
+    for (QDateTime earlier = first.addSecs(-15 * 60); earlier.date() == day;
+         earlier = earlier.addSecs(-15 * 60))
+        first = earlier;
+    return first;
+}
+
 // A field between two others in a shown window, and another window to activate.
 class Stage
 {
@@ -658,7 +669,7 @@ private:
         if (!m_picked)
             return Fault{QStringLiteral("the calendar picked no day"), describe(event)};
         const QDate day = *m_picked;
-        const QDateTime first = day.startOfDay();
+        const QDateTime first = firstMomentOf(day);
         const QString shown =
             QStringLiteral("%1 picked from %2 %3: %4 %5%6")
                 .arg(day.toString(Qt::ISODate), quoted(before.text), shownMoment(before.value),
@@ -711,7 +722,7 @@ private:
     bool holds(const StrictDateReader::Reading &reading, const QDateTime &value) const
     {
         if (!m_reader.showsTime())
-            return !reading.time && value == reading.date.startOfDay();
+            return !reading.time && value == firstMomentOf(reading.date);
         return reading.time && value.date() == reading.date && value.time() == *reading.time;
     }
 
@@ -763,7 +774,7 @@ private:
             return std::nullopt;
         const StrictDateReader::Reading &reading = whole.first();
         const QDateTime moment =
-            m_reader.showsTime() ? QDateTime(reading.date, *reading.time) : reading.date.startOfDay();
+            m_reader.showsTime() ? QDateTime(reading.date, *reading.time) : firstMomentOf(reading.date);
         const bool takes = exists(moment) && moment.date() == reading.date &&
                            (!reading.time || moment.time() == *reading.time) &&
                            moment >= m_stage.field->minimumDateTime() &&
