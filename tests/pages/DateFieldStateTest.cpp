@@ -141,6 +141,25 @@ TEST(DateFieldState, APickOfADaySkippedWholeIsRefusedInWordsFromAnyYear)
     }
 }
 
+// In an hour the clocks repeat (Havana's midnight on 5 November 2028) the date typed stays the moment
+// it became while typed: a click on a section and leaving the field do not move it by that hour.
+TEST(DateFieldState, ATimeInAnHourTheClocksRepeatStaysTheMomentTyped)
+{
+    const WithTzVariable zone("America/Havana");
+    ShownField shown(QDateTime(QDate(2018, 11, 3), QTime(0, 30)));
+    shown.field->setDisplayFormat(QStringLiteral("d/M/yyyy HH:mm"));
+    shown.field->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(shown.field, QStringLiteral("5/11/2028 00:00"));
+    const QDateTime typed = shown.field->dateTime();
+    ASSERT_EQ(typed.date(), QDate(2028, 11, 5)) << described(*shown.field);
+    shown.field->setCurrentSectionIndex(0);
+    shown.after->setFocus(Qt::BacktabFocusReason);
+    EXPECT_FALSE(shown.field->isRefused()) << described(*shown.field);
+    EXPECT_EQ(shown.field->dateTime().toMSecsSinceEpoch(), typed.toMSecsSinceEpoch())
+        << typed.toString(Qt::ISODate).toStdString() << " became "
+        << shown.field->dateTime().toString(Qt::ISODate).toStdString();
+}
+
 // Neither an input method's commit nor clear() writes into a disabled or read-only field: its text
 // and value stay. Today both empty or type into a disabled one.
 TEST(DateFieldState, ADisabledOrReadOnlyFieldTakesNoText)
