@@ -476,7 +476,7 @@ void DateField::showTyped()
     m_pending = true;
     // While the text reads no date, the value is the one before the typing: a refusal never moves it.
     const DateReading::Result reading = readTyped();
-    changeValue(reading.moment.isValid() ? reading.moment : m_before);
+    changeValue(reading.moment.isValid() ? sameWallTimeKept(reading.moment) : m_before);
     showText();
 }
 
@@ -503,10 +503,11 @@ bool DateField::takePendingEdit()
         return false;
     }
     // The text stays as typed ("1.3.26" is the first of March): what the field shows is what it holds.
-    m_before = reading.moment;
+    const QDateTime taken = sameWallTimeKept(reading.moment);
+    m_before = taken;
     m_refusal.clear();
     NumberField::clearRefusal(*lineEdit());
-    changeValue(reading.moment);
+    changeValue(taken);
     emit editEnded();
     return true;
 }
@@ -528,6 +529,12 @@ void DateField::refuse(const QString &reason)
     NumberField::markRefused(*lineEdit(), reason);
     changeValue(m_before);
     showText();
+}
+
+// In an hour the clocks repeat, the text read anew names either moment: the one held stays.
+QDateTime DateField::sameWallTimeKept(const QDateTime &read) const
+{
+    return read.date() == m_value.date() && read.time() == m_value.time() ? m_value : read;
 }
 
 void DateField::changeValue(const QDateTime &moment)
@@ -851,6 +858,7 @@ void DateField::refusePick(QDate date)
     m_before = m_value;
     // Only the day and the time of day are written: a moment that does not exist has none.
     m_typedTexts = m_sections->textsOf(QDateTime(date, m_value.time(), Qt::UTC), locale());
-    refuse(DateReading::read(*m_sections, m_typedTexts, m_before, locale()).refusal);
+    // The day picked is known: a two-digit year shown is not read back near the value held.
+    refuse(DateReading::refusedSkippedDay(m_sections->joined(m_typedTexts)).refusal);
     emit editEnded();
 }

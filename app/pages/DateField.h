@@ -132,6 +132,7 @@ private:
     void showText();
     void selectSection(int index);
     void changeValue(const QDateTime &moment);
+    QDateTime sameWallTimeKept(const QDateTime &read) const;
     void takeUserMoment(const QDateTime &moment);
     // The moment with the seconds the field shows (none where it shows none; a date alone is its
     // day's first moment).

@@ -17,6 +17,11 @@ QString tr(const char *text)
     return QCoreApplication::translate("DateField", text);
 }
 
+QString skippedWhole()
+{
+    return tr("the clocks skip that whole day");
+}
+
 // The parts of a moment as the sections give them, before they are known to exist.
 struct Parts
 {
@@ -141,7 +146,7 @@ Moment momentOf(const Parts &parts, const QDateTime &shown, bool showsTime)
     const DayMoments days(shown);
     const QDateTime first = days.firstOf(day);
     if (!first.isValid())
-        return {{}, tr("the clocks skip that whole day"), false};
+        return {{}, skippedWhole(), false};
     if (!showsTime)
         return {first, {}};
     const QTime wanted(parts.hour, parts.minute, parts.second);
@@ -167,6 +172,11 @@ Result refusedAsRead(const QString &shown, const QString &reason, bool ofTime)
             (ofTime ? tr("The field's text \"%1\" is not a time: %2.")
                     : tr("The field's text \"%1\" is not a date: %2."))
                 .arg(shown, reason)};
+}
+
+Result refusedSkippedDay(const QString &shown)
+{
+    return refusedAsRead(shown, skippedWhole(), false);
 }
 
 Result read(const DateSections &sections, const QStringList &texts, const QDateTime &shown,

@@ -27,5 +27,7 @@ Result read(const DateSections &sections, const QStringList &texts, const QDateT
 Result refused(const QString &quoted, const QString &reason, bool ofTime);
 // The same for the field's text as read: "The field's text \"shown\" is not a date: reason."
 Result refusedAsRead(const QString &shown, const QString &reason, bool ofTime);
+// The field's text naming a day the clocks skip whole, refused as read.
+Result refusedSkippedDay(const QString &shown);
 
 } // namespace DateReading

@@ -306,7 +306,7 @@ void DateTyping::typeMonthDigit(int digit)
 void DateTyping::typeSeparator(char32_t key)
 {
     m_wentOn = false;
-    if (m_inLiteral)
+    if (m_inLiteral || blankInMonthName(key))
         return;
     if (m_section < m_sections.count() && m_sections.at(m_section).kind == Kind::AmPm &&
         DateWords::beginsAmPm(m_typedHere, m_locale) && !DateWords::isPm(m_typedHere, m_locale))
@@ -324,6 +324,17 @@ void DateTyping::typeSeparator(char32_t key)
     goOn();
     m_wentOn = false;
     m_inLiteral = true;
+}
+
+// A blank inside a month's name begun ("Fĩi Dǝɓlii"): the letter after it goes on with the name.
+bool DateTyping::blankInMonthName(char32_t key) const
+{
+    if (!isSpace(key) || m_typedHere.isEmpty() || m_typedHere.at(0).isDigit() || m_at + 1 >= m_keys.size() ||
+        m_section >= m_sections.count() ||
+        DateSectionFacts::of(m_sections.at(m_section).kind).word != DateSectionFacts::Word::MonthName)
+        return false;
+    const char32_t next = m_keys.at(m_at + 1);
+    return isWordKey(next) && DateWords::monthBegun(m_typedHere + QString::fromUcs4(&next, 1), m_locale) != 0;
 }
 
 // Where a separator passes to the next section. From the date to the time only over what the

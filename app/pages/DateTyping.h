@@ -83,6 +83,7 @@ private:
     void typeMonthDigit(int digit);
     void takeTypedHour();
     void typeSeparator(char32_t key);
+    bool blankInMonthName(char32_t key) const;
     bool passes(char32_t key) const;
 
     void typeLetter(char32_t letter);

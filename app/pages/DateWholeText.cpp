@@ -187,29 +187,50 @@ std::optional<Reading> readDigits(const DateSections &sections, const QLocale &l
     return reading;
 }
 
-// An AM/PM word that begins at a token, its letters read across dots, blanks and other punctuation
-// ("p. m.", "ཕྱི་ཆ་"): the word and the last token it takes.
-struct AmPmWord
+// A word that begins at a token, its letters read across what stands between them: the longest
+// the reader names (a value, 0 for none) and the last token it takes.
+struct WordRun
 {
-    bool pm;
+    int value;
     qsizetype last;
 };
 
-std::optional<AmPmWord> amPmAt(const QList<Token> &tokens, qsizetype first, const QLocale &locale)
+template <typename Named>
+std::optional<WordRun> wordAt(const QList<Token> &tokens, qsizetype first, bool acrossBlanksOnly,
+                              const Named &named)
 {
-    std::optional<AmPmWord> found;
+    std::optional<WordRun> found;
     QString letters;
     for (qsizetype t = first; t < tokens.size(); t += 2) {
         if (tokens.at(t).type != Token::Type::Word)
             break;
         letters += DateWords::letters(tokens.at(t).text);
-        if (const std::optional<bool> pm = DateWords::isPm(letters, locale))
-            found = AmPmWord{*pm, t};
-        // Whatever stands between its letters is punctuation or blanks: tokens alternate.
-        if (t + 1 >= tokens.size() || tokens.at(t + 1).type != Token::Type::Other)
+        if (const int value = named(letters))
+            found = WordRun{value, t};
+        // Tokens alternate: what follows a word is a number or other characters.
+        const qsizetype between = t + 1;
+        if (between >= tokens.size() || tokens.at(between).type != Token::Type::Other ||
+            (acrossBlanksOnly && !tokens.at(between).text.trimmed().isEmpty()))
             break;
     }
     return found;
+}
+
+// An AM/PM word, its letters read across dots, blanks and other punctuation ("p. m.", "ཕྱི་ཆ་"):
+// 1 for AM, 2 for PM.
+std::optional<WordRun> amPmAt(const QList<Token> &tokens, qsizetype first, const QLocale &locale)
+{
+    return wordAt(tokens, first, false, [&locale](const QString &letters) {
+        const std::optional<bool> pm = DateWords::isPm(letters, locale);
+        return pm ? 1 + int(*pm) : 0;
+    });
+}
+
+// A month's name, read across the blanks inside it ("Fĩi Dǝɓlii"): the month.
+std::optional<WordRun> monthAt(const QList<Token> &tokens, qsizetype first, const QLocale &locale)
+{
+    return wordAt(tokens, first, true,
+                  [&locale](const QString &letters) { return DateWords::monthNamed(letters, locale); });
 }
 
 // A word made of letters the format writes between its sections ("г" in "d.MM.yy 'г'.").
@@ -341,18 +362,19 @@ std::optional<Reading> readFormat(const DateSections &sections, const QLocale &l
         }
         const std::optional<Kind> kind = kindAt(next);
         if (kind == Kind::Month || kind == Kind::MonthName) {
-            if (const int month = DateWords::monthNamed(token.text, locale)) {
-                reading.texts[next] = sections.monthText(next, QString::number(month), locale);
+            if (const std::optional<WordRun> name = monthAt(tokens, t, locale)) {
+                reading.texts[next] = sections.monthText(next, QString::number(name->value), locale);
+                t = name->last;
                 last = next++;
                 continue;
             }
         }
-        if (const std::optional<AmPmWord> word = amPmAt(tokens, t, locale)) {
+        if (const std::optional<WordRun> word = amPmAt(tokens, t, locale)) {
             const bool atSection = kind == Kind::AmPm || (kind && isHour(*kind));
             const bool afterTime = last >= 0 && isTime(sections.at(last).kind);
             if (pm || !(atSection || afterTime))
                 return std::nullopt;
-            pm = word->pm;
+            pm = word->value == 2;
             t = word->last;
             if (kind == Kind::AmPm)
                 ++next;

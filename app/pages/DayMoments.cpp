@@ -14,7 +14,14 @@ QDateTime DayMoments::firstOf(const QDate &day) const
     const QDateTime first = spec == Qt::TimeZone        ? day.startOfDay(m_like.timeZone())
                             : spec == Qt::OffsetFromUTC ? day.startOfDay(spec, m_like.offsetFromUtc())
                                                         : day.startOfDay(spec);
-    return first.isValid() && first.date() == day ? first : QDateTime();
+    if (!first.isValid() || first.date() != day)
+        return {};
+    // Where the clocks go back at midnight's end, midnight comes twice: the first is the day's.
+    const QDateTime earlier = withOffsetOf(QDateTime(day, first.time(), Qt::UTC).toMSecsSinceEpoch(),
+                                           first.toMSecsSinceEpoch() - 1);
+    const bool repeated =
+        earlier.isValid() && earlier < first && earlier.date() == day && earlier.time() == first.time();
+    return repeated ? earlier : first;
 }
 
 QDate DayMoments::existingDay(const QDate &day, int direction) const

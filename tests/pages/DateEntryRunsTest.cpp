@@ -337,6 +337,27 @@ TEST(DateEntryRuns, AMonthsNameOnAMonthShownByNumberIsReadTypedAsPasted)
     });
 }
 
+// A month's name with a blank inside (mua_CM's September, "Fĩi Dǝɓlii") is one name, typed or
+// pasted, in a whole date or on the month alone, shown by its number or by its name.
+TEST(DateEntryRuns, AMonthsNameWithABlankInsideIsOneNameInAWholeDate)
+{
+    const QLocale mua(QStringLiteral("mua_CM"));
+    const QString byName = QStringLiteral("d MMMM yyyy");
+    ASSERT_EQ(mua.monthName(9), QStringLiteral("Fĩi Dǝɓlii"));
+    for (const bool paste : {false, true}) {
+        const auto step = [paste](const QString &text) { return paste ? pasted(text) : typed(text); };
+        expectEach({
+            {mua, dateTime(mua), {step("11 Fĩi Dǝɓlii 2033, 00:02")}, {{2033, 9, 11}, {0, 2}}},
+            {mua, dateOnly(mua), {step("11 Fĩi Dǝɓlii 2033")}, {{2033, 9, 11}, {0, 0}}},
+            {mua, byName, {step("11 Fĩi Dǝɓlii 2033")}, {{2033, 9, 11}, {0, 0}}},
+            {mua, byName, {step("11 fĩi  dǝɓlii 2033")}, {{2033, 9, 11}, {0, 0}}},
+            {mua, byName, {step("11 Fĩi Yuru 33")}, {{2033, 12, 11}, {0, 0}}},
+            {mua, byName, {click(S::MonthName), step("Fĩi Dǝɓlii")}, {{2026, 9, 15}, {0, 0}}},
+            {mua, dateTime(mua), {click(S::Month), step("Fĩi Dǝɓlii")}, {{2026, 9, 15}, {10, 30}}},
+        });
+    }
+}
+
 // A refusal quotes what was typed, or says it reads the field's text; digits alone name the counts
 // the field takes; a part the field does not show is refused the same written either way.
 TEST(DateEntryRuns, ARefusalQuotesWhatWasTypedOrSaysItIsTheFieldsText)

@@ -187,7 +187,7 @@ QString runSequences(int sample)
             const StrictDateReader reader(kind.locale, kind.format);
             QDateTime start = moments.existing(random, reader.showsSeconds());
             if (!reader.showsTime())
-                start = start.date().startOfDay();
+                start = firstMomentOf(start.date());
             Sequence sequence{number, kind, start, {}};
             Player player(kind, start);
             Generator generator(kind, moments, random);

@@ -1,7 +1,9 @@
 #include <CalendarPick.h>
 #include <DateField.h>
+#include <WithTzVariable.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -109,6 +111,53 @@ TEST(DateFieldState, APickOnTheRangesFirstOrLastDayLandsOnItInsideTheRange)
         ASSERT_TRUE(CalendarPick::byKeys(*shown.field, c.days)) << trace;
         EXPECT_EQ(shown.field->dateTime(), c.bound) << trace << ' ' << described(*shown.field);
     }
+}
+
+// A pick of a day the clocks skip whole is refused in words and the value kept, whatever year the
+// field held: a two-digit year shown is never read back as the year nearest the value. Today a pick
+// made far from the year picked is refused without words and the field is not marked.
+TEST(DateFieldState, APickOfADaySkippedWholeIsRefusedInWordsFromAnyYear)
+{
+    const WithTzVariable zone("Pacific/Apia");
+    // Samoa skipped 30 December 2011 whole.
+    const QDate skipped(2011, 12, 30);
+    for (const QDateTime &held :
+         {QDateTime(QDate(2011, 12, 29), QTime(10, 30)), QDateTime(QDate(2070, 6, 1), QTime(8, 0)),
+          QDateTime(QDate(9999, 12, 4), QTime(0, 21))}) {
+        ShownField shown(held);
+        shown.field->setDisplayFormat(QStringLiteral("dd.MM.yy HH:mm"));
+        shown.field->setCalendarPopup(true);
+        shown.field->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(shown.field, Qt::Key_F4);
+        QCalendarWidget *calendar = shown.field->calendarWidget();
+        ASSERT_TRUE(calendar && calendar->isVisible()) << described(*shown.field);
+        // Years away, as the calendar's year and month buttons take it there; Return picks the day.
+        calendar->setSelectedDate(skipped);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(shown.field->isRefused()) << described(*shown.field);
+        EXPECT_TRUE(shown.field->refusal().contains(QLatin1String("the clocks skip that whole day")))
+            << described(*shown.field) << " refused: " << shown.field->refusal().toStdString();
+        EXPECT_EQ(shown.field->dateTime(), held) << described(*shown.field);
+    }
+}
+
+// In an hour the clocks repeat (Havana's midnight on 5 November 2028) the date typed stays the moment
+// it became while typed: a click on a section and leaving the field do not move it by that hour.
+TEST(DateFieldState, ATimeInAnHourTheClocksRepeatStaysTheMomentTyped)
+{
+    const WithTzVariable zone("America/Havana");
+    ShownField shown(QDateTime(QDate(2018, 11, 3), QTime(0, 30)));
+    shown.field->setDisplayFormat(QStringLiteral("d/M/yyyy HH:mm"));
+    shown.field->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(shown.field, QStringLiteral("5/11/2028 00:00"));
+    const QDateTime typed = shown.field->dateTime();
+    ASSERT_EQ(typed.date(), QDate(2028, 11, 5)) << described(*shown.field);
+    shown.field->setCurrentSectionIndex(0);
+    shown.after->setFocus(Qt::BacktabFocusReason);
+    EXPECT_FALSE(shown.field->isRefused()) << described(*shown.field);
+    EXPECT_EQ(shown.field->dateTime().toMSecsSinceEpoch(), typed.toMSecsSinceEpoch())
+        << typed.toString(Qt::ISODate).toStdString() << " became "
+        << shown.field->dateTime().toString(Qt::ISODate).toStdString();
 }
 
 // Neither an input method's commit nor clear() writes into a disabled or read-only field: its text

@@ -27,6 +27,17 @@
 // checked after each.
 namespace DateSequence {
 
+// The earliest moment of the day: where midnight comes twice (the clocks go back at its hour's end),
+// the first; offsets move by quarter hours.
+inline QDateTime firstMomentOf(const QDate &day)
+{
+    QDateTime first = day.startOfDay();
+    for (QDateTime earlier = first.addSecs(-15 * 60); earlier.date() == day;
+         earlier = earlier.addSecs(-15 * 60))
+        first = earlier;
+    return first;
+}
+
 // A field between two others in a shown window, and another window to activate.
 class Stage
 {
@@ -178,7 +189,7 @@ public:
                                 after.value.toMSecsSinceEpoch() == before.value.toMSecsSinceEpoch() &&
                                 after.refused == before.refused;
         const std::optional<Fault> fault = judge(event, chosen, before, after);
-        followRun(event, chosen, before.focused && after.focused, quietPaste);
+        followRun(event, chosen, before, after.focused, quietPaste);
         if (quietPaste && before.focused && after.focused) {
             m_quietBases.append(before.value);
         } else if (event.act == Act::Paste || steps(event.act) || picks(event.act) || !before.focused ||
@@ -291,17 +302,23 @@ private:
 
     // Keys typed since the user last chose where they go: the section chosen (-1: the whole text) and
     // whether only digits were typed.
-    void followRun(const Event &event, const Chosen &chosen, bool stayed, bool quietPaste)
+    void followRun(const Event &event, const Chosen &chosen, const Snapshot &before, bool stillFocused,
+                   bool quietPaste)
     {
+        const bool stayed = before.focused && stillFocused;
         const bool typing = event.act == Act::Type || event.act == Act::Backspace || event.act == Act::Delete;
         const bool aside = event.act == Act::LoneModifier || event.act == Act::OtherWindow || quietPaste;
         if (stayed && typing) {
-            if (m_runKeys++ == 0)
+            if (m_runKeys++ == 0) {
                 m_runStart = chosen.whole ? -1 : chosen.first;
+                m_runBefore = before.text;
+            }
             m_runDigits = m_runDigits && event.act == Act::Type && isDigit(event.text);
+            m_runText += event.act == Act::Type ? event.text : QString();
         } else if (!stayed || !aside) {
             m_runKeys = 0;
             m_runDigits = true;
+            m_runText.clear();
         }
     }
 
@@ -577,10 +594,16 @@ private:
                     .arg(i)
                     .arg(quoted(was->at(i)), quoted(is->at(i)), quoted(now.text))};
         }
-        if (!onHour || was->at(halfOfDay) == is->at(halfOfDay))
+        // The hour as typed: "1" then "3" on the hour is 13, shown as 1 PM; "0" then "6" is 6, in the
+        // half shown before the "0".
+        const bool fromHour = firstKey || (m_runStart == chosen.first && m_runDigits);
+        const std::optional<QStringList> runBefore = fromHour && !firstKey ? sectionTexts(m_runBefore) : was;
+        if (!onHour || !runBefore || runBefore->value(halfOfDay) == is->at(halfOfDay))
             return std::nullopt;
+        const QString typedHour = fromHour ? (firstKey ? event.text : (m_runText + event.text).left(2))
+                                           : StrictDateReader::plain(is->at(chosen.first));
         bool number = false;
-        const int hour = StrictDateReader::plain(is->at(chosen.first)).toInt(&number);
+        const int hour = typedHour.toInt(&number);
         if (!number || hour == 0 || hour >= 13)
             return std::nullopt;
         return Fault{
@@ -646,7 +669,7 @@ private:
         if (!m_picked)
             return Fault{QStringLiteral("the calendar picked no day"), describe(event)};
         const QDate day = *m_picked;
-        const QDateTime first = day.startOfDay();
+        const QDateTime first = firstMomentOf(day);
         const QString shown =
             QStringLiteral("%1 picked from %2 %3: %4 %5%6")
                 .arg(day.toString(Qt::ISODate), quoted(before.text), shownMoment(before.value),
@@ -699,7 +722,7 @@ private:
     bool holds(const StrictDateReader::Reading &reading, const QDateTime &value) const
     {
         if (!m_reader.showsTime())
-            return !reading.time && value == reading.date.startOfDay();
+            return !reading.time && value == firstMomentOf(reading.date);
         return reading.time && value.date() == reading.date && value.time() == *reading.time;
     }
 
@@ -751,7 +774,7 @@ private:
             return std::nullopt;
         const StrictDateReader::Reading &reading = whole.first();
         const QDateTime moment =
-            m_reader.showsTime() ? QDateTime(reading.date, *reading.time) : reading.date.startOfDay();
+            m_reader.showsTime() ? QDateTime(reading.date, *reading.time) : firstMomentOf(reading.date);
         const bool takes = exists(moment) && moment.date() == reading.date &&
                            (!reading.time || moment.time() == *reading.time) &&
                            moment >= m_stage.field->minimumDateTime() &&
@@ -787,6 +810,9 @@ private:
     int m_runKeys = 0;
     int m_runStart = -1;
     bool m_runDigits = true;
+    // The keys typed in the run, and the text before its first.
+    QString m_runText;
+    QString m_runBefore;
 };
 
 } // namespace DateSequence

@@ -32,3 +32,21 @@ TEST(DayMoments, DaysAndTimesAreThoseOfTheMomentsOwnZone)
     EXPECT_EQ(chile.firstOf(QDate(2026, 9, 6)), QDateTime(QDate(2026, 9, 6), QTime(1, 0)));
     EXPECT_EQ(chile.at(QDate(2026, 9, 6), QTime(0, 30)), QDateTime(QDate(2026, 9, 6), QTime(1, 30)));
 }
+
+// Where the clocks go back at the end of midnight's hour (Havana, first Sunday of November), midnight
+// comes twice: a day begins at the first, in local time and in the named zone.
+TEST(DayMoments, ADayWhoseMidnightComesTwiceBeginsAtTheFirst)
+{
+    const WithTzVariable havana("America/Havana");
+    for (const QDate day : {QDate(2020, 11, 1), QDate(2021, 11, 7), QDate(2025, 11, 2), QDate(2028, 11, 5)}) {
+        const qint64 first = QDateTime(day, QTime(0, 0), Qt::OffsetFromUTC, -4 * 3600).toMSecsSinceEpoch();
+        for (const QDateTime &like :
+             {QDateTime(QDate(2020, 6, 1), QTime(0, 0)),
+              QDateTime(QDate(2020, 6, 1), QTime(0, 0), QTimeZone("America/Havana"))}) {
+            const QDateTime begins = DayMoments(like).firstOf(day);
+            EXPECT_EQ(begins.toMSecsSinceEpoch(), first)
+                << day.toString(Qt::ISODate).toStdString() << " begins "
+                << begins.toString(Qt::ISODateWithMs).toStdString();
+        }
+    }
+}
