@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 // A click on the middle of the n-th character of a date field's shown text.
@@ -376,7 +378,10 @@ template <class Check> void typeEach(std::initializer_list<TypedCase> cases, Che
         const std::string trace = traceOf(c.locale, c.keys);
         LocaleDateField date(c.locale, c.shows);
         date.type(c.keys);
-        EXPECT_EQ(date.field->dateTime(), c.result)
+        // The wall time: where the clocks repeat midnight (Havana, 1 November 2026) a day is its
+        // first midnight, which a QDateTime made of the day and 00:00 need not be.
+        EXPECT_EQ(std::pair(date.field->date(), date.field->time()),
+                  std::pair(c.result.date(), c.result.time()))
             << trace << " shows " << date.text()->text().toStdString();
         checkAlso(c, date, trace);
     }
