@@ -40,43 +40,51 @@ QString letters(const QString &text)
 
 namespace {
 
-// Every name of a month: the locale's forms, then the English ones.
-QStringList monthNames(int month, const QLocale &locale)
+// Every name of a month in one source: the locale's forms, or the English ones.
+QStringList monthNames(int month, const QLocale &locale, bool english)
 {
-    const QLocale english = QLocale::c();
     QStringList names;
-    for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat})
-        names << letters(locale.monthName(month, format))
-              << letters(locale.standaloneMonthName(month, format));
-    for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat})
-        names << letters(english.monthName(month, format));
+    for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat}) {
+        if (english) {
+            names << letters(QLocale::c().monthName(month, format));
+        } else {
+            names << letters(locale.monthName(month, format))
+                  << letters(locale.standaloneMonthName(month, format));
+        }
+    }
     return names;
 }
 
-// The names of every month of the locale last asked: every letter typed on a month asks again, and
-// building them costs more than the rest of a key.
-const std::array<QStringList, 12> &monthNamesOf(const QLocale &locale)
+// Each month's names, the locale's source first and the English one second, of the locale last
+// asked: every letter typed on a month asks again, and building them costs more than the rest of a
+// key.
+using MonthNames = std::array<std::array<QStringList, 12>, 2>;
+const MonthNames &monthNamesOf(const QLocale &locale)
 {
     thread_local std::optional<QLocale> named;
-    thread_local std::array<QStringList, 12> names;
+    thread_local MonthNames names;
     if (!named || *named != locale) {
-        for (int month = 1; month <= 12; ++month)
-            names[month - 1] = monthNames(month, locale);
+        for (const bool english : {false, true}) {
+            for (int month = 1; month <= 12; ++month)
+                names[english][month - 1] = monthNames(month, locale, english);
+        }
         named = locale;
     }
     return names;
 }
 
+// The locale's names of every month are tried before the English ones: teo_KE's "Mar" is May.
 int firstMonth(const QString &text, const QLocale &locale, bool whole)
 {
     const QString typed = letters(text);
     if (typed.isEmpty())
         return 0;
-    const std::array<QStringList, 12> &names = monthNamesOf(locale);
-    for (int month = 1; month <= 12; ++month) {
-        for (const QString &name : names[month - 1]) {
-            if (whole ? name == typed : name.startsWith(typed))
-                return month;
+    for (const std::array<QStringList, 12> &source : monthNamesOf(locale)) {
+        for (int month = 1; month <= 12; ++month) {
+            for (const QString &name : source[month - 1]) {
+                if (whole ? name == typed : name.startsWith(typed))
+                    return month;
+            }
         }
     }
     return 0;

@@ -314,6 +314,19 @@ TEST(DateEntryRuns, AMonthsNameFitsTheMonthInTheLocalesFormsAndInEnglish)
     });
 }
 
+// The locale's name of a month before an English one of another month: in Teso "Mar" is May.
+TEST(DateEntryRuns, TheLocalesNameOfAMonthComesBeforeAnEnglishOne)
+{
+    const QLocale teso(QStringLiteral("teo_KE"));
+    ASSERT_EQ(teso.monthName(5, QLocale::ShortFormat), QStringLiteral("Mar"));
+    const QString byName = QStringLiteral("dd MMM yyyy");
+    expectEach({
+        {teso, byName, {typed("20 Mar 2024")}, {{2024, 5, 20}, {0, 0}}},
+        {teso, byName, {pasted("20 Mar 2024")}, {{2024, 5, 20}, {0, 0}}},
+        {teso, byName, {click(S::MonthName), typed("Mar")}, {{2026, 5, 15}, {0, 0}}},
+    });
+}
+
 // A month's name typed onto a month shown by its number is read as the same name pasted there: the
 // locale's forms and the English ones; a number after the name is none of it.
 TEST(DateEntryRuns, AMonthsNameOnAMonthShownByNumberIsReadTypedAsPasted)
