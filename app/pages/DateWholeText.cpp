@@ -195,8 +195,17 @@ struct WordRun
     qsizetype last;
 };
 
+// What stands inside a month's name between its letters: blanks, apostrophes and hyphens
+// ("Fĩi Dǝɓlii", Teso's "Odung’el").
+bool insideAName(const QString &between)
+{
+    return std::all_of(between.begin(), between.end(), [](QChar c) {
+        return c.isSpace() || c == u'\'' || c == u'\u2019' || c == u'\u02BC' || c == u'-';
+    });
+}
+
 template <typename Named>
-std::optional<WordRun> wordAt(const QList<Token> &tokens, qsizetype first, bool acrossBlanksOnly,
+std::optional<WordRun> wordAt(const QList<Token> &tokens, qsizetype first, bool insideANameOnly,
                               const Named &named)
 {
     std::optional<WordRun> found;
@@ -210,7 +219,7 @@ std::optional<WordRun> wordAt(const QList<Token> &tokens, qsizetype first, bool 
         // Tokens alternate: what follows a word is a number or other characters.
         const qsizetype between = t + 1;
         if (between >= tokens.size() || tokens.at(between).type != Token::Type::Other ||
-            (acrossBlanksOnly && !tokens.at(between).text.trimmed().isEmpty()))
+            (insideANameOnly && !insideAName(tokens.at(between).text)))
             break;
     }
     return found;
@@ -226,7 +235,7 @@ std::optional<WordRun> amPmAt(const QList<Token> &tokens, qsizetype first, const
     });
 }
 
-// A month's name, read across the blanks inside it ("Fĩi Dǝɓlii"): the month.
+// A month's name, read across the blanks and apostrophes inside it: the month.
 std::optional<WordRun> monthAt(const QList<Token> &tokens, qsizetype first, const QLocale &locale)
 {
     return wordAt(tokens, first, true,

@@ -314,7 +314,7 @@ TEST(DateEntryRuns, AMonthsNameFitsTheMonthInTheLocalesFormsAndInEnglish)
     });
 }
 
-// The locale's name of a month before an English one of another month: in Teso "Mar" is May.
+// The locale's name of a month comes before an English one of another month: in Teso "Mar" is May.
 TEST(DateEntryRuns, TheLocalesNameOfAMonthComesBeforeAnEnglishOne)
 {
     const QLocale teso(QStringLiteral("teo_KE"));
@@ -355,8 +355,10 @@ TEST(DateEntryRuns, AMonthsNameOnAMonthShownByNumberIsReadTypedAsPasted)
 TEST(DateEntryRuns, AMonthsNameWithABlankInsideIsOneNameInAWholeDate)
 {
     const QLocale mua(QStringLiteral("mua_CM"));
+    const QLocale teso(QStringLiteral("teo_KE"));
     const QString byName = QStringLiteral("d MMMM yyyy");
     ASSERT_EQ(mua.monthName(9), QStringLiteral("Fĩi Dǝɓlii"));
+    ASSERT_EQ(teso.monthName(4), QStringLiteral("Odung’el"));
     for (const bool paste : {false, true}) {
         const auto step = [paste](const QString &text) { return paste ? pasted(text) : typed(text); };
         expectEach({
@@ -367,6 +369,7 @@ TEST(DateEntryRuns, AMonthsNameWithABlankInsideIsOneNameInAWholeDate)
             {mua, byName, {step("11 Fĩi Yuru 33")}, {{2033, 12, 11}, {0, 0}}},
             {mua, byName, {click(S::MonthName), step("Fĩi Dǝɓlii")}, {{2026, 9, 15}, {0, 0}}},
             {mua, dateTime(mua), {click(S::Month), step("Fĩi Dǝɓlii")}, {{2026, 9, 15}, {10, 30}}},
+            {teso, dateOnly(teso), {step("7 Odung’el 2019")}, {{2019, 4, 7}, {0, 0}}},
         });
     }
 }
