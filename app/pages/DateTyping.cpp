@@ -32,8 +32,7 @@ bool isSpace(char32_t key)
 
 DateTyping::DateTyping(const DateSections &sections, const QLocale &locale, const QStringList &texts,
                        int section)
-    : m_sections(sections), m_locale(locale), m_startTexts(texts), m_start(section), m_texts(texts),
-      m_section(section)
+    : m_sections(sections), m_locale(locale), m_startTexts(texts), m_start(section), m_state{texts, section}
 {}
 
 void DateTyping::type(const QString &typed)
@@ -66,14 +65,15 @@ QString DateTyping::keys() const
 
 QString DateTyping::leftOver() const
 {
-    return m_leftAt < 0 ? QString()
-                        : QString::fromUcs4(m_keys.constData() + m_leftAt, m_keys.size() - m_leftAt);
+    return m_state.leftAt < 0
+               ? QString()
+               : QString::fromUcs4(m_keys.constData() + m_state.leftAt, m_keys.size() - m_state.leftAt);
 }
 
 void DateTyping::erase()
 {
     if (m_keys.isEmpty()) {
-        m_start = m_section;
+        m_start = m_state.section;
         if (m_start < m_sections.count())
             m_startTexts[m_start].clear();
     } else {
@@ -126,7 +126,7 @@ void DateTyping::readKey(char32_t key)
     } else if (isWordKey(key)) {
         typeLetter(key);
     } else if (continuesWord(key)) {
-        m_word += QString::fromUcs4(&key, 1);
+        m_state.word += QString::fromUcs4(&key, 1);
     } else if (m_sections.isSeparator(key)) {
         endWord();
         typeSeparator(key);
@@ -140,31 +140,19 @@ void DateTyping::endKeys()
     endWord();
     takeWordOnHour();
     // Digits alone say no AM or PM.
-    if (const int hour = m_sections.indexOf(Kind::Hour12); m_dayClock && (m_filled & (quint64(1) << hour)))
-        takeHourOnDayClock(m_sections, m_texts, m_locale);
+    if (const int hour = m_sections.indexOf(Kind::Hour12);
+        m_dayClock && (m_state.filled & (quint64(1) << hour)))
+        takeHourOnDayClock(m_sections, m_state.texts, m_locale);
 }
 
 DateTyping::Reached DateTyping::reached() const
 {
-    return {m_texts,  m_section, m_wentOn, m_inLiteral, m_typedHere, m_filled,        m_pastLast,
-            m_leftAt, m_wordAt,  m_word,   m_pmWord,    m_yearRead,  m_halfBeforeHour};
+    return m_state;
 }
 
 void DateTyping::goBackTo(const Reached &reached)
 {
-    m_texts = reached.texts;
-    m_section = reached.section;
-    m_wentOn = reached.wentOn;
-    m_inLiteral = reached.inLiteral;
-    m_typedHere = reached.typedHere;
-    m_filled = reached.filled;
-    m_pastLast = reached.pastLast;
-    m_leftAt = reached.leftAt;
-    m_wordAt = reached.wordAt;
-    m_word = reached.word;
-    m_pmWord = reached.pmWord;
-    m_yearRead = reached.yearRead;
-    m_halfBeforeHour = reached.halfBeforeHour;
+    m_state = reached;
     m_hourRefusal.clear();
 }
 
@@ -196,7 +184,7 @@ void DateTyping::takeHourKeepingHalf(const DateSections &sections, QStringList &
 // The dots and blanks inside an AM/PM word begun ("p. m.").
 bool DateTyping::continuesWord(char32_t separator) const
 {
-    const QString letters = DateWords::letters(m_word);
+    const QString letters = DateWords::letters(m_state.word);
     return (separator == U'.' || QChar::isSpace(separator)) && DateWords::beginsAmPm(letters, m_locale) &&
            !DateWords::isPm(letters, m_locale);
 }
@@ -204,69 +192,69 @@ bool DateTyping::continuesWord(char32_t separator) const
 // A word no section took: a 24-hour field's AM/PM word, or left over.
 void DateTyping::endWord()
 {
-    if (m_word.isEmpty())
+    if (m_state.word.isEmpty())
         return;
-    const std::optional<bool> pm = DateWords::isPm(DateWords::letters(m_word), m_locale);
-    if (pm && !m_pmWord && !m_sections.shows(Kind::AmPm)) {
-        m_pmWord = pm;
+    const std::optional<bool> pm = DateWords::isPm(DateWords::letters(m_state.word), m_locale);
+    if (pm && !m_state.pmWord && !m_sections.shows(Kind::AmPm)) {
+        m_state.pmWord = pm;
     } else {
         const qsizetype at = m_at;
-        m_at = m_wordAt;
+        m_at = m_state.wordAt;
         leave();
         m_at = at;
     }
-    m_word.clear();
+    m_state.word.clear();
 }
 
 // An AM/PM word typed into a 24-hour field names the hour of the afternoon, or the morning's.
 void DateTyping::takeWordOnHour()
 {
-    if (!m_pmWord)
+    if (!m_state.pmWord)
         return;
     const int index = m_sections.indexOf(Kind::Hour24);
     if (index < 0) {
-        m_leftAt = m_leftAt < 0 ? 0 : m_leftAt;
+        m_state.leftAt = m_state.leftAt < 0 ? 0 : m_state.leftAt;
         return;
     }
-    m_hourRefusal = DateWholeText::wordOnHour(m_sections, *m_pmWord, m_texts, m_locale);
+    m_hourRefusal = DateWholeText::wordOnHour(m_sections, *m_state.pmWord, m_state.texts, m_locale);
 }
 
 void DateTyping::leave()
 {
-    if (m_leftAt < 0)
-        m_leftAt = m_at;
+    if (m_state.leftAt < 0)
+        m_state.leftAt = m_at;
 }
 
 void DateTyping::typeDigit(int digit)
 {
-    if (m_pastLast || m_section >= m_sections.count())
+    if (m_state.pastLast || m_state.section >= m_sections.count())
         return leave();
     // AM or PM shown before the hour ("AP h:mm") is passed by the hour's digits.
-    if (m_sections.at(m_section).kind == Kind::AmPm) {
-        if (m_section + 1 >= m_sections.count())
+    if (m_sections.at(m_state.section).kind == Kind::AmPm) {
+        if (m_state.section + 1 >= m_sections.count())
             return leave();
         goOn();
     }
-    const Kind kind = m_sections.at(m_section).kind;
+    const Kind kind = m_sections.at(m_state.section).kind;
     if (kind == Kind::MonthName)
         return typeMonthDigit(digit);
     // A number is no part of a month's name begun.
-    if (!m_typedHere.isEmpty() && !m_typedHere.at(0).isDigit())
+    if (!m_state.typedHere.isEmpty() && !m_state.typedHere.at(0).isDigit())
         return leave();
-    m_wentOn = false;
-    m_inLiteral = false;
-    if (!m_separated && m_typedHere.size() >= digitsOf(kind))
+    m_state.wentOn = false;
+    m_state.inLiteral = false;
+    if (!m_separated && m_state.typedHere.size() >= digitsOf(kind))
         return leave(); // the last section is full
     // A section left is not typed into again by the same keys (after an AM/PM word between).
-    const quint64 section = quint64(1) << m_section;
-    if (m_typedHere.isEmpty() && (m_filled & section))
+    const quint64 section = quint64(1) << m_state.section;
+    if (m_state.typedHere.isEmpty() && (m_state.filled & section))
         return leave();
-    m_filled |= section;
-    m_typedHere += QChar(u'0' + digit);
-    m_texts[m_section] = DateSections::localDigits(m_typedHere, m_locale);
+    m_state.filled |= section;
+    m_state.typedHere += QChar(u'0' + digit);
+    m_state.texts[m_state.section] = DateSections::localDigits(m_state.typedHere, m_locale);
     if (kind == Kind::Hour12 && !m_dayClock)
         takeTypedHour();
-    if (!m_separated && m_typedHere.size() >= digitsOf(kind))
+    if (!m_separated && m_state.typedHere.size() >= digitsOf(kind))
         goOn();
 }
 
@@ -277,11 +265,11 @@ void DateTyping::takeTypedHour()
     const int amPm = m_sections.indexOf(Kind::AmPm);
     if (amPm < 0)
         return;
-    if (m_typedHere.size() == 1)
-        m_halfBeforeHour = m_texts.at(amPm);
+    if (m_state.typedHere.size() == 1)
+        m_state.halfBeforeHour = m_state.texts.at(amPm);
     else
-        m_texts[amPm] = m_halfBeforeHour;
-    takeHourKeepingHalf(m_sections, m_texts, m_locale);
+        m_state.texts[amPm] = m_state.halfBeforeHour;
+    takeHourKeepingHalf(m_sections, m_state.texts, m_locale);
 }
 
 // As a two-digit number section reads its digits: a "0" or "1" may begin a two-digit month and
@@ -289,14 +277,14 @@ void DateTyping::takeTypedHour()
 void DateTyping::typeMonthDigit(int digit)
 {
     // A number is no part of a name begun.
-    if (!m_typedHere.isEmpty() && !m_typedHere.at(0).isDigit())
+    if (!m_state.typedHere.isEmpty() && !m_state.typedHere.at(0).isDigit())
         return leave();
-    m_wentOn = false;
-    m_inLiteral = false;
-    m_typedHere += QChar(u'0' + digit);
-    const int month = m_typedHere.toInt();
-    m_texts[m_section] = m_sections.monthText(m_section, m_typedHere, m_locale);
-    if (!m_separated && (m_typedHere.size() == 2 || month > 1))
+    m_state.wentOn = false;
+    m_state.inLiteral = false;
+    m_state.typedHere += QChar(u'0' + digit);
+    const int month = m_state.typedHere.toInt();
+    m_state.texts[m_state.section] = m_sections.monthText(m_state.section, m_state.typedHere, m_locale);
+    if (!m_separated && (m_state.typedHere.size() == 2 || month > 1))
         goOn();
 }
 
@@ -305,36 +293,37 @@ void DateTyping::typeMonthDigit(int digit)
 // (below) ends the typing: what follows is left over.
 void DateTyping::typeSeparator(char32_t key)
 {
-    m_wentOn = false;
-    if (m_inLiteral || blankInMonthName(key))
+    m_state.wentOn = false;
+    if (m_state.inLiteral || blankInMonthName(key))
         return;
-    if (m_section < m_sections.count() && m_sections.at(m_section).kind == Kind::AmPm &&
-        DateWords::beginsAmPm(m_typedHere, m_locale) && !DateWords::isPm(m_typedHere, m_locale))
+    if (m_state.section < m_sections.count() && m_sections.at(m_state.section).kind == Kind::AmPm &&
+        DateWords::beginsAmPm(m_state.typedHere, m_locale) && !DateWords::isPm(m_state.typedHere, m_locale))
         return;
-    if (m_section + 1 < m_sections.count() && !passes(key)) {
-        m_pastLast = m_pastLast || !m_typedHere.isEmpty();
-        m_inLiteral = true;
+    if (m_state.section + 1 < m_sections.count() && !passes(key)) {
+        m_state.pastLast = m_state.pastLast || !m_state.typedHere.isEmpty();
+        m_state.inLiteral = true;
         return;
     }
-    if (m_section + 1 >= m_sections.count()) {
-        m_pastLast = m_pastLast || !m_typedHere.isEmpty();
-        m_inLiteral = true;
+    if (m_state.section + 1 >= m_sections.count()) {
+        m_state.pastLast = m_state.pastLast || !m_state.typedHere.isEmpty();
+        m_state.inLiteral = true;
         return;
     }
     goOn();
-    m_wentOn = false;
-    m_inLiteral = true;
+    m_state.wentOn = false;
+    m_state.inLiteral = true;
 }
 
 // A blank inside a month's name begun ("Fĩi Dǝɓlii"): the letter after it goes on with the name.
 bool DateTyping::blankInMonthName(char32_t key) const
 {
-    if (!isSpace(key) || m_typedHere.isEmpty() || m_typedHere.at(0).isDigit() || m_at + 1 >= m_keys.size() ||
-        m_section >= m_sections.count() ||
-        DateSectionFacts::of(m_sections.at(m_section).kind).word != DateSectionFacts::Word::MonthName)
+    if (!isSpace(key) || m_state.typedHere.isEmpty() || m_state.typedHere.at(0).isDigit() ||
+        m_at + 1 >= m_keys.size() || m_state.section >= m_sections.count() ||
+        DateSectionFacts::of(m_sections.at(m_state.section).kind).word != DateSectionFacts::Word::MonthName)
         return false;
     const char32_t next = m_keys.at(m_at + 1);
-    return isWordKey(next) && DateWords::monthBegun(m_typedHere + QString::fromUcs4(&next, 1), m_locale) != 0;
+    return isWordKey(next) &&
+           DateWords::monthBegun(m_state.typedHere + QString::fromUcs4(&next, 1), m_locale) != 0;
 }
 
 // Where a separator passes to the next section. From the date to the time only over what the
@@ -344,19 +333,19 @@ bool DateTyping::blankInMonthName(char32_t key) const
 // ends a section of the date or of the time.
 bool DateTyping::passes(char32_t key) const
 {
-    int next = m_section + 1;
+    int next = m_state.section + 1;
     while (next < m_sections.count() && m_sections.at(next).kind == Kind::AmPm)
         ++next;
     if (next >= m_sections.count())
         return true;
-    const bool toTime = DateSectionFacts::ofDate(m_sections.at(m_section).kind) &&
+    const bool toTime = DateSectionFacts::ofDate(m_sections.at(m_state.section).kind) &&
                         !DateSectionFacts::ofDate(m_sections.at(next).kind);
     if (m_start == 0 && !toTime)
         return true;
-    if ((key == U'h' || key == U'H') && isHour(m_sections.at(m_section).kind))
+    if ((key == U'h' || key == U'H') && isHour(m_sections.at(m_state.section).kind))
         return true;
     const QStringList empty(m_sections.count(), QString());
-    const int from = m_sections.startOf(m_section, empty);
+    const int from = m_sections.startOf(m_state.section, empty);
     const QString literal = m_sections.joined(empty).mid(from, m_sections.startOf(next, empty) - from);
     if (isSpace(key))
         return std::any_of(literal.begin(), literal.end(), [](QChar c) { return c.isSpace(); });
@@ -365,33 +354,35 @@ bool DateTyping::passes(char32_t key) const
 
 void DateTyping::typeLetter(char32_t letter)
 {
-    if (!m_word.isEmpty()) {
-        m_word += QString::fromUcs4(&letter, 1);
+    if (!m_state.word.isEmpty()) {
+        m_state.word += QString::fromUcs4(&letter, 1);
         return;
     }
     // The literal's own letters, where they also begin an AM/PM word ("ཆུ་ཚོད་" before the hour).
-    if (m_inLiteral && m_sections.isSeparator(letter))
+    if (m_state.inLiteral && m_sections.isSeparator(letter))
         return typeSeparator(letter);
     if (typeAmPm(letter))
         return;
     // A name begins where no number was typed: the locale's or the English one, on a month shown
     // by its number too.
-    if (!m_pastLast && m_section < m_sections.count() &&
-        DateSectionFacts::of(m_sections.at(m_section).kind).word == DateSectionFacts::Word::MonthName &&
-        (m_typedHere.isEmpty() || !m_typedHere.at(0).isDigit())) {
-        const QString typed = m_typedHere + QString::fromUcs4(&letter, 1);
+    if (!m_state.pastLast && m_state.section < m_sections.count() &&
+        DateSectionFacts::of(m_sections.at(m_state.section).kind).word == DateSectionFacts::Word::MonthName &&
+        (m_state.typedHere.isEmpty() || !m_state.typedHere.at(0).isDigit())) {
+        const QString typed = m_state.typedHere + QString::fromUcs4(&letter, 1);
         if (const int month = DateWords::monthBegun(typed, m_locale)) {
-            m_typedHere = typed;
-            m_texts[m_section] = m_sections.monthText(m_section, QString::number(month), m_locale);
-            m_inLiteral = false;
+            m_state.typedHere = typed;
+            m_state.texts[m_state.section] =
+                m_sections.monthText(m_state.section, QString::number(month), m_locale);
+            m_state.inLiteral = false;
             return;
         }
     }
     // A letter of the format's literals, or an "h" between the hour's digits and the minutes' ("9h05",
     // "22h05" where the two digits went on to the minutes already), ends the section.
-    const bool afterHour = m_section < m_sections.count() &&
-                           ((isHour(m_sections.at(m_section).kind) && !m_typedHere.isEmpty()) ||
-                            (m_inLiteral && m_section > 0 && isHour(m_sections.at(m_section - 1).kind)));
+    const bool afterHour =
+        m_state.section < m_sections.count() &&
+        ((isHour(m_sections.at(m_state.section).kind) && !m_state.typedHere.isEmpty()) ||
+         (m_state.inLiteral && m_state.section > 0 && isHour(m_sections.at(m_state.section - 1).kind)));
     const bool hourLetter = (letter == U'h' || letter == U'H') && afterHour && m_at + 1 < m_keys.size() &&
                             QChar::digitValue(m_keys.at(m_at + 1)) >= 0;
     if (m_sections.isSeparator(letter) || hourLetter)
@@ -399,8 +390,8 @@ void DateTyping::typeLetter(char32_t letter)
     // A mark on a letter taken already.
     if (QChar::isMark(letter))
         return;
-    m_wordAt = m_at;
-    m_word = QString::fromUcs4(&letter, 1);
+    m_state.wordAt = m_at;
+    m_state.word = QString::fromUcs4(&letter, 1);
 }
 
 // The AM or PM word, read by its letters wherever they are typed: the word they begin, or the one
@@ -410,28 +401,28 @@ bool DateTyping::typeAmPm(char32_t letter)
     const int amPm = m_sections.indexOf(Kind::AmPm);
     if (amPm < 0)
         return false;
-    QString typed = (m_section == amPm ? m_typedHere : QString()) + lowered(letter);
+    QString typed = (m_state.section == amPm ? m_state.typedHere : QString()) + lowered(letter);
     if (!DateWords::beginsAmPm(typed, m_locale))
         typed = lowered(letter);
     if (!DateWords::beginsAmPm(typed, m_locale))
         return false;
-    m_section = amPm;
-    m_typedHere = typed;
-    m_wentOn = false;
-    m_inLiteral = false;
+    m_state.section = amPm;
+    m_state.typedHere = typed;
+    m_state.wentOn = false;
+    m_state.inLiteral = false;
     if (const std::optional<bool> pm = DateWords::begunPm(typed, m_locale))
-        m_texts[amPm] = m_sections.amPmText(amPm, *pm, m_locale);
+        m_state.texts[amPm] = m_sections.amPmText(amPm, *pm, m_locale);
     return true;
 }
 
 // The last section stays, holding what was typed.
 void DateTyping::goOn()
 {
-    if (m_section + 1 < m_sections.count()) {
-        m_typedHere.clear();
-        ++m_section;
-        m_wentOn = true;
-        m_inLiteral = true;
+    if (m_state.section + 1 < m_sections.count()) {
+        m_state.typedHere.clear();
+        ++m_state.section;
+        m_state.wentOn = true;
+        m_state.inLiteral = true;
     }
 }
 
@@ -439,7 +430,7 @@ int DateTyping::digitsOf(Kind kind)
 {
     if (kind != Kind::Year)
         return DateSectionFacts::of(kind).digits;
-    m_yearRead = true;
+    m_state.yearRead = true;
     return m_yearDigits;
 }
 

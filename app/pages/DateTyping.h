@@ -35,11 +35,11 @@ public:
     qsizetype keyCount() const { return m_keys.size(); }
     // The keys typed, as one text.
     QString keys() const;
-    const QStringList &texts() const { return m_texts; }
+    const QStringList &texts() const { return m_state.texts; }
     // The section the next key goes to.
-    int section() const { return m_section; }
+    int section() const { return m_state.section; }
     // The last key filled its section and went on to the next.
-    bool wentOn() const { return m_wentOn; }
+    bool wentOn() const { return m_state.wentOn; }
     // The keys from the first one no section takes ("" when every key has its place).
     QString leftOver() const;
     // Why an AM/PM word cannot stand with the hour of a 24-hour field ("" when it can, or is none).
@@ -60,15 +60,25 @@ private:
         QStringList texts;
         int section = 0;
         bool wentOn = false;
+        // The section was reached by going on and nothing is typed into it yet: separators typed
+        // now are the literal before it.
         bool inLiteral = false;
+        // What was typed into the current section so far: ASCII digits, or the letters of a
+        // month's name or of an AM/PM word.
         QString typedHere;
+        // The sections digits were typed into, one bit each.
         quint64 filled = 0;
+        // A separator ended the last section: any digit or word after it is left over.
         bool pastLast = false;
+        // The first key left over (-1: none), and where the word read began.
         qsizetype leftAt = -1;
         qsizetype wordAt = 0;
+        // A word no section took yet: an AM/PM word in a 24-hour field, or left over.
         QString word;
         std::optional<bool> pmWord;
+        // A year was typed by the keys.
         bool yearRead = false;
+        // The AM/PM word shown before the digits typed on a 12-hour field's hour.
         QString halfBeforeHour;
     };
 
@@ -105,34 +115,15 @@ private:
     QString m_digits;
     std::optional<Reached> m_beforeLast;
 
-    QStringList m_texts;
-    int m_section = 0;
-    bool m_wentOn = false;
-    // The section was reached by going on and nothing is typed into it yet: separators typed now
-    // are the literal before it.
-    bool m_inLiteral = false;
-    // What was typed into the current section so far: ASCII digits, or the letters of a month's
-    // name or of an AM/PM word.
-    QString m_typedHere;
+    // Where the reading of the keys stands now.
+    Reached m_state;
     // The keys hold a separator: digits do not go on by their number.
     bool m_separated = false;
-    // The digits a year takes, decided once for the keys, and whether a year was typed by them.
+    // The digits a year takes, decided once for the keys.
     int m_yearDigits = 4;
     // Digits alone from the first section: a whole date, its hour on a 24-hour clock.
     bool m_dayClock = false;
-    // The AM/PM word shown before the digits typed on a 12-hour field's hour.
-    QString m_halfBeforeHour;
-    bool m_yearRead = false;
-    // The sections digits were typed into, one bit each.
-    quint64 m_filled = 0;
-    // A separator ended the last section: any digit or word after it is left over.
-    bool m_pastLast = false;
-    // The key being read, the first left over (-1: none), and where the word read began.
+    // The key being read.
     qsizetype m_at = 0;
-    qsizetype m_leftAt = -1;
-    qsizetype m_wordAt = 0;
-    // A word no section took yet: an AM/PM word in a 24-hour field, or left over.
-    QString m_word;
-    std::optional<bool> m_pmWord;
     QString m_hourRefusal;
 };
