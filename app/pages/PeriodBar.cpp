@@ -35,6 +35,9 @@ PeriodBar::PeriodBar(Mode mode, QWidget *parent) : QWidget(parent), m_mode(mode)
     m_dateToLabel = new QLabel(mode == Mode::SingleDate ? tr("Date:") : tr("To:"), this);
     m_dateTo = new DateField(this);
     m_dateTo->setObjectName(QStringLiteral("dateTo"));
+    if (mode == Mode::Period)
+        setEndTip(tr("The period ends as this day begins: documents of this day are not counted. To count "
+                     "a day, set To to the day after it."));
     for (DateField *picker : {m_dateFrom, m_dateTo}) {
         picker->setCalendarPopup(true);
         picker->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
@@ -73,6 +76,13 @@ PeriodBar::PeriodBar(Mode mode, QWidget *parent) : QWidget(parent), m_mode(mode)
     if (mode != Mode::None)
         m_layout->addWidget(m_applyButton);
     m_layout->addWidget(m_progress);
+}
+
+// A To typed as the last day reported leaves that day's documents out without a word otherwise.
+void PeriodBar::setEndTip(const QString &tip)
+{
+    m_dateToLabel->setToolTip(tip);
+    m_dateTo->setToolTip(tip);
 }
 
 void PeriodBar::addFilter(QWidget *filter, int stretch, WrappingRowLayout::KeepWithNext keep)

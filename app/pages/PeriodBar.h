@@ -52,6 +52,9 @@ public:
     void addFilter(QWidget *filter, int stretch = 0,
                    WrappingRowLayout::KeepWithNext keep = WrappingRowLayout::KeepWithNext::No);
 
+    // What the To caption and field say when pointed at: where the period ends.
+    void setEndTip(const QString &tip);
+
     // The clock the period's ends follow; the system clock unless a test sets one.
     void setClock(const PeriodClock *clock) { m_clock = clock; }
     const PeriodClock &clock() const { return *m_clock; }

@@ -11,8 +11,12 @@
 #include <TestProject.h>
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -276,4 +280,34 @@ TEST(PeriodBar, CaptionsAndCurrentPeriod)
     single.dateTo()->setDateTime(at(5, 3));
     EXPECT_EQ(single.period().from(), at(5, 3));
     EXPECT_EQ(single.period().to(), at(5, 3));
+}
+
+// Pointed at, the To caption and field of a period say that the period ends as that day begins
+// (a To typed as the last day wanted leaves its documents out); a bar without a period's end says
+// nothing of it. The tip shows where the pointer rests: over the field's text too.
+TEST(PeriodBar, ToSaysThePeriodEndsAsItsDayBegins)
+{
+    const struct
+    {
+        PeriodBar::Mode mode;
+        bool saysTheEnd;
+    } cases[] = {{PeriodBar::Mode::Period, true},
+                 {PeriodBar::Mode::SingleDate, false},
+                 {PeriodBar::Mode::None, false}};
+    for (const auto &c : cases) {
+        PeriodBar bar(c.mode);
+        bar.show();
+        const QString tip = bar.dateTo()->toolTip();
+        EXPECT_EQ(tip.contains(QStringLiteral("ends as this day begins")), c.saysTheEnd) << tip.toStdString();
+        EXPECT_EQ(bar.dateToLabel()->toolTip(), tip);
+        EXPECT_TRUE(bar.dateFrom()->toolTip().isEmpty());
+        if (!c.saysTheEnd)
+            continue;
+        QWidget *text = bar.dateTo()->findChild<QLineEdit *>();
+        ASSERT_NE(text, nullptr);
+        QHelpEvent pointed(QEvent::ToolTip, QPoint(4, 4), text->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(text, &pointed);
+        EXPECT_EQ(QToolTip::text(), tip);
+        QToolTip::hideText();
+    }
 }

@@ -29,6 +29,7 @@ DynamicsReportView::DynamicsReportView(QWidget *parent) : ReportPage(PeriodBar::
     setTip(tr("Dynamics"));
     // Only the start counts; the end shows the moment of the run.
     periodBar()->dateTo()->setReadOnly(true);
+    periodBar()->setEndTip(tr("The report runs up to the moment it is built."));
     const QStringList titles = {tr("Selling"), tr("Margin"), tr("Income"), tr("Spendings")};
     for (int series = Selling; series <= Spendings; ++series) {
         auto *check = new QCheckBox(titles.at(series), this);
