@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,40 @@ private:
     QByteArray m_answer;
     bool m_ended = false;
     bool m_reset = false;
+};
+
+// A client that keeps sending at its own pace, `piece` bytes every `milliseconds`, until `bytes` are
+// sent or the connection ends; on a timer, so it goes on while the test waits for the service (a
+// probe, a newcomer's upload) as a real client would. What the service judges it by, its bytes over
+// the last window, then hangs on its pace alone, not on how soon the test gets back to it.
+class Drip
+{
+public:
+    Drip(QTcpSocket &socket, QByteArray bytes, int piece, int milliseconds)
+        : m_socket(socket), m_bytes(std::move(bytes)), m_piece(piece)
+    {
+        m_timer.setTimerType(Qt::PreciseTimer); // never sooner than its pace
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { sendPiece(); });
+        m_timer.start(milliseconds);
+    }
+
+    // Whether it has sent everything, or its connection ended first.
+    bool isOver() const { return !m_timer.isActive(); }
+
+private:
+    void sendPiece()
+    {
+        if (m_sent < m_bytes.size() && m_socket.state() == QAbstractSocket::ConnectedState)
+            m_sent += m_socket.write(m_bytes.mid(m_sent, m_piece));
+        if (m_sent >= m_bytes.size() || m_socket.state() != QAbstractSocket::ConnectedState)
+            m_timer.stop();
+    }
+
+    QTcpSocket &m_socket;
+    QByteArray m_bytes;
+    int m_piece;
+    qsizetype m_sent = 0;
+    QTimer m_timer;
 };
 
 // The bounds a test's service runs with: short deadlines and small caps, so a test sees them pass
@@ -659,26 +694,29 @@ TEST_F(HostileClients, AHeadIsJudgedByItsPausesAndPaceNotByItsAge)
         {"two bytes every 30 ms", 2, 10, "HTTP/1.1 200"},
         {"a byte every 30 ms, below a floor of 1000 bytes a second", 1, 1000, "HTTP/1.1 408"},
     };
-    constexpr int grace = 300;
+    // A grace many times the pace, so a busy machine's pauses do not make the slow link look stopped.
+    constexpr int grace = 1000;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.sending);
         start({.places = 4,
                .headMilliseconds = 60000,
                .graceMilliseconds = grace,
                .headMinBytesPerSecond = c.floor});
-        const QByteArray request = ratesRequest();
+        // Still coming when every head is past its grace (2 s): over 200 bytes take over 3 s at its
+        // fastest.
+        const QByteArray request =
+            ratesRequest().replace("\r\n\r\n", "\r\nX-Pad: " + QByteArray(80, 'z') + "\r\n\r\n");
         const auto slow = sendFrom(onNetwork(1), request.left(c.bytesAtATime));
         std::vector<std::unique_ptr<QTcpSocket>> stopped;
         for (int network = 2; network <= 4; ++network)
             stopped.push_back(sendFrom(onNetwork(network), halfHead()));
+        const Drip drip(*slow, request.mid(c.bytesAtATime), c.bytesAtATime, 30);
         QElapsedTimer sending;
         sending.start();
         int probeStatus = 0;
         QByteArray slowAnswer;
-        for (qsizetype at = c.bytesAtATime;
-             at < request.size() && slow->state() == QAbstractSocket::ConnectedState; at += c.bytesAtATime) {
+        while (!drip.isOver()) {
             runEventLoopFor(30);
-            slow->write(request.mid(at, c.bytesAtATime));
             slowAnswer += slow->readAll();
             if (probeStatus == 0 && sending.elapsed() > 2 * grace) // every head past its grace
                 probeStatus = askRates().status;
@@ -705,22 +743,24 @@ TEST_F(HostileClients, AHeadThatStoppedMakingProgressGivesWayWhateverItSentAtIts
         {"a byte every 100 ms", 1, 200},
         {"thirty bytes every 100 ms", 30, 503},
     };
+    // over any grace, the floor asks for 100 bytes: ten times the pace of a byte every 100 ms, a
+    // third of thirty bytes every 100 ms, so a busy machine's pauses do not turn one into the other
+    constexpr int grace = 1000;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.sending);
-        // over any grace, the floor asks for 30 bytes
-        start(
-            {.places = 4, .headMilliseconds = 60000, .graceMilliseconds = 300, .headMinBytesPerSecond = 100});
+        start({.places = 4,
+               .headMilliseconds = 60000,
+               .graceMilliseconds = grace,
+               .headMinBytesPerSecond = 100});
         const QByteArray start = halfHead() + "X-Pad: " + QByteArray(4000, 'z');
         std::vector<std::unique_ptr<QTcpSocket>> heads;
-        for (int network = 1; network <= 4; ++network)
+        std::vector<std::unique_ptr<Drip>> drips;
+        for (int network = 1; network <= 4; ++network) {
             heads.push_back(sendFrom(onNetwork(network), start));
-        for (int step = 0; step < 8; ++step) {
-            runEventLoopFor(100);
-            for (const auto &head : heads) {
-                if (head->state() == QAbstractSocket::ConnectedState)
-                    head->write(QByteArray(c.bytesEvery100Ms, 'z'));
-            }
+            drips.push_back(
+                std::make_unique<Drip>(*heads.back(), QByteArray(8000, 'z'), c.bytesEvery100Ms, 100));
         }
+        runEventLoopFor(grace * 3 / 2); // past their grace, judged over a whole one
         EXPECT_EQ(askRates().status, c.probeStatus);
         EXPECT_TRUE(comeToConnected(heads, c.probeStatus == 200 ? 3 : 4));
     }
@@ -760,17 +800,18 @@ TEST_F(HostileClients, AnUploadThatStoppedMakingRealProgressGivesItsShareOfTheFo
         {"a byte every 50 ms", 1, true},
         {"four hundred bytes every 50 ms", 400, false},
     };
+    // A stall many times the pace, so a busy machine's pauses do not make the steady one look stalled.
+    constexpr int stall = 1000;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.sending);
         start({.headMilliseconds = 60000,
                .graceMilliseconds = 100,
-               .stallMilliseconds = 300,
+               .stallMilliseconds = stall,
                .crashFolderBytes = logBytes * 3 / 2});
         const auto trickling = sendFrom(onNetwork(1), crashLogHead(logBytes) + QByteArray(logBytes / 2, 'x'));
-        for (int step = 0; step < 10; ++step) {
-            runEventLoopFor(50);
-            trickling->write(QByteArray(c.bytesEvery50Ms, 'x'));
-        }
+        // never the whole log: it keeps coming while the newcomer uploads
+        const Drip drip(*trickling, QByteArray(logBytes / 2 - 1, 'x'), c.bytesEvery50Ms, 50);
+        runEventLoopFor(stall * 3 / 2); // judged over a whole stall
         const QByteArray newcomerAnswer =
             StreamedUpload::send(m_port, crashLogHead(logBytes), logBytes).answer;
         EXPECT_TRUE(newcomerAnswer.startsWith(c.givesWay ? "HTTP/1.1 200" : "HTTP/1.1 507"))
