@@ -334,7 +334,8 @@ TEST_F(HostileClients, AtACapAValidClientIsRefusedFastAndServedOnceIdleOnesAreCl
         int perPeer;
     };
     for (const Caps caps : {Caps{4, 100}, Caps{100, 4}}) {
-        start({.places = caps.total, .placesPerAddress = caps.perPeer});
+        // the idle ones held for far longer than a probe takes to come on a busy machine
+        start({.places = caps.total, .placesPerAddress = caps.perPeer, .headMilliseconds = 2000});
         std::vector<std::unique_ptr<QTcpSocket>> idle;
         for (int i = 0; i < 4; ++i)
             idle.push_back(connectClient());
