@@ -8,11 +8,13 @@
 #include "TestFiles.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
@@ -111,16 +113,28 @@ TEST(TableExport, XlsIsAppendedOnlyToANameThatDoesNotEndWithIt)
     }
 }
 
-// Types the location into the save dialog's name field and presses Return there.
+// Types the location into the save dialog's name field and presses Return there once the dialog
+// has taken in every key (the field shows the location, its button takes it), then waits for the
+// dialog to close. A busy machine only makes the dialog slower: the verdict is on what it does.
 void typeIntoNameField(QFileDialog &dialog, const QString &location)
 {
     auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    ASSERT_TRUE(name);
+    auto *buttons = dialog.findChild<QDialogButtonBox *>();
+    ASSERT_TRUE(name && buttons);
+    const QPushButton *save = buttons->button(QDialogButtonBox::Save);
+    ASSERT_TRUE(save);
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     name->setFocus();
     QTest::keyClicks(name, location);
+    const auto state = [&] {
+        return QStringLiteral("the field shows \"%1\", the button is %2")
+            .arg(name->text(), save->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"))
+            .toStdString();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return name->text() == location && save->isEnabled(); })) << state();
     QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); })) << state();
 }
 
 // The save dialog adds no extension of its own: a name typed with ".xls" there is the file written.
