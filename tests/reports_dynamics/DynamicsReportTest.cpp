@@ -167,6 +167,9 @@ TEST_F(DynamicsReport, ThePageRunsFiltersByItsBoxesAndIsClearedWithTheProject)
     EXPECT_TRUE(view->canExportToExcel());
     view->periodBar()->dateFrom()->setDateTime(at(2026, 1, 15));
     view->periodBar()->applyButton()->click();
+    // Its To shows the moment of the run, not a day the period ends as it begins, and says so.
+    const QString endTip = view->periodBar()->dateTo()->toolTip();
+    EXPECT_TRUE(endTip.contains(QStringLiteral("moment it is built"))) << endTip.toStdString();
 
     QAbstractItemModelTester tester(view->tableModel(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
