@@ -10,6 +10,7 @@
 #include <StoredRecords.h>
 #include <TaggedPopUpButton.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 
@@ -86,15 +87,18 @@ TEST_F(ProductEditorFixture, EveryKindRefusesAWarehouseAnotherProgramDeletedWhil
     }
 }
 
-// A move saved as a draft from Main to Shelf with Product 1 and Product 2; Product 2 and Shelf are
-// deleted since (by another program, or by an older version of the program). Reopened, the row and
-// the To field name them as the deleted records they were, by their numbers, and so do Confirm's
-// words; nothing moves.
+// A move saved as a draft from Shelf to Annex with Product 1 and Product 2; Product 2 and Shelf are
+// deleted since (by another program, or by an older version of the program). Reopened, the row,
+// the From field and the product list's caption name them as the deleted records they were, by
+// their numbers, and so do Confirm's words; nothing moves.
 TEST_F(ProductEditorFixture, AReopenedDraftNamesItsDeletedRecordsByTheirNumbers)
 {
     const qint64 shelf = addStock(QStringLiteral("Shelf"));
+    putOnStock(shelf, products.at(0), 10);
+    putOnStock(shelf, products.at(1), 10);
     ProductDocumentViewController *editor = openNew(DocType::MoveProduct);
-    EditorTestSupport::choose(editor->view()->stockTo(), shelf);
+    EditorTestSupport::choose(editor->view()->stockFrom(), shelf);
+    EditorTestSupport::choose(editor->view()->stockTo(), annexStock);
     ASSERT_TRUE(dropProduct(editor, products.at(0)));
     ASSERT_TRUE(dropProduct(editor, products.at(1)));
     edit(editor, 0, QStringLiteral("amount"), QStringLiteral("2"));
@@ -103,6 +107,8 @@ TEST_F(ProductEditorFixture, AReopenedDraftNamesItsDeletedRecordsByTheirNumbers)
     const qint64 id = editor->productDocument()->id();
     ASSERT_NE(id, 0) << lastAlert(alerts).toStdString();
     editor->view()->closeButton()->click();
+    // The page of the closed editor goes once its click is over, as the event loop has it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     {
         OtherProcess other(projectPath(connector));
         ASSERT_TRUE(other.isOpen());
@@ -113,21 +119,25 @@ TEST_F(ProductEditorFixture, AReopenedDraftNamesItsDeletedRecordsByTheirNumbers)
     ProductDocumentViewController *reopened = openStored(id);
     ASSERT_TRUE(reopened);
     const QString product = QStringLiteral("deleted product #%1").arg(products.at(1));
+    const QString warehouse = QStringLiteral("deleted warehouse #%1").arg(shelf);
     EXPECT_EQ(cell(reopened, 0, QStringLiteral("name")).toString(), QStringLiteral("Product 1"));
     EXPECT_EQ(cell(reopened, 1, QStringLiteral("name")).toString(), product);
-    EXPECT_EQ(reopened->view()->stockFrom()->currentText(), QStringLiteral("Main"));
-    EXPECT_EQ(reopened->view()->stockTo()->currentText(), QStringLiteral("deleted warehouse #%1").arg(shelf));
-    EXPECT_EQ(reopened->view()->stockTo()->selectedTag(), shelf);
+    EXPECT_EQ(reopened->view()->stockFrom()->currentText(), warehouse);
+    EXPECT_EQ(reopened->view()->stockFrom()->selectedTag(), shelf);
+    EXPECT_EQ(reopened->view()->stockTo()->currentText(), QStringLiteral("Annex"));
+    const auto *caption = reopened->view()->findChild<QLabel *>(QStringLiteral("stockNameLabelForProducts"));
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->text(), QStringLiteral("All Products on '%1'").arg(warehouse));
     snapshot(reopened, QStringLiteral("reopened-draft-deleted-records"));
     ASSERT_TRUE(reopened->view()->confirmButton()->isEnabled());
     reopened->view()->confirmButton()->click();
-    const QString goesTo = QStringLiteral(": the warehouse #%1 it goes to is no longer stored.\n").arg(shelf);
+    const QString leaves = QStringLiteral(": the warehouse #%1 it leaves is no longer stored.\n").arg(shelf);
     EXPECT_EQ(lastAlert(alerts),
-              QStringLiteral("Row 1 (Product 1)") + goesTo +
+              QStringLiteral("Row 1 (Product 1)") + leaves +
                   QStringLiteral("Row 2 (%1): the product is no longer stored.\n").arg(product) +
-                  QStringLiteral("Row 2 (%1)").arg(product) + goesTo + deletedElsewhere);
+                  QStringLiteral("Row 2 (%1)").arg(product) + leaves + deletedElsewhere);
     EXPECT_FALSE(reopened->productDocument()->confirmed());
-    EXPECT_DOUBLE_EQ(onStock(mainStock, products.at(0)), 100);
-    EXPECT_DOUBLE_EQ(onStock(mainStock, products.at(1)), 100);
-    EXPECT_DOUBLE_EQ(onStock(shelf, products.at(0)), 0);
+    EXPECT_DOUBLE_EQ(onStock(shelf, products.at(0)), 10);
+    EXPECT_DOUBLE_EQ(onStock(shelf, products.at(1)), 10);
+    EXPECT_DOUBLE_EQ(onStock(annexStock, products.at(0)), 0);
 }

@@ -22,7 +22,7 @@ void offerDeleted(TaggedPopUpButton *popUp, qint64 id)
         if (popUp->tagAt(i) == id)
             return;
     }
-    popUp->addEntry(ProductDocumentViewController::tr("deleted warehouse #%1").arg(id), id, false);
+    popUp->addEntry(ProductDocument::deletedStockName(id), id, false);
 }
 
 } // namespace
