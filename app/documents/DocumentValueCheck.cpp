@@ -43,7 +43,7 @@ namespace DocumentValueCheck {
 
 QString rowName(int index, const ProductDocumentRow &row)
 {
-    const QString product = row.product() ? row.product()->name() : QString();
+    const QString product = row.productName();
     return product.isEmpty() ? tr("Row %1").arg(index + 1) : tr("Row %1 (%2)").arg(index + 1).arg(product);
 }
 

@@ -17,8 +17,8 @@ public:
     static std::optional<HeldStock> read(Connector &connector, const QList<qint64> &productIDs);
 
     bool holds(qint64 productID) const { return m_levels.contains(productID); }
-    // "8.0 on 'Main', 2.0 on the deleted warehouse #7": the levels of the product in the order of
-    // the warehouses.
+    // "8.0 on 'Main', 2.0 on the deleted warehouse #7", a reserve said beside ("3.0 reserved on
+    // 'Shop'"): the levels of the product in the order of the warehouses.
     QString where(qint64 productID) const;
     // Whether a warehouse still stored holds more than nothing of it, so that some can be sold,
     // moved or written off from there.

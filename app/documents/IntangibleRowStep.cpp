@@ -1,5 +1,6 @@
 #include "IntangibleRowStep.h"
 
+#include "DeletedRowRecords.h"
 #include "DocumentValueCheck.h"
 #include "HeldStock.h"
 #include "PostingRun.h"
@@ -7,7 +8,6 @@
 #include "ProductDocument.h"
 
 #include <SqlInList.h>
-#include <StoredRecord.h>
 
 #include <QHash>
 
@@ -30,6 +30,12 @@ QList<qint64> productIDs(const PostingRun &run)
             ids.append(row->product()->id());
     }
     return ids;
+}
+
+QSet<qint64> storedIDs(const QHash<qint64, bool> &marks)
+{
+    const QList<qint64> ids = marks.keys();
+    return {ids.begin(), ids.end()};
 }
 
 // The stored mark of each product, by id; nothing when the read failed.
@@ -126,24 +132,20 @@ bool IntangibleRowStep::readMarks(PostingRun &run)
     // Only a marked product's stock is ever said: goods need no read.
     const std::optional<HeldStock> held =
         marks ? HeldStock::read(connector, marks->keys(true)) : std::nullopt;
-    if (!held)
+    const std::optional<QString> deleted =
+        held ? DeletedRowRecords::refusal(run, storedIDs(*marks)) : std::nullopt;
+    if (!deleted)
         return run.fail(connector.readFailureText() + QLatin1Char('\n'));
     QString refused;
-    QString deleted;
     const QList<ProductDocumentRow *> rows = run.product().rows();
     for (int i = 0; i < rows.size(); ++i) {
         Product *product = rows.at(i)->product();
-        const QString row = DocumentValueCheck::rowName(i, *rows.at(i));
-        // Deleted since the row was entered (another program, an older file's draft): no kind
-        // posts it, whatever the row's copy of the product says.
-        if (!product || !marks->contains(product->id())) {
-            deleted += tr("%1: the product is no longer stored.\n").arg(row);
+        // A row of a product deleted since is refused with the other deleted records.
+        if (!product || !marks->contains(product->id()))
             continue;
-        }
         product->setIsIntangible(marks->value(product->id()));
-        refused += rowRefusal(run.kind(), row, *product, *held);
+        refused += rowRefusal(run.kind(), DocumentValueCheck::rowName(i, *rows.at(i)), *product, *held);
     }
-    if (!deleted.isEmpty())
-        refused += deleted + StoredRecord::deletedText() + QLatin1Char('\n');
+    refused += *deleted;
     return refused.isEmpty() || run.fail(refused);
 }

@@ -8,12 +8,13 @@ class PostingRun;
 // and a sale of intangibles only holds products marked intangible that hold no stock. A file of an
 // earlier version may hold stock of a marked product: the words say where, and that taking the
 // mark off in Products makes it goods again (and, where nothing of it can leave a warehouse, that
-// a purchase or an addition brings the stock back). A row whose product is no longer stored is
-// refused by every kind.
+// a purchase or an addition brings the stock back). A row whose product or warehouse is no longer
+// stored is refused by every kind (DeletedRowRecords).
 class IntangibleRowStep
 {
 public:
     // Puts the stored mark into each row's product; refuses, naming the rows, a row its kind does
-    // not take, each with the words of where it goes, and a row of a product deleted since.
+    // not take, each with the words of where it goes, and a row of a product or warehouse deleted
+    // since.
     static bool readMarks(PostingRun &run);
 };

@@ -65,6 +65,19 @@ QString ProductDocument::stockToName() const
     return m_stockTo ? m_stockTo->name() : QString();
 }
 
+QString ProductDocument::stockFromTitle() const
+{
+    // Reading leaves no record (or a placeholder of id 0) where the warehouse is not stored.
+    if (m_stockFromID == 0 || (m_stockFrom && m_stockFrom->id() != 0))
+        return stockFromName();
+    return deletedStockName(m_stockFromID);
+}
+
+QString ProductDocument::deletedStockName(qint64 id)
+{
+    return tr("deleted warehouse #%1").arg(id);
+}
+
 void ProductDocument::insertStockFrom(Stock *stock)
 {
     setStockFrom(stock);

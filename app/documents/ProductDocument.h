@@ -80,6 +80,11 @@ public:
     Decimal subtotal() const;
     QString stockFromName() const;
     QString stockToName() const;
+    // The warehouse the goods leave, by name; one the document keeps the number of but whose
+    // record was not found when it was read (deleted since) by that number.
+    QString stockFromTitle() const;
+    // "deleted warehouse #3": a warehouse no longer stored, named by its number.
+    static QString deletedStockName(qint64 id);
     void insertStockFrom(Stock *stock);
     void insertStockTo(Stock *stock);
 

@@ -10,6 +10,15 @@ void ProductDocumentRow::setProduct(Product *product)
     replaceRelated(m_product, product);
 }
 
+QString ProductDocumentRow::productName() const
+{
+    // Reading leaves the placeholder (id 0) where the row's product is not stored.
+    const bool found = m_product && (m_product->id() != 0 || m_productID == 0);
+    if (found)
+        return m_product->name();
+    return m_productID == 0 ? QString() : tr("deleted product #%1").arg(m_productID);
+}
+
 Decimal ProductDocumentRow::money(const Decimal &value) const
 {
     return value.rounded(decimalHandler());
@@ -100,7 +109,7 @@ QVariant ProductDocumentRow::valueForIdentifier(const QString &identifier) const
     if (identifier == "plusGST")
         return plusGST().toDouble();
     if (identifier == "name")
-        return m_product ? m_product->name() : QString();
+        return productName();
     if (identifier == "amount")
         return amount();
     if (identifier == "price")

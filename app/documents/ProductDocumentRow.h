@@ -44,6 +44,9 @@ public:
     void setIncludeShipment(bool value) { m_includeShipment = value; }
     Product *product() const { return m_product; }
     void setProduct(Product *product);
+    // The product's name, or, for a stored row whose product was deleted since (its related
+    // record not found), "deleted product #12" by the number the row keeps.
+    QString productName() const;
 
     double amount() const { return m_innerAmount.toDouble(); }
     void setAmount(double value);

@@ -1,7 +1,5 @@
 #include "StockMovements.h"
 
-#include <DocType.h>
-
 namespace StockMovements {
 
 QVariantList receiptKinds()
@@ -19,6 +17,16 @@ QVariantList kinds()
 {
     return DocType::rawValues({DocType::BuyProduct, DocType::SellProduct, DocType::MoveProduct,
                                DocType::AddProduct, DocType::DeleteProduct, DocType::Return});
+}
+
+bool isReceipt(DocType kind)
+{
+    return receiptKinds().contains(QVariant(kind.rawValue()));
+}
+
+bool isIssue(DocType kind)
+{
+    return issueKinds().contains(QVariant(kind.rawValue()));
 }
 
 } // namespace StockMovements

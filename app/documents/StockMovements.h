@@ -1,5 +1,7 @@
 #pragma once
 
+#include <DocType.h>
+
 #include <QVariantList>
 
 // Which confirmed product documents move stock: receipts add their rows to the warehouse they
@@ -11,5 +13,8 @@ QVariantList receiptKinds();
 QVariantList issueKinds();
 // Both, each kind once: the kinds whose rows move stock.
 QVariantList kinds();
+// Whether the kind's rows go onto its stock_to_id warehouse, or leave its stock_from_id one.
+bool isReceipt(DocType kind);
+bool isIssue(DocType kind);
 
 } // namespace StockMovements

@@ -468,6 +468,41 @@ TEST_F(ProductPosting, EveryKindRefusesARowOfAProductDeletedSinceItWasEntered)
     }
 }
 
+// A draft stored with a row of a product deleted since (by an older version, or another program):
+// reopened, the row has no product to read, and is named as the deleted product it was, by the
+// number it keeps, in the row and in Confirm's words; never as a new product nobody entered.
+TEST_F(ProductPosting, AReopenedDraftNamesItsDeletedProductByItsNumber)
+{
+    const qint64 gone = addProduct("Gone", 2);
+    setStockLevel(main, nails, 10);
+    setStockLevel(main, gone, 10);
+    auto draft = document(DocType::SellProduct, supplier);
+    addRow(*draft, nails, 4, 1);
+    addRow(*draft, gone, 4, 3);
+    ASSERT_EQ(connector.insert(*draft), 1);
+    execSql(QString("DELETE FROM product WHERE id=%1").arg(gone));
+
+    auto reopened = connector.get<ProductDocument>(draft->id());
+    ASSERT_TRUE(reopened);
+    reopened->setDocTypeFromTypeID();
+    ASSERT_EQ(reopened->rows().size(), 2);
+    const QString name = QString("deleted product #%1").arg(gone);
+    EXPECT_EQ(reopened->rows().at(0)->valueForIdentifier("name").toString().toStdString(), "Nails");
+    EXPECT_EQ(reopened->rows().at(1)->valueForIdentifier("name").toString().toStdString(),
+              name.toStdString());
+    inputs.balanceDueValue = 16;
+    EXPECT_FALSE(confirm(*reopened));
+    EXPECT_EQ(inputs.alerts.join("").toStdString(),
+              QString("Row 2 (%1): the product is no longer stored.\nThe record has been deleted in another "
+                      "window or program.\n%2")
+                  .arg(name, cantConfirm)
+                  .toStdString());
+    EXPECT_EQ(stockLevel(main, nails), 10);
+    EXPECT_EQ(stockLevel(main, gone), 10);
+    EXPECT_EQ(contragentBalance(supplier), 0);
+    EXPECT_EQ(counter(DocType::SellProduct), 0);
+}
+
 // An older file's marked stock is named wherever it is, a warehouse deleted since by its number,
 // and the way out fits what is held: where a warehouse still stored holds some, taking the mark off
 // lets it leave; where none can leave (less than nothing held, or held only on a deleted
@@ -514,11 +549,15 @@ TEST_F(ProductPosting, AnOlderFilesMarkedStockIsNamedWhereverItIsWithAWayOutThat
         double onOld;
         QString where;
         bool leaves;
+        double reservedOnMain = 0;
     } holdings[] = {
         {"on Main and a deleted warehouse", 8, 2,
          QString("8.0 on 'Main', 2.0 on the deleted warehouse #%1").arg(old), true},
         {"less than nothing", -5, 0, "-5.0 on 'Main'", false},
         {"only on a deleted warehouse", 0, 3, QString("3.0 on the deleted warehouse #%1").arg(old), false},
+        // A reserve is held beside the shelf, and cannot leave by itself.
+        {"only reserved", 0, 0, "3.0 reserved on 'Main'", false, 3},
+        {"on the shelf and reserved", 8, 0, "8.0 and 3.0 reserved on 'Main'", true, 3},
     };
     for (const auto &held : holdings) {
         for (const auto &k : kinds) {
@@ -526,8 +565,9 @@ TEST_F(ProductPosting, AnOlderFilesMarkedStockIsNamedWhereverItIsWithAWayOutThat
             execSql("DELETE FROM stock_row");
             execSql("DELETE FROM product WHERE name='Apples'");
             const qint64 apples = addProduct("Apples", 2);
-            if (held.onMain != 0)
-                setStockLevel(main, apples, held.onMain);
+            const bool onMain = held.onMain != 0 || held.reservedOnMain != 0;
+            if (onMain)
+                setStockLevel(main, apples, held.onMain, held.reservedOnMain);
             if (held.onOld != 0)
                 setStockLevel(old, apples, held.onOld);
             auto refused = document(k.kind, supplier);
@@ -540,7 +580,7 @@ TEST_F(ProductPosting, AnOlderFilesMarkedStockIsNamedWhereverItIsWithAWayOutThat
             const QString expected = (held.leaves ? k.leaving : k.staying).arg(held.where) + cantConfirm;
             EXPECT_EQ(inputs.alerts.size(), 1);
             EXPECT_EQ(inputs.alerts.join("").toStdString(), expected.toStdString());
-            EXPECT_EQ(stockLevel(main, apples), held.onMain == 0 ? -1 : held.onMain);
+            EXPECT_EQ(stockLevel(main, apples), onMain ? held.onMain : -1);
             EXPECT_EQ(stockLevel(old, apples), held.onOld == 0 ? -1 : held.onOld);
             EXPECT_EQ(count("product_doc"), 0);
         }

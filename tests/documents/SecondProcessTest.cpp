@@ -239,3 +239,101 @@ TEST_F(SecondProcess, ARecordDeletedElsewhereIsSaidInWords)
         EXPECT_FALSE(document->confirmed());
     }
 }
+
+// Another program deletes a warehouse a product document names, after its rows were entered. A kind
+// that moves the rows onto it or off it posts nothing: each row is refused by the warehouse's
+// number, in the words a record deleted elsewhere is said in, and no stock, balance, base cost or
+// debt changes. A warehouse the kind moves nothing on (a sale's To, a purchase's From) refuses
+// nothing.
+TEST_F(SecondProcess, EveryKindRefusesTheRowsOfAWarehouseDeletedElsewhere)
+{
+    const qint64 partner = addContragent("Partner", 25);
+    const qint64 nails = addProduct("Nails", 5);
+    const qint64 bolts = addProduct("Bolts", 2);
+    // Debts a posting settles: a sale the partner still owes for, a purchase still owed to them.
+    const qint64 sold =
+        addOpenDocument({DocType::SellProduct, partner, 40, at(2026, 2, 1), at(2026, 3, 1), 40, 1});
+    const qint64 bought =
+        addOpenDocument({DocType::BuyProduct, partner, 15, at(2026, 2, 1), at(2026, 3, 1), 15, 1});
+    const QString leaves = "Row 1 (Nails): the warehouse #{from} it leaves is no longer stored.\n"
+                           "Row 2 (Bolts): the warehouse #{from} it leaves is no longer stored.\n";
+    const QString goesTo = "Row 1 (Nails): the warehouse #{to} it goes to is no longer stored.\n"
+                           "Row 2 (Bolts): the warehouse #{to} it goes to is no longer stored.\n";
+    const QString both = "Row 1 (Nails): the warehouse #{from} it leaves is no longer stored.\n"
+                         "Row 1 (Nails): the warehouse #{to} it goes to is no longer stored.\n"
+                         "Row 2 (Bolts): the warehouse #{from} it leaves is no longer stored.\n"
+                         "Row 2 (Bolts): the warehouse #{to} it goes to is no longer stored.\n";
+    const struct
+    {
+        DocType kind;
+        bool fromGone;
+        bool toGone;
+        QString lines; // "" where the document posts
+    } cases[] = {
+        {DocType::BuyProduct, false, true, goesTo},    {DocType::AddProduct, false, true, goesTo},
+        {DocType::Return, false, true, goesTo},        {DocType::SellProduct, true, false, leaves},
+        {DocType::DeleteProduct, true, false, leaves}, {DocType::MoveProduct, true, false, leaves},
+        {DocType::MoveProduct, false, true, goesTo},   {DocType::MoveProduct, true, true, both},
+        {DocType::SellProduct, false, true, {}},       {DocType::BuyProduct, true, false, {}},
+    };
+    // Stored before any is deleted: a new warehouse never takes the number of one deleted.
+    QList<std::pair<qint64, qint64>> warehouses;
+    for (qsizetype i = 0; i < qsizetype(std::size(cases)); ++i) {
+        warehouses.append({addStock(QString("From %1").arg(i)), addStock(QString("To %1").arg(i))});
+        setStockLevel(warehouses.last().first, nails, 10);
+        setStockLevel(warehouses.last().first, bolts, 10);
+    }
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind.name().toStdString() + (c.fromGone ? ", From deleted" : "") +
+                     (c.toGone ? ", To deleted" : ""));
+        const auto [from, to] = warehouses.takeFirst();
+        auto document = productDocument(c.kind, at(2026, 3, 10));
+        if (c.kind != DocType::MoveProduct && c.kind != DocType::AddProduct &&
+            c.kind != DocType::DeleteProduct)
+            document->insertContragent(connector.get<Contragent>(partner).release());
+        document->insertStockFrom(connector.get<Stock>(from).release());
+        document->insertStockTo(connector.get<Stock>(to).release());
+        addRow(*document, nails, 4, 3);
+        addRow(*document, bolts, 4, 1);
+        // As another program does: the warehouse goes, the stock it held stays.
+        for (const qint64 gone : {c.fromGone ? from : 0, c.toGone ? to : 0}) {
+            if (gone == 0)
+                continue;
+            const std::unique_ptr<Stock> stock = other.get<Stock>(gone);
+            ASSERT_TRUE(stock);
+            ASSERT_EQ(other.deleteRecord(*stock), 1);
+        }
+        const double balance = contragentBalance(partner);
+        const double soldLeft = connector.get<ProductDocument>(sold)->leftToPay();
+        const double boughtLeft = connector.get<ProductDocument>(bought)->leftToPay();
+        const qint64 number = counter(c.kind);
+        const int documents = count("product_doc");
+        inputs.balanceDueValue = 16;
+        inputs.alerts.clear();
+
+        const bool posted = confirm(*document);
+        if (c.lines.isEmpty()) {
+            EXPECT_TRUE(posted) << inputs.alerts.join("").toStdString();
+            EXPECT_EQ(counter(c.kind), number + 1);
+            continue;
+        }
+        EXPECT_FALSE(posted);
+        QString expected = c.lines + StoredRecord::deletedText() + "\n" + PostingTexts::cantConfirm();
+        expected.replace("{from}", QString::number(from)).replace("{to}", QString::number(to));
+        EXPECT_EQ(inputs.alerts.join("").toStdString(), expected.toStdString());
+        EXPECT_EQ(inputs.alerts.size(), 1);
+        EXPECT_EQ(stockLevel(from, nails), 10);
+        EXPECT_EQ(stockLevel(from, bolts), 10);
+        EXPECT_EQ(stockLevel(to, nails), -1);
+        EXPECT_EQ(stockLevel(to, bolts), -1);
+        EXPECT_EQ(productBaseCost(nails), 5);
+        EXPECT_EQ(productBaseCost(bolts), 2);
+        EXPECT_EQ(contragentBalance(partner), balance);
+        EXPECT_EQ(connector.get<ProductDocument>(sold)->leftToPay(), soldLeft);
+        EXPECT_EQ(connector.get<ProductDocument>(bought)->leftToPay(), boughtLeft);
+        EXPECT_EQ(counter(c.kind), number);
+        EXPECT_EQ(count("product_doc"), documents);
+        EXPECT_FALSE(document->confirmed());
+        EXPECT_EQ(document->id(), 0);
+    }
+}

@@ -17,17 +17,6 @@
 
 namespace {
 
-// The file the connector has open, as another process of the program opens it.
-QString projectPath(Connector &connector)
-{
-    QString path;
-    connector.selectRows(QStringLiteral("PRAGMA database_list"), {}, [&path](const SqlRow &row) {
-        if (row.text(1) == QLatin1String("main"))
-            path = row.text(2);
-    });
-    return path;
-}
-
 // The product's cell of the list beside the form.
 QModelIndex listCell(ProductDocumentViewController *editor, qint64 productID, const QString &column)
 {

@@ -149,6 +149,9 @@ TEST(InvoiceCells, CellsFollowTheIdentifierAndTheTaxMode)
     WithLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
     std::unique_ptr<ProductDocumentRow> row(makeRow(QStringLiteral("Desk lamp"), 3, 10, 20, 2));
     std::unique_ptr<ProductDocumentRow> big(makeRow(QStringLiteral("Plant"), 1, 1500000));
+    // A stored row whose product was not found when it was read: deleted since.
+    ProductDocumentRow gone;
+    gone.setProductID(12);
     struct Case
     {
         const char *identifier;
@@ -161,6 +164,7 @@ TEST(InvoiceCells, CellsFollowTheIdentifierAndTheTaxMode)
     const Case cases[] = {
         {"number", true, false, row.get(), "3", Qt::AlignHCenter},
         {"name", true, false, row.get(), "Desk lamp", Qt::AlignLeft},
+        {"name", true, false, &gone, "deleted product #12", Qt::AlignLeft},
         {"measurement", true, false, row.get(), "pcs", Qt::AlignHCenter},
         {"amount", true, false, row.get(), "3.00", Qt::AlignRight},
         {"packs", true, false, row.get(), "1.50", Qt::AlignRight},

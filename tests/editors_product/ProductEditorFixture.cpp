@@ -97,6 +97,16 @@ int ProductEditorFixture::storedRows()
     return int(connector.freeSQL<ProductDocumentRow>(std::nullopt).size());
 }
 
+QString ProductEditorFixture::projectPath(Connector &connector)
+{
+    QString path;
+    connector.selectRows(QStringLiteral("PRAGMA database_list"), {}, [&path](const SqlRow &row) {
+        if (row.text(1) == QLatin1String("main"))
+            path = row.text(2);
+    });
+    return path;
+}
+
 bool ProductEditorFixture::drop(ProductDocumentViewController *editor, const QString &dragText)
 {
     QMimeData data;

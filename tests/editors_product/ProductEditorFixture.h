@@ -38,6 +38,8 @@ protected:
     void putOnStock(qint64 stockID, qint64 productID, double amount);
     double onStock(qint64 stockID, qint64 productID);
     int storedRows();
+    // The file the connector has open, as another process of the program opens it.
+    static QString projectPath(Connector &connector);
     // A picture of the page for a person to look at, written only when TARVIK_SCREENSHOTS
     // names a folder.
     static void snapshot(ProductDocumentViewController *editor, const QString &name);

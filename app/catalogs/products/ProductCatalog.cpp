@@ -200,7 +200,7 @@ ProductCatalog::DocumentListLook ProductCatalog::prepareStockAmount()
         ProductListFilter::filterProductsOnStock(m_products);
     if (const std::optional<bool> intangible = rule.intangibleFilter())
         ProductListFilter::filterProducts(m_products, *intangible);
-    look.caption = rule.captionText(warehouse->name());
+    look.caption = rule.captionText(m_document->stockFromTitle());
     look.disableAddButton = rule.disablesAddButton();
     return look;
 }

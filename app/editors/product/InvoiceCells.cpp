@@ -34,7 +34,7 @@ InvoiceCell InvoiceCells::cell(const QString &identifier, const ProductDocumentR
     if (identifier == QLatin1String("number"))
         return {QString::number(place), Qt::AlignHCenter};
     if (identifier == QLatin1String("name"))
-        return {row.product() ? row.product()->name() : QString(), Qt::AlignLeft};
+        return {row.productName(), Qt::AlignLeft};
     if (identifier == QLatin1String("measurement"))
         return {row.valueForIdentifier(identifier).toString(), Qt::AlignHCenter};
     if (identifier == QLatin1String("amount"))

@@ -11,6 +11,22 @@
 #include <Stock.h>
 #include <TaggedPopUpButton.h>
 
+namespace {
+
+// A warehouse the document names that is no longer stored (deleted by another program, or in an
+// older file's draft) is shown by its number rather than as no warehouse; it cannot be picked,
+// and Confirm refuses it in words.
+void offerDeleted(TaggedPopUpButton *popUp, qint64 id)
+{
+    for (int i = 0; i < popUp->count(); ++i) {
+        if (popUp->tagAt(i) == id)
+            return;
+    }
+    popUp->addEntry(ProductDocument::deletedStockName(id), id, false);
+}
+
+} // namespace
+
 void ProductDocumentViewController::prepareStocks()
 {
     ProductDocumentView *page = view();
@@ -28,6 +44,10 @@ void ProductDocumentViewController::prepareStocks()
         for (const Stock *stock : sorted)
             popUp->addEntry(stock->name(), stock->id());
     }
+    if (doc->stockFromID() != 0)
+        offerDeleted(page->stockFrom(), doc->stockFromID());
+    if (doc->stockToID() != 0)
+        offerDeleted(page->stockTo(), doc->stockToID());
     // A rebuild keeps what the document holds, the user's picks included.
     page->stockFrom()->selectTag(doc->stockFromID());
     page->stockTo()->selectTag(doc->stockToID());
