@@ -45,8 +45,10 @@ std::variant<QByteArray, EarlierFileLeftUnread> bytesOf(const QString &path)
     // Its size alone tells: nothing is read.
     if (opened.st_size > SettingsFile::maxSize)
         return unread(path, Why::TooLarge);
-    // A file that grew since is not read past the limit either.
-    QByteArray bytes = file.read(SettingsFile::maxSize + 1);
+    // As large as it is, not as the limit: a file that grew since is not read past the limit either.
+    QByteArray bytes = file.read(opened.st_size + 1);
+    if (bytes.size() > opened.st_size)
+        bytes += file.read(SettingsFile::maxSize + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError)
         return unread(path, Why::Unreadable, file.errorString());
     if (bytes.size() > SettingsFile::maxSize)

@@ -3,6 +3,7 @@
 #include "IniValue.h"
 #include "SettingsFile.h"
 
+#include <QHash>
 #include <QMap>
 
 namespace IniFile {
@@ -167,39 +168,44 @@ qint64 leastSize(const QString &key, const QVariant &value)
 
 std::optional<QVariantMap> read(QByteArrayView bytes, qint64 room, qint64 *entriesRead)
 {
-    QVariantMap settings;
+    // Gathered unsorted: a file whose settings cannot fit is given up before any is sorted.
+    QHash<QString, QVariant> settings;
     qint64 taken = 0;
     qint64 read = 0;
     const QMap<QString, QByteArray> all = sections(bytes);
-    for (auto section = all.cbegin(); section != all.cend(); ++section) {
+    for (auto section = all.cbegin(); section != all.cend() && taken <= room; ++section) {
         const QByteArrayView data = *section;
         qsizetype at = 0;
         Line line;
-        while (nextLine(data, at, line)) {
+        while (taken <= room && nextLine(data, at, line)) {
             if (line.equals == -1)
                 continue; // a comment, or no setting
             const QByteArrayView text = data.sliced(line.start, line.length);
             const qsizetype equals = line.equals - line.start;
-            const QString key = section.key() + IniValue::key(text.first(equals).trimmed());
+            QString key = IniValue::key(text.first(equals).trimmed());
+            if (!section.key().isEmpty())
+                key.prepend(section.key());
             QVariant value = IniValue::value(text.sliced(equals + 1));
             ++read;
-            const auto held = settings.constFind(key);
-            if (held != settings.cend())
-                taken -= leastSize(key, *held);
             taken += leastSize(key, value);
-            settings.insert(key, std::move(value));
-            if (taken > room)
-                break;
+            const auto held = settings.find(key);
+            if (held == settings.end()) {
+                settings.emplace(std::move(key), std::move(value));
+                continue;
+            }
+            taken -= leastSize(key, *held);
+            *held = std::move(value);
         }
-        if (taken > room)
-            break;
     }
     if (entriesRead)
         *entriesRead = read;
     if (taken > room)
         return std::nullopt;
-    asLookedUp(settings);
-    return settings;
+    QVariantMap sorted;
+    for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+        sorted.insert(it.key(), *it);
+    asLookedUp(sorted);
+    return sorted;
 }
 
 } // namespace IniFile

@@ -280,7 +280,10 @@ bool UserDefaults::takeOverFrom(const QVariantMap &held, QVariantMap &with) cons
 QStringList UserDefaults::filesLeftToTakeOver() const
 {
     QStringList files;
-    const QVariantList listed = m_values.value(filesToTakeOver).toList();
+    const QVariant held = m_values.value(filesToTakeOver);
+    if (held.metaType().id() != QMetaType::QVariantList && held.metaType().id() != QMetaType::QStringList)
+        return files;
+    const QVariantList listed = held.toList();
     for (const QVariant &file : listed) {
         if (file.metaType().id() == QMetaType::QString)
             files.append(file.toString());

@@ -1172,3 +1172,75 @@ TEST_F(UserDefaultsTest, AnEarlierFileThatCannotBeReadIsTakenOverAtALaterStart)
     for (const QString &file : {own, programFile, organisationFile})
         EXPECT_TRUE(QFile::remove(file));
 }
+
+// A later start takes over only what the settings file lists as left, as it lists it: a key it
+// holds already is kept, a list that is no list or an entry that is no path is passed over, a file
+// gone is dropped, one that is now a FIFO is never opened and is said once. A settings file that
+// is damaged (kept aside) or empty lists nothing. Each ends with nothing left to take over.
+TEST_F(UserDefaultsTest, AStartTakesOverWhatTheSettingsFileListsAsLeft)
+{
+    const OwnSystemSettingsFolder system;
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString organisationFile = user + QStringLiteral("/Tarvik.conf");
+    const QString own = user + QStringLiteral("/Tarvik/Tarvik One.json");
+    const QString fifoPath = TestEnvironment::freshFolder() + QStringLiteral("/fifo.conf");
+    const WatchedFifo fifo(fifoPath);
+    ASSERT_TRUE(fifo.isMade());
+    ASSERT_TRUE(TestFiles::write(organisationFile, "[General]\ndefaultBusiness=Shop\n"));
+    const QByteArray listed = QFile::encodeName(organisationFile);
+    struct Case
+    {
+        const char *what;
+        QByteArray stored;
+        QString defaultBusiness;
+        QStringList said;
+        QString defaultBusinessLater; // a damaged file kept aside leaves no settings file: taken over anew
+    };
+    for (const Case &c : {
+             Case{"a key held",
+                  R"({"earlierSettingsToTakeOver": [")" + listed + R"("], "defaultBusiness": "Mine"})",
+                  QStringLiteral("Mine"),
+                  {},
+                  QStringLiteral("Mine")},
+             Case{"a list that is no list",
+                  R"({"earlierSettingsToTakeOver": ")" + listed + R"("})",
+                  QString(),
+                  {},
+                  QString()},
+             Case{"entries that are no path, a file gone",
+                  R"({"earlierSettingsToTakeOver": [5, "/nowhere/Tarvik.conf", ")" + listed + R"("]})",
+                  QStringLiteral("Shop"),
+                  {},
+                  QStringLiteral("Shop")},
+             Case{"a FIFO",
+                  R"({"earlierSettingsToTakeOver": [")" + QFile::encodeName(fifoPath) + R"("]})",
+                  QString(),
+                  {fifoPath},
+                  QString()},
+             Case{"a damaged settings file",
+                  R"({"earlierSettingsToTakeOver": [")" + listed + R"("],)",
+                  QString(),
+                  {},
+                  QStringLiteral("Shop")},
+             Case{"an empty settings file", "", QString(), {}, QString()},
+         }) {
+        ASSERT_TRUE(TestFiles::write(own, c.stored)) << c.what;
+        for (const bool later : {false, true}) {
+            UserDefaults::useFile({});
+            UserDefaults &defaults = UserDefaults::standard();
+            EXPECT_EQ(pathsNotRead(defaults), later ? QStringList() : c.said) << c.what;
+            EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")),
+                      later ? c.defaultBusinessLater : c.defaultBusiness)
+                << c.what << (later ? ", the start after it" : "");
+            const QVariant left = defaults.valueForKey(QStringLiteral("earlierSettingsToTakeOver"));
+            EXPECT_TRUE(!left.isValid() || left.metaType().id() == QMetaType::QString) << c.what;
+        }
+        EXPECT_FALSE(fifo.wasOpened()) << c.what;
+        for (const QString &keptAside :
+             QDir(user + QStringLiteral("/Tarvik")).entryList({QStringLiteral("*.unreadable-*")}))
+            QFile::remove(user + QStringLiteral("/Tarvik/") + keptAside);
+    }
+    UserDefaults::useFile(m_defaults.path());
+    for (const QString &file : {own, organisationFile})
+        EXPECT_TRUE(QFile::remove(file));
+}
