@@ -1,13 +1,13 @@
 #include "EarlierSettingsFile.h"
 
+#include "IniFile.h"
 #include "SettingsFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
+#include <cerrno>
 #include <optional>
 
 #include <fcntl.h>
@@ -18,48 +18,42 @@ namespace EarlierSettingsFile {
 
 namespace {
 
+EarlierFileLeftUnread unread(const QString &path, Why why, const QString &cause = {})
+{
+    return {path, why, cause};
+}
+
 // The bytes of a regular file no larger than the settings file may be, read from the one
 // descriptor opened (never waiting: O_NONBLOCK), or why they are not read.
-std::variant<QByteArray, Why> bytesOf(const QString &path)
+std::variant<QByteArray, EarlierFileLeftUnread> bytesOf(const QString &path)
 {
     // Asked before the open, so a device is never opened.
     if (!QFileInfo(path).isFile())
-        return Why::NoRegularFile;
+        return unread(path, Why::NoRegularFile);
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return unread(path, Why::Unreadable, qt_error_string(errno));
     QFile file;
-    if (descriptor < 0 || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        if (descriptor >= 0)
-            ::close(descriptor);
-        return Why::Unreadable;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return unread(path, Why::Unreadable, file.errorString());
     }
     // Asked again of what was opened: the path may have changed in between.
     struct stat opened = {};
     if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode))
-        return Why::NoRegularFile;
+        return unread(path, Why::NoRegularFile);
+    // Its size alone tells: nothing is read.
     if (opened.st_size > SettingsFile::maxSize)
-        return Why::TooLarge;
-    // A file that grew since is not read past the limit either.
-    QByteArray bytes = file.read(SettingsFile::maxSize + 1);
-    if (bytes.size() > SettingsFile::maxSize)
-        return Why::TooLarge;
+        return unread(path, Why::TooLarge);
+    // As large as it is, not as the limit: a file that grew since is not read past the limit either.
+    QByteArray bytes = file.read(opened.st_size + 1);
+    if (bytes.size() > opened.st_size)
+        bytes += file.read(SettingsFile::maxSize + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError)
-        return Why::Unreadable;
+        return unread(path, Why::Unreadable, file.errorString());
+    if (bytes.size() > SettingsFile::maxSize)
+        return unread(path, Why::TooLarge);
     return bytes;
-}
-
-// QSettings reads only a file it opens by name itself: it is given a private copy of the bytes,
-// so what it reads is what was read from the descriptor.
-std::optional<QVariantMap> asQSettingsReads(const QByteArray &bytes)
-{
-    QTemporaryFile copy;
-    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
-        return std::nullopt;
-    const QSettings settings(copy.fileName(), QSettings::IniFormat);
-    QVariantMap values;
-    const QStringList keys = settings.allKeys();
-    for (const QString &key : keys)
-        values.insert(key, settings.value(key));
-    return values;
 }
 
 } // namespace
@@ -81,14 +75,15 @@ QStringList paths(const QString &organisation, const QString &application)
     return files;
 }
 
-std::variant<QVariantMap, Why> read(const QString &path)
+std::variant<QVariantMap, EarlierFileLeftUnread> read(const QString &path)
 {
-    const std::variant<QByteArray, Why> bytes = bytesOf(path);
-    if (const Why *why = std::get_if<Why>(&bytes))
-        return *why;
-    if (std::optional<QVariantMap> values = asQSettingsReads(std::get<QByteArray>(bytes)))
+    const std::variant<QByteArray, EarlierFileLeftUnread> bytes = bytesOf(path);
+    if (const auto *left = std::get_if<EarlierFileLeftUnread>(&bytes))
+        return *left;
+    // Read in memory, as QSettings reads the file: nothing is written anywhere to read it.
+    if (std::optional<QVariantMap> values = IniFile::read(std::get<QByteArray>(bytes), SettingsFile::maxSize))
         return *values;
-    return Why::Unreadable;
+    return unread(path, Why::WouldNotFit);
 }
 
 } // namespace EarlierSettingsFile

@@ -12,16 +12,19 @@
 // application "Tarvik One".
 namespace EarlierSettingsFile {
 
-using Why = UserDefaults::EarlierFileLeftUnread::Why;
+using EarlierFileLeftUnread = UserDefaults::EarlierFileLeftUnread;
+using Why = EarlierFileLeftUnread::Why;
 
 // In the order QSettings read them, the first that holds a key giving its value: the program's and
 // the organisation's in the user's folder, then the same in each system folder.
 QStringList paths(const QString &organisation, const QString &application);
 
 // What the file holds, as QSettings reads an ini file, or why it is not read: no regular file (a
-// device is never opened), one that cannot be opened for reading, or one larger than the settings
-// file may be. The file is opened once, without waiting, and read from that descriptor alone, so a
-// FIFO put in its place meanwhile holds nothing up.
-std::variant<QVariantMap, Why> read(const QString &path);
+// device is never opened), one that cannot be opened or read (with the system's words), one larger
+// than the settings file may be (never read), or one whose settings alone would make the settings
+// file larger than that (given up as soon as those read do). The file is opened once, without
+// waiting, and read from that descriptor alone, so a FIFO put in its place meanwhile holds nothing
+// up; its bytes are read in memory, so nothing is written to read them.
+std::variant<QVariantMap, EarlierFileLeftUnread> read(const QString &path);
 
 } // namespace EarlierSettingsFile

@@ -23,20 +23,11 @@ QByteArray bytesOf(const QVariantMap &values)
     return QJsonDocument(QJsonObject::fromVariantMap(values)).toJson();
 }
 
-// No more bytes than the JSON of the values takes, counted without writing it (which takes seconds
-// for the hundreds of thousands of keys a runaway file holds): each key's line takes its indent,
-// quotes, colon, space and end, a text its quotes, a flag four letters, anything else one.
-qint64 leastSize(const QVariantMap &values)
+qint64 leastSizeOfAll(const QVariantMap &values)
 {
     qint64 size = 0;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        const QVariant &value = *it;
-        const int kind = value.metaType().id();
-        const qint64 least = kind == QMetaType::QString ? 2 + value.toString().size()
-                             : kind == QMetaType::Bool  ? 4
-                                                        : 1;
-        size += 9 + it.key().size() + least;
-    }
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        size += leastSize(it.key(), *it);
     return size;
 }
 
@@ -77,9 +68,20 @@ std::optional<QVariantMap> read(const QString &path)
     return document.object().toVariantMap();
 }
 
+// Each key's line takes its indent, quotes, colon, space and end, a text its quotes, a flag four
+// letters, anything else one.
+qint64 leastSize(const QString &key, const QVariant &value)
+{
+    const int kind = value.metaType().id();
+    const qint64 least = kind == QMetaType::QString ? 2 + value.toString().size()
+                         : kind == QMetaType::Bool  ? 4
+                                                    : 1;
+    return 9 + key.size() + least;
+}
+
 bool fits(const QVariantMap &values)
 {
-    return leastSize(values) <= maxSize && bytesOf(values).size() <= maxSize;
+    return leastSizeOfAll(values) <= maxSize && bytesOf(values).size() <= maxSize;
 }
 
 bool write(const QString &path, const QVariantMap &values, QString *failure)

@@ -18,6 +18,10 @@ constexpr qint64 maxSize = 16 * 1024 * 1024;
 // JSON dictionary. It never waits: a FIFO is not read.
 std::optional<QVariantMap> read(const QString &path);
 
+// No more bytes than the JSON of one key and its value takes in the file, counted without writing
+// it (which takes seconds for the hundreds of thousands of keys a runaway file holds).
+qint64 leastSize(const QString &key, const QVariant &value);
+
 // Whether the file written with the values would be read again: no larger than maxSize.
 bool fits(const QVariantMap &values);
 

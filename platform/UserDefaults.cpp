@@ -12,6 +12,8 @@ namespace {
 
 const QString organisation = QStringLiteral("Tarvik");
 const QString application = QStringLiteral("Tarvik One");
+// The settings file's key that lists the earlier files whose takeover waits for a later start.
+const QString filesToTakeOver = QStringLiteral("earlierSettingsToTakeOver");
 
 QString tr(const char *text)
 {
@@ -214,38 +216,79 @@ void UserDefaults::noteUnreadable(Unreadable what)
 }
 
 // Settings that earlier versions kept in Qt's ini files are taken over once; those files are left.
-// Not after an unreadable file was moved aside: the ini files are older than what it held. When one
-// was left unread the takeover is done all the same, so that it is said once. A file whose settings
-// would make the settings file too large to be read again is not taken over.
+// Not after an unreadable file was moved aside: the ini files are older than what it held. A file
+// that could not be read now (its permissions, a read error) is left to a later start, its path
+// kept in the settings file under filesToTakeOver, so that no write ends its takeover; there only
+// the settings the file does not hold yet are taken. Any other file not read is said once: the
+// takeover is done all the same. A file whose settings would make the settings file too large to
+// be read again is not taken over.
 void UserDefaults::takeOverEarlierSettings()
 {
-    if (!m_unreadableKeptAs.isEmpty() || QFileInfo::exists(m_path))
+    if (!m_unreadableKeptAs.isEmpty())
         return;
-    QVariantMap earlier;
-    for (const QString &file : EarlierSettingsFile::paths(organisation, application)) {
+    const bool resumed = QFileInfo::exists(m_path);
+    const QStringList files =
+        resumed ? filesLeftToTakeOver() : EarlierSettingsFile::paths(organisation, application);
+    QVariantMap with = m_values;
+    QStringList left;
+    for (const QString &file : files) {
         if (!QFileInfo::exists(file))
             continue;
-        const std::variant<QVariantMap, EarlierFileLeftUnread::Why> read = EarlierSettingsFile::read(file);
-        if (const auto *why = std::get_if<EarlierFileLeftUnread::Why>(&read)) {
-            m_earlierFilesLeftUnread.append({file, *why});
+        const std::variant<QVariantMap, EarlierFileLeftUnread> read = EarlierSettingsFile::read(file);
+        if (const auto *unread = std::get_if<EarlierFileLeftUnread>(&read)) {
+            m_earlierFilesLeftUnread.append(*unread);
+            if (unread->why == EarlierFileLeftUnread::Why::Unreadable)
+                left.append(file);
             continue;
         }
-        QVariantMap with = earlier;
-        const QVariantMap &held = std::get<QVariantMap>(read);
-        for (auto it = held.cbegin(); it != held.cend(); ++it) {
-            if (!with.contains(it.key()))
-                with.insert(it.key(), ofItsKind(it.key(), it.value()));
-        }
-        if (SettingsFile::fits(with))
-            earlier = std::move(with);
-        else
-            m_earlierFilesLeftUnread.append({file, EarlierFileLeftUnread::Why::WouldNotFit});
+        if (!takeOverFrom(std::get<QVariantMap>(read), with))
+            m_earlierFilesLeftUnread.append({file, EarlierFileLeftUnread::Why::WouldNotFit, {}});
     }
-    for (auto it = earlier.cbegin(); it != earlier.cend(); ++it)
-        setValue(it.key(), it.value());
+    const bool leftChanged = resumed ? left != files : !left.isEmpty();
+    bool takenOver = false;
+    for (auto it = with.cbegin(); it != with.cend(); ++it) {
+        if (!m_values.contains(it.key())) {
+            setValue(it.key(), it.value());
+            takenOver = true;
+        }
+    }
+    if (!left.isEmpty())
+        setValue(filesToTakeOver, left);
+    else if (leftChanged)
+        removeObject(filesToTakeOver);
     QString failure;
-    if (!earlier.isEmpty() || !m_earlierFilesLeftUnread.isEmpty())
+    if (takenOver || leftChanged || (!resumed && !m_earlierFilesLeftUnread.isEmpty()))
         write(&failure);
+}
+
+// Adds to `with` what `held` holds of the keys it does not hold, each by its kind; false, and
+// `with` as it was, when the settings file would then be too large to be read.
+bool UserDefaults::takeOverFrom(const QVariantMap &held, QVariantMap &with) const
+{
+    QVariantMap taken = with;
+    for (auto it = held.cbegin(); it != held.cend(); ++it) {
+        if (it.key() != filesToTakeOver && !taken.contains(it.key()))
+            taken.insert(it.key(), ofItsKind(it.key(), it.value()));
+    }
+    if (!SettingsFile::fits(taken))
+        return false;
+    with = std::move(taken);
+    return true;
+}
+
+// The earlier files a start could not read, to be taken over at a later one.
+QStringList UserDefaults::filesLeftToTakeOver() const
+{
+    QStringList files;
+    const QVariant held = m_values.value(filesToTakeOver);
+    if (held.metaType().id() != QMetaType::QVariantList && held.metaType().id() != QMetaType::QStringList)
+        return files;
+    const QVariantList listed = held.toList();
+    for (const QVariant &file : listed) {
+        if (file.metaType().id() == QMetaType::QString)
+            files.append(file.toString());
+    }
+    return files;
 }
 
 // An ini file keeps every plain value as text. A key whose registered default is a flag takes a

@@ -71,10 +71,12 @@ public:
         enum class Why { NoRegularFile, Unreadable, TooLarge, WouldNotFit };
         QString path;
         Why why;
+        QString cause; // the system's words for why an unreadable file could not be read
     };
-    // Those files: no regular file (a FIFO, a device, a folder; never opened), one that could not be
-    // read, one larger than the settings file may be (never read), or one whose settings would make
-    // the settings file larger than that (read, not taken over).
+    // Those files at this start: no regular file (a FIFO, a device, a folder; never opened), one
+    // that could not be opened or read (taken over at a later start that reads it), one larger than
+    // the settings file may be (never read), or one whose settings would make the settings file
+    // larger than that (not taken over).
     const QList<EarlierFileLeftUnread> &earlierFilesNotRead() const;
     // Told the reason, in words, when a write fails after one that succeeded (or the first one):
     // once for a run of failed writes.
@@ -116,6 +118,8 @@ private:
     void noteUnreadable(Unreadable what);
     QVariant valueOfKind(const QString &key, bool (*isKind)(const QVariant &)) const;
     void takeOverEarlierSettings();
+    bool takeOverFrom(const QVariantMap &held, QVariantMap &with) const;
+    QStringList filesLeftToTakeOver() const;
     QVariant ofItsKind(const QString &key, const QVariant &earlier) const;
     void change(Change change);
     bool write(QString *failure);

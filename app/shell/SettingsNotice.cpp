@@ -44,8 +44,10 @@ void SettingsNotice::tellEarlierFilesLeftUnread(const QList<UserDefaults::Earlie
     for (const Why why : {Why::NoRegularFile, Why::Unreadable, Why::TooLarge, Why::WouldNotFit}) {
         QStringList shown;
         for (const UserDefaults::EarlierFileLeftUnread &file : files) {
-            if (file.why == why)
-                shown.append(QDir::toNativeSeparators(file.path));
+            if (file.why != why)
+                continue;
+            const QString path = QDir::toNativeSeparators(file.path);
+            shown.append(file.cause.isEmpty() ? path : tr("%1 (%2)").arg(path, file.cause));
         }
         if (!shown.isEmpty())
             said.append(whyNotRead(why, shown.join(QStringLiteral(", "))));
@@ -64,8 +66,8 @@ QString SettingsNotice::whyNotRead(UserDefaults::EarlierFileLeftUnread::Why why,
                   "folder.")
             .arg(files);
     case Why::Unreadable:
-        return tr("No settings were read from %1: the file could not be opened for reading (look at its "
-                  "permissions).")
+        return tr("No settings were read from %1: the file could not be read. Its settings are taken over "
+                  "at a later start that can read it.")
             .arg(files);
     case Why::TooLarge:
         return tr("No settings were read from %1: the file is larger than %2 MiB, far more than settings "

@@ -90,29 +90,38 @@ protected:
     const OwnDefaultsFile m_defaults;
 };
 
+// An environment variable set to a path while it lives.
+class VariableAs
+{
+public:
+    VariableAs(const char *name, const QString &path) : m_name(name), m_before(qgetenv(name))
+    {
+        qputenv(name, QFile::encodeName(path));
+    }
+    ~VariableAs()
+    {
+        if (m_before.isNull())
+            qunsetenv(m_name);
+        else
+            qputenv(m_name, m_before);
+    }
+    VariableAs(const VariableAs &) = delete;
+    VariableAs &operator=(const VariableAs &) = delete;
+
+private:
+    const char *m_name;
+    QByteArray m_before;
+};
+
 // The system's settings folders (XDG_CONFIG_DIRS) set to one of the test's own while it lives.
 class OwnSystemSettingsFolder
 {
 public:
-    OwnSystemSettingsFolder() : m_before(qgetenv("XDG_CONFIG_DIRS"))
-    {
-        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_path));
-    }
-    ~OwnSystemSettingsFolder()
-    {
-        if (m_before.isNull())
-            qunsetenv("XDG_CONFIG_DIRS");
-        else
-            qputenv("XDG_CONFIG_DIRS", m_before);
-    }
-    OwnSystemSettingsFolder(const OwnSystemSettingsFolder &) = delete;
-    OwnSystemSettingsFolder &operator=(const OwnSystemSettingsFolder &) = delete;
-
     const QString &path() const { return m_path; }
 
 private:
-    QByteArray m_before;
     QString m_path = TestEnvironment::freshFolder();
+    VariableAs m_variable{"XDG_CONFIG_DIRS", m_path};
 };
 
 // Writes an ini file as an earlier version's QSettings did, in another program: QSettings keeps what
@@ -134,6 +143,40 @@ std::string withKind(const QVariant &value)
     QString shown;
     QDebug(&shown) << value;
     return shown.toStdString();
+}
+
+// Whether a file can be made in the folder now.
+bool takesAFile(const QString &folder)
+{
+    QFile probe(folder + QStringLiteral("/probe"));
+    if (!probe.open(QIODevice::WriteOnly))
+        return false;
+    const bool written = probe.write("x") == 1 && probe.flush();
+    probe.remove();
+    return written;
+}
+
+// An earlier version's settings: its project list, default project and a flag it kept.
+const QVariantMap earlierBusinesses{{QStringLiteral("Shop"), QStringLiteral("/data/shop.pdb")},
+                                    {QStringLiteral("Ωmega, Two"), QStringLiteral("/data/ω.pdb")}};
+bool writeEarlierSettings(const QString &path)
+{
+    return writeAsAnEarlierVersion(path, {{QStringLiteral("businesses"), earlierBusinesses},
+                                          {QStringLiteral("defaultBusiness"), QStringLiteral("Ωmega, Two")},
+                                          {QStringLiteral("showUpdateWindow"), false}});
+}
+
+// Starts on the user's own settings, the update window shown unless they say otherwise, and
+// expects the earlier version's settings there.
+void expectEarlierSettingsTakenOver(const char *what)
+{
+    UserDefaults::useFile({});
+    UserDefaults &defaults = UserDefaults::standard();
+    defaults.registerDefaults({{QStringLiteral("showUpdateWindow"), true}});
+    EXPECT_EQ(defaults.dictionaryForKey(QStringLiteral("businesses")), earlierBusinesses) << what;
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("Ωmega, Two")) << what;
+    EXPECT_EQ(defaults.valueForKey(QStringLiteral("showUpdateWindow")), QVariant(false)) << what;
+    EXPECT_TRUE(defaults.earlierFilesNotRead().isEmpty()) << what;
 }
 
 // The earlier settings files left unread, by path.
@@ -470,10 +513,11 @@ TEST_F(UserDefaultsTest, AnEarlierSettingsPathThatIsNoRegularFileIsNeverOpened)
     QFile::remove(ownFile);
 }
 
-// An earlier version's settings file that is not read is said once, with why: one the program
-// may not open (mode 000; where the tests run as root, read without root's override) and one
-// larger than the settings file may be (sparse, cheap to make). The other file is taken over all
-// the same, and the takeover is done, so the next start neither reads nor says it again.
+// An earlier version's settings file that is not read is said, with why: one the program may not
+// open (mode 000; where the tests run as root, read without root's override) and one larger than
+// the settings file may be (sparse, cheap to make). The other file is taken over all the same. The
+// one larger than the limit is said once: the next start neither reads nor says it again. The one
+// that could not be opened is taken over at the next start that can read it (here, as root).
 TEST_F(UserDefaultsTest, AnEarlierSettingsFileThatIsNotReadIsSaidOnceWithWhy)
 {
     using Why = UserDefaults::EarlierFileLeftUnread::Why;
@@ -489,18 +533,21 @@ TEST_F(UserDefaultsTest, AnEarlierSettingsFileThatIsNotReadIsSaidOnceWithWhy)
         const char *what;
         Why why;
         std::function<bool()> make;
+        QString defaultBusinessLater;
     };
     for (const Case &c : {
              Case{"a file the program may not read", Why::Unreadable,
                   [&] {
                       return TestFiles::write(organisationFile, organisation) &&
                              QFile::setPermissions(organisationFile, {});
-                  }},
+                  },
+                  QStringLiteral("Shop")},
              Case{"a file past the settings file's size limit", Why::TooLarge,
                   [&] {
                       return TestFiles::write(organisationFile, organisation) &&
                              QFile::resize(organisationFile, SettingsFile::maxSize + 1);
-                  }},
+                  },
+                  QString()},
          }) {
         {
             QSettings earlier(programFile, QSettings::IniFormat);
@@ -528,6 +575,7 @@ TEST_F(UserDefaultsTest, AnEarlierSettingsFileThatIsNotReadIsSaidOnceWithWhy)
         UserDefaults::useFile({});
         EXPECT_TRUE(defaults.earlierFilesNotRead().isEmpty()) << c.what << ": said once";
         EXPECT_EQ(defaults.dictionaryForKey(QStringLiteral("businesses")), businesses) << c.what;
+        EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), c.defaultBusinessLater) << c.what;
         for (const QString &file : {ownFile, programFile, organisationFile})
             EXPECT_TRUE(QFile::remove(file)) << c.what;
     }
@@ -992,4 +1040,207 @@ TEST_F(UserDefaultsTest, ASettingsFileTooLargeToBeReadIsNeverWritten)
     UserDefaults::useFile(m_defaults.path());
     EXPECT_EQ(defaults.unreadableFileKeptAs(), QString());
     EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("Shop"));
+}
+
+// The takeover writes nothing to read an earlier file: with the temporary folder read-only (as any
+// user: where the tests run as root, without root's override) or one where no write takes a byte
+// (the file-size limit at nothing, as on a full disk; the settings file is written at the start
+// after it), the project list, the default project and the flag are taken over all the same, and
+// the start after it holds them.
+TEST_F(UserDefaultsTest, TheTakeoverNeedsNoTemporaryFolder)
+{
+    const OwnSystemSettingsFolder system;
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString earlier = user + QStringLiteral("/Tarvik/Tarvik One.conf");
+    const QString own = user + QStringLiteral("/Tarvik/Tarvik One.json");
+    const QString readOnly = TestEnvironment::freshFolder();
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+    struct Case
+    {
+        const char *what;
+        QString temporaryFolder;
+        rlim_t fileSizeLimit;
+    };
+    for (const Case &c : {Case{"taking no byte", TestEnvironment::freshFolder(), 0},
+                          Case{"read-only", readOnly, RLIM_INFINITY}}) {
+        QFile::remove(own);
+        ASSERT_TRUE(writeEarlierSettings(earlier)) << c.what;
+        {
+            const NoReadOverride asAnyUser;
+            const VariableAs temporary("TMPDIR", c.temporaryFolder);
+            const FileSizeLimit limit(c.fileSizeLimit);
+            ASSERT_FALSE(takesAFile(QDir::tempPath())) << c.what;
+            expectEarlierSettingsTakenOver(c.what);
+        }
+        expectEarlierSettingsTakenOver(c.what);
+        EXPECT_TRUE(QFile::exists(own)) << c.what;
+    }
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Runs in a process of its own with a small file system over the folder it is given, filled up: the
+// temporary folder is there, and the takeover is done as on any other start.
+TEST(UserDefaultsChild, TakesOverWithAFullTemporaryFolder)
+{
+    const QString disk = SmallFileSystem::childFolder();
+    if (disk.isEmpty())
+        GTEST_SKIP() << "run by UserDefaultsTest.TheTakeoverNeedsNoRoomInTheTemporaryFolder";
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QFile::remove(user + QStringLiteral("/Tarvik/Tarvik One.json"));
+    ASSERT_TRUE(writeEarlierSettings(user + QStringLiteral("/Tarvik/Tarvik One.conf")));
+    ASSERT_TRUE(SmallFileSystem::fillUp(disk));
+    {
+        const VariableAs temporary("TMPDIR", disk);
+        ASSERT_FALSE(takesAFile(disk));
+        expectEarlierSettingsTakenOver("a full temporary folder");
+    }
+    expectEarlierSettingsTakenOver("the start after it");
+    UserDefaults::useFile({});
+}
+
+TEST_F(UserDefaultsTest, TheTakeoverNeedsNoRoomInTheTemporaryFolder)
+{
+    if (!SmallFileSystem::isAvailable())
+        GTEST_SKIP() << "no file system of its own for an unprivileged user";
+    EXPECT_TRUE(
+        SmallFileSystem::runInChild(TestEnvironment::freshFolder(),
+                                    QStringLiteral("UserDefaultsChild.TakesOverWithAFullTemporaryFolder")));
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                  QStringLiteral("/Tarvik/Tarvik One.json"));
+}
+
+// An earlier file that cannot be read now (mode 000, read as any user) is said with the system's
+// words at every start until one reads it, and no write ends its takeover: not the takeover's, nor
+// the first change after it. The start that can read it takes over what the settings file does not
+// hold yet (the default project); the project list taken over before and the flag changed since
+// stay. Then the takeover is done and said no more.
+TEST_F(UserDefaultsTest, AnEarlierFileThatCannotBeReadIsTakenOverAtALaterStart)
+{
+    using Why = UserDefaults::EarlierFileLeftUnread::Why;
+    const OwnSystemSettingsFolder system;
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString programFile = user + QStringLiteral("/Tarvik/Tarvik One.conf");
+    const QString organisationFile = user + QStringLiteral("/Tarvik.conf");
+    const QString own = user + QStringLiteral("/Tarvik/Tarvik One.json");
+    const QVariantMap businesses{{QStringLiteral("Shop"), QStringLiteral("/data/shop.pdb")}};
+    ASSERT_TRUE(writeAsAnEarlierVersion(programFile, {{QStringLiteral("businesses"), businesses}}));
+    ASSERT_TRUE(writeAsAnEarlierVersion(
+        organisationFile,
+        {{QStringLiteral("businesses"), QVariantMap{{QStringLiteral("Other"), QStringLiteral("/o")}}},
+         {QStringLiteral("defaultBusiness"), QStringLiteral("Shop")}}));
+    ASSERT_TRUE(QFile::setPermissions(organisationFile, {}));
+    UserDefaults &defaults = UserDefaults::standard();
+    const auto start = [&defaults] {
+        UserDefaults::useFile({});
+        defaults.registerDefaults({{QStringLiteral("showUpdateWindow"), true}});
+        defaults.earlierFilesNotRead(); // read here
+    };
+    {
+        const NoReadOverride asAnyUser;
+        const int descriptor = ::open(QFile::encodeName(organisationFile).constData(), O_RDONLY);
+        if (descriptor >= 0) {
+            ::close(descriptor);
+            GTEST_SKIP() << "this user reads a file of mode 000 and cannot be kept from it";
+        }
+        for (const char *when : {"the first start", "the start after a change"}) {
+            start();
+            ASSERT_EQ(defaults.earlierFilesNotRead().size(), 1) << when;
+            const UserDefaults::EarlierFileLeftUnread &unread = defaults.earlierFilesNotRead().constFirst();
+            EXPECT_EQ(unread.path, organisationFile) << when;
+            EXPECT_EQ(unread.why, Why::Unreadable) << when;
+            EXPECT_EQ(unread.cause, QStringLiteral("Permission denied")) << when;
+            EXPECT_EQ(defaults.dictionaryForKey(QStringLiteral("businesses")), businesses) << when;
+            EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QString()) << when;
+            EXPECT_TRUE(QFile::exists(own)) << when;
+            defaults.setValue(QStringLiteral("showUpdateWindow"), false);
+            EXPECT_TRUE(defaults.synchronize()) << when;
+        }
+    }
+    ASSERT_TRUE(QFile::setPermissions(organisationFile, QFile::ReadOwner | QFile::WriteOwner));
+    for (const char *when : {"the start that reads it", "the start after it"}) {
+        start();
+        EXPECT_TRUE(defaults.earlierFilesNotRead().isEmpty()) << when;
+        EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("Shop")) << when;
+        EXPECT_EQ(defaults.dictionaryForKey(QStringLiteral("businesses")), businesses) << when;
+        EXPECT_FALSE(defaults.boolForKey(QStringLiteral("showUpdateWindow"))) << when;
+    }
+    defaults.setValue(QStringLiteral("defaultBusiness"), QStringLiteral("Changed"));
+    ASSERT_TRUE(defaults.synchronize());
+    start();
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("Changed"))
+        << "taken over once";
+    for (const QString &file : {own, programFile, organisationFile})
+        EXPECT_TRUE(QFile::remove(file));
+}
+
+// A later start takes over only what the settings file lists as left, as it lists it: a key it
+// holds already is kept, a list that is no list or an entry that is no path is passed over, a file
+// gone is dropped, one that is now a FIFO is never opened and is said once. A settings file that
+// is damaged (kept aside) or empty lists nothing. Each ends with nothing left to take over.
+TEST_F(UserDefaultsTest, AStartTakesOverWhatTheSettingsFileListsAsLeft)
+{
+    const OwnSystemSettingsFolder system;
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString organisationFile = user + QStringLiteral("/Tarvik.conf");
+    const QString own = user + QStringLiteral("/Tarvik/Tarvik One.json");
+    const QString fifoPath = TestEnvironment::freshFolder() + QStringLiteral("/fifo.conf");
+    const WatchedFifo fifo(fifoPath);
+    ASSERT_TRUE(fifo.isMade());
+    ASSERT_TRUE(TestFiles::write(organisationFile, "[General]\ndefaultBusiness=Shop\n"));
+    const QByteArray listed = QFile::encodeName(organisationFile);
+    struct Case
+    {
+        const char *what;
+        QByteArray stored;
+        QString defaultBusiness;
+        QStringList said;
+        QString defaultBusinessLater; // a damaged file kept aside leaves no settings file: taken over anew
+    };
+    for (const Case &c : {
+             Case{"a key held",
+                  R"({"earlierSettingsToTakeOver": [")" + listed + R"("], "defaultBusiness": "Mine"})",
+                  QStringLiteral("Mine"),
+                  {},
+                  QStringLiteral("Mine")},
+             Case{"a list that is no list",
+                  R"({"earlierSettingsToTakeOver": ")" + listed + R"("})",
+                  QString(),
+                  {},
+                  QString()},
+             Case{"entries that are no path, a file gone",
+                  R"({"earlierSettingsToTakeOver": [5, "/nowhere/Tarvik.conf", ")" + listed + R"("]})",
+                  QStringLiteral("Shop"),
+                  {},
+                  QStringLiteral("Shop")},
+             Case{"a FIFO",
+                  R"({"earlierSettingsToTakeOver": [")" + QFile::encodeName(fifoPath) + R"("]})",
+                  QString(),
+                  {fifoPath},
+                  QString()},
+             Case{"a damaged settings file",
+                  R"({"earlierSettingsToTakeOver": [")" + listed + R"("],)",
+                  QString(),
+                  {},
+                  QStringLiteral("Shop")},
+             Case{"an empty settings file", "", QString(), {}, QString()},
+         }) {
+        ASSERT_TRUE(TestFiles::write(own, c.stored)) << c.what;
+        for (const bool later : {false, true}) {
+            UserDefaults::useFile({});
+            UserDefaults &defaults = UserDefaults::standard();
+            EXPECT_EQ(pathsNotRead(defaults), later ? QStringList() : c.said) << c.what;
+            EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")),
+                      later ? c.defaultBusinessLater : c.defaultBusiness)
+                << c.what << (later ? ", the start after it" : "");
+            const QVariant left = defaults.valueForKey(QStringLiteral("earlierSettingsToTakeOver"));
+            EXPECT_TRUE(!left.isValid() || left.metaType().id() == QMetaType::QString) << c.what;
+        }
+        EXPECT_FALSE(fifo.wasOpened()) << c.what;
+        for (const QString &keptAside :
+             QDir(user + QStringLiteral("/Tarvik")).entryList({QStringLiteral("*.unreadable-*")}))
+            QFile::remove(user + QStringLiteral("/Tarvik/") + keptAside);
+    }
+    UserDefaults::useFile(m_defaults.path());
+    for (const QString &file : {own, organisationFile})
+        EXPECT_TRUE(QFile::remove(file));
 }

@@ -294,10 +294,10 @@ TEST_F(SettingsNotices, EarlierSettingsFilesNotReadAreSaidWithWhy)
     EXPECT_EQ(alert.messageText, QStringLiteral("Settings of an earlier version were not read."));
     EXPECT_EQ(
         alert.informativeText,
-        QStringLiteral("No settings were read from %1: the file could not be opened for reading (look at "
-                       "its permissions). No settings were read from %2: the file is larger than 16 MiB, "
-                       "far more than settings take. The program starts without the settings that may be "
-                       "kept there.")
+        QStringLiteral("No settings were read from %1 (Permission denied): the file could not be read. Its "
+                       "settings are taken over at a later start that can read it. No settings were read "
+                       "from %2: the file is larger than 16 MiB, far more than settings take. The program "
+                       "starts without the settings that may be kept there.")
             .arg(QDir::toNativeSeparators(organisation), QDir::toNativeSeparators(program)));
     files.removeAll();
 }
