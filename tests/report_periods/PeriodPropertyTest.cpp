@@ -8,6 +8,7 @@
 #include <JournalQueries.h>
 #include <JournalRow.h>
 #include <NewDocuments.h>
+#include <Params.h>
 #include <Period.h>
 #include <Product.h>
 #include <ProductDocumentRow.h>
@@ -20,36 +21,56 @@
 #include <StockOnDate.h>
 #include <StoredRecords.h>
 #include <TestPrinting.h>
+#include <ZoneDays.h>
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTimeZone>
 
 #include <algorithm>
+#include <iterator>
 #include <random>
 #include <tuple>
 
-// Documents of every kind at random moments and at the bounds (00:00 of a month's or a day's first
-// moment, the last second before it) in zones whose clocks jump, read by every report and the
-// journal over the months of a quarter, the quarter, and the days around the jump: each counts a
-// document in exactly the period that holds its moment, so the months add up to the quarter.
+// Documents of every kind at random moments and at the bounds (a month's or a day's first moment,
+// the last second before it) in zones whose clocks jump, read by every report and the journal over
+// the months of a quarter, the quarter, and the days around the jump: each counts a document in
+// exactly the period that holds its moment, so the months add up to the quarter. The bounds are
+// read from the zone's tz data, apart from the program's day arithmetic, which is held against them.
 namespace {
 
-// A quarter of 2026 in a zone whose clocks jump inside it, and the day they jump on.
+// A quarter in a zone whose clocks jump inside it, and the day they jump on.
 struct ZoneQuarter
 {
-    const char *tz;
-    int firstMonth;
+    QByteArray tz;
     QDate jumpDay;
 };
 
-const ZoneQuarter quarters[] = {
-    {"America/Santiago", 7, {2026, 9, 6}}, // midnight skipped
-    {"America/Santiago", 4, {2026, 4, 4}}, // 23:00 to 24:00 twice
-    {"America/Havana", 1, {2026, 3, 8}},   // midnight skipped
-    {"America/Havana", 10, {2026, 11, 1}}, // the month's first midnight twice
-    {"America/Nuuk", 1, {2026, 3, 28}},    // the hour before midnight skipped
-};
+// The quarters chosen by hand, then, for every zone of the tz data whose clocks repeated or skipped
+// a midnight since 1990, one such day drawn at random (a repeated one where the zone has any).
+QList<ZoneQuarter> everyQuarter()
+{
+    QList<ZoneQuarter> quarters = {
+        {"America/Santiago", {2026, 9, 6}}, // midnight skipped
+        {"America/Santiago", {2026, 4, 4}}, // 23:00 to 24:00 twice
+        {"America/Havana", {2026, 3, 8}},   // midnight skipped
+        {"America/Havana", {2026, 11, 1}},  // the month's first midnight twice
+        {"America/Nuuk", {2026, 3, 28}},    // the hour before midnight skipped
+    };
+    const QDate from(1990, 1, 1), to(2038, 1, 1);
+    std::mt19937 random(19900101u);
+    for (const QByteArray &zone : ZoneDays::zonesWithJumpedMidnights(from, to)) {
+        QList<ZoneDays::JumpedMidnight> days = ZoneDays::jumpedMidnights(QTimeZone(zone), from, to);
+        QList<ZoneDays::JumpedMidnight> repeated;
+        std::copy_if(days.begin(), days.end(), std::back_inserter(repeated),
+                     [](const ZoneDays::JumpedMidnight &jumped) { return jumped.repeated; });
+        const QList<ZoneDays::JumpedMidnight> &drawn = repeated.isEmpty() ? days : repeated;
+        std::uniform_int_distribution<qsizetype> any(0, drawn.size() - 1);
+        quarters.append({zone, drawn.at(any(random)).day});
+    }
+    return quarters;
+}
 
 const char *const quarterVariable = "TARVIK_PERIOD_QUARTER";
 
@@ -102,7 +123,7 @@ class PeriodProperty
 {
 public:
     explicit PeriodProperty(const ZoneQuarter &quarter)
-        : m_quarter(quarter), m_random(20260701u + quarter.firstMonth)
+        : m_quarter(quarter), m_zone(quarter.tz), m_random(20260701u + quarter.jumpDay.month())
     {
         EXPECT_TRUE(TestProject::openSeeded(m_connector, TestProject::freshPath()));
         m_customer = storedContragent(m_connector, QStringLiteral("Customer"), {.balance = 777});
@@ -112,10 +133,39 @@ public:
         m_warehouse = storedNamed<Stock>(m_connector, QStringLiteral("Main"));
         m_product = storedNamed<Product>(m_connector, QStringLiteral("Saw"));
         // A stock that never runs out, long before the quarter.
-        store(DocType::AddProduct, day(QDate(2025, 1, 10)), 1000000);
+        store(DocType::AddProduct, day(firstMonth().addMonths(-3)), 1000000);
         fill();
     }
     ~PeriodProperty() { m_connector.close(); }
+
+    // The program's own starts of the quarter's months and of the days around the jump: a day's,
+    // Current Period's, the day after a moment's, the dynamics report's months.
+    void checkTheProgramsDays()
+    {
+        const QList<ReportPeriod> months = monthsOfQuarter();
+        Params params;
+        params.setReportPeriod(Period::Month);
+        for (const ReportPeriod &month : months) {
+            const QDate first = month.from().date();
+            SCOPED_TRACE(first.toString(Qt::ISODate).toStdString());
+            EXPECT_EQ(Period::startOfDay(first), month.from());
+            const FixedPeriodClock inTheMonth(month.from().addDays(10), ClockZone());
+            EXPECT_EQ(ReportPeriod::current(params, inTheMonth).from(), month.from());
+            EXPECT_EQ(Period::getNormalizedDate(month.from().addSecs(-1), false), month.from());
+        }
+        const QList<DynamicsPeriod> dynamics = DynamicsReportData::periods(
+            firstMonth(), Period::Month, months.last().to().addSecs(-1), ClockZone());
+        ASSERT_EQ(dynamics.size(), months.size());
+        for (qsizetype n = 0; n < months.size(); ++n) {
+            EXPECT_EQ(dynamics[n].start, months[n].from());
+            EXPECT_EQ(dynamics[n].end, months[n].to());
+        }
+        for (const ReportPeriod &day : daysAroundTheJump()) {
+            SCOPED_TRACE(day.from().toString(Qt::ISODate).toStdString());
+            EXPECT_EQ(ReportPeriod::today(FixedPeriodClock(day.from(), ClockZone())), day);
+            EXPECT_EQ(Period::getNormalizedDate(day.to().addSecs(-1), true), day.from());
+        }
+    }
 
     void checkEveryReport()
     {
@@ -136,13 +186,19 @@ public:
     }
 
 private:
-    QDateTime day(const QDate &date) const { return Period::startOfDay(date); }
+    QDateTime day(const QDate &date) const { return ZoneDays::firstMoment(m_zone, date).toLocalTime(); }
+
+    QDate firstMonth() const
+    {
+        const QDate jump = m_quarter.jumpDay;
+        return QDate(jump.year(), (jump.month() - 1) / 3 * 3 + 1, 1);
+    }
 
     QList<ReportPeriod> monthsOfQuarter() const
     {
         QList<ReportPeriod> months;
         for (int n = 0; n < 3; ++n) {
-            const QDate first(2026, m_quarter.firstMonth + n, 1);
+            const QDate first = firstMonth().addMonths(n);
             months.append(ReportPeriod(day(first), day(first.addMonths(1))));
         }
         return months;
@@ -396,6 +452,7 @@ private:
     }
 
     ZoneQuarter m_quarter;
+    QTimeZone m_zone;
     std::mt19937 m_random;
     Connector m_connector;
     std::vector<Document> m_documents;
@@ -410,16 +467,21 @@ TEST(PeriodPropertyChild, EveryReportCountsEachDocumentInThePeriodThatHoldsIt)
     if (qEnvironmentVariableIsEmpty(quarterVariable))
         GTEST_SKIP() << "run by PeriodProperty.InZonesWhoseClocksJump";
     const int index = qEnvironmentVariableIntValue(quarterVariable);
-    ASSERT_LT(index, int(std::size(quarters)));
-    PeriodProperty(quarters[index]).checkEveryReport();
+    const QList<ZoneQuarter> quarters = everyQuarter();
+    ASSERT_LT(index, quarters.size());
+    PeriodProperty property(quarters[index]);
+    property.checkTheProgramsDays();
+    property.checkEveryReport();
 }
 
 // Each quarter in a child process whose TZ is the quarter's zone, as the program reads its zone
 // once from the C library.
 TEST(PeriodProperty, InZonesWhoseClocksJump)
 {
-    for (int index = 0; index < int(std::size(quarters)); ++index) {
-        SCOPED_TRACE(quarters[index].tz);
+    const QList<ZoneQuarter> quarters = everyQuarter();
+    for (int index = 0; index < quarters.size(); ++index) {
+        SCOPED_TRACE(quarters[index].tz.toStdString() + " " +
+                     quarters[index].jumpDay.toString(Qt::ISODate).toStdString());
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QString::fromLatin1(quarterVariable), QString::number(index));
