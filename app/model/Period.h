@@ -28,7 +28,8 @@ struct YearMonth
 std::optional<YearMonth> splitMark(qint64 mark);
 qint64 markOf(const YearMonth &month);
 
-// A calendar day's first moment in the clock's time zone (ClockZone::startOfDay).
+// A calendar day's first moment in the clock's time zone (ClockZone::startOfDay); for a day the
+// zone skipped whole, the next day's, so a period ending as that day begins ends where it would have.
 QDateTime startOfDay(const QDate &day, const PeriodClock &clock = PeriodClock::system());
 
 // 00:00 on the first day of the report period (month, quarter or year; anything else counts

@@ -139,6 +139,7 @@ TEST(DateFieldSteps, EveryRoadOntoADayHoldsItsFirstMoment)
     window.show();
     QApplication::setActiveWindow(&window);
     field->setDisplayFormat(dayOnly);
+    field->setCalendarPopup(true);
     const QDate from(1990, 1, 1), to(2038, 1, 1);
     QStringList astray;
     for (const QByteArray &zoneId : ZoneDays::zonesWithJumpedMidnights(from, to)) {
@@ -148,11 +149,13 @@ TEST(DateFieldSteps, EveryRoadOntoADayHoldsItsFirstMoment)
             continue;
         const WithTzVariable local(zoneId);
         for (const ZoneDays::JumpedMidnight &jumped : days) {
-            const QDateTime first = ZoneDays::firstMoment(zone, jumped.day);
+            // As Qt's local time holds it: the later midnight where the clocks went back over midnight
+            // keeping their daylight-saving flag (Chita in 2014).
+            const QDateTime first = ZoneDays::firstMoment(zone, jumped.day).toLocalTime();
             if (!first.isValid())
                 continue;
             for (const auto &[road, held] : roadsOnto(*field, jumped.day))
-                if (held.toMSecsSinceEpoch() != first.toMSecsSinceEpoch())
+                if (held != first)
                     astray.append(QStringLiteral("%1 %2 %3: %4, not %5")
                                       .arg(QString::fromLatin1(zoneId), jumped.day.toString(Qt::ISODate),
                                            QString::fromLatin1(road), held.toUTC().toString(Qt::ISODate),

@@ -1,6 +1,7 @@
 #include <ContragentPeriodQueries.h>
 #include <ContragentStatementQueries.h>
 #include <DynamicsReportData.h>
+#include <DynamicsReportViewController.h>
 #include <EmployeeAccountStatement.h>
 #include <Expend.h>
 #include <ExpendReportData.h>
@@ -21,6 +22,7 @@
 #include <StockOnDate.h>
 #include <StoredRecords.h>
 #include <TestPrinting.h>
+#include <WithTzVariable.h>
 #include <ZoneDays.h>
 
 #include <QCoreApplication>
@@ -67,12 +69,17 @@ QList<ZoneQuarter> everyQuarter()
                      [](const ZoneDays::JumpedMidnight &jumped) { return jumped.repeated; });
         const QList<ZoneDays::JumpedMidnight> &drawn = repeated.isEmpty() ? days : repeated;
         std::uniform_int_distribution<qsizetype> any(0, drawn.size() - 1);
-        quarters.append({zone, drawn.at(any(random)).day});
+        const QDate day = drawn.at(any(random)).day;
+        // A day skipped whole has no period of its own: the day before ends with the jump.
+        quarters.append(
+            {zone, ZoneDays::firstMoment(QTimeZone(zone), day).isValid() ? day : day.addDays(-1)});
     }
     return quarters;
 }
 
 const char *const quarterVariable = "TARVIK_PERIOD_QUARTER";
+// A child starts slower than it checks a quarter.
+constexpr int quartersPerChild = 10;
 
 struct Document
 {
@@ -139,31 +146,34 @@ public:
     ~PeriodProperty() { m_connector.close(); }
 
     // The program's own starts of the quarter's months and of the days around the jump: a day's,
-    // Current Period's, the day after a moment's, the dynamics report's months.
+    // Current Period's, the day after a moment's, the dynamics report's months and its year.
     void checkTheProgramsDays()
     {
         const QList<ReportPeriod> months = monthsOfQuarter();
         Params params;
         params.setReportPeriod(Period::Month);
-        for (const ReportPeriod &month : months) {
-            const QDate first = month.from().date();
-            SCOPED_TRACE(first.toString(Qt::ISODate).toStdString());
-            EXPECT_EQ(Period::startOfDay(first), month.from());
+        for (qsizetype n = 0; n < months.size(); ++n) {
+            const ReportPeriod month = local(months[n]);
+            SCOPED_TRACE(month.from().toString(Qt::ISODate).toStdString());
+            EXPECT_EQ(Period::startOfDay(firstMonth().addMonths(n)), month.from());
             const FixedPeriodClock inTheMonth(month.from().addDays(10), ClockZone());
             EXPECT_EQ(ReportPeriod::current(params, inTheMonth).from(), month.from());
-            EXPECT_EQ(Period::getNormalizedDate(month.from().addSecs(-1), false), month.from());
+            EXPECT_EQ(Period::getNormalizedDate(months[n].from().addSecs(-1), false), month.from());
         }
         const QList<DynamicsPeriod> dynamics = DynamicsReportData::periods(
             firstMonth(), Period::Month, months.last().to().addSecs(-1), ClockZone());
         ASSERT_EQ(dynamics.size(), months.size());
         for (qsizetype n = 0; n < months.size(); ++n) {
-            EXPECT_EQ(dynamics[n].start, months[n].from());
-            EXPECT_EQ(dynamics[n].end, months[n].to());
+            EXPECT_EQ(dynamics[n].start, local(months[n]).from());
+            EXPECT_EQ(dynamics[n].end, local(months[n]).to());
         }
-        for (const ReportPeriod &day : daysAroundTheJump()) {
-            SCOPED_TRACE(day.from().toString(Qt::ISODate).toStdString());
-            EXPECT_EQ(ReportPeriod::today(FixedPeriodClock(day.from(), ClockZone())), day);
-            EXPECT_EQ(Period::getNormalizedDate(day.to().addSecs(-1), true), day.from());
+        const QDate newYear(firstMonth().year(), 1, 1);
+        EXPECT_EQ(DynamicsReportViewController::getStartPeriodDateFromDate(months.first().to(), ClockZone()),
+                  day(newYear).toLocalTime());
+        for (const ReportPeriod &oneDay : daysAroundTheJump()) {
+            SCOPED_TRACE(oneDay.from().toString(Qt::ISODate).toStdString());
+            EXPECT_EQ(ReportPeriod::today(FixedPeriodClock(oneDay.from(), ClockZone())), local(oneDay));
+            EXPECT_EQ(Period::getNormalizedDate(oneDay.to().addSecs(-1), true), local(oneDay).from());
         }
     }
 
@@ -186,7 +196,15 @@ public:
     }
 
 private:
-    QDateTime day(const QDate &date) const { return ZoneDays::firstMoment(m_zone, date).toLocalTime(); }
+    // In UTC: Qt's local time holds one moment for a wall time and its daylight-saving flag, the
+    // later of two midnights where the clocks went back over midnight keeping it (Chita in 2014).
+    QDateTime day(const QDate &date) const { return ZoneDays::firstMoment(m_zone, date); }
+
+    // The period as the program's local time holds its ends.
+    static ReportPeriod local(const ReportPeriod &period)
+    {
+        return ReportPeriod(period.from().toLocalTime(), period.to().toLocalTime());
+    }
 
     QDate firstMonth() const
     {
@@ -207,9 +225,14 @@ private:
     QList<ReportPeriod> daysAroundTheJump() const
     {
         QList<ReportPeriod> days;
+        // A day skipped whole has none; the day before it ends as the next one begins.
         for (int n = -1; n <= 1; ++n) {
             const QDate date = m_quarter.jumpDay.addDays(n);
-            days.append(ReportPeriod(day(date), day(date.addDays(1))));
+            QDate next = date.addDays(1);
+            if (!day(next).isValid())
+                next = next.addDays(1);
+            if (day(date).isValid())
+                days.append(ReportPeriod(day(date), day(next)));
         }
         return days;
     }
@@ -227,7 +250,7 @@ private:
         const qint64 end = monthsOfQuarter().last().to().toSecsSinceEpoch() + 3 * 86400;
         std::uniform_int_distribution<qint64> anyMoment(start, end);
         for (int n = 0; n < 80; ++n)
-            moments << QDateTime::fromSecsSinceEpoch(anyMoment(m_random));
+            moments << QDateTime::fromSecsSinceEpoch(anyMoment(m_random), Qt::UTC);
         // A document dated before the latest one is what a user may type too.
         std::shuffle(moments.begin(), moments.end(), m_random);
         const QList<DocType> kinds = everyKind();
@@ -461,31 +484,35 @@ private:
 
 } // namespace
 
-// Runs in a process of its own under TZ, for the quarter named by the variable.
+// Runs in a process of its own, for the quarters from the one the variable names on, each under
+// its zone's TZ.
 TEST(PeriodPropertyChild, EveryReportCountsEachDocumentInThePeriodThatHoldsIt)
 {
     if (qEnvironmentVariableIsEmpty(quarterVariable))
         GTEST_SKIP() << "run by PeriodProperty.InZonesWhoseClocksJump";
-    const int index = qEnvironmentVariableIntValue(quarterVariable);
+    const int first = qEnvironmentVariableIntValue(quarterVariable);
     const QList<ZoneQuarter> quarters = everyQuarter();
-    ASSERT_LT(index, quarters.size());
-    PeriodProperty property(quarters[index]);
-    property.checkTheProgramsDays();
-    property.checkEveryReport();
+    ASSERT_LT(first, quarters.size());
+    for (const ZoneQuarter &quarter : quarters.mid(first, quartersPerChild)) {
+        SCOPED_TRACE(quarter.tz.toStdString() + " " + quarter.jumpDay.toString(Qt::ISODate).toStdString());
+        const WithTzVariable zone(quarter.tz);
+        PeriodProperty property(quarter);
+        property.checkTheProgramsDays();
+        property.checkEveryReport();
+    }
 }
 
-// Each quarter in a child process whose TZ is the quarter's zone, as the program reads its zone
-// once from the C library.
+// The quarters in child processes, a few to each, whose TZ is the first one's zone, as the program
+// reads its zone from the C library.
 TEST(PeriodProperty, InZonesWhoseClocksJump)
 {
     const QList<ZoneQuarter> quarters = everyQuarter();
-    for (int index = 0; index < quarters.size(); ++index) {
-        SCOPED_TRACE(quarters[index].tz.toStdString() + " " +
-                     quarters[index].jumpDay.toString(Qt::ISODate).toStdString());
+    for (int first = 0; first < quarters.size(); first += quartersPerChild) {
+        SCOPED_TRACE(quarters[first].tz.toStdString() + " on");
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(quarterVariable), QString::number(index));
-        environment.insert(QStringLiteral("TZ"), QString::fromLatin1(quarters[index].tz));
+        environment.insert(QString::fromLatin1(quarterVariable), QString::number(first));
+        environment.insert(QStringLiteral("TZ"), QString::fromLatin1(quarters[first].tz));
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(),

@@ -371,21 +371,20 @@ TEST(SalesPage, FilterButtonsShowTheirWholeTitlesOnANarrowPage)
 
 namespace {
 
-// The Saw line of the table shown, or nothing where there is none.
-QString sawLine(const QString &shown)
+// The pieces the TOTAL line of the table shown counts, none where it shows no total.
+double piecesSold(const QString &shown)
 {
     for (const QString &line : shown.split(QLatin1Char('\n')))
-        if (line.startsWith(QStringLiteral("Saw |")))
-            return line;
-    return {};
+        if (line.startsWith(QStringLiteral("= TOTAL |")))
+            return line.section(QStringLiteral(" | "), 2, 2).toDouble();
+    return 0;
 }
 
 } // namespace
 
 // Havana's clocks go back from 01:00 to 00:00 on 1 November 2026: a sale at 00:30 the first time
-// round is November's. Current Period, pressed in November, and October typed in the period bar
-// count it once, in November; a week later Current Period still starts where the typed October
-// ends.
+// round is November's. October typed in the period bar and Current Period pressed a week into
+// November count it once, in November: Current Period starts where the typed October ends.
 TEST_F(SalesPageFixture, ASaleAtTheFirstOfTwoMidnightsIsCountedOnceByCurrentPeriodAndATypedPeriod)
 {
     const WithTzVariable havana("America/Havana");
@@ -407,14 +406,14 @@ TEST_F(SalesPageFixture, ASaleAtTheFirstOfTwoMidnightsIsCountedOnceByCurrentPeri
     type(bar->dateTo(), QStringLiteral("11/1/26"));
     bar->applyButton()->click();
     EXPECT_EQ(bar->dateTo()->dateTime(), firstMidnight);
-    const QString october = sawLine(shown());
+    const double october = piecesSold(shown());
 
     bar->currentPeriodButton()->click();
     type(bar->dateTo(), QStringLiteral("11/9/26"));
     bar->applyButton()->click();
     EXPECT_EQ(bar->dateFrom()->dateTime(), firstMidnight);
-    const QString november = sawLine(shown());
+    const double november = piecesSold(shown());
 
-    EXPECT_EQ(october, QString());
-    EXPECT_TRUE(november.startsWith(QStringLiteral("Saw |  | 7.00 |"))) << november.toStdString();
+    EXPECT_EQ(october, 0.0);
+    EXPECT_EQ(november, 7.0);
 }
