@@ -1,15 +1,11 @@
 #include "ClockZone.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr qint64 hourMSecs = qint64(3600) * 1000;
 // Offsets lie within a day of UTC, so every instant whose wall time is on a day lies within two
 // days of that day's midnight read as UTC.
 constexpr qint64 reach = 48 * hourMSecs;
-// The local time's offsets are looked at this often: zones never moved their clocks twice so close.
-constexpr qint64 localScanStep = hourMSecs / 2;
 
 } // namespace
 
@@ -46,9 +42,12 @@ QDateTime ClockZone::startOfDay(const QDate &day) const
     return first ? momentAt(*first) : QDateTime();
 }
 
+// Read from the wall time shown: Qt's local time works its offset out anew from the wall time, the
+// later of two where the clocks went back keeping their daylight-saving flag.
 int ClockZone::offsetAt(qint64 msecs) const
 {
-    return momentAt(msecs).offsetFromUtc();
+    const QDateTime shown = momentAt(msecs);
+    return int((QDateTime(shown.date(), shown.time(), Qt::UTC).toMSecsSinceEpoch() - msecs) / 1000);
 }
 
 QDateTime ClockZone::momentAt(qint64 msecs) const
@@ -57,8 +56,9 @@ QDateTime ClockZone::momentAt(qint64 msecs) const
                   : QDateTime::fromMSecsSinceEpoch(msecs, Qt::LocalTime);
 }
 
-// The instants in [from, to] where the offset changes: a named zone lists them, the C library's
-// local time is looked at every half hour and each change found to the millisecond.
+// The instants in [from, to] where the offset changes: a named zone lists them. No zone changed its
+// offset twice within a week (tz data 1900-2100), so the C library's local time changed it in the
+// four days around a midnight where its ends differ, at the instant found by halving.
 QList<qint64> ClockZone::offsetChanges(qint64 from, qint64 to) const
 {
     QList<qint64> changes;
@@ -68,11 +68,8 @@ QList<qint64> ClockZone::offsetChanges(qint64 from, qint64 to) const
             changes.append(change.atUtc.toMSecsSinceEpoch());
         return changes;
     }
-    for (qint64 at = from; at < to; at += localScanStep) {
-        const qint64 next = std::min(at + localScanStep, to);
-        if (offsetAt(at) != offsetAt(next))
-            changes.append(changeWithin(at, next));
-    }
+    if (offsetAt(from) != offsetAt(to))
+        changes.append(changeWithin(from, to));
     return changes;
 }
 
