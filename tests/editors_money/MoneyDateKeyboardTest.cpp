@@ -664,6 +664,7 @@ TEST_F(MoneyDateKeyboard, AMonthsNameTypedOnTheMonthIsThatMonthAndKeepsTheTime)
         DateField *date = editor->view()->date();
         ASSERT_TRUE(clickOn(date, {SectionKind::Month})) << trace;
         KeyboardTyping().type(c.typed);
+        EditorTestSupport::snapshot(editor->view(), QStringLiteral("money-date-month-named-%1").arg(c.month));
         const QDateTime stored = saved(editor);
         EXPECT_EQ(stored, QDateTime(QDate(2026, c.month, 15), QTime(10, 5))) << trace << left(editor, stored);
     }
