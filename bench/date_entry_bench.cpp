@@ -1,5 +1,6 @@
-// What a key typed into a date field costs: a key after runs of several lengths (a hex id typed or a
-// key held down), and the whole run, beside keys typed into an empty run, in the same run (BesideFloor);
+// What a key typed into a date field costs: a key after runs of accepted keys of several lengths (a
+// date and a space bar held down after it) beside the first key of the same run, and a whole run of a
+// hex id beside keys typed into an empty run, in the same run (BesideFloor);
 // the counters ending in "_ratio" are the long side's time over the floor's. A key costs the same however
 // much was typed before it, and a long paste is refused before it is read.
 #include "BesideFloor.h"
@@ -48,18 +49,27 @@ size_t pastedOnto(const DateEntry &before, const QString &text)
     return 1;
 }
 
-// A key typed after a run of keys beside a key typed into an empty run: after a few keys, half and
-// all of the longest date that is read, and in the middle of a run of a thousand (past it, where keys
-// are only counted).
+// A date typed and a space bar held down after it: every key is read and the date stays taken.
+QString acceptedRun(qsizetype size)
+{
+    return QStringLiteral("15.12.2026 14:30").leftJustified(size, QLatin1Char(' '), true);
+}
+
+// The next key of a run of accepted keys beside the run's first key typed into an empty entry: after
+// a few keys, half and all of the longest date that is read, and in the middle of a run of a
+// thousand (past it, where keys are only counted and the run is refused).
 void keyAfterARun(benchmark::State &state)
 {
     const DateEntry empty = emptyEntry();
+    const QString run = acceptedRun(state.range(0) + 1);
     DateEntry before = empty;
-    for (const QChar key : hexOf(state.range(0)))
+    for (const QChar key : run.left(state.range(0)))
         before.type(key);
+    if (state.range(0) < DateEntry::longestDate && !before.reading().moment.isValid())
+        state.SkipWithError("the run is refused");
     BesideFloor::run(
-        state, "key_ratio", [&] { return typedOnto(before, QStringLiteral("7")); },
-        [&] { return typedOnto(empty, QStringLiteral("7")); });
+        state, "key_ratio", [&] { return typedOnto(before, run.right(1)); },
+        [&] { return typedOnto(empty, run.left(1)); });
 }
 BENCHMARK(keyAfterARun)
     ->Arg(1)

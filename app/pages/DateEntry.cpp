@@ -23,9 +23,10 @@ QString abridged(const QString &text)
 
 DateEntry::DateEntry(const DateSections &sections, const QLocale &locale, const QStringList &shown,
                      const QDateTime &before, int section)
-    : m_sections(sections), m_locale(locale), m_before(before), m_runTexts(shown), m_runStart(section),
+    : m_sections(sections), m_locale(locale), m_shown(before), m_runTexts(shown), m_runStart(section),
       m_run(sections, locale, shown, section)
 {
+    followShownYear(shown);
     read();
 }
 
@@ -51,14 +52,24 @@ void DateEntry::beginRun(int section)
 bool DateEntry::refusedForWhatIsNotShown() const
 {
     return !m_reading.moment.isValid() &&
-           DateReading::read(m_sections, m_texts, m_before, m_locale).moment.isValid();
+           DateReading::read(m_sections, m_texts, m_shown, m_locale).moment.isValid();
 }
 
 void DateEntry::closeRun(const QStringList &texts)
 {
+    followShownYear(texts);
     m_runTexts = texts;
     ++m_runs;
     m_overflow = 0;
+}
+
+// The year of the date the texts show becomes the one a two-digit year typed next is nearest: "43"
+// typed on 2006 shows 2043, and "90" typed after it is 2090. Texts that show no date move nothing.
+void DateEntry::followShownYear(const QStringList &texts)
+{
+    const QDateTime shown = DateReading::read(m_sections, texts, m_shown, m_locale).moment;
+    if (shown.isValid())
+        m_shown = m_shown.addYears(shown.date().year() - m_shown.date().year());
 }
 
 void DateEntry::type(const QString &keys)
@@ -138,7 +149,7 @@ DateEntry::PasteReading DateEntry::pasted(const QString &text) const
         return {{}, {}, tr("\"%1\" is not a date.").arg(plain.simplified())};
     // The same keys typed over the emptied text: a date where they say every section, else what
     // they lack.
-    DateEntry typed(m_sections, m_locale, QStringList(m_sections.count()), m_before, 0);
+    DateEntry typed(m_sections, m_locale, QStringList(m_sections.count()), m_shown, 0);
     typed.type(plain);
     if (typed.reading().moment.isValid())
         return {{plain, true}, typed.texts(), {}};
@@ -237,7 +248,7 @@ DateReading::Result DateEntry::readRun() const
     if (m_whole) {
         if (!m_whole->refusal.isEmpty())
             return refuse(m_whole->refusal, m_whole->refusalOfTime);
-        return DateReading::read(m_sections, m_whole->texts, m_before, m_locale, quote);
+        return DateReading::read(m_sections, m_whole->texts, m_shown, m_locale, quote);
     }
     // Digits alone from the first section past a date's six are read by their count only.
     if (const QString run = DateWholeText::plain(m_run.keys());
@@ -256,5 +267,5 @@ DateReading::Result DateEntry::readRun() const
         return refuse(m_run.hourRefusal(), true);
     if (!m_earlierRefusal.isEmpty())
         return {{}, m_earlierRefusal};
-    return DateReading::read(m_sections, m_texts, m_before, m_locale, quote);
+    return DateReading::read(m_sections, m_texts, m_shown, m_locale, quote);
 }

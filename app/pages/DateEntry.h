@@ -83,11 +83,14 @@ private:
     std::optional<QString> partFor(const QString &text) const;
     PasteReading pasted(const QString &text) const;
     void closeRun(const QStringList &texts);
+    void followShownYear(const QStringList &texts);
     bool refusedForWhatIsNotShown() const;
 
     DateSections m_sections;
     QLocale m_locale;
-    QDateTime m_before;
+    // The value when the typing began, its year moved to that of the date the sections showed when the
+    // run began: the base a two-digit year is read near.
+    QDateTime m_shown;
     // The sections' texts when the run began.
     QStringList m_runTexts;
     int m_runStart = 0;

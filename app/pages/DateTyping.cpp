@@ -48,11 +48,12 @@ void DateTyping::type(const QString &typed)
     }
     // The keys read before stay read, unless the new ones change how digits go on or what a year
     // typed takes: a key costs the same however many came before it.
-    if (m_beforeLast && separated == m_separated && readsDayClock() == m_dayClock &&
-        (!m_beforeLast->yearRead || yearDigits(m_digits) == m_yearDigits)) {
-        goBackTo(*m_beforeLast);
+    if (m_resume && separated == m_separated && readsDayClock() == m_dayClock &&
+        (!m_resume->reached.yearRead || yearDigits(m_digits) == m_yearDigits)) {
+        const Resume resume = *m_resume;
+        goBackTo(resume.reached);
         m_yearDigits = yearDigits(m_digits);
-        readFrom(first - 1);
+        readFrom(resume.key);
         return;
     }
     replay();
@@ -106,13 +107,19 @@ bool DateTyping::readsDayClock() const
            DateSectionFacts::ofDate(m_sections.at(0).kind);
 }
 
-// Reads the keys from `first` on, keeping where the reading stood before the last one.
+// Reads the keys from `first` on, keeping where the reading stood before the last one, or before
+// the blanks and punctuation typed last after a month's name begun: the key after them says whether
+// they stand inside the name.
 void DateTyping::readFrom(qsizetype first)
 {
-    m_beforeLast.reset();
+    m_resume.reset();
     for (m_at = first; m_at < m_keys.size(); ++m_at) {
-        if (m_at == m_keys.size() - 1)
-            m_beforeLast = reached();
+        const bool last = m_at == m_keys.size() - 1;
+        const bool joiner = DateWords::joinsName(m_keys.at(m_at)) && nameBegun();
+        if (!joiner && !last)
+            m_resume.reset();
+        else if (!m_resume)
+            m_resume = Resume{reached(), m_at};
         readKey(m_keys.at(m_at));
     }
     endKeys();
@@ -294,7 +301,7 @@ void DateTyping::typeMonthDigit(int digit)
 void DateTyping::typeSeparator(char32_t key)
 {
     m_state.wentOn = false;
-    if (m_state.inLiteral || blankInMonthName(key))
+    if (m_state.inLiteral || insideMonthName())
         return;
     if (m_state.section < m_sections.count() && m_sections.at(m_state.section).kind == Kind::AmPm &&
         DateWords::beginsAmPm(m_state.typedHere, m_locale) && !DateWords::isPm(m_state.typedHere, m_locale))
@@ -314,16 +321,32 @@ void DateTyping::typeSeparator(char32_t key)
     m_state.inLiteral = true;
 }
 
-// A blank inside a month's name begun ("Fĩi Dǝɓlii"): the letter after it goes on with the name.
-bool DateTyping::blankInMonthName(char32_t key) const
+// A month's name begun on its section: letters typed there, no number.
+bool DateTyping::nameBegun() const
 {
-    if (!isSpace(key) || m_state.typedHere.isEmpty() || m_state.typedHere.at(0).isDigit() ||
-        m_at + 1 >= m_keys.size() || m_state.section >= m_sections.count() ||
-        DateSectionFacts::of(m_sections.at(m_state.section).kind).word != DateSectionFacts::Word::MonthName)
+    return onMonth() && !m_state.typedHere.isEmpty() && !m_state.typedHere.at(0).isDigit();
+}
+
+bool DateTyping::onMonth() const
+{
+    return !m_state.pastLast && m_state.section < m_sections.count() &&
+           DateSectionFacts::of(m_sections.at(m_state.section).kind).word ==
+               DateSectionFacts::Word::MonthName;
+}
+
+// Blanks or punctuation inside a month's name begun ("Fĩi Dǝɓlii", "Sanda-Ɔpɛpɔn"): the letter
+// after them goes on with the name.
+bool DateTyping::insideMonthName() const
+{
+    if (!nameBegun())
         return false;
-    const char32_t next = m_keys.at(m_at + 1);
-    return isWordKey(next) &&
-           DateWords::monthBegun(m_state.typedHere + QString::fromUcs4(&next, 1), m_locale) != 0;
+    qsizetype next = m_at + 1;
+    while (next < m_keys.size() && DateWords::joinsName(m_keys.at(next)))
+        ++next;
+    if (next >= m_keys.size() || !isWordKey(m_keys.at(next)))
+        return false;
+    const char32_t letter = m_keys.at(next);
+    return DateWords::monthBegun(m_state.typedHere + QString::fromUcs4(&letter, 1), m_locale) != 0;
 }
 
 // Where a separator passes to the next section. From the date to the time only over what the
@@ -361,22 +384,16 @@ void DateTyping::typeLetter(char32_t letter)
     // The literal's own letters, where they also begin an AM/PM word ("ཆུ་ཚོད་" before the hour).
     if (m_state.inLiteral && m_sections.isSeparator(letter))
         return typeSeparator(letter);
+    if (onMonth() && (m_state.typedHere.isEmpty() || nameBegun())) {
+        if (typeMonthLetter(letter) || QChar::isMark(letter))
+            return;
+        // Letters typed on a month are its name and nothing else: not the AM/PM word, nor a
+        // word read on the next section. Only a month reached by going on passes them there.
+        if (!m_state.typedHere.isEmpty() || !m_state.inLiteral)
+            return leave();
+    }
     if (typeAmPm(letter))
         return;
-    // A name begins where no number was typed: the locale's or the English one, on a month shown
-    // by its number too.
-    if (!m_state.pastLast && m_state.section < m_sections.count() &&
-        DateSectionFacts::of(m_sections.at(m_state.section).kind).word == DateSectionFacts::Word::MonthName &&
-        (m_state.typedHere.isEmpty() || !m_state.typedHere.at(0).isDigit())) {
-        const QString typed = m_state.typedHere + QString::fromUcs4(&letter, 1);
-        if (const int month = DateWords::monthBegun(typed, m_locale)) {
-            m_state.typedHere = typed;
-            m_state.texts[m_state.section] =
-                m_sections.monthText(m_state.section, QString::number(month), m_locale);
-            m_state.inLiteral = false;
-            return;
-        }
-    }
     // A letter of the format's literals, or an "h" between the hour's digits and the minutes' ("9h05",
     // "22h05" where the two digits went on to the minutes already), ends the section.
     const bool afterHour =
@@ -392,6 +409,20 @@ void DateTyping::typeLetter(char32_t letter)
         return;
     m_state.wordAt = m_at;
     m_state.word = QString::fromUcs4(&letter, 1);
+}
+
+// A month's name, the locale's or the English one, on a month shown by its number too: as the same
+// text pasted there is read (DateWords), the letters typed so far beginning it.
+bool DateTyping::typeMonthLetter(char32_t letter)
+{
+    const QString typed = m_state.typedHere + QString::fromUcs4(&letter, 1);
+    const int month = DateWords::monthBegun(typed, m_locale);
+    if (month == 0)
+        return false;
+    m_state.typedHere = typed;
+    m_state.texts[m_state.section] = m_sections.monthText(m_state.section, QString::number(month), m_locale);
+    m_state.inLiteral = false;
+    return true;
 }
 
 // The AM or PM word, read by its letters wherever they are typed: the word they begin, or the one

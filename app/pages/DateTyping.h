@@ -14,10 +14,12 @@
 // the keys hold a separator, the digits between two are one section's, however many. Digits alone
 // fill the section they are typed in and go on when it is full, read by their number: from the
 // day, six are a date with a two-digit year and eight one with a four-digit year, ten and twelve
-// the same followed by the time. A letter that begins the locale's AM or PM word (or the English
-// one) sets it, read word by word (오전 and 오후 share their first letter); a 24-hour field takes a
-// whole AM/PM word on its hour; a month, shown by name or by number, takes its number or the start
-// of its name. An hour typed on a 12-hour field keeps the half of the day shown, unless no hour of
+// the same followed by the time. A month, shown by name or by number, takes its number or the start
+// of its name (the locale's or the English one, as DateWords reads a pasted name): letters typed
+// on it are its name and nothing else, blanks and punctuation between them too ("Sanda-Ɔpɛpɔn").
+// Elsewhere a letter that begins the locale's AM or PM word (or the English one) sets it, read word
+// by word (오전 and 오후 share their first letter); a 24-hour field takes a whole AM/PM word on its
+// hour. An hour typed on a 12-hour field keeps the half of the day shown, unless no hour of
 // that half is it (0, 13-23); digits alone from the first section are a whole date, on a 24-hour clock.
 // A text written "2026-12-15" (a time after it or not) is that date in every locale. What no
 // section takes (a digit after the last section, a word that is none of these) is left over.
@@ -93,10 +95,13 @@ private:
     void typeMonthDigit(int digit);
     void takeTypedHour();
     void typeSeparator(char32_t key);
-    bool blankInMonthName(char32_t key) const;
+    bool onMonth() const;
+    bool nameBegun() const;
+    bool insideMonthName() const;
     bool passes(char32_t key) const;
 
     void typeLetter(char32_t letter);
+    bool typeMonthLetter(char32_t letter);
     bool typeAmPm(char32_t letter);
     bool continuesWord(char32_t separator) const;
     void endWord();
@@ -113,7 +118,13 @@ private:
     QList<char32_t> m_keys;
     // The keys' digits as ASCII digits.
     QString m_digits;
-    std::optional<Reached> m_beforeLast;
+    // Where the next key's reading goes back to: the state before a key, and that key.
+    struct Resume
+    {
+        Reached reached;
+        qsizetype key = 0;
+    };
+    std::optional<Resume> m_resume;
 
     // Where the reading of the keys stands now.
     Reached m_state;

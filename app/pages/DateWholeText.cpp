@@ -195,13 +195,12 @@ struct WordRun
     qsizetype last;
 };
 
-// What stands inside a month's name between its letters: blanks, apostrophes and hyphens
-// ("Fĩi Dǝɓlii", Teso's "Odung’el").
+// What stands inside a month's name between its letters, as typed keys read it too (DateWords).
 bool insideAName(const QString &between)
 {
-    return std::all_of(between.begin(), between.end(), [](QChar c) {
-        return c.isSpace() || c == u'\'' || c == u'\u2019' || c == u'\u02BC' || c == u'-';
-    });
+    const QList<uint> characters = between.toUcs4();
+    return std::all_of(characters.begin(), characters.end(),
+                       [](uint c) { return DateWords::joinsName(char32_t(c)); });
 }
 
 template <typename Named>

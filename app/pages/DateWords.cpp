@@ -135,4 +135,9 @@ bool beginsAmPm(const QString &typed, const QLocale &locale)
            (anyBegins(amPmWords(locale, false), typed) || anyBegins(amPmWords(locale, true), typed));
 }
 
+bool joinsName(char32_t character)
+{
+    return QChar::isSpace(character) || QChar::isPunct(character);
+}
+
 } // namespace DateWords

@@ -22,5 +22,8 @@ std::optional<bool> isPm(const QString &letters, const QLocale &locale);
 std::optional<bool> begunPm(const QString &letters, const QLocale &locale);
 // Letters that begin some AM/PM word.
 bool beginsAmPm(const QString &letters, const QLocale &locale);
+// A character that may stand between a month's name's letters, no letter of it: a blank or
+// punctuation ("Fĩi Dǝɓlii", "Sanda-Ɔpɛpɔn", "ມ.ກ.", Tibetan's tsheg, "pikítíkítie, oólí").
+bool joinsName(char32_t character);
 
 } // namespace DateWords

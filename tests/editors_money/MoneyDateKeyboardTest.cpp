@@ -636,3 +636,55 @@ TEST_F(MoneyDateKeyboard, AnHourRetypedKeepsTheHalfOfTheDayShown)
         EXPECT_EQ(stored, QDateTime(QDate(2026, 12, 15), c.stored)) << trace << left(editor, stored);
     }
 }
+
+// Letters typed on a month shown by its number are that month's name, as the same text pasted
+// there is, and change nothing else: "Sep" on 12/15/26 10:05 AM is 9/15/26 10:05 AM, "January" and
+// "Apr" are January and April; Akan's "Sanda-Ɔpɛpɔn" is one name, hyphen and all. Today the "p" of
+// "Sep" turns the morning into the evening (22:05 stored) and the "a" of "Jan", "January" and "Apr"
+// is read as AM, their other letters refused.
+TEST_F(MoneyDateKeyboard, AMonthsNameTypedOnTheMonthIsThatMonthAndKeepsTheTime)
+{
+    const struct
+    {
+        QLocale locale;
+        QString typed;
+        int month;
+    } cases[] = {
+        {english, "Sep", 9},
+        {english, "January", 1},
+        {english, "Apr", 4},
+        {QLocale(QStringLiteral("ak_GH")), QStringLiteral("Sanda-Ɔpɛpɔn"), 1},
+    };
+    const QDateTime dated(QDate(2026, 12, 15), QTime(10, 5));
+    for (const auto &c : cases) {
+        const std::string trace = (c.locale.name() + QLatin1Char(' ') + c.typed).toStdString();
+        const WithLocale inLocale(c.locale);
+        MoneyDocumentViewController *editor = openWithSum(dated);
+        editor->view()->setLocale(c.locale);
+        DateField *date = editor->view()->date();
+        ASSERT_TRUE(clickOn(date, {SectionKind::Month})) << trace;
+        KeyboardTyping().type(c.typed);
+        EditorTestSupport::snapshot(editor->view(), QStringLiteral("money-date-month-named-%1").arg(c.month));
+        const QDateTime stored = saved(editor);
+        EXPECT_EQ(stored, QDateTime(QDate(2026, c.month, 15), QTime(10, 5))) << trace << left(editor, stored);
+    }
+}
+
+// A two-digit year typed on the year is the one nearest the year shown, also where earlier keys
+// changed it: en_GB 07/05/2006 23:19, a click on the year, "43" (2043), a click on the year, "90":
+// 2090. Today 1990 is stored, the year nearest the one before the typing.
+TEST_F(MoneyDateKeyboard, ATwoDigitYearIsTheOneNearestTheYearShown)
+{
+    const WithLocale inLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    MoneyDocumentViewController *editor = openWithSum(QDateTime(QDate(2006, 5, 7), QTime(23, 19)));
+    DateField *date = editor->view()->date();
+    ASSERT_TRUE(clickOn(date, {SectionKind::Year}));
+    KeyboardTyping().type(QStringLiteral("43"));
+    ASSERT_EQ(date->date(), QDate(2043, 5, 7)) << date->text().toStdString();
+    // The year as typed, "07/05/43 23:19": a click between its two digits.
+    ASSERT_EQ(date->text(), QStringLiteral("07/05/43 23:19"));
+    ASSERT_TRUE(clickOnCharacter(*date, 7));
+    KeyboardTyping().type(QStringLiteral("90"));
+    const QDateTime stored = saved(editor);
+    EXPECT_EQ(stored, QDateTime(QDate(2090, 5, 7), QTime(23, 19))) << left(editor, stored);
+}

@@ -1,5 +1,6 @@
 #include <DateEntry.h>
 #include <DateSections.h>
+#include <MonthNames.h>
 #include <StrictDateReader.h>
 
 #include <QRegularExpression>
@@ -332,10 +333,59 @@ QList<Field> everyField()
 
 } // namespace
 
+namespace {
+
+// The name typed key by key, at once, and pasted on the month selected.
+QList<DateReading::Result> monthNameEntered(const Field &field, const QDateTime &at, const QString &name)
+{
+    const int month = sectionOf(field, DateSections::Kind::Month);
+    const QStringList texts = field.sections.textsOf(at, field.locale);
+    QList<DateReading::Result> readings;
+    DateEntry byKeys(field.sections, field.locale, texts, at, month);
+    for (const uint key : name.toUcs4())
+        byKeys.type(QString::fromUcs4(reinterpret_cast<const char32_t *>(&key), 1));
+    readings.append(byKeys.reading());
+    DateEntry atOnce(field.sections, field.locale, texts, at, month);
+    atOnce.type(name);
+    readings.append(atOnce.reading());
+    DateEntry pasted(field.sections, field.locale, texts, at, month);
+    const QString refusal = pasted.paste(name);
+    readings.append(refusal.isEmpty() ? pasted.reading() : DateReading::Result{{}, refusal});
+    return readings;
+}
+
+// How a month's name typed or pasted on the month of `at` was misread: that month, the rest of `at`
+// kept, or a refusal where that day does not exist then.
+QStringList monthNameMisread(const Field &field, const QDateTime &at, const QString &name)
+{
+    const QSet<int> named = MonthNames::named(field.locale, name);
+    const QList<DateReading::Result> readings = monthNameEntered(field, at, name);
+    QStringList misread;
+    for (qsizetype way = 0; way < readings.size(); ++way) {
+        const QDateTime moment = readings.at(way).moment;
+        const QDateTime wanted(QDate(at.date().year(), moment.date().month(), at.date().day()), at.time());
+        if (named.contains(moment.date().month()) && moment == expected(field, wanted))
+            continue;
+        if (!moment.isValid() && std::none_of(named.begin(), named.end(), [&at](int month) {
+                const QDate day(at.date().year(), month, at.date().day());
+                return day.isValid() && QDateTime(day, at.time()).time() == at.time();
+            }))
+            continue;
+        misread.append(QStringLiteral("%1 %2 %3, \"%4\" %5 → %6 %7")
+                           .arg(field.locale.name(), field.format, at.toString(Qt::ISODate), name,
+                                QStringList{"typed", "typed at once", "pasted"}.at(way),
+                                moment.toString(Qt::ISODate), readings.at(way).refusal));
+    }
+    return misread;
+}
+
+} // namespace
+
 // Every locale, both kinds of field: a moment written as the locale writes it or with a four-digit
 // year, typed key by key or pasted from any section, or in digits alone pasted anywhere or typed from
 // the first section, is that moment; a text made
-// from it by mistake is what a strict reading of it says, or refused in words, never another moment.
+// from it by mistake is what a strict reading of it says, or refused in words, never another moment;
+// a month's name typed or pasted on a month shown by its number is that month, the rest kept.
 TEST(DateEntry, EveryLocaleReadsAWholeTextOrRefusesIt)
 {
     std::mt19937 random(70);
@@ -346,6 +396,12 @@ TEST(DateEntry, EveryLocaleReadsAWholeTextOrRefusesIt)
     int mistakesTried = 0;
     for (const Field &field : fields) {
         for (const QDateTime &moment : randomMoments(random, 2)) {
+            // A month's name typed or pasted on a month shown by its number.
+            if (sectionOf(field, DateSections::Kind::Month) >= 0) {
+                const QStringList names = MonthNames::of(field.locale, 1 + int(random() % 12));
+                if (!names.isEmpty())
+                    misread.append(monthNameMisread(field, moment, names.at(int(random() % names.size()))));
+            }
             for (const QString &written : writings(field, moment)) {
                 for (int section = 0; section < field.sections.count(); ++section) {
                     for (const bool paste : {false, true}) {
@@ -400,4 +456,31 @@ TEST(DateEntry, NoLocaleWritesADateLongerThanHalfTheBound)
         }
     }
     EXPECT_LE(2 * longest, DateEntry::longestDate) << longest << ": " << longestText.toStdString();
+}
+
+// Every locale's date-and-time field, its month shown by its number: each month's names, short and
+// long, the locale's and the English ones, typed key by key or at once, or pasted on the month, are
+// that month; the day, year and time stay, the morning's and the evening's. Today a letter that
+// begins an AM/PM word turns the half of the day ("Sep" in en_US), other letters of the name are
+// refused after it ("Jan"), and a hyphen, dot or blank inside a name ends it ("Sanda-Ɔpɛpɔn").
+TEST(DateEntry, EveryMonthsNameTypedOrPastedOnANumericMonthIsThatMonth)
+{
+    QStringList misread;
+    int tried = 0;
+    for (const Field &field : everyField()) {
+        if (!field.sections.showsTime() || sectionOf(field, DateSections::Kind::Month) < 0)
+            continue;
+        for (const QTime time : {QTime(10, 5), QTime(22, 5)}) {
+            const QDateTime at(QDate(2026, 12, 15), time);
+            for (int month = 1; month <= 12; ++month) {
+                for (const QString &name : MonthNames::of(field.locale, month)) {
+                    ++tried;
+                    misread.append(monthNameMisread(field, at, name));
+                }
+            }
+        }
+    }
+    EXPECT_GT(tried, 10000);
+    EXPECT_TRUE(misread.isEmpty()) << misread.size() << " of " << 3 * tried << " misread, among them:\n"
+                                   << misread.mid(0, 40).join(QLatin1Char('\n')).toStdString();
 }

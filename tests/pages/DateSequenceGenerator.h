@@ -3,6 +3,8 @@
 #include "DateSequencePlayer.h"
 #include "DateSequenceTexts.h"
 
+#include <MonthNames.h>
+
 #include <QApplication>
 #include <QStringList>
 
@@ -110,10 +112,12 @@ private:
 
     void road(Stage &stage)
     {
-        switch (below(7)) {
+        switch (below(8)) {
         case 0:
         case 1:
             return dragThenKeys(stage);
+        case 6:
+            return monthNamed();
         case 2:
             return hourRetyped();
         case 3:
@@ -179,6 +183,19 @@ private:
         queue({Act::Click, {}, hour});
         for (int keys = 1 + below(2); keys > 0; --keys)
             queue({Act::Type, QString::number(below(10))});
+    }
+
+    // A click on the month and a month's name typed there: the locale's or the English one, short
+    // or long, whose letters may begin an AM/PM word ("Sep", "Apr").
+    void monthNamed()
+    {
+        const int month = sectionOf(QStringLiteral("M"));
+        if (month < 0)
+            return queue({Act::Click, {}, below(m_sections)});
+        const QStringList names = MonthNames::of(m_kind.locale, 1 + below(12));
+        queue({Act::Click, {}, month});
+        if (!names.isEmpty())
+            queue({Act::Type, names.at(below(int(names.size())))});
     }
 
     // A day a month or a year from a day the clocks skip in part or whole, pasted at times; its month

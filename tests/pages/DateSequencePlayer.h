@@ -6,6 +6,7 @@
 #include <CharacterClick.h>
 #include <DateField.h>
 #include <KeyboardTyping.h>
+#include <MonthNames.h>
 #include <StrictDateReader.h>
 #include <WithLocale.h>
 
@@ -173,6 +174,7 @@ public:
         const Snapshot before = snapshot();
         const Chosen chosen = chosenSections(before.text);
         m_picked.reset();
+        m_missed = false;
         if (before.focused && writes(event.act)) {
             if (!m_runBase)
                 m_runBase = before.value;
@@ -307,7 +309,9 @@ private:
     {
         const bool stayed = before.focused && stillFocused;
         const bool typing = event.act == Act::Type || event.act == Act::Backspace || event.act == Act::Delete;
-        const bool aside = event.act == Act::LoneModifier || event.act == Act::OtherWindow || quietPaste;
+        // A click that found no point on the section (an emptied one beside it) begins no run.
+        const bool aside =
+            event.act == Act::LoneModifier || event.act == Act::OtherWindow || quietPaste || m_missed;
         if (stayed && typing) {
             if (m_runKeys++ == 0) {
                 m_runStart = chosen.whole ? -1 : chosen.first;
@@ -385,6 +389,7 @@ private:
         case Act::DoubleClick: {
             const auto [start, end] = m_stage.sectionSpan(event.first, m_kind.format);
             const std::optional<QPoint> point = m_stage.pointOn(start, end);
+            m_missed = !point;
             if (!point)
                 break;
             QTest::mouseClick(edit, Qt::LeftButton, {}, *point);
@@ -569,7 +574,9 @@ private:
     std::optional<Fault> checkKeyTarget(const Event &event, const Chosen &chosen, const Snapshot &before,
                                         const Snapshot &now) const
     {
-        if (event.act != Act::Type || !isDigit(event.text) || chosen.whole || chosen.first < 0)
+        if (event.act == Act::Type && !isDigit(event.text))
+            return checkMonthName(event, chosen, before, now);
+        if (event.act != Act::Type || chosen.whole || chosen.first < 0)
             return std::nullopt;
         const bool firstKey = m_runKeys == 0;
         if (!firstKey && !(m_runStart > 0 && m_runDigits))
@@ -610,6 +617,56 @@ private:
             QStringLiteral("a digit typed on the hour changed the half of the day"),
             QStringLiteral("%1 typed on the hour of %2: %3 → %4")
                 .arg(quoted(event.text), quoted(before.text), quoted(now.text), shownMoment(now.value))};
+    }
+
+    // A month's name typed as the first keys after the user chose a month shown by its number is
+    // that month, the other sections as they were (the AM/PM word too).
+    std::optional<Fault> checkMonthName(const Event &event, const Chosen &chosen, const Snapshot &before,
+                                        const Snapshot &now) const
+    {
+        if (chosen.whole || chosen.first < 0 || m_runKeys != 0 || !showsMonthNumber(chosen.first))
+            return std::nullopt;
+        const QSet<int> named = MonthNames::named(m_kind.locale, event.text);
+        const std::optional<QStringList> was = sectionTexts(before.text);
+        const std::optional<QStringList> is = sectionTexts(now.text);
+        if (named.isEmpty() || !was || !is || was->size() != is->size())
+            return std::nullopt;
+        const QString typed = QStringLiteral("%1 typed on the month of %2: %3")
+                                  .arg(quoted(event.text), quoted(before.text), quoted(now.text));
+        for (int i = 0; i < int(was->size()); ++i) {
+            if (i != chosen.first && was->at(i) != is->at(i))
+                return Fault{QStringLiteral("a month's name typed on the month changed another section"),
+                             typed};
+        }
+        // Its number in digits of any script.
+        int month = 0;
+        for (const uint c : StrictDateReader::plain(is->at(chosen.first)).toUcs4())
+            month = QChar::digitValue(char32_t(c)) < 0 ? 100 : month * 10 + QChar::digitValue(char32_t(c));
+        if (!named.contains(month))
+            return Fault{QStringLiteral("a month's name typed on the month is not that month"), typed};
+        // Refused only where the text shown names no moment (the day not in that month).
+        if (before.refused || !now.refused)
+            return std::nullopt;
+        for (const StrictDateReader::Reading &reading : m_reader.read(now.text, nearYears())) {
+            const QDateTime moment =
+                reading.time ? QDateTime(reading.date, *reading.time) : firstMomentOf(reading.date);
+            if (exists(moment) && moment >= m_stage.field->minimumDateTime() &&
+                moment <= m_stage.field->maximumDateTime())
+                return Fault{QStringLiteral("a month's name typed on the month was refused"),
+                             typed + QStringLiteral(": ") + m_stage.field->refusal()};
+        }
+        return std::nullopt;
+    }
+
+    // The month shown by its number ("M" or "MM").
+    bool showsMonthNumber(int section) const
+    {
+        int index = 0;
+        for (const StrictDateReader::Piece &piece : StrictDateReader::piecesOf(m_kind.format)) {
+            if (piece.section && index++ == section)
+                return piece.text == QLatin1String("M") || piece.text == QLatin1String("MM");
+        }
+        return false;
     }
 
     // A step moves the section shown selected; a step of the day, month or year inside the range
@@ -807,6 +864,8 @@ private:
     // The day the calendar picked in the last event.
     std::optional<QDate> m_picked;
     bool m_heard = false;
+    // The last click found no point to click on.
+    bool m_missed = false;
     int m_runKeys = 0;
     int m_runStart = -1;
     bool m_runDigits = true;
