@@ -1253,3 +1253,36 @@ TEST_F(UserDefaultsTest, AStartTakesOverWhatTheSettingsFileListsAsLeft)
     for (const QString &file : {own, organisationFile})
         EXPECT_TRUE(QFile::remove(file));
 }
+
+// An earlier file in a folder that may not be searched (mode 000, as any user) cannot be read
+// either: it is said with the system's words and taken over at the start that can read it.
+TEST_F(UserDefaultsTest, AnEarlierFileInAFolderThatMayNotBeSearchedIsTakenOverLater)
+{
+    const OwnSystemSettingsFolder system;
+    const QString folder = system.path() + QStringLiteral("/Tarvik");
+    const QString earlier = folder + QStringLiteral("/Tarvik One.conf");
+    ASSERT_TRUE(TestFiles::write(earlier, "[General]\ndefaultBusiness=Shop\n"));
+    ASSERT_TRUE(QFile::setPermissions(folder, {}));
+    UserDefaults &defaults = UserDefaults::standard();
+    {
+        const NoReadOverride asAnyUser;
+        struct stat named = {};
+        if (::stat(QFile::encodeName(earlier).constData(), &named) == 0) {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            GTEST_SKIP() << "this user searches a folder of mode 000 and cannot be kept from it";
+        }
+        UserDefaults::useFile({});
+        ASSERT_EQ(defaults.earlierFilesNotRead().size(), 1);
+        EXPECT_EQ(defaults.earlierFilesNotRead().constFirst().path, earlier);
+        EXPECT_EQ(defaults.earlierFilesNotRead().constFirst().why,
+                  UserDefaults::EarlierFileLeftUnread::Why::Unreadable);
+        EXPECT_EQ(defaults.earlierFilesNotRead().constFirst().cause, QStringLiteral("Permission denied"));
+        EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QString());
+    }
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    UserDefaults::useFile({});
+    EXPECT_TRUE(defaults.earlierFilesNotRead().isEmpty());
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("Shop"));
+    UserDefaults::useFile(m_defaults.path());
+    EXPECT_TRUE(QFile::remove(UsersFiles().own));
+}
