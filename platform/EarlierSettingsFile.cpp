@@ -27,8 +27,12 @@ EarlierFileLeftUnread unread(const QString &path, Why why, const QString &cause 
 // descriptor opened (never waiting: O_NONBLOCK), or why they are not read.
 std::variant<QByteArray, EarlierFileLeftUnread> bytesOf(const QString &path)
 {
-    // Asked before the open, so a device is never opened.
-    if (!QFileInfo(path).isFile())
+    // Asked before the open, so a device is never opened; a folder on the way that may not be
+    // searched keeps the file from being read as its own mode would.
+    struct stat named = {};
+    if (::stat(QFile::encodeName(path).constData(), &named) != 0)
+        return unread(path, Why::Unreadable, qt_error_string(errno));
+    if (!S_ISREG(named.st_mode))
         return unread(path, Why::NoRegularFile);
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
@@ -73,6 +77,12 @@ QStringList paths(const QString &organisation, const QString &application)
     for (const QString &folder : std::as_const(folders))
         files.append(folder + organisationFile);
     return files;
+}
+
+bool isAbsent(const QString &path)
+{
+    struct stat named = {};
+    return ::stat(QFile::encodeName(path).constData(), &named) != 0 && (errno == ENOENT || errno == ENOTDIR);
 }
 
 std::variant<QVariantMap, EarlierFileLeftUnread> read(const QString &path)

@@ -19,6 +19,9 @@ using Why = EarlierFileLeftUnread::Why;
 // the organisation's in the user's folder, then the same in each system folder.
 QStringList paths(const QString &organisation, const QString &application);
 
+// No file there (nor a link that leads to one); one in a folder that may not be searched is there.
+bool isAbsent(const QString &path);
+
 // What the file holds, as QSettings reads an ini file, or why it is not read: no regular file (a
 // device is never opened), one that cannot be opened or read (with the system's words), one larger
 // than the settings file may be (never read), or one whose settings alone would make the settings

@@ -232,7 +232,7 @@ void UserDefaults::takeOverEarlierSettings()
     QVariantMap with = m_values;
     QStringList left;
     for (const QString &file : files) {
-        if (!QFileInfo::exists(file))
+        if (EarlierSettingsFile::isAbsent(file))
             continue;
         const std::variant<QVariantMap, EarlierFileLeftUnread> read = EarlierSettingsFile::read(file);
         if (const auto *unread = std::get_if<EarlierFileLeftUnread>(&read)) {

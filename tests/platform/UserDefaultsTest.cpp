@@ -145,6 +145,15 @@ std::string withKind(const QVariant &value)
     return shown.toStdString();
 }
 
+// The user's settings files: an earlier version's and the program's own.
+struct UsersFiles
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QString program = folder + QStringLiteral("/Tarvik/Tarvik One.conf");
+    QString organisation = folder + QStringLiteral("/Tarvik.conf");
+    QString own = folder + QStringLiteral("/Tarvik/Tarvik One.json");
+};
+
 // Whether a file can be made in the folder now.
 bool takesAFile(const QString &folder)
 {
@@ -1050,9 +1059,9 @@ TEST_F(UserDefaultsTest, ASettingsFileTooLargeToBeReadIsNeverWritten)
 TEST_F(UserDefaultsTest, TheTakeoverNeedsNoTemporaryFolder)
 {
     const OwnSystemSettingsFolder system;
-    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    const QString earlier = user + QStringLiteral("/Tarvik/Tarvik One.conf");
-    const QString own = user + QStringLiteral("/Tarvik/Tarvik One.json");
+    const UsersFiles files;
+    const QString &earlier = files.program;
+    const QString &own = files.own;
     const QString readOnly = TestEnvironment::freshFolder();
     ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
     struct Case
@@ -1085,9 +1094,9 @@ TEST(UserDefaultsChild, TakesOverWithAFullTemporaryFolder)
     const QString disk = SmallFileSystem::childFolder();
     if (disk.isEmpty())
         GTEST_SKIP() << "run by UserDefaultsTest.TheTakeoverNeedsNoRoomInTheTemporaryFolder";
-    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    QFile::remove(user + QStringLiteral("/Tarvik/Tarvik One.json"));
-    ASSERT_TRUE(writeEarlierSettings(user + QStringLiteral("/Tarvik/Tarvik One.conf")));
+    const UsersFiles files;
+    QFile::remove(files.own);
+    ASSERT_TRUE(writeEarlierSettings(files.program));
     ASSERT_TRUE(SmallFileSystem::fillUp(disk));
     {
         const VariableAs temporary("TMPDIR", disk);
@@ -1105,8 +1114,7 @@ TEST_F(UserDefaultsTest, TheTakeoverNeedsNoRoomInTheTemporaryFolder)
     EXPECT_TRUE(
         SmallFileSystem::runInChild(TestEnvironment::freshFolder(),
                                     QStringLiteral("UserDefaultsChild.TakesOverWithAFullTemporaryFolder")));
-    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                  QStringLiteral("/Tarvik/Tarvik One.json"));
+    QFile::remove(UsersFiles().own);
 }
 
 // An earlier file that cannot be read now (mode 000, read as any user) is said with the system's
@@ -1118,10 +1126,10 @@ TEST_F(UserDefaultsTest, AnEarlierFileThatCannotBeReadIsTakenOverAtALaterStart)
 {
     using Why = UserDefaults::EarlierFileLeftUnread::Why;
     const OwnSystemSettingsFolder system;
-    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    const QString programFile = user + QStringLiteral("/Tarvik/Tarvik One.conf");
-    const QString organisationFile = user + QStringLiteral("/Tarvik.conf");
-    const QString own = user + QStringLiteral("/Tarvik/Tarvik One.json");
+    const UsersFiles files;
+    const QString &programFile = files.program;
+    const QString &organisationFile = files.organisation;
+    const QString &own = files.own;
     const QVariantMap businesses{{QStringLiteral("Shop"), QStringLiteral("/data/shop.pdb")}};
     ASSERT_TRUE(writeAsAnEarlierVersion(programFile, {{QStringLiteral("businesses"), businesses}}));
     ASSERT_TRUE(writeAsAnEarlierVersion(
@@ -1180,9 +1188,10 @@ TEST_F(UserDefaultsTest, AnEarlierFileThatCannotBeReadIsTakenOverAtALaterStart)
 TEST_F(UserDefaultsTest, AStartTakesOverWhatTheSettingsFileListsAsLeft)
 {
     const OwnSystemSettingsFolder system;
-    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    const QString organisationFile = user + QStringLiteral("/Tarvik.conf");
-    const QString own = user + QStringLiteral("/Tarvik/Tarvik One.json");
+    const UsersFiles files;
+    const QString &organisationFile = files.organisation;
+    const QString &own = files.own;
+    const QString &user = files.folder;
     const QString fifoPath = TestEnvironment::freshFolder() + QStringLiteral("/fifo.conf");
     const WatchedFifo fifo(fifoPath);
     ASSERT_TRUE(fifo.isMade());
@@ -1243,4 +1252,37 @@ TEST_F(UserDefaultsTest, AStartTakesOverWhatTheSettingsFileListsAsLeft)
     UserDefaults::useFile(m_defaults.path());
     for (const QString &file : {own, organisationFile})
         EXPECT_TRUE(QFile::remove(file));
+}
+
+// An earlier file in a folder that may not be searched (mode 000, as any user) cannot be read
+// either: it is said with the system's words and taken over at the start that can read it.
+TEST_F(UserDefaultsTest, AnEarlierFileInAFolderThatMayNotBeSearchedIsTakenOverLater)
+{
+    const OwnSystemSettingsFolder system;
+    const QString folder = system.path() + QStringLiteral("/Tarvik");
+    const QString earlier = folder + QStringLiteral("/Tarvik One.conf");
+    ASSERT_TRUE(TestFiles::write(earlier, "[General]\ndefaultBusiness=Shop\n"));
+    ASSERT_TRUE(QFile::setPermissions(folder, {}));
+    UserDefaults &defaults = UserDefaults::standard();
+    {
+        const NoReadOverride asAnyUser;
+        struct stat named = {};
+        if (::stat(QFile::encodeName(earlier).constData(), &named) == 0) {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            GTEST_SKIP() << "this user searches a folder of mode 000 and cannot be kept from it";
+        }
+        UserDefaults::useFile({});
+        ASSERT_EQ(defaults.earlierFilesNotRead().size(), 1);
+        EXPECT_EQ(defaults.earlierFilesNotRead().constFirst().path, earlier);
+        EXPECT_EQ(defaults.earlierFilesNotRead().constFirst().why,
+                  UserDefaults::EarlierFileLeftUnread::Why::Unreadable);
+        EXPECT_EQ(defaults.earlierFilesNotRead().constFirst().cause, QStringLiteral("Permission denied"));
+        EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QString());
+    }
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    UserDefaults::useFile({});
+    EXPECT_TRUE(defaults.earlierFilesNotRead().isEmpty());
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("Shop"));
+    UserDefaults::useFile(m_defaults.path());
+    EXPECT_TRUE(QFile::remove(UsersFiles().own));
 }
