@@ -1,5 +1,14 @@
 #include "ClockZone.h"
 
+namespace {
+
+constexpr qint64 hourMSecs = qint64(3600) * 1000;
+// Offsets lie within a day of UTC, so every instant whose wall time is on a day lies within two
+// days of that day's midnight read as UTC.
+constexpr qint64 reach = 48 * hourMSecs;
+
+} // namespace
+
 ClockZone ClockZone::of(const QDateTime &date)
 {
     return date.timeSpec() == Qt::LocalTime ? ClockZone() : ClockZone(date.timeZone());
@@ -15,7 +24,62 @@ QDateTime ClockZone::at(const QDate &day, const QTime &time) const
     return m_zone ? QDateTime(day, time, *m_zone) : QDateTime(day, time, Qt::LocalTime);
 }
 
+// The earliest instant on the day either starts a stretch of one offset (a change of the clocks)
+// or shows 00:00 with the offset in force then: the least of those that lie on the day.
 QDateTime ClockZone::startOfDay(const QDate &day) const
 {
-    return m_zone ? day.startOfDay(*m_zone) : day.startOfDay(Qt::LocalTime);
+    if (!day.isValid())
+        return {};
+    const qint64 midnight = QDateTime(day, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+    const QList<qint64> changes = offsetChanges(midnight - reach, midnight + reach);
+    QList<qint64> candidates = changes;
+    for (const qint64 at : QList<qint64>{midnight - reach} + changes)
+        candidates.append(midnight - qint64(offsetAt(at)) * 1000);
+    std::optional<qint64> first;
+    for (const qint64 candidate : candidates)
+        if (momentAt(candidate).date() == day && (!first || candidate < *first))
+            first = candidate;
+    return first ? momentAt(*first) : QDateTime();
+}
+
+// Read from the wall time shown: Qt's local time works its offset out anew from the wall time, the
+// later of two where the clocks went back keeping their daylight-saving flag.
+int ClockZone::offsetAt(qint64 msecs) const
+{
+    const QDateTime shown = momentAt(msecs);
+    return int((QDateTime(shown.date(), shown.time(), Qt::UTC).toMSecsSinceEpoch() - msecs) / 1000);
+}
+
+QDateTime ClockZone::momentAt(qint64 msecs) const
+{
+    return m_zone ? QDateTime::fromMSecsSinceEpoch(msecs, *m_zone)
+                  : QDateTime::fromMSecsSinceEpoch(msecs, Qt::LocalTime);
+}
+
+// The instants in [from, to] where the offset changes: a named zone lists them. No zone changed its
+// offset twice within a week (tz data 1900-2100), so the C library's local time changed it in the
+// four days around a midnight where its ends differ, at the instant found by halving.
+QList<qint64> ClockZone::offsetChanges(qint64 from, qint64 to) const
+{
+    QList<qint64> changes;
+    if (m_zone) {
+        const auto utc = [](qint64 msecs) { return QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC); };
+        for (const QTimeZone::OffsetData &change : m_zone->transitions(utc(from), utc(to)))
+            changes.append(change.atUtc.toMSecsSinceEpoch());
+        return changes;
+    }
+    if (offsetAt(from) != offsetAt(to))
+        changes.append(changeWithin(from, to));
+    return changes;
+}
+
+// The instant the offset in force at `before` ends, somewhere up to `after`.
+qint64 ClockZone::changeWithin(qint64 before, qint64 after) const
+{
+    const int offsetBefore = offsetAt(before);
+    while (after - before > 1) {
+        const qint64 middle = before + (after - before) / 2;
+        (offsetAt(middle) == offsetBefore ? before : after) = middle;
+    }
+    return after;
 }

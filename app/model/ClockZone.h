@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QTimeZone>
 
 #include <optional>
@@ -25,9 +26,16 @@ public:
     QDateTime wallTime(const QDateTime &moment) const;
     // The moment this zone's clocks show the time on the day.
     QDateTime at(const QDate &day, const QTime &time) const;
-    // The day's first moment here (midnight, or the first after a midnight skipped).
+    // The day's first moment here: the earliest instant whose local date is the day. Where the
+    // clocks go back over midnight (at 01:00 or at 00:01) it is the first midnight, where they skip
+    // it the end of the gap; invalid for a day skipped whole. Every day's start is made here.
     QDateTime startOfDay(const QDate &day) const;
 
 private:
+    int offsetAt(qint64 msecs) const;
+    QDateTime momentAt(qint64 msecs) const;
+    QList<qint64> offsetChanges(qint64 from, qint64 to) const;
+    qint64 changeWithin(qint64 before, qint64 after) const;
+
     std::optional<QTimeZone> m_zone;
 };

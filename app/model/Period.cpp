@@ -51,7 +51,14 @@ qint64 markOf(const YearMonth &month)
 
 QDateTime startOfDay(const QDate &day, const PeriodClock &clock)
 {
-    return clock.timeZone().startOfDay(day);
+    const ClockZone zone = clock.timeZone();
+    // Zones have skipped one day at most.
+    for (const QDate existing : {day, day.addDays(1)}) {
+        const QDateTime first = zone.startOfDay(existing);
+        if (first.isValid())
+            return first;
+    }
+    return {};
 }
 
 QDateTime getStartPeriodDateFromDate(const QDateTime &date, int reportPeriod, const PeriodClock &clock)

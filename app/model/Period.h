@@ -11,7 +11,7 @@
 // as the year's digits followed by the month without a leading zero (20162 is February 2016,
 // 201610 October 2016); 0 means no month. Marks are stored in that form, but every comparison
 // goes through the month index year x 12 + month, so December is month 12 like any other.
-// Day boundaries are calendar days (00:00 of the next day), never a fixed 86,400 s.
+// Day boundaries are calendar days (the next day's first moment), never a fixed 86,400 s.
 namespace Period {
 
 enum ReportPeriod { Month = 1, Quarter = 2, Year = 3 };
@@ -28,7 +28,8 @@ struct YearMonth
 std::optional<YearMonth> splitMark(qint64 mark);
 qint64 markOf(const YearMonth &month);
 
-// 00:00 of a calendar day in the clock's time zone.
+// A calendar day's first moment in the clock's time zone (ClockZone::startOfDay); for a day the
+// zone skipped whole, the next day's, so a period ending as that day begins ends where it would have.
 QDateTime startOfDay(const QDate &day, const PeriodClock &clock = PeriodClock::system());
 
 // 00:00 on the first day of the report period (month, quarter or year; anything else counts

@@ -4,6 +4,8 @@
 #include "DayMoments.h"
 #include "NumberField.h"
 
+#include <ClockZone.h>
+
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QGlyphRun>
@@ -24,8 +26,9 @@
 #include <utility>
 
 DateField::DateField(QWidget *parent)
-    : QAbstractSpinBox(parent), m_value(QDate(2000, 1, 1).startOfDay()),
-      m_minimum(QDate(1752, 9, 14).startOfDay()), m_maximum(QDate(9999, 12, 31), QTime(23, 59, 59, 999))
+    : QAbstractSpinBox(parent), m_value(ClockZone().startOfDay(QDate(2000, 1, 1))),
+      m_minimum(ClockZone().startOfDay(QDate(1752, 9, 14))),
+      m_maximum(QDate(9999, 12, 31), QTime(23, 59, 59, 999))
 {
     QLineEdit *edit = lineEdit();
     // Nothing of the spin box reads the text as it changes, nor mends it.
@@ -48,7 +51,7 @@ void DateField::setDateTime(const QDateTime &moment)
 
 void DateField::setDate(const QDate &date)
 {
-    setDateTime(QDateTime(date, m_value.time()));
+    setDateTime(momentOn(date));
 }
 
 void DateField::setDisplayFormat(const QString &format)
@@ -842,12 +845,17 @@ void DateField::openCalendar()
 // the clocks skip whole is shown as picked and refused, as if typed.
 void DateField::pickDate(QDate date)
 {
-    const DayMoments days(m_value);
-    const QDateTime moment =
-        !m_sections || m_sections->showsTime() ? days.at(date, m_value.time()) : days.firstOf(date);
+    const QDateTime moment = momentOn(date);
     if (!moment.isValid())
         return refusePick(date);
     setDateTime(userMoment(moment));
+}
+
+// The day at the time held where the field shows one, else the day's first moment.
+QDateTime DateField::momentOn(const QDate &date) const
+{
+    const DayMoments days(m_value);
+    return !m_sections || m_sections->showsTime() ? days.at(date, m_value.time()) : days.firstOf(date);
 }
 
 void DateField::refusePick(QDate date)

@@ -46,7 +46,7 @@ public:
     // A value from the program: what was typed or refused is gone. Kept inside the range.
     void setDateTime(const QDateTime &moment);
     QDate date() const { return m_value.date(); }
-    // The day, the time of day kept.
+    // The day, the time of day kept where the field shows one, else the day's first moment.
     void setDate(const QDate &date);
     QTime time() const { return m_value.time(); }
 
@@ -149,6 +149,7 @@ private:
     void forgetSizeHint();
     void openCalendar();
     void pickDate(QDate date);
+    QDateTime momentOn(const QDate &date) const;
     void refusePick(QDate date);
 
     // Layouts ask often; what it depends on changes seldom.

@@ -1,5 +1,7 @@
 #include "DayMoments.h"
 
+#include <ClockZone.h>
+
 #include <QTimeZone>
 
 namespace {
@@ -10,18 +12,12 @@ constexpr qint64 dayMSecs = qint64(24) * 3600 * 1000;
 
 QDateTime DayMoments::firstOf(const QDate &day) const
 {
-    const Qt::TimeSpec spec = m_like.timeSpec();
-    const QDateTime first = spec == Qt::TimeZone        ? day.startOfDay(m_like.timeZone())
-                            : spec == Qt::OffsetFromUTC ? day.startOfDay(spec, m_like.offsetFromUtc())
-                                                        : day.startOfDay(spec);
-    if (!first.isValid() || first.date() != day)
+    const QDateTime first = ClockZone::of(m_like).startOfDay(day);
+    if (!first.isValid())
         return {};
-    // Where the clocks go back at midnight's end, midnight comes twice: the first is the day's.
-    const QDateTime earlier = withOffsetOf(QDateTime(day, first.time(), Qt::UTC).toMSecsSinceEpoch(),
-                                           first.toMSecsSinceEpoch() - 1);
-    const bool repeated =
-        earlier.isValid() && earlier < first && earlier.date() == day && earlier.time() == first.time();
-    return repeated ? earlier : first;
+    QDateTime moment = m_like;
+    moment.setMSecsSinceEpoch(first.toMSecsSinceEpoch());
+    return moment;
 }
 
 QDate DayMoments::existingDay(const QDate &day, int direction) const

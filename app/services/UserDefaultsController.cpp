@@ -5,6 +5,7 @@
 
 #include <AlertPresenter.h>
 #include <Bundle.h>
+#include <ClockZone.h>
 #include <Connector.h>
 #include <Constants.h>
 #include <CurrencyStruct.h>
@@ -211,7 +212,7 @@ QDateTime UserDefaultsController::dateFromInt(qint64 value)
     if (value < 1 || digits.size() < 5)
         return epoch;
     const QDate day(digits.left(4).toInt(), digits.mid(4).toInt(), 28);
-    return day.isValid() ? day.startOfDay() : epoch;
+    return day.isValid() ? ClockZone().startOfDay(day) : epoch;
 }
 
 void UserDefaultsController::showLogo(const QString &path)

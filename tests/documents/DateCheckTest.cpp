@@ -284,3 +284,28 @@ TEST_F(ClosedMonthZone, AMarkWithoutItsSnapshotEndsInTheZoneOfNow)
     EXPECT_EQ(alert(), "You are trying to confirm document with date from closed period!\n");
     EXPECT_TRUE(post(Wall{sydney, 12, 1, 0, 30}.instant())) << alert().toStdString();
 }
+
+// Havana's clocks go back from 01:00 to 00:00 on 1 November 2026: October, closed in November, ends
+// at the first midnight, where its snapshot is dated, so a document at 00:30 the first time round is
+// November's and posts, and the last second before it stays closed.
+TEST_F(ClosedMonthZone, AMonthEndsAtTheFirstOfTwoMidnights)
+{
+    const QTimeZone havana("America/Havana");
+    const QDateTime firstMidnight = QDateTime(QDate(2026, 11, 1), QTime(4, 0), Qt::UTC).toTimeZone(havana);
+    ASSERT_EQ(firstMidnight.time(), QTime(0, 0));
+    setLastPeriodSaved(202609);
+    setStockLevel(addStock("Main"), addProduct("Nails"), 110);
+    runAt(QDateTime(QDate(2026, 11, 3), QTime(9, 0), havana));
+    auto params = connector.get<Params>(1);
+    ASSERT_TRUE(MonthClosing(store, inputs.fixedClock)
+                    .closePeriod(Period::getMonthStartFromDate(inputs.fixedClock.now(), inputs.fixedClock),
+                                 *params));
+    ASSERT_EQ(lastPeriodSaved(), 202610);
+    const auto snapshot = connector.freeSQL<StockHistory>();
+    ASSERT_FALSE(snapshot.empty());
+    EXPECT_EQ(snapshot.front()->date(), firstMidnight.toSecsSinceEpoch());
+
+    EXPECT_FALSE(post(firstMidnight.addSecs(-1)));
+    EXPECT_EQ(alert(), "You are trying to confirm document with date from closed period!\n");
+    EXPECT_TRUE(post(firstMidnight.addSecs(1800))) << alert().toStdString();
+}

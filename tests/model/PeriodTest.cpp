@@ -1,5 +1,9 @@
 #include "Period.h"
 
+#include <Params.h>
+#include <ReportPeriod.h>
+#include <WithTzVariable.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -129,4 +133,56 @@ TEST(Period, MarksSplitIntoYearAndMonth)
     EXPECT_FALSE(Period::splitMark(20160));
     EXPECT_EQ(Period::markOf({2016, 12}), 201612);
     EXPECT_EQ(Period::markOf({2016, 2}), 20162);
+}
+
+// Where midnight comes twice (Havana on 1 November 2026 at 01:00, St John's on 28 October 1990 at
+// 00:01), every day's or month's start is the first: the month's, the day's, the day after's, the
+// marked month's end, and Current Period's ends; in a named zone and in local time alike.
+TEST(Period, EveryDaysStartIsItsFirstMidnight)
+{
+    struct Case
+    {
+        const char *zone;
+        QDate day;
+        qint64 firstMidnight; // seconds since 1970
+    };
+    const Case cases[] = {
+        {"America/Havana",
+         {2026, 11, 1},
+         QDateTime(QDate(2026, 11, 1), QTime(4, 0), Qt::UTC).toSecsSinceEpoch()},
+        {"America/St_Johns",
+         {1990, 10, 28},
+         QDateTime(QDate(1990, 10, 28), QTime(2, 30), Qt::UTC).toSecsSinceEpoch()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.zone);
+        const WithTzVariable local(c.zone);
+        const QDateTime justAfter = QDateTime::fromSecsSinceEpoch(c.firstMidnight + 30);
+        const QDateTime dayBefore = QDateTime::fromSecsSinceEpoch(c.firstMidnight - 12 * 3600);
+        const QDateTime laterThatMonth = QDateTime::fromSecsSinceEpoch(c.firstMidnight + 3 * 86400);
+        const qint64 monthStart =
+            c.day.day() == 1
+                ? c.firstMidnight
+                : ClockZone().startOfDay(QDate(c.day.year(), c.day.month(), 1)).toSecsSinceEpoch();
+        for (const ClockZone &zone : {ClockZone(QTimeZone(c.zone)), ClockZone()}) {
+            const FixedPeriodClock clock(justAfter, zone);
+            EXPECT_EQ(Period::startOfDay(c.day, clock).toSecsSinceEpoch(), c.firstMidnight);
+            EXPECT_EQ(Period::getNormalizedDate(justAfter, true, clock).toSecsSinceEpoch(), c.firstMidnight);
+            EXPECT_EQ(Period::getNormalizedDate(dayBefore, false, clock).toSecsSinceEpoch(), c.firstMidnight);
+            EXPECT_EQ(Period::clearDate(justAfter, clock), double(c.firstMidnight));
+            EXPECT_EQ(Period::getMonthStartFromDate(laterThatMonth, clock).toSecsSinceEpoch(), monthStart);
+            EXPECT_EQ(ReportPeriod::today(clock).firstSecond(), c.firstMidnight);
+            EXPECT_EQ(ReportPeriod::currentMonth(clock).firstSecond(), monthStart);
+            const FixedPeriodClock dayBeforeClock(dayBefore, zone);
+            EXPECT_EQ(ReportPeriod::today(dayBeforeClock).endSecond(), c.firstMidnight);
+            if (c.day.day() == 1) {
+                Params params;
+                params.setReportPeriod(Period::Month);
+                EXPECT_EQ(ReportPeriod::current(params, FixedPeriodClock(laterThatMonth, zone)).firstSecond(),
+                          c.firstMidnight);
+                const qint64 markBefore = Period::markOf({dayBefore.date().year(), dayBefore.date().month()});
+                EXPECT_EQ(Period::timeIntervalFromInt(markBefore, clock), c.firstMidnight - 1);
+            }
+        }
+    }
 }

@@ -1,8 +1,13 @@
+#include <CalendarPick.h>
 #include <DateField.h>
 #include <WithTzVariable.h>
+#include <ZoneDays.h>
 
 #include <QApplication>
+#include <QStringList>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -85,4 +90,78 @@ TEST(DateFieldSteps, AStepAtItsSectionsBoundKeepsTheRepeatedHoursLaterReading)
     field->setCurrentSection(Kind::Day);
     QTest::keyClick(field, Qt::Key_Up);
     EXPECT_EQ(field->dateTime().toSecsSinceEpoch(), later.toSecsSinceEpoch()) << field->text().toStdString();
+}
+
+namespace {
+
+// The roads a day comes into a field that shows no time by, each from another day's value: typed,
+// a step onto it (a day step where one reaches it, a year step otherwise), a calendar pick, set
+// from code. The day's moment after each, by name.
+QList<std::pair<const char *, QDateTime>> roadsOnto(DateField &field, const QDate &day)
+{
+    const QDateTime elsewhere = QDateTime(day.addDays(-40), QTime(12, 0));
+    const auto from = [&field](const QDate &start, Kind section) {
+        field.setDateTime(QDateTime(start, QTime(12, 0)));
+        field.setFocus(Qt::TabFocusReason);
+        field.setCurrentSection(section);
+    };
+    QList<std::pair<const char *, QDateTime>> held;
+    field.setDateTime(elsewhere);
+    field.setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(&field, day.toString(dayOnly));
+    held.append({"typed", field.dateTime()});
+    const bool dayStepUp = day.day() > 1, dayStepDown = day.day() < day.daysInMonth();
+    from(dayStepUp ? day.addDays(-1) : day.addYears(-1), dayStepUp ? Kind::Day : Kind::Year);
+    QTest::keyClick(&field, Qt::Key_Up);
+    held.append({"stepped up", field.dateTime()});
+    from(dayStepDown ? day.addDays(1) : day.addYears(1), dayStepDown ? Kind::Day : Kind::Year);
+    QTest::keyClick(&field, Qt::Key_Down);
+    held.append({"stepped down", field.dateTime()});
+    field.setDateTime(QDateTime(day.addDays(-1), QTime(12, 0)));
+    CalendarPick::byKeys(field, 1);
+    held.append({"picked", field.dateTime()});
+    field.setDateTime(elsewhere);
+    field.setDate(day);
+    held.append({"set from code", field.dateTime()});
+    return held;
+}
+
+} // namespace
+
+// In every zone of the tz data whose clocks went back over a midnight since 1990 (at 01:00 as in
+// Havana, at 00:01 as in St John's until 2010), on each day whose midnight they repeated or skipped, a
+// field that shows no time holds the day's first moment, whichever road the day came in by.
+TEST(DateFieldSteps, EveryRoadOntoADayHoldsItsFirstMoment)
+{
+    QWidget window;
+    auto *field = new DateField(&window);
+    field->setGeometry(0, 0, 220, 26);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    field->setDisplayFormat(dayOnly);
+    field->setCalendarPopup(true);
+    const QDate from(1990, 1, 1), to(2038, 1, 1);
+    QStringList astray;
+    for (const QByteArray &zoneId : ZoneDays::zonesWithJumpedMidnights(from, to)) {
+        const QTimeZone zone(zoneId);
+        const QList<ZoneDays::JumpedMidnight> days = ZoneDays::jumpedMidnights(zone, from, to);
+        if (std::none_of(days.begin(), days.end(), [](const auto &jumped) { return jumped.repeated; }))
+            continue;
+        const WithTzVariable local(zoneId);
+        for (const ZoneDays::JumpedMidnight &jumped : days) {
+            // As Qt's local time holds it: the later midnight where the clocks went back over midnight
+            // keeping their daylight-saving flag (Chita in 2014).
+            const QDateTime first = ZoneDays::firstMoment(zone, jumped.day).toLocalTime();
+            if (!first.isValid())
+                continue;
+            for (const auto &[road, held] : roadsOnto(*field, jumped.day))
+                if (held != first)
+                    astray.append(QStringLiteral("%1 %2 %3: %4, not %5")
+                                      .arg(QString::fromLatin1(zoneId), jumped.day.toString(Qt::ISODate),
+                                           QString::fromLatin1(road), held.toUTC().toString(Qt::ISODate),
+                                           first.toUTC().toString(Qt::ISODate)));
+        }
+    }
+    EXPECT_TRUE(astray.isEmpty()) << astray.size() << " days astray, among them:\n"
+                                  << astray.mid(0, 20).join(QLatin1Char('\n')).toStdString();
 }

@@ -1,6 +1,7 @@
 #include <ContragentPeriodQueries.h>
 #include <ContragentStatementQueries.h>
 #include <DynamicsReportData.h>
+#include <DynamicsReportViewController.h>
 #include <EmployeeAccountStatement.h>
 #include <Expend.h>
 #include <ExpendReportData.h>
@@ -8,6 +9,7 @@
 #include <JournalQueries.h>
 #include <JournalRow.h>
 #include <NewDocuments.h>
+#include <Params.h>
 #include <Period.h>
 #include <Product.h>
 #include <ProductDocumentRow.h>
@@ -20,38 +22,64 @@
 #include <StockOnDate.h>
 #include <StoredRecords.h>
 #include <TestPrinting.h>
+#include <WithTzVariable.h>
+#include <ZoneDays.h>
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTimeZone>
 
 #include <algorithm>
+#include <iterator>
 #include <random>
 #include <tuple>
 
-// Documents of every kind at random moments and at the bounds (00:00 of a month's or a day's first
-// moment, the last second before it) in zones whose clocks jump, read by every report and the
-// journal over the months of a quarter, the quarter, and the days around the jump: each counts a
-// document in exactly the period that holds its moment, so the months add up to the quarter.
+// Documents of every kind at random moments and at the bounds (a month's or a day's first moment,
+// the last second before it) in zones whose clocks jump, read by every report and the journal over
+// the months of a quarter, the quarter, and the days around the jump: each counts a document in
+// exactly the period that holds its moment, so the months add up to the quarter. The bounds are
+// read from the zone's tz data, apart from the program's day arithmetic, which is held against them.
 namespace {
 
-// A quarter of 2026 in a zone whose clocks jump inside it, and the day they jump on.
+// A quarter in a zone whose clocks jump inside it, and the day they jump on.
 struct ZoneQuarter
 {
-    const char *tz;
-    int firstMonth;
+    QByteArray tz;
     QDate jumpDay;
 };
 
-const ZoneQuarter quarters[] = {
-    {"America/Santiago", 7, {2026, 9, 6}}, // midnight skipped
-    {"America/Santiago", 4, {2026, 4, 4}}, // 23:00 to 24:00 twice
-    {"America/Havana", 1, {2026, 3, 8}},   // midnight skipped
-    {"America/Havana", 10, {2026, 11, 1}}, // the month's first midnight twice
-    {"America/Nuuk", 1, {2026, 3, 28}},    // the hour before midnight skipped
-};
+// The quarters chosen by hand, then, for every zone of the tz data whose clocks repeated or skipped
+// a midnight since 1990, one such day drawn at random (a repeated one where the zone has any).
+QList<ZoneQuarter> everyQuarter()
+{
+    QList<ZoneQuarter> quarters = {
+        {"America/Santiago", {2026, 9, 6}}, // midnight skipped
+        {"America/Santiago", {2026, 4, 4}}, // 23:00 to 24:00 twice
+        {"America/Havana", {2026, 3, 8}},   // midnight skipped
+        {"America/Havana", {2026, 11, 1}},  // the month's first midnight twice
+        {"America/Nuuk", {2026, 3, 28}},    // the hour before midnight skipped
+    };
+    const QDate from(1990, 1, 1), to(2038, 1, 1);
+    std::mt19937 random(19900101u);
+    for (const QByteArray &zone : ZoneDays::zonesWithJumpedMidnights(from, to)) {
+        QList<ZoneDays::JumpedMidnight> days = ZoneDays::jumpedMidnights(QTimeZone(zone), from, to);
+        QList<ZoneDays::JumpedMidnight> repeated;
+        std::copy_if(days.begin(), days.end(), std::back_inserter(repeated),
+                     [](const ZoneDays::JumpedMidnight &jumped) { return jumped.repeated; });
+        const QList<ZoneDays::JumpedMidnight> &drawn = repeated.isEmpty() ? days : repeated;
+        std::uniform_int_distribution<qsizetype> any(0, drawn.size() - 1);
+        const QDate day = drawn.at(any(random)).day;
+        // A day skipped whole has no period of its own: the day before ends with the jump.
+        quarters.append(
+            {zone, ZoneDays::firstMoment(QTimeZone(zone), day).isValid() ? day : day.addDays(-1)});
+    }
+    return quarters;
+}
 
 const char *const quarterVariable = "TARVIK_PERIOD_QUARTER";
+// A child starts slower than it checks a quarter.
+constexpr int quartersPerChild = 10;
 
 struct Document
 {
@@ -102,7 +130,7 @@ class PeriodProperty
 {
 public:
     explicit PeriodProperty(const ZoneQuarter &quarter)
-        : m_quarter(quarter), m_random(20260701u + quarter.firstMonth)
+        : m_quarter(quarter), m_zone(quarter.tz), m_random(20260701u + quarter.jumpDay.month())
     {
         EXPECT_TRUE(TestProject::openSeeded(m_connector, TestProject::freshPath()));
         m_customer = storedContragent(m_connector, QStringLiteral("Customer"), {.balance = 777});
@@ -112,10 +140,42 @@ public:
         m_warehouse = storedNamed<Stock>(m_connector, QStringLiteral("Main"));
         m_product = storedNamed<Product>(m_connector, QStringLiteral("Saw"));
         // A stock that never runs out, long before the quarter.
-        store(DocType::AddProduct, day(QDate(2025, 1, 10)), 1000000);
+        store(DocType::AddProduct, day(firstMonth().addMonths(-3)), 1000000);
         fill();
     }
     ~PeriodProperty() { m_connector.close(); }
+
+    // The program's own starts of the quarter's months and of the days around the jump: a day's,
+    // Current Period's, the day after a moment's, the dynamics report's months and its year.
+    void checkTheProgramsDays()
+    {
+        const QList<ReportPeriod> months = monthsOfQuarter();
+        Params params;
+        params.setReportPeriod(Period::Month);
+        for (qsizetype n = 0; n < months.size(); ++n) {
+            const ReportPeriod month = local(months[n]);
+            SCOPED_TRACE(month.from().toString(Qt::ISODate).toStdString());
+            EXPECT_EQ(Period::startOfDay(firstMonth().addMonths(n)), month.from());
+            const FixedPeriodClock inTheMonth(month.from().addDays(10), ClockZone());
+            EXPECT_EQ(ReportPeriod::current(params, inTheMonth).from(), month.from());
+            EXPECT_EQ(Period::getNormalizedDate(months[n].from().addSecs(-1), false), month.from());
+        }
+        const QList<DynamicsPeriod> dynamics = DynamicsReportData::periods(
+            firstMonth(), Period::Month, months.last().to().addSecs(-1), ClockZone());
+        ASSERT_EQ(dynamics.size(), months.size());
+        for (qsizetype n = 0; n < months.size(); ++n) {
+            EXPECT_EQ(dynamics[n].start, local(months[n]).from());
+            EXPECT_EQ(dynamics[n].end, local(months[n]).to());
+        }
+        const QDate newYear(firstMonth().year(), 1, 1);
+        EXPECT_EQ(DynamicsReportViewController::getStartPeriodDateFromDate(months.first().to(), ClockZone()),
+                  day(newYear).toLocalTime());
+        for (const ReportPeriod &oneDay : daysAroundTheJump()) {
+            SCOPED_TRACE(oneDay.from().toString(Qt::ISODate).toStdString());
+            EXPECT_EQ(ReportPeriod::today(FixedPeriodClock(oneDay.from(), ClockZone())), local(oneDay));
+            EXPECT_EQ(Period::getNormalizedDate(oneDay.to().addSecs(-1), true), local(oneDay).from());
+        }
+    }
 
     void checkEveryReport()
     {
@@ -136,13 +196,27 @@ public:
     }
 
 private:
-    QDateTime day(const QDate &date) const { return Period::startOfDay(date); }
+    // In UTC: Qt's local time holds one moment for a wall time and its daylight-saving flag, the
+    // later of two midnights where the clocks went back over midnight keeping it (Chita in 2014).
+    QDateTime day(const QDate &date) const { return ZoneDays::firstMoment(m_zone, date); }
+
+    // The period as the program's local time holds its ends.
+    static ReportPeriod local(const ReportPeriod &period)
+    {
+        return ReportPeriod(period.from().toLocalTime(), period.to().toLocalTime());
+    }
+
+    QDate firstMonth() const
+    {
+        const QDate jump = m_quarter.jumpDay;
+        return QDate(jump.year(), (jump.month() - 1) / 3 * 3 + 1, 1);
+    }
 
     QList<ReportPeriod> monthsOfQuarter() const
     {
         QList<ReportPeriod> months;
         for (int n = 0; n < 3; ++n) {
-            const QDate first(2026, m_quarter.firstMonth + n, 1);
+            const QDate first = firstMonth().addMonths(n);
             months.append(ReportPeriod(day(first), day(first.addMonths(1))));
         }
         return months;
@@ -151,9 +225,14 @@ private:
     QList<ReportPeriod> daysAroundTheJump() const
     {
         QList<ReportPeriod> days;
+        // A day skipped whole has none; the day before it ends as the next one begins.
         for (int n = -1; n <= 1; ++n) {
             const QDate date = m_quarter.jumpDay.addDays(n);
-            days.append(ReportPeriod(day(date), day(date.addDays(1))));
+            QDate next = date.addDays(1);
+            if (!day(next).isValid())
+                next = next.addDays(1);
+            if (day(date).isValid())
+                days.append(ReportPeriod(day(date), day(next)));
         }
         return days;
     }
@@ -171,7 +250,7 @@ private:
         const qint64 end = monthsOfQuarter().last().to().toSecsSinceEpoch() + 3 * 86400;
         std::uniform_int_distribution<qint64> anyMoment(start, end);
         for (int n = 0; n < 80; ++n)
-            moments << QDateTime::fromSecsSinceEpoch(anyMoment(m_random));
+            moments << QDateTime::fromSecsSinceEpoch(anyMoment(m_random), Qt::UTC);
         // A document dated before the latest one is what a user may type too.
         std::shuffle(moments.begin(), moments.end(), m_random);
         const QList<DocType> kinds = everyKind();
@@ -396,6 +475,7 @@ private:
     }
 
     ZoneQuarter m_quarter;
+    QTimeZone m_zone;
     std::mt19937 m_random;
     Connector m_connector;
     std::vector<Document> m_documents;
@@ -404,26 +484,35 @@ private:
 
 } // namespace
 
-// Runs in a process of its own under TZ, for the quarter named by the variable.
+// Runs in a process of its own, for the quarters from the one the variable names on, each under
+// its zone's TZ.
 TEST(PeriodPropertyChild, EveryReportCountsEachDocumentInThePeriodThatHoldsIt)
 {
     if (qEnvironmentVariableIsEmpty(quarterVariable))
         GTEST_SKIP() << "run by PeriodProperty.InZonesWhoseClocksJump";
-    const int index = qEnvironmentVariableIntValue(quarterVariable);
-    ASSERT_LT(index, int(std::size(quarters)));
-    PeriodProperty(quarters[index]).checkEveryReport();
+    const int first = qEnvironmentVariableIntValue(quarterVariable);
+    const QList<ZoneQuarter> quarters = everyQuarter();
+    ASSERT_LT(first, quarters.size());
+    for (const ZoneQuarter &quarter : quarters.mid(first, quartersPerChild)) {
+        SCOPED_TRACE(quarter.tz.toStdString() + " " + quarter.jumpDay.toString(Qt::ISODate).toStdString());
+        const WithTzVariable zone(quarter.tz);
+        PeriodProperty property(quarter);
+        property.checkTheProgramsDays();
+        property.checkEveryReport();
+    }
 }
 
-// Each quarter in a child process whose TZ is the quarter's zone, as the program reads its zone
-// once from the C library.
+// The quarters in child processes, a few to each, whose TZ is the first one's zone, as the program
+// reads its zone from the C library.
 TEST(PeriodProperty, InZonesWhoseClocksJump)
 {
-    for (int index = 0; index < int(std::size(quarters)); ++index) {
-        SCOPED_TRACE(quarters[index].tz);
+    const QList<ZoneQuarter> quarters = everyQuarter();
+    for (int first = 0; first < quarters.size(); first += quartersPerChild) {
+        SCOPED_TRACE(quarters[first].tz.toStdString() + " on");
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(quarterVariable), QString::number(index));
-        environment.insert(QStringLiteral("TZ"), QString::fromLatin1(quarters[index].tz));
+        environment.insert(QString::fromLatin1(quarterVariable), QString::number(first));
+        environment.insert(QStringLiteral("TZ"), QString::fromLatin1(quarters[first].tz));
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(),

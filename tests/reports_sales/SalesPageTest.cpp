@@ -8,12 +8,14 @@
 #include <Contragent.h>
 #include <ContragentGroup.h>
 #include <DateField.h>
+#include <PeriodBar.h>
 #include <PeriodSellReportView.h>
 #include <PeriodSellReportViewController.h>
 #include <RecordTreeItemModel.h>
 #include <ReportTable.h>
 #include <SalesReportFilters.h>
 #include <TestPrinting.h>
+#include <WithTzVariable.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -365,4 +367,53 @@ TEST(SalesPage, FilterButtonsShowTheirWholeTitlesOnANarrowPage)
         EXPECT_GE(button->width(), button->sizeHint().width());
         EXPECT_LE(button->mapTo(page, QPoint(button->width(), 0)).x(), page->width());
     }
+}
+
+namespace {
+
+// The pieces the TOTAL line of the table shown counts, none where it shows no total.
+double piecesSold(const QString &shown)
+{
+    for (const QString &line : shown.split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("= TOTAL |")))
+            return line.section(QStringLiteral(" | "), 2, 2).toDouble();
+    return 0;
+}
+
+} // namespace
+
+// Havana's clocks go back from 01:00 to 00:00 on 1 November 2026: a sale at 00:30 the first time
+// round is November's. October typed in the period bar and Current Period pressed a week into
+// November count it once, in November: Current Period starts where the typed October ends.
+TEST_F(SalesPageFixture, ASaleAtTheFirstOfTwoMidnightsIsCountedOnceByCurrentPeriodAndATypedPeriod)
+{
+    const WithTzVariable havana("America/Havana");
+    const QDateTime firstMidnight =
+        QDateTime::fromSecsSinceEpoch(QDateTime(QDate(2026, 11, 1), QTime(4, 0), Qt::UTC).toSecsSinceEpoch());
+    ASSERT_EQ(firstMidnight.time(), QTime(0, 0));
+    sale(DocType::SellProduct, beta, firstMidnight.addSecs(1800), {{saw, 7, 1, 9}});
+    clock = std::make_unique<FixedPeriodClock>(QDateTime(QDate(2026, 11, 8), QTime(15, 0)), ClockZone(),
+                                               QLocale(QLocale::English, QLocale::UnitedStates));
+    open();
+    tabs->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tabs.get()));
+    PeriodBar *bar = page()->periodBar();
+    const auto type = [](DateField *field, const QString &text) {
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(field, text);
+    };
+    type(bar->dateFrom(), QStringLiteral("10/1/26"));
+    type(bar->dateTo(), QStringLiteral("11/1/26"));
+    bar->applyButton()->click();
+    EXPECT_EQ(bar->dateTo()->dateTime(), firstMidnight);
+    const double october = piecesSold(shown());
+
+    bar->currentPeriodButton()->click();
+    type(bar->dateTo(), QStringLiteral("11/9/26"));
+    bar->applyButton()->click();
+    EXPECT_EQ(bar->dateFrom()->dateTime(), firstMidnight);
+    const double november = piecesSold(shown());
+
+    EXPECT_EQ(october, 0.0);
+    EXPECT_EQ(november, 7.0);
 }

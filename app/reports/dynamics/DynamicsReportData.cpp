@@ -45,10 +45,9 @@ QList<DynamicsPeriod> periods(const QDate &startDate, qint64 kind, const QDateTi
     if (!startDate.isValid())
         return list;
     QDate start(startDate.year(), alignedMonth(startDate.month(), kind), 1);
-    const auto at = [&zone](const QDate &day) { return zone.at(day, QTime(0, 0)); };
     do {
         const QDate end = nextStart(start, kind);
-        list.append({at(start), at(end)});
+        list.append({zone.startOfDay(start), zone.startOfDay(end)});
         start = end;
     } while (list.last().end < now);
     return list;

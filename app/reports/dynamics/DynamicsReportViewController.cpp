@@ -105,7 +105,7 @@ void DynamicsReportViewController::setView(DynamicsReportView *view)
 QDateTime DynamicsReportViewController::getStartPeriodDateFromDate(const QDateTime &date,
                                                                    const ClockZone &zone)
 {
-    return zone.at(QDate(zone.wallTime(date).date().year(), 1, 1), QTime(0, 0));
+    return zone.startOfDay(QDate(zone.wallTime(date).date().year(), 1, 1));
 }
 
 void DynamicsReportViewController::setCurrentPeriod()
