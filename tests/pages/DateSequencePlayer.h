@@ -28,15 +28,17 @@
 // checked after each.
 namespace DateSequence {
 
-// The earliest moment of the day: where midnight comes twice (the clocks go back at its hour's end),
-// the first; offsets move by quarter hours.
+// The earliest moment of the day, found by walking the minutes before Qt's start of the day: where
+// midnight comes twice (the clocks go back at 01:00 or at 00:01), the first. No zone put its clocks
+// back by three hours.
 inline QDateTime firstMomentOf(const QDate &day)
 {
-    QDateTime first = day.startOfDay();
-    for (QDateTime earlier = first.addSecs(-15 * 60); earlier.date() == day;
-         earlier = earlier.addSecs(-15 * 60))
-        first = earlier;
-    return first;
+    const QDateTime start = day.startOfDay();
+    for (QDateTime moment = start.addSecs(-3 * 3600); moment < start; moment = moment.addSecs(60)) {
+        if (moment.date() == day)
+            return moment;
+    }
+    return start;
 }
 
 // A field between two others in a shown window, and another window to activate.
