@@ -67,10 +67,20 @@ QString ProductDocument::stockToName() const
 
 QString ProductDocument::stockFromTitle() const
 {
+    return stockTitle(m_stockFrom, m_stockFromID);
+}
+
+QString ProductDocument::stockToTitle() const
+{
+    return stockTitle(m_stockTo, m_stockToID);
+}
+
+QString ProductDocument::stockTitle(const Stock *stock, qint64 id)
+{
     // Reading leaves no record (or a placeholder of id 0) where the warehouse is not stored.
-    if (m_stockFromID == 0 || (m_stockFrom && m_stockFrom->id() != 0))
-        return stockFromName();
-    return deletedStockName(m_stockFromID);
+    if (id == 0 || (stock && stock->id() != 0))
+        return stock ? stock->name() : QString();
+    return deletedStockName(id);
 }
 
 QString ProductDocument::deletedStockName(qint64 id)
@@ -92,5 +102,5 @@ void ProductDocument::insertStockTo(Stock *stock)
 
 QVariant ProductDocument::valueForIdentifier(const QString &identifier) const
 {
-    return journalColumn(identifier, stockFromName(), stockToName());
+    return journalColumn(identifier, stockFromTitle(), stockToTitle());
 }

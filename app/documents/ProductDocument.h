@@ -80,9 +80,11 @@ public:
     Decimal subtotal() const;
     QString stockFromName() const;
     QString stockToName() const;
-    // The warehouse the goods leave, by name; one the document keeps the number of but whose
-    // record was not found when it was read (deleted since) by that number.
+    // The warehouse the goods leave (come to), by name; one the document keeps the number of but
+    // whose record was not found when it was read (deleted since) by that number. The journal's
+    // columns show these.
     QString stockFromTitle() const;
+    QString stockToTitle() const;
     // "deleted warehouse #3": a warehouse no longer stored, named by its number.
     static QString deletedStockName(qint64 id);
     void insertStockFrom(Stock *stock);
@@ -91,6 +93,8 @@ public:
     QVariant valueForIdentifier(const QString &identifier) const override;
 
 private:
+    static QString stockTitle(const Stock *stock, qint64 id);
+
     qint64 m_stockFromID = 0;
     qint64 m_stockToID = 0;
     bool m_withVAT = false;

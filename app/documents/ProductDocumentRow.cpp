@@ -16,7 +16,12 @@ QString ProductDocumentRow::productName() const
     const bool found = m_product && (m_product->id() != 0 || m_productID == 0);
     if (found)
         return m_product->name();
-    return m_productID == 0 ? QString() : tr("deleted product #%1").arg(m_productID);
+    return m_productID == 0 ? QString() : deletedProductName(m_productID);
+}
+
+QString ProductDocumentRow::deletedProductName(qint64 id)
+{
+    return tr("deleted product #%1").arg(id);
 }
 
 Decimal ProductDocumentRow::money(const Decimal &value) const

@@ -47,6 +47,8 @@ public:
     // The product's name, or, for a stored row whose product was deleted since (its related
     // record not found), "deleted product #12" by the number the row keeps.
     QString productName() const;
+    // "deleted product #12": a product no longer stored, named by its number.
+    static QString deletedProductName(qint64 id);
 
     double amount() const { return m_innerAmount.toDouble(); }
     void setAmount(double value);

@@ -3,6 +3,7 @@
 #include "JournalQueries.h"
 
 #include <Connector.h>
+#include <ProductDocument.h>
 #include <RecordNames.h>
 #include <SqlRow.h>
 
@@ -44,14 +45,23 @@ enum Column {
     ItemId
 };
 
+const QString warehouses = QStringLiteral("stock");
+
+// What a line shows for a record it names that is no longer stored: a warehouse by its number,
+// as the document's editor names it; nothing for the others.
+QString goneName(const QString &table, qint64 id)
+{
+    return table == warehouses ? ProductDocument::deletedStockName(id) : QString();
+}
+
 const Relation contragents{QStringLiteral("contragent"), QStringLiteral("contragent_id")};
 const Relation managers{QStringLiteral("manager"), QStringLiteral("manager_id")};
 
 const Table &tableOf(DocType::Family family)
 {
     static const Table products{QStringLiteral("product_doc"),
-                                {QStringLiteral("stock"), QStringLiteral("stock_from_id")},
-                                {QStringLiteral("stock"), QStringLiteral("stock_to_id")},
+                                {warehouses, QStringLiteral("stock_from_id")},
+                                {warehouses, QStringLiteral("stock_to_id")},
                                 {}};
     static const Table money{QStringLiteral("money_doc"),
                              {QStringLiteral("account"), QStringLiteral("account_from_id")},
@@ -109,9 +119,9 @@ JournalRowReader::Names &JournalRowReader::namesOf(const QString &table,
     if (missing.isEmpty())
         return names;
     const Names found = RecordNames::read(m_connector, table, missing);
-    // A record no longer stored names nothing, and is not asked for again.
+    // A record no longer stored is not asked for again.
     for (const qint64 id : std::as_const(missing))
-        names.insert(id, found.value(id));
+        names.insert(id, found.contains(id) ? found.value(id) : goneName(table, id));
     return names;
 }
 

@@ -30,7 +30,7 @@ private:
     using Names = QHash<qint64, QString>;
 
     // The names of a related table, those of the lines' ids in `column` read if not known yet
-    // ("" for a record not stored).
+    // ("deleted warehouse #3" for a warehouse not stored, "" for another record).
     Names &namesOf(const QString &table, const std::vector<JournalRow::Stored> &lines,
                    qint64 JournalRow::Stored::*column);
     static QString nameIn(const Names &names, qint64 id);

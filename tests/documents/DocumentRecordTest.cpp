@@ -202,9 +202,10 @@ TEST(ProductDocument, AmountsSubtotalAndWarehouses)
     document.setWithVAT(true);
     EXPECT_EQ(document.subtotal().toDouble(), 90);
 
+    // A warehouse kept by number with no record found: the journal's column names it by that number.
     document.setStockFromID(3);
     EXPECT_TRUE(document.stockFromName().isEmpty());
-    EXPECT_EQ(document.valueForIdentifier("stockFrom"), QVariant(QString()));
+    EXPECT_EQ(document.valueForIdentifier("stockFrom").toString(), "deleted warehouse #3");
     EXPECT_EQ(document.valueForIdentifier("amount"), QVariant(QString()));
     auto *main = new Stock;
     main->setId(7);

@@ -2,7 +2,10 @@
 #include "PostingFixture.h"
 #include "ProductDocument.h"
 #include "PropertyDocument.h"
+#include "StockMovements.h"
 #include "TestPrinting.h"
+
+#include <random>
 
 namespace {
 
@@ -465,6 +468,73 @@ TEST_F(ProductPosting, EveryKindRefusesARowOfAProductDeletedSinceItWasEntered)
         EXPECT_EQ(counter(kind), 0);
         EXPECT_EQ(count("product_doc"), 0);
         EXPECT_EQ(count("product_doc_row"), 0);
+    }
+}
+
+// Random documents of every kind over random deletions by another program: a document posts
+// exactly when every product of its rows and every warehouse its kind moves them on is still
+// stored; refused, it leaves the stock, the balances, the base costs and the documents as they were.
+TEST_F(ProductPosting, ADocumentPostsExactlyWhenEveryRecordItMovesIsStillStored)
+{
+    const DocType kinds[] = {DocType::BuyProduct,  DocType::SellProduct, DocType::SellIntangibles,
+                             DocType::MoveProduct, DocType::AddProduct,  DocType::DeleteProduct,
+                             DocType::Return};
+    const auto state = [this] {
+        QString text;
+        connector.selectRows("SELECT (SELECT group_concat(stock_id||':'||product_id||':'||amount) FROM "
+                             "stock_row), (SELECT group_concat(id||':'||balance) FROM contragent), "
+                             "(SELECT group_concat(id||':'||base_cost) FROM product), (SELECT count(*) FROM "
+                             "product_doc), (SELECT count(*) FROM product_doc_row)",
+                             {}, [&text](const SqlRow &row) {
+                                 for (int i = 0; i < 5; ++i)
+                                     text += row.text(i) + QLatin1Char('|');
+                             });
+        return text;
+    };
+    std::mt19937 random(65);
+    for (int round = 0; round < 60; ++round) {
+        // What a round deleted leaves no stock to a record that takes its number after it.
+        execSql("DELETE FROM stock_row WHERE stock_id NOT IN (SELECT id FROM stock) OR product_id NOT IN "
+                "(SELECT id FROM product)");
+        const DocType kind = kinds[random() % std::size(kinds)];
+        const bool intangibles = kind == DocType::SellIntangibles;
+        const qint64 from = addStock("From");
+        const qint64 to = addStock("To");
+        auto made = document(kind, supplier);
+        made->insertStockFrom(connector.get<Stock>(from).release());
+        made->insertStockTo(connector.get<Stock>(to).release());
+        QList<qint64> products;
+        for (int i = 0, rows = 1 + int(random() % 3); i < rows; ++i) {
+            products.append(addProduct(QString("Product %1").arg(i + 1), 2, intangibles));
+            if (!intangibles)
+                setStockLevel(from, products.last(), 10);
+            addRow(*made, products.last(), 1 + int(random() % 5), 3);
+        }
+        bool stored = true;
+        for (const qint64 product : products) {
+            if (random() % 4 == 0) {
+                execSql(QString("DELETE FROM product WHERE id=%1").arg(product));
+                stored = false;
+            }
+        }
+        if (random() % 3 == 0) {
+            execSql(QString("DELETE FROM stock WHERE id=%1").arg(from));
+            stored = stored && !StockMovements::isIssue(kind);
+        }
+        if (random() % 3 == 0) {
+            execSql(QString("DELETE FROM stock WHERE id=%1").arg(to));
+            stored = stored && !StockMovements::isReceipt(kind);
+        }
+        SCOPED_TRACE(QString("round %1, %2").arg(round).arg(kind.name()).toStdString());
+        const QString before = state();
+        inputs.balanceDueValue = made->rows().size();
+        inputs.alerts.clear();
+
+        EXPECT_EQ(confirm(*made), stored) << inputs.alerts.join("").toStdString();
+        if (!stored) {
+            EXPECT_TRUE(inputs.alerts.join("").contains(" is no longer stored.\n"));
+            EXPECT_EQ(state().toStdString(), before.toStdString());
+        }
     }
 }
 

@@ -173,6 +173,11 @@ qint64 JournalFixture::property(DocType kind, qint64 number, const QDateTime &da
     return stored(connector, *document);
 }
 
+void JournalFixture::removeRow(const char *table, qint64 id)
+{
+    ASSERT_TRUE(connector.execService(QStringLiteral("DELETE FROM %1 WHERE id=%2").arg(table).arg(id)));
+}
+
 int JournalFixture::count(const QMetaObject &recordClass)
 {
     return static_cast<int>(connector.freeSQLRowsOnly(recordClass).size());

@@ -74,6 +74,8 @@ protected:
     qint64 products(DocType kind, qint64 number, const QDateTime &date, int rows = 0, bool confirmed = false);
     qint64 property(DocType kind, qint64 number, const QDateTime &date, bool confirmed = false);
     int count(const QMetaObject &recordClass);
+    // Deletes a related record as another program would, leaving the documents naming it.
+    void removeRow(const char *table, qint64 id);
     // Opens the project file in `other`, as another process of the program would.
     bool openElsewhere(Connector &other) const;
 

@@ -103,6 +103,19 @@ TEST_F(JournalPage, TheExportWritesEachDocumentsCellsEscapedInTheHeadersOrder)
     EXPECT_TRUE(journal->view()->outlineView()->header()->sectionsMovable() == false);
 }
 
+// Both warehouses of a move deleted since: the export names each by its number, never empty.
+TEST_F(JournalPage, TheExportNamesAWarehouseDeletedSinceByItsNumber)
+{
+    products(DocType::MoveProduct, 3, at(2026, 5, 2, 9));
+    removeRow("stock", mainStock);
+    removeRow("stock", shop);
+    const QString text = exported(openAll()->view(), "journal", "journal.xls");
+    EXPECT_TRUE(text.contains(QStringLiteral("<td>deleted warehouse #%1</td><td>deleted warehouse #%2</td>")
+                                  .arg(mainStock)
+                                  .arg(shop)))
+        << text.toStdString();
+}
+
 TEST_F(JournalPage, HeaderClicksSortByTheirKeyAndTheExportFollows)
 {
     const qint64 a = money(DocType::MoneyAdd, 3, at(2026, 5, 2), 30);

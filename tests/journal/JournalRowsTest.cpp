@@ -91,11 +91,6 @@ protected:
                                     at(2026, 5, 1, 0).toSecsSinceEpoch(),
                                     at(2026, 6, 1, 0).toSecsSinceEpoch());
     }
-
-    void removeRow(const char *table, qint64 id)
-    {
-        ASSERT_TRUE(connector.execService(QStringLiteral("DELETE FROM %1 WHERE id=%2").arg(table).arg(id)));
-    }
 };
 
 } // namespace
@@ -167,10 +162,11 @@ TEST_F(JournalRows, EachKindsColumnsAreWhatItsEditorsRecordShows)
     }
 }
 
-// Deleted related records leave their columns empty and the row listed; the others still show.
-TEST_F(JournalRows, ARowWhoseRelatedRecordsAreGoneShowsEmptyNames)
+// Deleted related records leave their columns empty and the row listed, but for a warehouse,
+// named by its number as the editor names it; the others still show.
+TEST_F(JournalRows, ARowWhoseRelatedRecordsAreGoneShowsEmptyNamesButAWarehouseNumber)
 {
-    products(DocType::MoveProduct, 1, at(2026, 5, 2));
+    const qint64 move = products(DocType::MoveProduct, 1, at(2026, 5, 2));
     money(DocType::MoneyToExpend, 2, at(2026, 5, 3));
     property(DocType::SellProperty, 3, at(2026, 5, 4));
     removeRow("contragent", supplier);
@@ -179,10 +175,15 @@ TEST_F(JournalRows, ARowWhoseRelatedRecordsAreGoneShowsEmptyNames)
     ASSERT_TRUE(connector.execService(QStringLiteral("DELETE FROM property")));
     DocumentJournalView *view = openAll()->view();
     ASSERT_EQ(view->documents().size(), 3u);
-    const JournalRow &move = *view->documents().at(0);
-    EXPECT_EQ(move.contragentName(), QString());
-    EXPECT_EQ(move.valueForIdentifier("stockFrom").toString(), QString());
-    EXPECT_EQ(move.valueForIdentifier("stockTo").toString(), QStringLiteral("Shop"));
+    const QString gone = QStringLiteral("deleted warehouse #%1").arg(mainStock);
+    const JournalRow &moved = *view->documents().at(0);
+    EXPECT_EQ(moved.contragentName(), QString());
+    EXPECT_EQ(moved.valueForIdentifier("stockFrom").toString(), gone);
+    EXPECT_EQ(moved.valueForIdentifier("stockTo").toString(), QStringLiteral("Shop"));
+    // The line an editor's record makes (a saved document, a printout of records) says the same.
+    const std::unique_ptr<JournalRow> ofRecord = JournalRow::of(*connector.get<ProductDocument>(move));
+    EXPECT_EQ(ofRecord->fromName(), gone);
+    EXPECT_EQ(ofRecord->toName(), QStringLiteral("Shop"));
     const JournalRow &expense = *view->documents().at(1);
     EXPECT_EQ(expense.contragentName(), QStringLiteral("Acme"));
     EXPECT_EQ(expense.valueForIdentifier("stockFrom").toString(), QStringLiteral("Cash"));

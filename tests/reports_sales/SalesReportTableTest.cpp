@@ -87,6 +87,22 @@ TEST_F(SalesFixture, EveryLayoutShowsItsLinesAndFigures)
     }
 }
 
+// A product sold, then deleted by another program, keeps its line in every layout, named by its
+// number, its figures counted.
+TEST_F(SalesFixture, ASoldProductDeletedSinceIsNamedByItsNumber)
+{
+    ASSERT_TRUE(connector.execService(QStringLiteral("DELETE FROM product WHERE id=%1").arg(loose)));
+    const QString gone =
+        QStringLiteral("deleted product #%1 |  | 1.00 |  | 4.00 | 5.00 | 1.00 | 25.00%\n").arg(loose);
+    for (const int layout :
+         {SalesReportRequest::ByProducts, SalesReportRequest::ByCustomers, SalesReportRequest::ByManagers}) {
+        const QString shown = dump(connector, may(layout));
+        EXPECT_TRUE(shown.contains(gone)) << "layout " << layout << "\n" << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith("= TOTAL |  | 17.00 | 3.30 | 54.00 | 64.00 | 10.00 | 18.52%\n"))
+            << "layout " << layout;
+    }
+}
+
 // Each filter restricts its own layout, the products filter every layout: a product group
 // left out leaves its products at the top; a counterparty whose parent counterparty is left out
 // stands at the top; the employee filter keeps "No manager"; the counterparty filters do not

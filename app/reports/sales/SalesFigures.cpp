@@ -2,6 +2,7 @@
 
 #include <Connector.h>
 #include <DocType.h>
+#include <ProductDocumentRow.h>
 #include <ReportPeriod.h>
 #include <SqlInList.h>
 #include <SqlRow.h>
@@ -69,7 +70,8 @@ std::vector<std::unique_ptr<PeriodSellReportRow>> productRows(Connector &connect
     connector.selectRows(query.text, query.params, [&lines](const SqlRow &row) {
         auto line = std::make_unique<PeriodSellReportRow>();
         line->setId(row.integer(0));
-        line->setName(row.text(1));
+        // Sold, then deleted: the joined product is missing.
+        line->setName(row.isNull(1) ? ProductDocumentRow::deletedProductName(row.integer(0)) : row.text(1));
         line->setUnit(row.text(2));
         line->setParentID(row.integer(3));
         line->setPackAmount(row.real(4));
