@@ -1,9 +1,10 @@
 // The takeover's reading of an earlier version's ini file, beside QSettings reading the same file
-// (as the takeover did before). Arg 0: what an earlier version wrote, a list of 50 projects; arg 1:
-// a 9 MB file of 900,000 small keys, whose settings would not fit in the settings file (refused:
-// given up when those read pass its limit); arg 2: a 9 MB file of one text of NULs (2 bytes each in
-// the ini file, 6 in the settings file: read whole, then refused by the settings file's size).
+// (as the takeover did before) as its floor, in turns in one run (read_ratio). Arg 0: what an earlier version
+// wrote, a list of 50 projects; arg 1: a 9 MB file of 900,000 small keys, whose settings would not fit in the
+// settings file (refused: given up when those read pass its limit); arg 2: a 9 MB file of one text of NULs (2
+// bytes each in the ini file, 6 in the settings file: read whole, then refused by the settings file's size).
 //   settings_takeover_bench [--benchmark_... options]
+#include <BesideFloor.h>
 #include <EarlierSettingsFile.h>
 
 #include <QFile>
@@ -47,37 +48,37 @@ QString written(const QTemporaryDir &folder, int kind)
     return path;
 }
 
+// QSettings reads a file once per name (it keeps what it read), so each round reads a fresh copy.
+size_t readByQSettings(const QString &path, int round)
+{
+    const QString copy = path + QString::number(round);
+    QFile::copy(path, copy);
+    size_t keys = 0;
+    {
+        const QSettings settings(copy, QSettings::IniFormat);
+        QVariantMap values;
+        for (const QString &key : settings.allKeys())
+            values.insert(key, settings.value(key));
+        keys = size_t(values.size());
+    }
+    QFile::remove(copy);
+    return keys;
+}
+
+// The takeover's reading beside QSettings reading the same file, in turns: read_ratio.
 void takeover(benchmark::State &state)
 {
     const QTemporaryDir folder;
     const QString path = written(folder, int(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(EarlierSettingsFile::read(path));
-}
-BENCHMARK(takeover)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-
-// QSettings caches a file it read under its name: each round reads a copy of its own.
-void qSettingsReading(benchmark::State &state)
-{
-    const QTemporaryDir folder;
-    const QString path = written(folder, int(state.range(0)));
     int round = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString copy = path + QString::number(++round);
-        QFile::copy(path, copy);
-        state.ResumeTiming();
-        const QSettings settings(copy, QSettings::IniFormat);
-        QVariantMap values;
-        const QStringList keys = settings.allKeys();
-        for (const QString &key : keys)
-            values.insert(key, settings.value(key));
-        benchmark::DoNotOptimize(values);
-        state.PauseTiming();
-        QFile::remove(copy);
-        state.ResumeTiming();
-    }
+    BesideFloor::runUnmatched(
+        state, "read_ratio",
+        [&path] {
+            const auto read = EarlierSettingsFile::read(path);
+            return std::holds_alternative<QVariantMap>(read) ? size_t(std::get<QVariantMap>(read).size()) : 0;
+        },
+        [&path, &round] { return readByQSettings(path, ++round); });
 }
-BENCHMARK(qSettingsReading)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(takeover)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
