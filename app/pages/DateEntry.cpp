@@ -118,6 +118,13 @@ DateEntry::PasteReading DateEntry::pasted(const QString &text) const
         return {{}, {}, tr("There is no text to paste.")};
     if (plain.toUcs4().size() > longestDate)
         return refused(abridged(plain.simplified()), tr("it is longer than any date"), false);
+    const int index = m_run.section();
+    // A month's name on the month selected is that month, one holding a number ("M12") too.
+    if (const std::optional<QString> name = monthNameFor(plain)) {
+        QStringList texts = m_texts;
+        texts[index] = *name;
+        return {{plain}, texts, {}};
+    }
     // Read as the same keys typed over the whole text: what it leaves out keeps what the field shows.
     if (const std::optional<DateWholeText::Reading> whole =
             DateWholeText::read(m_sections, m_locale, plain, m_texts, DateWholeText::Shapes::Lenient)) {
@@ -125,7 +132,6 @@ DateEntry::PasteReading DateEntry::pasted(const QString &text) const
             return refused(plain, whole->refusal, whole->refusalOfTime);
         return {{plain, true}, whole->texts, {}};
     }
-    const int index = m_run.section();
     if (index < m_sections.count() && m_sections.at(index).kind == DateSections::Kind::Hour24) {
         // An AM or PM word on a 24-hour field's hour names the hour of that half.
         if (const std::optional<bool> pm = DateWords::isPm(DateWords::letters(plain), m_locale);
@@ -171,17 +177,29 @@ std::optional<QString> DateEntry::partFor(const QString &text) const
         return month ? m_sections.monthText(index, digits, m_locale)
                      : DateSections::localDigits(digits, m_locale);
     }
+    if (month)
+        return monthNameFor(text);
     // A word is all the text says: "Apr 24" is no month.
     if (!digits.isEmpty())
         return std::nullopt;
-    if (month) {
-        if (const int named = DateWords::monthNamed(text, m_locale))
-            return m_sections.monthText(index, QString::number(named), m_locale);
-    }
     if (kind == DateSections::Kind::AmPm) {
         if (const std::optional<bool> pm = DateWords::isPm(DateWords::letters(text), m_locale))
             return m_sections.amPmText(index, *pm, m_locale);
     }
+    return std::nullopt;
+}
+
+// The month section selected, as a month's name pasted on it sets it: none for digits alone.
+std::optional<QString> DateEntry::monthNameFor(const QString &text) const
+{
+    const int index = m_run.section();
+    if (index >= m_sections.count() || DateSections::asciiDigits(text).size() == text.toUcs4().size())
+        return std::nullopt;
+    const DateSections::Kind kind = m_sections.at(index).kind;
+    if (kind != DateSections::Kind::Month && kind != DateSections::Kind::MonthName)
+        return std::nullopt;
+    if (const int named = DateWords::monthNamed(text, m_locale))
+        return m_sections.monthText(index, QString::number(named), m_locale);
     return std::nullopt;
 }
 

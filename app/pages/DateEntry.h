@@ -81,6 +81,7 @@ private:
     DateReading::Result readRun() const;
     QString runQuote() const;
     std::optional<QString> partFor(const QString &text) const;
+    std::optional<QString> monthNameFor(const QString &text) const;
     PasteReading pasted(const QString &text) const;
     void closeRun(const QStringList &texts);
     void followShownYear(const QStringList &texts);

@@ -245,7 +245,9 @@ void DateTyping::typeDigit(int digit)
     const Kind kind = m_sections.at(m_state.section).kind;
     if (kind == Kind::MonthName)
         return typeMonthDigit(digit);
-    // A number is no part of a month's name begun.
+    if (nameBegun())
+        return typeNameDigit(digit);
+    // A number is no part of a word begun.
     if (!m_state.typedHere.isEmpty() && !m_state.typedHere.at(0).isDigit())
         return leave();
     m_state.wentOn = false;
@@ -283,9 +285,8 @@ void DateTyping::takeTypedHour()
 // waits for the next; a number that is no month stays as typed, to be refused.
 void DateTyping::typeMonthDigit(int digit)
 {
-    // A number is no part of a name begun.
-    if (!m_state.typedHere.isEmpty() && !m_state.typedHere.at(0).isDigit())
-        return leave();
+    if (nameBegun())
+        return typeNameDigit(digit);
     m_state.wentOn = false;
     m_state.inLiteral = false;
     m_state.typedHere += QChar(u'0' + digit);
@@ -343,7 +344,7 @@ bool DateTyping::insideMonthName() const
     qsizetype next = m_at + 1;
     while (next < m_keys.size() && DateWords::joinsName(m_keys.at(next)))
         ++next;
-    if (next >= m_keys.size() || !isWordKey(m_keys.at(next)))
+    if (next >= m_keys.size() || !(isWordKey(m_keys.at(next)) || QChar::digitValue(m_keys.at(next)) >= 0))
         return false;
     const char32_t letter = m_keys.at(next);
     return DateWords::monthBegun(m_state.typedHere + QString::fromUcs4(&letter, 1), m_locale) != 0;
@@ -409,6 +410,14 @@ void DateTyping::typeLetter(char32_t letter)
         return;
     m_state.wordAt = m_at;
     m_state.word = QString::fromUcs4(&letter, 1);
+}
+
+// A number is no part of a month's name begun, unless the name holds it ("M12"): the digit is then
+// one more key of the name.
+void DateTyping::typeNameDigit(int digit)
+{
+    if (!typeMonthLetter(U'0' + char32_t(digit)))
+        leave();
 }
 
 // A month's name, the locale's or the English one, on a month shown by its number too: as the same

@@ -93,6 +93,7 @@ private:
     void goBackTo(const Reached &reached);
     void typeDigit(int digit);
     void typeMonthDigit(int digit);
+    void typeNameDigit(int digit);
     void takeTypedHour();
     void typeSeparator(char32_t key);
     bool onMonth() const;

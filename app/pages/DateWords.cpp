@@ -40,16 +40,30 @@ QString letters(const QString &text)
 
 namespace {
 
+// A month's name as it is compared: its letters, and the digits of a name holding a number ("M12",
+// "ཟླ་༡༢") as ASCII digits, so that each month's name stays apart.
+QString nameKeys(const QString &text)
+{
+    QString keys;
+    for (const uint c : text.toUcs4()) {
+        if (const int digit = QChar::digitValue(char32_t(c)); digit >= 0)
+            keys += QChar(u'0' + digit);
+        else
+            keys += letters(QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1));
+    }
+    return keys;
+}
+
 // Every name of a month in one source: the locale's forms, or the English ones.
 QStringList monthNames(int month, const QLocale &locale, bool english)
 {
     QStringList names;
     for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat}) {
         if (english) {
-            names << letters(QLocale::c().monthName(month, format));
+            names << nameKeys(QLocale::c().monthName(month, format));
         } else {
-            names << letters(locale.monthName(month, format))
-                  << letters(locale.standaloneMonthName(month, format));
+            names << nameKeys(locale.monthName(month, format))
+                  << nameKeys(locale.standaloneMonthName(month, format));
         }
     }
     return names;
@@ -76,7 +90,7 @@ const MonthNames &monthNamesOf(const QLocale &locale)
 // The locale's names of every month are tried before the English ones: teo_KE's "Mar" is May.
 int firstMonth(const QString &text, const QLocale &locale, bool whole)
 {
-    const QString typed = letters(text);
+    const QString typed = nameKeys(text);
     if (typed.isEmpty())
         return 0;
     for (const std::array<QStringList, 12> &source : monthNamesOf(locale)) {

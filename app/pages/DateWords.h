@@ -11,7 +11,8 @@ namespace DateWords {
 
 // The letters of a text as a word is compared: letters and their marks, lowered ("p. m." is "pm").
 QString letters(const QString &text);
-// The month (1-12) a name stands for; 0 for a text that is no month's name.
+// The month (1-12) a name stands for, read by its letters and the number it may hold ("M12" is
+// December); 0 for a text that is no month's name.
 int monthNamed(const QString &text, const QLocale &locale);
 // The month a name typed so far begins (the first in the year where several do); 0 for none.
 int monthBegun(const QString &text, const QLocale &locale);

@@ -350,6 +350,42 @@ TEST(DateEntryRuns, AMonthsNameOnAMonthShownByNumberIsReadTypedAsPasted)
     });
 }
 
+// A month's name holding a number after its letters (tpi_PG's "M12", vi_VN's "tháng 12") typed or
+// pasted on the month is that month, its digits part of the name; a number no name holds is refused.
+// A name that begins with its number ("12月") pasted there is that month too.
+TEST(DateEntryRuns, AMonthsNameHoldingANumberIsThatMonthTypedOrPasted)
+{
+    const QLocale tokPisin(QStringLiteral("tpi_PG"));
+    const QLocale vietnamese(QStringLiteral("vi_VN"));
+    const QLocale chinese(QStringLiteral("zh_CN"));
+    ASSERT_EQ(tokPisin.monthName(12, QLocale::ShortFormat), QStringLiteral("M12"));
+    ASSERT_EQ(vietnamese.monthName(12), QStringLiteral("tháng 12"));
+    const QString iso = QStringLiteral("yyyy-MM-dd");
+    const QDateTime september(QDate(2026, 9, 30), QTime(0, 0));
+    for (const bool paste : {false, true}) {
+        const auto step = [paste](const QString &text) { return paste ? pasted(text) : typed(text); };
+        expectEach({
+            {tokPisin, iso, {click(S::Month), step("M12")}, {{2026, 12, 30}, {0, 0}}, {}, september},
+            {tokPisin, iso, {click(S::Month), step("m01")}, {{2026, 1, 30}, {0, 0}}, {}, september},
+            {tokPisin, dateTime(tokPisin), {click(S::Month), step("M11")}, {{2026, 11, 15}, {10, 30}}},
+            {vietnamese,
+             dateTime(vietnamese),
+             {click(S::Month), step("tháng 12")},
+             {{2026, 12, 15}, {10, 30}}},
+            {vietnamese, dateTime(vietnamese), {click(S::Month), step("thg 2")}, {{2026, 2, 15}, {10, 30}}},
+        });
+    }
+    expectEach({
+        {tokPisin,
+         iso,
+         {click(S::Month), typed("M13")},
+         {},
+         "\"M13\" is not a date: it has no place for \"3\".",
+         september},
+        {chinese, dateTime(chinese), {click(S::Month), pasted("12月")}, {{2026, 12, 15}, {10, 30}}},
+    });
+}
+
 // A month's name with a blank inside (mua_CM's September, "Fĩi Dǝɓlii") is one name, typed or
 // pasted, in a whole date or on the month alone, shown by its number or by its name.
 TEST(DateEntryRuns, AMonthsNameWithABlankInsideIsOneNameInAWholeDate)

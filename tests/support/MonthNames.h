@@ -12,8 +12,9 @@
 // field's own reader.
 namespace MonthNames {
 
-// Every name of a month: the locale's forms, then the English ones; a name holding a number ("1月")
-// aside, as that is read by its number.
+// Every name of a month: the locale's forms, then the English ones; a name that begins with a
+// number ("1月") aside, as keys typed read that number first. One holding a number after its letters
+// ("M12", "tháng 12") is in.
 inline QStringList of(const QLocale &locale, int month)
 {
     const QLocale english = QLocale::c();
@@ -21,9 +22,7 @@ inline QStringList of(const QLocale &locale, int month)
     for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat})
         names << locale.monthName(month, format) << locale.standaloneMonthName(month, format)
               << english.monthName(month, format);
-    names.removeIf([](const QString &name) {
-        return std::any_of(name.begin(), name.end(), [](QChar c) { return c.isDigit(); });
-    });
+    names.removeIf([](const QString &name) { return !name.isEmpty() && name.front().isDigit(); });
     names.removeDuplicates();
     return names;
 }
