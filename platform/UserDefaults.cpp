@@ -3,6 +3,7 @@
 #include "EarlierSettingsFile.h"
 #include "SettingsFile.h"
 #include "SettingsFileLock.h"
+#include "TakeoverRecord.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -12,8 +13,6 @@ namespace {
 
 const QString organisation = QStringLiteral("Tarvik");
 const QString application = QStringLiteral("Tarvik One");
-// The settings file's key that lists the earlier files whose takeover waits for a later start.
-const QString filesToTakeOver = QStringLiteral("earlierSettingsToTakeOver");
 
 QString tr(const char *text)
 {
@@ -63,6 +62,16 @@ bool isFlag(const QVariant &value)
 
 std::optional<QString> UserDefaults::Change::applyTo(QVariantMap &values) const
 {
+    switch (kind) {
+    case Kind::TakenOver:
+        TakeoverRecord::takeOver(values, key, value.value_or(QVariant()), outrankedBy);
+        return std::nullopt;
+    case Kind::EarlierFileRead:
+        TakeoverRecord::fileRead(values, key, value.value_or(QVariant()).toMap());
+        return std::nullopt;
+    case Kind::Plain:
+        break;
+    }
     if (!entry) {
         if (value)
             values.insert(key, *value);
@@ -217,78 +226,77 @@ void UserDefaults::noteUnreadable(Unreadable what)
 
 // Settings that earlier versions kept in Qt's ini files are taken over once; those files are left.
 // Not after an unreadable file was moved aside: the ini files are older than what it held. A file
-// that could not be read now (its permissions, a read error) is left to a later start, its path
-// kept in the settings file under filesToTakeOver, so that no write ends its takeover; there only
-// the settings the file does not hold yet are taken. Any other file not read is said once: the
-// takeover is done all the same. A file whose settings would make the settings file too large to
-// be read again is not taken over.
+// that could not be read now (its permissions, a read error) is said at this start and left to a
+// later one, its path kept in the settings file, so that no write ends its takeover; a later start
+// that still cannot read it says nothing more. Any other file not read is said once: the takeover
+// is done all the same. A file whose settings would make the settings file too large to be read
+// again is not taken over. Each setting is written only where the settings file holds none when it
+// is written (TakeoverRecord), so another start's takeover and what it stored since are kept.
 void UserDefaults::takeOverEarlierSettings()
 {
     if (!m_unreadableKeptAs.isEmpty())
         return;
     const bool resumed = QFileInfo::exists(m_path);
     const QStringList files =
-        resumed ? filesLeftToTakeOver() : EarlierSettingsFile::paths(organisation, application);
-    QVariantMap with = m_values;
+        resumed ? TakeoverRecord::filesLeft(m_values) : EarlierSettingsFile::paths(organisation, application);
     QStringList left;
     for (const QString &file : files) {
-        if (EarlierSettingsFile::isAbsent(file))
-            continue;
-        const std::variant<QVariantMap, EarlierFileLeftUnread> read = EarlierSettingsFile::read(file);
-        if (const auto *unread = std::get_if<EarlierFileLeftUnread>(&read)) {
-            m_earlierFilesLeftUnread.append(*unread);
-            if (unread->why == EarlierFileLeftUnread::Why::Unreadable)
-                left.append(file);
+        const std::optional<QVariantMap> held = earlierSettingsIn(file, resumed);
+        if (!held) {
+            left.append(file);
             continue;
         }
-        if (!takeOverFrom(std::get<QVariantMap>(read), with))
-            m_earlierFilesLeftUnread.append({file, EarlierFileLeftUnread::Why::WouldNotFit, {}});
-    }
-    const bool leftChanged = resumed ? left != files : !left.isEmpty();
-    bool takenOver = false;
-    for (auto it = with.cbegin(); it != with.cend(); ++it) {
-        if (!m_values.contains(it.key())) {
-            setValue(it.key(), it.value());
-            takenOver = true;
+        const QVariantMap taken = takenOver(file, *held);
+        if (resumed)
+            change({file, std::nullopt, taken, Change::Kind::EarlierFileRead, {}});
+        for (auto it = taken.cbegin(); it != taken.cend(); ++it) {
+            if (!m_values.contains(it.key()))
+                change({it.key(), std::nullopt, it.value(), Change::Kind::TakenOver, left});
         }
     }
-    if (!left.isEmpty())
-        setValue(filesToTakeOver, left);
-    else if (leftChanged)
-        removeObject(filesToTakeOver);
+    if (!resumed && !left.isEmpty())
+        change({TakeoverRecord::filesLeftKey, std::nullopt, left, Change::Kind::TakenOver, {}});
+    // A first start that said a file not read leaves a settings file, so that it is said once.
     QString failure;
-    if (takenOver || leftChanged || (!resumed && !m_earlierFilesLeftUnread.isEmpty()))
+    if (!m_changes.empty() || (!resumed && !m_earlierFilesLeftUnread.isEmpty()))
         write(&failure);
 }
 
-// Adds to `with` what `held` holds of the keys it does not hold, each by its kind; false, and
-// `with` as it was, when the settings file would then be too large to be read.
-bool UserDefaults::takeOverFrom(const QVariantMap &held, QVariantMap &with) const
+// The settings `file` holds (none when it is not there or not read, said), or nothing when it
+// could not be read now and is left to a later start.
+std::optional<QVariantMap> UserDefaults::earlierSettingsIn(const QString &file, bool resumed)
 {
-    QVariantMap taken = with;
-    for (auto it = held.cbegin(); it != held.cend(); ++it) {
-        if (it.key() != filesToTakeOver && !taken.contains(it.key()))
-            taken.insert(it.key(), ofItsKind(it.key(), it.value()));
-    }
-    if (!SettingsFile::fits(taken))
-        return false;
-    with = std::move(taken);
-    return true;
+    if (EarlierSettingsFile::isAbsent(file))
+        return QVariantMap();
+    std::variant<QVariantMap, EarlierFileLeftUnread> read = EarlierSettingsFile::read(file);
+    if (auto *held = std::get_if<QVariantMap>(&read))
+        return std::move(*held);
+    const EarlierFileLeftUnread &unread = std::get<EarlierFileLeftUnread>(read);
+    const bool leftToLater = unread.why == EarlierFileLeftUnread::Why::Unreadable;
+    // One left to a later start was said at the start that first found it unreadable.
+    if (!leftToLater || !resumed)
+        m_earlierFilesLeftUnread.append(unread);
+    return leftToLater ? std::nullopt : std::optional(QVariantMap());
 }
 
-// The earlier files a start could not read, to be taken over at a later one.
-QStringList UserDefaults::filesLeftToTakeOver() const
+// What `held` comes to as taken over: each setting by its kind; none, and said, when the settings
+// it adds would make the settings file too large to be read.
+QVariantMap UserDefaults::takenOver(const QString &file, const QVariantMap &held)
 {
-    QStringList files;
-    const QVariant held = m_values.value(filesToTakeOver);
-    if (held.metaType().id() != QMetaType::QVariantList && held.metaType().id() != QMetaType::QStringList)
-        return files;
-    const QVariantList listed = held.toList();
-    for (const QVariant &file : listed) {
-        if (file.metaType().id() == QMetaType::QString)
-            files.append(file.toString());
+    QVariantMap taken;
+    QVariantMap with = m_values;
+    for (auto it = held.cbegin(); it != held.cend(); ++it) {
+        if (TakeoverRecord::isOwnKey(it.key()))
+            continue;
+        const QVariant value = ofItsKind(it.key(), it.value());
+        taken.insert(it.key(), value);
+        if (!with.contains(it.key()))
+            with.insert(it.key(), value);
     }
-    return files;
+    if (SettingsFile::fits(with))
+        return taken;
+    m_earlierFilesLeftUnread.append({file, EarlierFileLeftUnread::Why::WouldNotFit, {}});
+    return {};
 }
 
 // An ini file keeps every plain value as text. A key whose registered default is a flag takes a
@@ -346,22 +354,22 @@ QVariant UserDefaults::valueOfKind(const QString &key, bool (*isKind)(const QVar
 
 void UserDefaults::setValue(const QString &key, const QVariant &value)
 {
-    change({key, std::nullopt, value});
+    change({key, std::nullopt, value, Change::Kind::Plain, {}});
 }
 
 void UserDefaults::removeObject(const QString &key)
 {
-    change({key, std::nullopt, std::nullopt});
+    change({key, std::nullopt, std::nullopt, Change::Kind::Plain, {}});
 }
 
 void UserDefaults::setDictionaryEntry(const QString &key, const QString &entry, const QVariant &value)
 {
-    change({key, entry, value});
+    change({key, entry, value, Change::Kind::Plain, {}});
 }
 
 void UserDefaults::removeDictionaryEntry(const QString &key, const QString &entry)
 {
-    change({key, entry, std::nullopt});
+    change({key, entry, std::nullopt, Change::Kind::Plain, {}});
 }
 
 void UserDefaults::change(Change change)

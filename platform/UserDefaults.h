@@ -96,12 +96,18 @@ public:
     ~UserDefaults();
 
 private:
-    // A change not yet written: a key set or removed, or one entry of a dictionary key.
+    // A change not yet written: a key set or removed, or one entry of a dictionary key; or one of the
+    // takeover's, which never undoes what another start stored (TakeoverRecord): a setting taken
+    // over where the file holds none yet, or an earlier file left to take over read at last (its
+    // path the key, what it holds the value).
     struct Change
     {
+        enum class Kind { Plain, TakenOver, EarlierFileRead };
         QString key;
         std::optional<QString> entry;
         std::optional<QVariant> value; // nothing: removed
+        Kind kind = Kind::Plain;
+        QStringList outrankedBy; // a setting taken over: the files left that rank above its own
 
         // The key a value of another kind was kept under, when the change moved one aside.
         std::optional<QString> applyTo(QVariantMap &values) const;
@@ -118,8 +124,8 @@ private:
     void noteUnreadable(Unreadable what);
     QVariant valueOfKind(const QString &key, bool (*isKind)(const QVariant &)) const;
     void takeOverEarlierSettings();
-    bool takeOverFrom(const QVariantMap &held, QVariantMap &with) const;
-    QStringList filesLeftToTakeOver() const;
+    std::optional<QVariantMap> earlierSettingsIn(const QString &file, bool resumed);
+    QVariantMap takenOver(const QString &file, const QVariantMap &held);
     QVariant ofItsKind(const QString &key, const QVariant &earlier) const;
     void change(Change change);
     bool write(QString *failure);

@@ -4,28 +4,34 @@
 #include "NoReadOverride.h"
 #include "OwnDefaultsFile.h"
 #include "SettingsFile.h"
+#include "SettingsFileLock.h"
 #include "SmallFileSystem.h"
 #include "TestFiles.h"
 #include "TestPrinting.h"
 #include "WatchedFifo.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include <climits>
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -1118,9 +1124,9 @@ TEST_F(UserDefaultsTest, TheTakeoverNeedsNoRoomInTheTemporaryFolder)
 }
 
 // An earlier file that cannot be read now (mode 000, read as any user) is said with the system's
-// words at every start until one reads it, and no write ends its takeover: not the takeover's, nor
-// the first change after it. The start that can read it takes over what the settings file does not
-// hold yet (the default project); the project list taken over before and the flag changed since
+// words at the first start that finds it so, and no more, and no write ends its takeover: not the
+// takeover's, nor the first change after it. The start that can read it takes over what the settings file
+// does not hold yet (the default project); the project list taken over before and the flag changed since
 // stay. Then the takeover is done and said no more.
 TEST_F(UserDefaultsTest, AnEarlierFileThatCannotBeReadIsTakenOverAtALaterStart)
 {
@@ -1150,13 +1156,19 @@ TEST_F(UserDefaultsTest, AnEarlierFileThatCannotBeReadIsTakenOverAtALaterStart)
             ::close(descriptor);
             GTEST_SKIP() << "this user reads a file of mode 000 and cannot be kept from it";
         }
-        for (const char *when : {"the first start", "the start after a change"}) {
+        for (const bool first : {true, false}) {
+            const char *when = first ? "the first start" : "the start after a change";
             start();
-            ASSERT_EQ(defaults.earlierFilesNotRead().size(), 1) << when;
-            const UserDefaults::EarlierFileLeftUnread &unread = defaults.earlierFilesNotRead().constFirst();
-            EXPECT_EQ(unread.path, organisationFile) << when;
-            EXPECT_EQ(unread.why, Why::Unreadable) << when;
-            EXPECT_EQ(unread.cause, QStringLiteral("Permission denied")) << when;
+            if (first) {
+                ASSERT_EQ(defaults.earlierFilesNotRead().size(), 1) << when;
+                const UserDefaults::EarlierFileLeftUnread &unread =
+                    defaults.earlierFilesNotRead().constFirst();
+                EXPECT_EQ(unread.path, organisationFile) << when;
+                EXPECT_EQ(unread.why, Why::Unreadable) << when;
+                EXPECT_EQ(unread.cause, QStringLiteral("Permission denied")) << when;
+            } else {
+                EXPECT_TRUE(defaults.earlierFilesNotRead().isEmpty()) << when << ": said once";
+            }
             EXPECT_EQ(defaults.dictionaryForKey(QStringLiteral("businesses")), businesses) << when;
             EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QString()) << when;
             EXPECT_TRUE(QFile::exists(own)) << when;
@@ -1285,4 +1297,215 @@ TEST_F(UserDefaultsTest, AnEarlierFileInAFolderThatMayNotBeSearchedIsTakenOverLa
     EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("Shop"));
     UserDefaults::useFile(m_defaults.path());
     EXPECT_TRUE(QFile::remove(UsersFiles().own));
+}
+
+namespace {
+
+// The user's settings folder of the test the other start of the next test belongs to.
+const char *const otherStartFolderVariable = "TARVIK_TAKEOVER_OTHER_START_FOLDER";
+
+// A link that leads to itself at `path`: a file no user can read.
+bool makeLinkLoop(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    return ::symlink(QFile::encodeName(QFileInfo(path).fileName()).constData(),
+                     QFile::encodeName(path).constData()) == 0;
+}
+
+// Whether the process is stopped by a signal, as /proc tells: the state after its name.
+bool isStopped(qint64 process)
+{
+    const QByteArray stat = TestFiles::read(QStringLiteral("/proc/%1/stat").arg(process));
+    const qsizetype nameEnd = stat.lastIndexOf(')');
+    return nameEnd >= 0 && stat.mid(nameEnd + 2, 1) == "T";
+}
+
+// A start of the program on the user's settings: the store reads them, taking over an earlier
+// version's, at its first use.
+UserDefaults &startOnUsersSettings()
+{
+    UserDefaults::useFile({});
+    UserDefaults &defaults = UserDefaults::standard();
+    defaults.registerDefaults({{QStringLiteral("showUpdateWindow"), true}});
+    defaults.earlierFilesNotRead();
+    return defaults;
+}
+
+} // namespace
+
+// The other start of the next test: a first start, in the test's settings folder.
+TEST(UserDefaultsChild, StartsOnTheEarlierSettings)
+{
+    const QString folder = qEnvironmentVariable(otherStartFolderVariable);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "run by UserDefaultsTest.TwoFirstStartsNeverUndoWhatTheOtherStored";
+    const VariableAs home("HOME", qEnvironmentVariable("TARVIK_TAKEOVER_OTHER_START_HOME"));
+    const VariableAs config("XDG_CONFIG_HOME", qEnvironmentVariable("TARVIK_TAKEOVER_OTHER_START_CONFIG"));
+    ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), folder);
+    startOnUsersSettings();
+    UserDefaults::useFile(TestEnvironment::freshFolder() + QStringLiteral("/defaults.json"));
+}
+
+// Two first starts after an earlier version (a double click twice): the other start reads the
+// earlier file and is stopped before it writes what it took over; this one takes over, adds a
+// project, makes it the default and shows the update window again, and is told it is stored. The
+// other start's takeover, written after, undoes none of it, nor lists the unreadable file twice.
+TEST_F(UserDefaultsTest, TwoFirstStartsNeverUndoWhatTheOtherStored)
+{
+    const OwnSystemSettingsFolder system;
+    const UsersFiles files;
+    ASSERT_TRUE(writeEarlierSettings(files.program));
+    ASSERT_TRUE(makeLinkLoop(files.organisation));
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(files.program).constData(), IN_CLOSE_NOWRITE), 0);
+    // Held until the other start is stopped: it cannot write before.
+    std::optional<SettingsFileLock> lock(std::in_place, files.own);
+    ASSERT_TRUE(lock->isHeld());
+    QProcess other;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(otherStartFolderVariable), files.folder);
+    environment.insert(QStringLiteral("TARVIK_TAKEOVER_OTHER_START_HOME"), qEnvironmentVariable("HOME"));
+    environment.insert(QStringLiteral("TARVIK_TAKEOVER_OTHER_START_CONFIG"),
+                       qEnvironmentVariable("XDG_CONFIG_HOME"));
+    other.setProcessEnvironment(environment);
+    other.setProcessChannelMode(QProcess::MergedChannels);
+    other.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=UserDefaultsChild.StartsOnTheEarlierSettings")});
+    ASSERT_TRUE(other.waitForStarted());
+    // A bound on the other start's progress, not on its speed: it has read the file long before.
+    pollfd read = {watch, POLLIN, 0};
+    ASSERT_EQ(::poll(&read, 1, 120000), 1) << "the other start never read the earlier file";
+    ::close(watch);
+    ASSERT_EQ(::kill(static_cast<pid_t>(other.processId()), SIGSTOP), 0);
+    for (int waited = 0; !isStopped(other.processId()); ++waited) {
+        ASSERT_LT(waited, 100000) << "the other start never stopped";
+        QThread::msleep(1);
+    }
+    lock.reset();
+
+    UserDefaults &defaults = startOnUsersSettings();
+    ASSERT_EQ(defaults.dictionaryForKey(QStringLiteral("businesses")), earlierBusinesses);
+    defaults.setDictionaryEntry(QStringLiteral("businesses"), QStringLiteral("Added"),
+                                QStringLiteral("/data/added.pdb"));
+    defaults.setValue(QStringLiteral("defaultBusiness"), QStringLiteral("Added"));
+    defaults.setValue(QStringLiteral("showUpdateWindow"), true);
+    ASSERT_TRUE(defaults.synchronize());
+    ASSERT_EQ(::kill(static_cast<pid_t>(other.processId()), SIGCONT), 0);
+    ASSERT_TRUE(other.waitForFinished(120000));
+    const QString said = QString::fromLocal8Bit(other.readAll());
+    ASSERT_EQ(other.exitCode(), 0) << said.toStdString();
+    ASSERT_FALSE(said.contains(QStringLiteral("SKIPPED"))) << said.toStdString();
+
+    for (const char *when : {"as written", "at the next start"}) {
+        UserDefaults &later = startOnUsersSettings();
+        QVariantMap businesses = earlierBusinesses;
+        businesses.insert(QStringLiteral("Added"), QStringLiteral("/data/added.pdb"));
+        EXPECT_EQ(later.dictionaryForKey(QStringLiteral("businesses")), businesses) << when;
+        EXPECT_EQ(later.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("Added")) << when;
+        EXPECT_EQ(withKind(later.valueForKey(QStringLiteral("showUpdateWindow"))), withKind(true)) << when;
+        EXPECT_EQ(later.valueForKey(QStringLiteral("earlierSettingsToTakeOver")).toStringList(),
+                  QStringList{files.organisation})
+            << when;
+    }
+    for (const QString &file : {files.own, files.program, files.organisation})
+        EXPECT_TRUE(QFile::remove(file)) << file.toStdString();
+}
+
+// The organisation's earlier file is taken over at a start where the program's own, ranked above
+// it, could not be read (a link that leads to itself, for any user); that is said at that start
+// only. The start that reads the program's file takes its values where the user changed nothing
+// since: the default project, the flag; the project list the user added to stays the user's, a
+// setting only the organisation kept stays.
+TEST_F(UserDefaultsTest, ASettingTakenFromALowerRankedFileGivesWayToTheHigherOnceRead)
+{
+    const OwnSystemSettingsFolder system;
+    const UsersFiles files;
+    const QVariantMap other{{QStringLiteral("Other"), QStringLiteral("/o.pdb")}};
+    ASSERT_TRUE(
+        writeAsAnEarlierVersion(files.organisation, {{QStringLiteral("defaultBusiness"), QStringLiteral("0")},
+                                                     {QStringLiteral("businesses"), other},
+                                                     {QStringLiteral("showUpdateWindow"), false},
+                                                     {QStringLiteral("sheet"), QStringLiteral("kept")}}));
+    ASSERT_TRUE(makeLinkLoop(files.program));
+    UserDefaults &defaults = startOnUsersSettings();
+    EXPECT_EQ(pathsNotRead(defaults), QStringList{files.program});
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("0"));
+    defaults.setDictionaryEntry(QStringLiteral("businesses"), QStringLiteral("Added"),
+                                QStringLiteral("/a.pdb"));
+    ASSERT_TRUE(defaults.synchronize());
+    startOnUsersSettings();
+    EXPECT_EQ(pathsNotRead(defaults), QStringList()) << "said once";
+    EXPECT_FALSE(defaults.boolForKey(QStringLiteral("showUpdateWindow")));
+
+    ASSERT_TRUE(QFile::remove(files.program));
+    ASSERT_TRUE(
+        writeAsAnEarlierVersion(files.program, {{QStringLiteral("defaultBusiness"), QStringLiteral("Shop")},
+                                                {QStringLiteral("businesses"), earlierBusinesses},
+                                                {QStringLiteral("showUpdateWindow"), true}}));
+    QVariantMap businesses = other;
+    businesses.insert(QStringLiteral("Added"), QStringLiteral("/a.pdb"));
+    for (const char *when : {"the start that reads it", "the start after it"}) {
+        startOnUsersSettings();
+        EXPECT_EQ(pathsNotRead(defaults), QStringList()) << when;
+        EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("Shop")) << when;
+        EXPECT_EQ(withKind(defaults.valueForKey(QStringLiteral("showUpdateWindow"))), withKind(true)) << when;
+        EXPECT_EQ(defaults.dictionaryForKey(QStringLiteral("businesses")), businesses) << when;
+        EXPECT_EQ(defaults.stringForKey(QStringLiteral("sheet")), QStringLiteral("kept")) << when;
+        EXPECT_FALSE(defaults.valueForKey(QStringLiteral("earlierSettingsToTakeOver")).isValid()) << when;
+        EXPECT_FALSE(defaults.valueForKey(QStringLiteral("earlierSettingsOutranked")).isValid()) << when;
+    }
+    for (const QString &file : {files.own, files.program, files.organisation})
+        EXPECT_TRUE(QFile::remove(file)) << file.toStdString();
+}
+
+// Three earlier files of one setting, the two best ranked unreadable at the first start (links
+// that lead to themselves), made readable one after the other in either order: at each start the
+// setting holds the value of the best ranked file read so far that holds it.
+TEST_F(UserDefaultsTest, ASettingTakenOverHoldsTheBestRankedValueReadSoFar)
+{
+    const OwnSystemSettingsFolder system;
+    const UsersFiles files;
+    const QString systemFile = system.path() + QStringLiteral("/Tarvik.conf");
+    struct Step
+    {
+        const QString *file;
+        const char *holds; // nullptr: the file holds no default project
+        const char *then;
+    };
+    struct Case
+    {
+        const char *what;
+        Step first;
+        Step second;
+    };
+    for (const Case &c : {
+             Case{"the organisation's, then the program's",
+                  {&files.organisation, "1", "1"},
+                  {&files.program, "0", "0"}},
+             Case{"the program's, then the organisation's",
+                  {&files.program, "0", "0"},
+                  {&files.organisation, "1", "0"}},
+             Case{"the program's holding none, then the organisation's",
+                  {&files.program, nullptr, "3"},
+                  {&files.organisation, "1", "1"}},
+         }) {
+        ASSERT_TRUE(
+            writeAsAnEarlierVersion(systemFile, {{QStringLiteral("defaultBusiness"), QStringLiteral("3")}}));
+        ASSERT_TRUE(makeLinkLoop(files.program)) << c.what;
+        ASSERT_TRUE(makeLinkLoop(files.organisation)) << c.what;
+        UserDefaults &defaults = startOnUsersSettings();
+        EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("3")) << c.what;
+        for (const Step &step : {c.first, c.second}) {
+            ASSERT_TRUE(QFile::remove(*step.file)) << c.what;
+            QVariantMap held{{QStringLiteral("sheet"), QStringLiteral("any")}};
+            if (step.holds)
+                held.insert(QStringLiteral("defaultBusiness"), QString::fromUtf8(step.holds));
+            ASSERT_TRUE(writeAsAnEarlierVersion(*step.file, held)) << c.what;
+            startOnUsersSettings();
+            EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QString::fromUtf8(step.then))
+                << c.what << ", " << step.file->toStdString();
+        }
+        for (const QString &file : {files.own, files.program, files.organisation, systemFile})
+            EXPECT_TRUE(QFile::remove(file)) << c.what;
+    }
 }
