@@ -28,20 +28,23 @@ void keepOrRemove(QVariantMap &values, const QString &key, const QVariant &value
         values.remove(key);
 }
 
-// The setting `key` took the value of the file ranked `rank` among `left`: it gives way now only to
-// the files ranked above that one, and with that value.
-void outrankedAgain(QVariantMap &outranked, const QStringList &left, qsizetype rank, const QString &key,
-                    const QVariant &value)
+// The settings `tookValues` took the values of the file ranked `rank` among `left`: they give way
+// now only to the files ranked above that one, and with those values.
+void outrankedAgain(QVariantMap &outranked, const QStringList &left, qsizetype rank,
+                    const QVariantMap &tookValues)
 {
     for (auto it = outranked.begin(); it != outranked.end(); ++it) {
         QVariantMap giving = dictionaryOf(*it);
-        if (!giving.contains(key))
-            continue;
         const qsizetype above = left.indexOf(it.key());
-        if (above >= 0 && above < rank)
-            giving.insert(key, value);
-        else
-            giving.remove(key);
+        const bool ranksAbove = above >= 0 && above < rank;
+        for (auto took = tookValues.cbegin(); took != tookValues.cend(); ++took) {
+            if (!giving.contains(took.key()))
+                continue;
+            if (ranksAbove)
+                giving.insert(took.key(), *took);
+            else
+                giving.remove(took.key());
+        }
         *it = giving;
     }
 }
@@ -67,17 +70,21 @@ QStringList filesLeft(const QVariantMap &values)
     return files;
 }
 
-void takeOver(QVariantMap &values, const QString &key, const QVariant &value, const QStringList &outrankedBy)
+void takeOver(QVariantMap &values, const QVariantMap &taken, const QStringList &outrankedBy)
 {
-    if (values.contains(key))
-        return;
-    values.insert(key, value);
-    if (outrankedBy.isEmpty())
+    QVariantMap written;
+    for (auto it = taken.cbegin(); it != taken.cend(); ++it) {
+        if (!values.contains(it.key())) {
+            values.insert(it.key(), *it);
+            written.insert(it.key(), *it);
+        }
+    }
+    if (written.isEmpty() || outrankedBy.isEmpty())
         return;
     QVariantMap outranked = dictionaryOf(values.value(outrankedKey));
     for (const QString &file : outrankedBy) {
         QVariantMap giving = dictionaryOf(outranked.value(file));
-        giving.insert(key, value);
+        giving.insert(written);
         outranked.insert(file, giving);
     }
     values.insert(outrankedKey, outranked);
@@ -86,16 +93,16 @@ void takeOver(QVariantMap &values, const QString &key, const QVariant &value, co
 void fileRead(QVariantMap &values, const QString &file, const QVariantMap &held)
 {
     QStringList left = filesLeft(values);
-    const qsizetype rank = left.indexOf(file);
     QVariantMap outranked = dictionaryOf(values.value(outrankedKey));
     const QVariantMap givingWay = dictionaryOf(outranked.take(file));
+    QVariantMap tookValues;
     for (auto it = givingWay.cbegin(); it != givingWay.cend(); ++it) {
         // Changed since it was taken over: the user's value stays.
-        if (!held.contains(it.key()) || !sameValue(values.value(it.key()), *it))
-            continue;
-        values.insert(it.key(), held.value(it.key()));
-        outrankedAgain(outranked, left, rank, it.key(), held.value(it.key()));
+        if (held.contains(it.key()) && sameValue(values.value(it.key()), *it))
+            tookValues.insert(it.key(), held.value(it.key()));
     }
+    values.insert(tookValues);
+    outrankedAgain(outranked, left, left.indexOf(file), tookValues);
     for (auto it = outranked.begin(); it != outranked.end();)
         it = dictionaryOf(*it).isEmpty() ? outranked.erase(it) : std::next(it);
     keepOrRemove(values, outrankedKey, outranked, !outranked.isEmpty());

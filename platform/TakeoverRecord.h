@@ -22,9 +22,9 @@ bool isOwnKey(const QString &key);
 // The earlier files left to take over, best ranked first; an entry that is no path is passed over.
 QStringList filesLeft(const QVariantMap &values);
 
-// Sets `key` to `value` where `values` hold no value for it yet, and then remembers it as giving way
-// to each of `outrankedBy`.
-void takeOver(QVariantMap &values, const QString &key, const QVariant &value, const QStringList &outrankedBy);
+// Sets each key of `taken` where `values` hold no value for it yet, and remembers those set as
+// giving way to each of `outrankedBy`.
+void takeOver(QVariantMap &values, const QVariantMap &taken, const QStringList &outrankedBy);
 
 // The earlier file `file`, left to take over, read at last (`held`, as taken over) or given up (held
 // empty): each setting that gives way to it and still has the value it was taken with takes the

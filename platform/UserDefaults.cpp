@@ -64,7 +64,7 @@ std::optional<QString> UserDefaults::Change::applyTo(QVariantMap &values) const
 {
     switch (kind) {
     case Kind::TakenOver:
-        TakeoverRecord::takeOver(values, key, value.value_or(QVariant()), outrankedBy);
+        TakeoverRecord::takeOver(values, value.value_or(QVariant()).toMap(), outrankedBy);
         return std::nullopt;
     case Kind::EarlierFileRead:
         TakeoverRecord::fileRead(values, key, value.value_or(QVariant()).toMap());
@@ -246,16 +246,23 @@ void UserDefaults::takeOverEarlierSettings()
             left.append(file);
             continue;
         }
-        const QVariantMap taken = takenOver(file, *held);
+        const QVariantMap taken = takenOver(file, *held, left);
         if (resumed)
             change({file, std::nullopt, taken, Change::Kind::EarlierFileRead, {}});
+        QVariantMap added;
         for (auto it = taken.cbegin(); it != taken.cend(); ++it) {
             if (!m_values.contains(it.key()))
-                change({it.key(), std::nullopt, it.value(), Change::Kind::TakenOver, left});
+                added.insert(it.key(), it.value());
         }
+        if (!added.isEmpty())
+            change({file, std::nullopt, added, Change::Kind::TakenOver, left});
     }
     if (!resumed && !left.isEmpty())
-        change({TakeoverRecord::filesLeftKey, std::nullopt, left, Change::Kind::TakenOver, {}});
+        change({{},
+                std::nullopt,
+                QVariantMap{{TakeoverRecord::filesLeftKey, left}},
+                Change::Kind::TakenOver,
+                {}});
     // A first start that said a file not read leaves a settings file, so that it is said once.
     QString failure;
     if (!m_changes.empty() || (!resumed && !m_earlierFilesLeftUnread.isEmpty()))
@@ -280,19 +287,18 @@ std::optional<QVariantMap> UserDefaults::earlierSettingsIn(const QString &file, 
 }
 
 // What `held` comes to as taken over: each setting by its kind; none, and said, when the settings
-// it adds would make the settings file too large to be read.
-QVariantMap UserDefaults::takenOver(const QString &file, const QVariantMap &held)
+// it adds (and what the file keeps of them to give way to `outrankedBy`) would make the settings
+// file too large to be read.
+QVariantMap UserDefaults::takenOver(const QString &file, const QVariantMap &held,
+                                    const QStringList &outrankedBy)
 {
     QVariantMap taken;
-    QVariantMap with = m_values;
     for (auto it = held.cbegin(); it != held.cend(); ++it) {
-        if (TakeoverRecord::isOwnKey(it.key()))
-            continue;
-        const QVariant value = ofItsKind(it.key(), it.value());
-        taken.insert(it.key(), value);
-        if (!with.contains(it.key()))
-            with.insert(it.key(), value);
+        if (!TakeoverRecord::isOwnKey(it.key()))
+            taken.insert(it.key(), ofItsKind(it.key(), it.value()));
     }
+    QVariantMap with = m_values;
+    TakeoverRecord::takeOver(with, taken, outrankedBy);
     if (SettingsFile::fits(with))
         return taken;
     m_earlierFilesLeftUnread.append({file, EarlierFileLeftUnread::Why::WouldNotFit, {}});

@@ -97,9 +97,9 @@ public:
 
 private:
     // A change not yet written: a key set or removed, or one entry of a dictionary key; or one of the
-    // takeover's, which never undoes what another start stored (TakeoverRecord): a setting taken
-    // over where the file holds none yet, or an earlier file left to take over read at last (its
-    // path the key, what it holds the value).
+    // takeover's, which never undoes what another start stored (TakeoverRecord): the settings taken
+    // over from an earlier file (its path the key, the settings the value), each set where the file
+    // holds none yet, or an earlier file left to take over read at last (the same).
     struct Change
     {
         enum class Kind { Plain, TakenOver, EarlierFileRead };
@@ -107,7 +107,7 @@ private:
         std::optional<QString> entry;
         std::optional<QVariant> value; // nothing: removed
         Kind kind = Kind::Plain;
-        QStringList outrankedBy; // a setting taken over: the files left that rank above its own
+        QStringList outrankedBy; // settings taken over: the files left that rank above theirs
 
         // The key a value of another kind was kept under, when the change moved one aside.
         std::optional<QString> applyTo(QVariantMap &values) const;
@@ -125,7 +125,7 @@ private:
     QVariant valueOfKind(const QString &key, bool (*isKind)(const QVariant &)) const;
     void takeOverEarlierSettings();
     std::optional<QVariantMap> earlierSettingsIn(const QString &file, bool resumed);
-    QVariantMap takenOver(const QString &file, const QVariantMap &held);
+    QVariantMap takenOver(const QString &file, const QVariantMap &held, const QStringList &outrankedBy);
     QVariant ofItsKind(const QString &key, const QVariant &earlier) const;
     void change(Change change);
     bool write(QString *failure);
