@@ -341,6 +341,32 @@ TEST_F(SettingsNotices, AnEarlierSettingsFileThatIsAFifoIsSaidOnceAndNeverWaited
     QFile::remove(earlier);
 }
 
+// An earlier version's file that no start can read (a link that leads to itself) is said at the
+// first start, with the system's words, and at no later one.
+TEST_F(SettingsNotices, AnEarlierFileThatNoStartCanReadIsSaidOnce)
+{
+    const UsersSettingsFiles files;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(files.program).path()));
+    ASSERT_EQ(::symlink("Tarvik One.conf", QFile::encodeName(files.program).constData()), 0);
+    UserDefaults::useFile({});
+    startApplication();
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    EXPECT_EQ(
+        m_alerts.shown().constFirst().request.informativeText,
+        QStringLiteral("No settings were read from %1 (Too many levels of symbolic links): the file could "
+                       "not be read. Its settings are taken over at a later start that can read it. The "
+                       "program starts without the settings that may be kept there.")
+            .arg(QDir::toNativeSeparators(files.program)));
+    for (const char *when : {"the second start", "the third start"}) {
+        m_delegate.reset();
+        Connector::sharedInstance().close();
+        UserDefaults::useFile({});
+        startApplication();
+        EXPECT_EQ(m_alerts.shown().size(), 1) << when << ": said once";
+    }
+    files.removeAll();
+}
+
 // The program takes an earlier version's settings over by their kinds: the update window's flag
 // written as 0 keeps the window hidden, and the project named "true" is the default project, which
 // opens.
