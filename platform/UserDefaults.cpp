@@ -299,7 +299,8 @@ QVariantMap UserDefaults::takenOver(const QString &file, const QVariantMap &held
     }
     QVariantMap with = m_values;
     TakeoverRecord::takeOver(with, taken, outrankedBy);
-    if (SettingsFile::fits(with))
+    // Nothing added: the file read fits as it is.
+    if (with.size() == m_values.size() || SettingsFile::fits(with))
         return taken;
     m_earlierFilesLeftUnread.append({file, EarlierFileLeftUnread::Why::WouldNotFit, {}});
     return {};
