@@ -74,9 +74,9 @@ public:
         QString cause; // the system's words for why an unreadable file could not be read
     };
     // Those files at this start: no regular file (a FIFO, a device, a folder; never opened), one
-    // that could not be opened or read (taken over at a later start that reads it), one larger than
-    // the settings file may be (never read), or one whose settings would make the settings file
-    // larger than that (not taken over).
+    // that could not be opened or read (listed at the first start that finds it so only; taken over
+    // at a later start that reads it), one larger than the settings file may be (never read), or
+    // one whose settings would make the settings file larger than that (not taken over).
     const QList<EarlierFileLeftUnread> &earlierFilesNotRead() const;
     // Told the reason, in words, when a write fails after one that succeeded (or the first one):
     // once for a run of failed writes.

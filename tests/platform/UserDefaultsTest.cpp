@@ -26,6 +26,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <random>
 #include <thread>
 
 #include <climits>
@@ -1507,5 +1508,77 @@ TEST_F(UserDefaultsTest, ASettingTakenOverHoldsTheBestRankedValueReadSoFar)
         }
         for (const QString &file : {files.own, files.program, files.organisation, systemFile})
             EXPECT_TRUE(QFile::remove(file)) << c.what;
+    }
+}
+
+// Random runs over the four earlier files, each holding some of the settings and each unreadable
+// (a link that leads to itself) at the first start or not, then made readable, started, and
+// changed by the user in a random order. After every start each setting holds what the user
+// set it to, else the value of the best ranked file read so far that holds it; a file is said
+// at the first start, when it cannot be read then, and at no other.
+TEST_F(UserDefaultsTest, RandomStartsKeepTheUsersValuesElseTheBestRankedRead)
+{
+    const OwnSystemSettingsFolder system;
+    const UsersFiles files;
+    const QStringList ranked{files.program, files.organisation,
+                             system.path() + QStringLiteral("/Tarvik/Tarvik One.conf"),
+                             system.path() + QStringLiteral("/Tarvik.conf")};
+    const QStringList keys{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    const QStringList keysHeld = QStringList(keys) << QStringLiteral("rank");
+    std::mt19937 random(20261216);
+    for (int run = 0; run < 120; ++run) {
+        SCOPED_TRACE(run);
+        std::vector<QVariantMap> held(ranked.size());
+        std::vector<bool> readable(ranked.size());
+        QStringList unreadableAtFirst;
+        for (qsizetype rank = 0; rank < ranked.size(); ++rank) {
+            held[rank].insert(QStringLiteral("rank"), QString::number(rank)); // every file holds one
+            for (const QString &key : keys) {
+                if (random() % 2)
+                    held[rank].insert(key, QStringLiteral("%1 of %2").arg(key).arg(rank));
+            }
+            ASSERT_TRUE(writeAsAnEarlierVersion(ranked[rank], held[rank]));
+            readable[rank] = random() % 2;
+            if (!readable[rank]) {
+                ASSERT_TRUE(QFile::rename(ranked[rank], ranked[rank] + QStringLiteral(".real")));
+                ASSERT_TRUE(makeLinkLoop(ranked[rank]));
+                unreadableAtFirst.append(ranked[rank]);
+            }
+        }
+        QVariantMap usersValues;
+        std::vector<bool> read = readable; // as the last start found them
+        UserDefaults &defaults = startOnUsersSettings();
+        EXPECT_EQ(pathsNotRead(defaults), unreadableAtFirst) << "the first start";
+        for (int step = 0; step < 8; ++step) {
+            const unsigned event = random() % 3;
+            const qsizetype rank = static_cast<qsizetype>(random() % ranked.size());
+            if (event == 0 && !readable[rank]) {
+                ASSERT_TRUE(QFile::remove(ranked[rank]));
+                ASSERT_TRUE(QFile::rename(ranked[rank] + QStringLiteral(".real"), ranked[rank]));
+                readable[rank] = true;
+            } else if (event == 1) {
+                const QString &key = keys[static_cast<qsizetype>(random() % keys.size())];
+                usersValues.insert(key, QStringLiteral("the user's %1").arg(step));
+                defaults.setValue(key, usersValues.value(key));
+                ASSERT_TRUE(defaults.synchronize());
+            } else if (event == 2) {
+                startOnUsersSettings();
+                EXPECT_EQ(pathsNotRead(defaults), QStringList()) << "said once";
+                read = readable;
+            }
+            for (const QString &key : keysHeld) {
+                QString expected = usersValues.value(key).toString();
+                for (qsizetype best = 0; expected.isEmpty() && best < ranked.size(); ++best) {
+                    if (read[best])
+                        expected = held[best].value(key).toString();
+                }
+                EXPECT_EQ(defaults.stringForKey(key), expected) << key.toStdString() << " at step " << step;
+            }
+        }
+        for (const QString &file : ranked) {
+            QFile::remove(file);
+            QFile::remove(file + QStringLiteral(".real"));
+        }
+        QFile::remove(files.own);
     }
 }
