@@ -1126,9 +1126,9 @@ TEST_F(UserDefaultsTest, TheTakeoverNeedsNoRoomInTheTemporaryFolder)
 
 // An earlier file that cannot be read now (mode 000, read as any user) is said with the system's
 // words at the first start that finds it so, and no more, and no write ends its takeover: not the
-// takeover's, nor the first change after it. The start that can read it takes over what the settings file
-// does not hold yet (the default project); the project list taken over before and the flag changed since
-// stay. Then the takeover is done and said no more.
+// takeover's, nor the first change after it. The start that can read it takes over what the
+// settings file does not hold yet (the default project); the project list taken over before and
+// the flag changed since stay. Then the takeover is done and said no more.
 TEST_F(UserDefaultsTest, AnEarlierFileThatCannotBeReadIsTakenOverAtALaterStart)
 {
     using Why = UserDefaults::EarlierFileLeftUnread::Why;
