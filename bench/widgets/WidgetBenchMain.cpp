@@ -3,6 +3,9 @@
 // no folder.
 #include "BenchArguments.h"
 
+#include <HeapReuse.h>
+#include <LocalZone.h>
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -11,6 +14,9 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program does at start-up: the heap keeps what it frees, the local zone is read once.
+    HeapReuse::keepFreedMemory();
+    LocalZone::readOnce();
     QApplication app(argc, argv);
     BenchArguments::take(argc, argv, {QString(), {}, {}, 0});
     benchmark::RunSpecifiedBenchmarks();

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <iterator>
+
 namespace {
 
 QString lastAlert(const ScriptedAlertPresenter &alerts)
@@ -45,7 +47,7 @@ TEST_F(ProductEditorFixture, EveryKindRefusesAWarehouseAnotherProgramDeletedWhil
     const qint64 product = products.at(0);
     // Stored before any is deleted: a new warehouse never takes the number of one deleted.
     QList<qint64> warehouses;
-    for (const auto &c : cases) {
+    while (warehouses.size() < qsizetype(std::size(cases))) {
         warehouses.append(addStock(QStringLiteral("Gone %1").arg(warehouses.size() + 1)));
         putOnStock(warehouses.last(), product, 10);
     }

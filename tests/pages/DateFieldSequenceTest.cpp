@@ -1,5 +1,7 @@
 #include "DateSequenceGenerator.h"
 
+#include <ChildProgress.h>
+
 #include <QProcess>
 #include <QSet>
 #include <QTextStream>
@@ -274,7 +276,7 @@ TEST(DateFieldSequences, KeepTheRulesInZonesWithGaps)
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--gtest_filter=DateFieldSequencesInZone.*")});
-        ASSERT_TRUE(child.waitForFinished(300000)) << zone;
+        ASSERT_TRUE(ChildProgress::waitForFinished(child)) << zone;
         const QString output = QString::fromUtf8(child.readAllStandardOutput());
         // The child's report alone, where it wrote one; all it wrote where it stopped short.
         const qsizetype begin = output.indexOf(QLatin1String(reportBegins));

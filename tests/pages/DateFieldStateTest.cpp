@@ -1,4 +1,5 @@
 #include <CalendarPick.h>
+#include <ChildProgress.h>
 #include <DateField.h>
 #include <WithTzVariable.h>
 
@@ -228,7 +229,7 @@ TEST(DateFieldState, IsAsTallAsTheFieldsBesideItAtTwiceTheScale)
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=DateFieldState.IsAsTallAsTheFieldsBesideIt")});
-    ASSERT_TRUE(child.waitForFinished(60000));
+    ASSERT_TRUE(ChildProgress::waitForFinished(child));
     const QString output = QString::fromUtf8(child.readAllStandardOutput());
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();

@@ -1,3 +1,4 @@
+#include <ChildProgress.h>
 #include <TestEnvironment.h>
 #include <TestFiles.h>
 #include <TextFont.h>
@@ -69,7 +70,7 @@ TEST(TextFont, TheBoxFontDrawsNoLetter)
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=TextFontChild.TheBoxFontDrawsNoLetter")});
-    ASSERT_TRUE(child.waitForFinished(120000));
+    ASSERT_TRUE(ChildProgress::waitForFinished(child));
     const QByteArray output = child.readAllStandardOutput();
     EXPECT_EQ(child.exitCode(), 0) << output.constData();
     EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();

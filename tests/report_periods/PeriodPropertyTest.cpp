@@ -1,3 +1,4 @@
+#include <ChildProgress.h>
 #include <ContragentPeriodQueries.h>
 #include <ContragentStatementQueries.h>
 #include <DynamicsReportData.h>
@@ -31,6 +32,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <iostream>
 #include <iterator>
 #include <random>
 #include <tuple>
@@ -133,6 +135,8 @@ public:
         : m_quarter(quarter), m_zone(quarter.tz), m_random(20260701u + quarter.jumpDay.month())
     {
         EXPECT_TRUE(TestProject::openSeeded(m_connector, TestProject::freshPath()));
+        // A test file needs no durability; this keeps each test's writes from waiting on the disk.
+        m_connector.execService(QStringLiteral("PRAGMA synchronous=OFF"));
         m_customer = storedContragent(m_connector, QStringLiteral("Customer"), {.balance = 777});
         m_employee = storedEmployee(m_connector, QStringLiteral("Clerk"));
         m_account = storedAccount(m_connector, QStringLiteral("Cash"), {});
@@ -494,16 +498,20 @@ TEST(PeriodPropertyChild, EveryReportCountsEachDocumentInThePeriodThatHoldsIt)
     const QList<ZoneQuarter> quarters = everyQuarter();
     ASSERT_LT(first, quarters.size());
     for (const ZoneQuarter &quarter : quarters.mid(first, quartersPerChild)) {
-        SCOPED_TRACE(quarter.tz.toStdString() + " " + quarter.jumpDay.toString(Qt::ISODate).toStdString());
+        const std::string named =
+            quarter.tz.toStdString() + " " + quarter.jumpDay.toString(Qt::ISODate).toStdString();
+        SCOPED_TRACE(named);
         const WithTzVariable zone(quarter.tz);
         PeriodProperty property(quarter);
         property.checkTheProgramsDays();
         property.checkEveryReport();
+        std::cout << "checked " << named << std::endl; // how far it came, should it stop
     }
 }
 
 // The quarters in child processes, a few to each, whose TZ is the first one's zone, as the program
-// reads its zone from the C library.
+// reads its zone from the C library. A child is waited for while it makes progress: a busy machine
+// may take minutes over what takes seconds on an idle one.
 TEST(PeriodProperty, InZonesWhoseClocksJump)
 {
     const QList<ZoneQuarter> quarters = everyQuarter();
@@ -517,7 +525,7 @@ TEST(PeriodProperty, InZonesWhoseClocksJump)
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--gtest_filter=PeriodPropertyChild.*")});
-        ASSERT_TRUE(child.waitForFinished(120000));
+        ASSERT_TRUE(ChildProgress::waitForFinished(child)) << child.readAll().constData();
         const QByteArray output = child.readAll();
         EXPECT_EQ(child.exitCode(), 0) << output.constData();
         EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();

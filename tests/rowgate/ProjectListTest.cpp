@@ -1,4 +1,5 @@
 #include "ProjectList.h"
+#include "ChildProgress.h"
 #include "OwnDefaultsFile.h"
 #include "TestFiles.h"
 #include "UserDefaults.h"
@@ -11,6 +12,8 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -103,9 +106,12 @@ TEST(ProjectListChild, AddsItsProjects)
         GTEST_SKIP() << "run by ProjectListTest.TwoProgramsAddingProjectsAtOnceKeepEveryLine";
     const QString program = qEnvironmentVariable(programVariable);
     UserDefaults::useFile(listFile);
+    // Told to go once the other has started too, however long a busy machine takes to start it:
+    // its parent bounds that wait, and this one waits while its parent does.
+    const pid_t parent = ::getppid();
     ASSERT_TRUE(TestFiles::write(listFile + QStringLiteral(".ready-") + program, {}));
-    for (int waited = 0; !QFile::exists(listFile + QStringLiteral(".go")); ++waited) {
-        ASSERT_LT(waited, 10000) << "never told to go";
+    while (!QFile::exists(listFile + QStringLiteral(".go"))) {
+        ASSERT_EQ(::getppid(), parent) << "never told to go";
         QThread::msleep(1);
     }
     for (int line = 0; line < linesAdded; ++line)
@@ -143,7 +149,7 @@ TEST_F(ProjectListTest, TwoProgramsAddingProjectsAtOnceKeepEveryLine)
     }
     ASSERT_TRUE(TestFiles::write(m_defaults.path() + QStringLiteral(".go"), {}));
     for (const auto &child : programs) {
-        ASSERT_TRUE(child->waitForFinished(120000));
+        ASSERT_TRUE(ChildProgress::waitForFinished(*child));
         EXPECT_EQ(child->exitCode(), 0) << child->readAll().toStdString();
     }
     UserDefaults::useFile(m_defaults.path());

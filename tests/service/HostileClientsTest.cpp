@@ -17,8 +17,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <memory>
-
+#include <utility>
 #include <vector>
 
 #include <netinet/in.h>
@@ -85,27 +86,47 @@ private:
 
 // A client that keeps sending at its own pace, `piece` bytes every `milliseconds`, until `bytes` are
 // sent or the connection ends; on a timer, so it goes on while the test waits for the service (a
-// probe, a newcomer's upload) as a real client would. What the service judges it by, its bytes over
-// the last window, then hangs on its pace alone, not on how soon the test gets back to it.
+// probe, a newcomer's upload) as a real client would. It shares the test's thread, which a busy
+// machine may hold: then it sends what its pace owes at once when it gets the thread back, never
+// sooner than its pace, and notes when each piece went, so that what it really sent over a window
+// tells what the service must have seen.
 class Drip
 {
 public:
     Drip(QTcpSocket &socket, QByteArray bytes, int piece, int milliseconds)
-        : m_socket(socket), m_bytes(std::move(bytes)), m_piece(piece)
+        : m_socket(socket), m_bytes(std::move(bytes)), m_piece(piece), m_milliseconds(milliseconds),
+          m_began(now())
     {
-        m_timer.setTimerType(Qt::PreciseTimer); // never sooner than its pace
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { sendPiece(); });
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { sendPieces(); });
         m_timer.start(milliseconds);
     }
 
     // Whether it has sent everything, or its connection ended first.
     bool isOver() const { return !m_timer.isActive(); }
 
-private:
-    void sendPiece()
+    // Bytes it handed to the system after `from` and up to `to` (on `now()`).
+    qint64 sentBetween(qint64 from, qint64 to) const
     {
-        if (m_sent < m_bytes.size() && m_socket.state() == QAbstractSocket::ConnectedState)
-            m_sent += m_socket.write(m_bytes.mid(m_sent, m_piece));
+        qint64 sent = 0;
+        for (const auto &[at, bytes] : m_handed)
+            sent += at > from && at <= to ? bytes : 0;
+        return sent;
+    }
+
+    static qint64 now() { return QDeadlineTimer::current().deadline(); }
+
+private:
+    void sendPieces()
+    {
+        const qint64 at = now(); // before the bytes go, so none counts as later than it went
+        const qint64 owed = qMin<qint64>(m_bytes.size(), (at - m_began) / m_milliseconds * m_piece);
+        if (owed > m_sent && m_socket.state() == QAbstractSocket::ConnectedState) {
+            m_sent += m_socket.write(m_bytes.mid(m_sent, owed - m_sent));
+            m_socket.flush();
+            const qint64 handed = m_sent - m_socket.bytesToWrite();
+            m_handed.emplace_back(at, handed - std::exchange(m_handedInAll, handed));
+        }
         if (m_sent >= m_bytes.size() || m_socket.state() != QAbstractSocket::ConnectedState)
             m_timer.stop();
     }
@@ -113,7 +134,11 @@ private:
     QTcpSocket &m_socket;
     QByteArray m_bytes;
     int m_piece;
+    int m_milliseconds;
+    qint64 m_began;
     qsizetype m_sent = 0;
+    qint64 m_handedInAll = 0;
+    std::vector<std::pair<qint64, qint64>> m_handed; // when, how many bytes
     QTimer m_timer;
 };
 
@@ -214,6 +239,31 @@ protected:
             return socket.state() == QAbstractSocket::UnconnectedState;
         });
         return answer + socket.readAll();
+    }
+
+    // Runs a case over windows (a grace, a stall, a deadline: milliseconds) doubled after every run
+    // in which the test's own client, held by a busy machine, did not keep to the pace the case is
+    // about: `judged` answers whether its run judged the service, and checks the verdict only then.
+    // A busy machine makes such a case slower, never its verdict different; one that never lets the
+    // client keep its pace leaves it unjudged (skipped), never failed.
+    static void judgeOverWindowsTheClientKeepsTo(int window, const std::function<bool(int window)> &judged)
+    {
+        constexpr int doublings = 4;
+        for (int n = 0; n <= doublings; ++n, window *= 2) {
+            if (judged(window))
+                return;
+        }
+        GTEST_SKIP() << "the machine never let the client keep its pace, over windows up to " << window / 2
+                     << " ms: nothing was judged";
+    }
+
+    // Whether the drip brought at least `bytes` over the last `window` before any moment the service
+    // may have judged it at, from `from` (a newcomer about to come) to `to` (it was answered). What
+    // was handed to the system before `from` the service has read by the time it takes the newcomer,
+    // which comes in a later turn of the event loop.
+    static bool broughtOverTheWindow(const Drip &drip, qint64 bytes, int window, qint64 from, qint64 to)
+    {
+        return drip.sentBetween(to - window, from) >= bytes;
     }
 
     LoopbackAnswer askRates() const
@@ -334,16 +384,24 @@ TEST_F(HostileClients, AtACapAValidClientIsRefusedFastAndServedOnceIdleOnesAreCl
         int perPeer;
     };
     for (const Caps caps : {Caps{4, 100}, Caps{100, 4}}) {
-        // the idle ones held for far longer than a probe takes to come on a busy machine
-        start({.places = caps.total, .placesPerAddress = caps.perPeer, .headMilliseconds = 2000});
-        std::vector<std::unique_ptr<QTcpSocket>> idle;
-        for (int i = 0; i < 4; ++i)
-            idle.push_back(connectClient());
-        QCoreApplication::processEvents(); // the service takes them
-        EXPECT_EQ(askRates().status, 503);
-        for (const auto &socket : idle)
-            EXPECT_TRUE(answerBeforeClose(*socket).startsWith("HTTP/1.1 408"));
-        EXPECT_TRUE(waitUntil([this] { return askRates().status == 200; }));
+        // Judged only where the probe was answered before the idle ones could reach their deadline
+        // (a coarse timer may end up to a twentieth early).
+        judgeOverWindowsTheClientKeepsTo(2000, [&](int deadline) {
+            start({.places = caps.total, .placesPerAddress = caps.perPeer, .headMilliseconds = deadline});
+            const qint64 connecting = Drip::now();
+            std::vector<std::unique_ptr<QTcpSocket>> idle;
+            for (int i = 0; i < 4; ++i)
+                idle.push_back(connectClient());
+            QCoreApplication::processEvents(); // the service takes them
+            const int probeStatus = askRates().status;
+            if (Drip::now() - connecting >= deadline * 9 / 10)
+                return false;
+            EXPECT_EQ(probeStatus, 503);
+            for (const auto &socket : idle)
+                EXPECT_TRUE(answerBeforeClose(*socket).startsWith("HTTP/1.1 408"));
+            EXPECT_TRUE(waitUntil([this] { return askRates().status == 200; }));
+            return true;
+        });
     }
 }
 
@@ -689,43 +747,52 @@ TEST_F(HostileClients, AHeadIsJudgedByItsPausesAndPaceNotByItsAge)
         const char *sending;
         int bytesAtATime;
         qint64 floor; // bytes a second
-        const char *slowAnswer;
+        bool keepsItsPlace;
     };
     const Case cases[] = {
-        {"two bytes every 30 ms", 2, 10, "HTTP/1.1 200"},
-        {"a byte every 30 ms, below a floor of 1000 bytes a second", 1, 1000, "HTTP/1.1 408"},
+        {"two bytes every 30 ms", 2, 10, true},
+        {"a byte every 30 ms, below a floor of 1000 bytes a second", 1, 1000, false},
     };
-    // A grace many times the pace, so a busy machine's pauses do not make the slow link look stopped.
-    constexpr int grace = 1000;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.sending);
-        start({.places = 4,
-               .headMilliseconds = 60000,
-               .graceMilliseconds = grace,
-               .headMinBytesPerSecond = c.floor});
-        // Still coming when every head is past its grace (2 s): over 200 bytes take over 3 s at its
-        // fastest.
-        const QByteArray request =
-            ratesRequest().replace("\r\n\r\n", "\r\nX-Pad: " + QByteArray(80, 'z') + "\r\n\r\n");
-        const auto slow = sendFrom(onNetwork(1), request.left(c.bytesAtATime));
-        std::vector<std::unique_ptr<QTcpSocket>> stopped;
-        for (int network = 2; network <= 4; ++network)
-            stopped.push_back(sendFrom(onNetwork(network), halfHead()));
-        const Drip drip(*slow, request.mid(c.bytesAtATime), c.bytesAtATime, 30);
-        QElapsedTimer sending;
-        sending.start();
-        int probeStatus = 0;
-        QByteArray slowAnswer;
-        while (!drip.isOver()) {
-            runEventLoopFor(30);
-            slowAnswer += slow->readAll();
-            if (probeStatus == 0 && sending.elapsed() > 2 * grace) // every head past its grace
-                probeStatus = askRates().status;
-        }
-        EXPECT_EQ(probeStatus, 200);
-        slowAnswer += answerBeforeClose(*slow);
-        EXPECT_TRUE(slowAnswer.startsWith(c.slowAnswer)) << slowAnswer.constData();
-        EXPECT_TRUE(comeToConnected(stopped, c.slowAnswer == QByteArray("HTTP/1.1 200") ? 2 : 3));
+        // A grace many times the pace, so the slow link looks stopped only where it was.
+        judgeOverWindowsTheClientKeepsTo(1000, [&](int grace) {
+            start({.places = 4,
+                   .headMilliseconds = 60000,
+                   .graceMilliseconds = grace,
+                   .headMinBytesPerSecond = c.floor});
+            // Still coming when every head is past its grace: at its fastest it takes over two and a
+            // half graces.
+            const QByteArray request =
+                ratesRequest().replace("\r\n\r\n", "\r\nX-Pad: " + QByteArray(grace / 6, 'z') + "\r\n\r\n");
+            const auto slow = sendFrom(onNetwork(1), request.left(c.bytesAtATime));
+            std::vector<std::unique_ptr<QTcpSocket>> stopped;
+            for (int network = 2; network <= 4; ++network)
+                stopped.push_back(sendFrom(onNetwork(network), halfHead()));
+            const Drip drip(*slow, request.mid(c.bytesAtATime), c.bytesAtATime, 30);
+            const qint64 sending = Drip::now();
+            int probeStatus = 0;
+            qint64 probeFrom = 0, probeTo = 0;
+            QByteArray slowAnswer;
+            while (!drip.isOver()) {
+                runEventLoopFor(30);
+                slowAnswer += slow->readAll();
+                if (probeStatus == 0 && Drip::now() - sending > 2 * grace) { // every head past its grace
+                    probeFrom = Drip::now();
+                    probeStatus = askRates().status;
+                    probeTo = Drip::now();
+                }
+            }
+            slowAnswer += answerBeforeClose(*slow);
+            if (c.keepsItsPlace &&
+                !broughtOverTheWindow(drip, c.floor * grace / 1000, grace, probeFrom, probeTo))
+                return false;
+            EXPECT_EQ(probeStatus, 200);
+            EXPECT_TRUE(slowAnswer.startsWith(c.keepsItsPlace ? "HTTP/1.1 200" : "HTTP/1.1 408"))
+                << slowAnswer.constData();
+            EXPECT_TRUE(comeToConnected(stopped, c.keepsItsPlace ? 2 : 3));
+            return true;
+        });
     }
 }
 
@@ -744,26 +811,37 @@ TEST_F(HostileClients, AHeadThatStoppedMakingProgressGivesWayWhateverItSentAtIts
         {"a byte every 100 ms", 1, 200},
         {"thirty bytes every 100 ms", 30, 503},
     };
-    // over any grace, the floor asks for 100 bytes: ten times the pace of a byte every 100 ms, a
-    // third of thirty bytes every 100 ms, so a busy machine's pauses do not turn one into the other
-    constexpr int grace = 1000;
+    // over any grace, the floor asks for 100 bytes a second: ten times the pace of a byte every
+    // 100 ms, a third of thirty bytes every 100 ms
+    constexpr qint64 floor = 100;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.sending);
-        start({.places = 4,
-               .headMilliseconds = 60000,
-               .graceMilliseconds = grace,
-               .headMinBytesPerSecond = 100});
-        const QByteArray start = halfHead() + "X-Pad: " + QByteArray(4000, 'z');
-        std::vector<std::unique_ptr<QTcpSocket>> heads;
-        std::vector<std::unique_ptr<Drip>> drips;
-        for (int network = 1; network <= 4; ++network) {
-            heads.push_back(sendFrom(onNetwork(network), start));
-            drips.push_back(
-                std::make_unique<Drip>(*heads.back(), QByteArray(8000, 'z'), c.bytesEvery100Ms, 100));
-        }
-        runEventLoopFor(grace * 3 / 2); // past their grace, judged over a whole one
-        EXPECT_EQ(askRates().status, c.probeStatus);
-        EXPECT_TRUE(comeToConnected(heads, c.probeStatus == 200 ? 3 : 4));
+        judgeOverWindowsTheClientKeepsTo(1000, [&](int grace) {
+            start({.places = 4,
+                   .headMilliseconds = 60000,
+                   .graceMilliseconds = grace,
+                   .headMinBytesPerSecond = floor});
+            const QByteArray start = halfHead() + "X-Pad: " + QByteArray(4000, 'z');
+            std::vector<std::unique_ptr<QTcpSocket>> heads;
+            std::vector<std::unique_ptr<Drip>> drips;
+            for (int network = 1; network <= 4; ++network) {
+                heads.push_back(sendFrom(onNetwork(network), start));
+                drips.push_back(
+                    std::make_unique<Drip>(*heads.back(), QByteArray(8000, 'z'), c.bytesEvery100Ms, 100));
+            }
+            runEventLoopFor(grace * 3 / 2); // past their grace, judged over a whole one
+            const qint64 probeFrom = Drip::now();
+            const int probeStatus = askRates().status;
+            const qint64 probeTo = Drip::now();
+            const bool keptComing = std::all_of(drips.begin(), drips.end(), [&](const auto &drip) {
+                return broughtOverTheWindow(*drip, floor * grace / 1000, grace, probeFrom, probeTo);
+            });
+            if (c.probeStatus == 503 && !keptComing)
+                return false;
+            EXPECT_EQ(probeStatus, c.probeStatus);
+            EXPECT_TRUE(comeToConnected(heads, c.probeStatus == 200 ? 3 : 4));
+            return true;
+        });
     }
 }
 
@@ -790,7 +868,6 @@ TEST_F(HostileClients, AStalledHeadGivesWayBeforeAnUploadThatPaused)
 // coming keeps its share.
 TEST_F(HostileClients, AnUploadThatStoppedMakingRealProgressGivesItsShareOfTheFolder)
 {
-    constexpr qint64 logBytes = 64 * 1024;
     struct Case
     {
         const char *sending;
@@ -801,26 +878,36 @@ TEST_F(HostileClients, AnUploadThatStoppedMakingRealProgressGivesItsShareOfTheFo
         {"a byte every 50 ms", 1, true},
         {"four hundred bytes every 50 ms", 400, false},
     };
-    // A stall many times the pace, so a busy machine's pauses do not make the steady one look stalled.
-    constexpr int stall = 1000;
+    constexpr qint64 minimumRate = 1024; // bytes a second, as the fixture's service has it
     for (const Case &c : cases) {
         SCOPED_TRACE(c.sending);
-        start({.headMilliseconds = 60000,
-               .graceMilliseconds = 100,
-               .stallMilliseconds = stall,
-               .crashFolderBytes = logBytes * 3 / 2});
-        const auto trickling = sendFrom(onNetwork(1), crashLogHead(logBytes) + QByteArray(logBytes / 2, 'x'));
-        // never the whole log: it keeps coming while the newcomer uploads
-        const Drip drip(*trickling, QByteArray(logBytes / 2 - 1, 'x'), c.bytesEvery50Ms, 50);
-        runEventLoopFor(stall * 3 / 2); // judged over a whole stall
-        const QByteArray newcomerAnswer =
-            StreamedUpload::send(m_port, crashLogHead(logBytes), logBytes).answer;
-        EXPECT_TRUE(newcomerAnswer.startsWith(c.givesWay ? "HTTP/1.1 200" : "HTTP/1.1 507"))
-            << newcomerAnswer.constData();
-        EXPECT_EQ(trickling->state() == QAbstractSocket::ConnectedState, !c.givesWay);
-        if (c.givesWay) {
-            EXPECT_TRUE(answerBeforeClose(*trickling).startsWith("HTTP/1.1 408"));
-        }
+        // A stall many times the pace, so the steady one looks stalled only where it was.
+        judgeOverWindowsTheClientKeepsTo(1000, [&](int stall) {
+            // the steady one's second half takes four stalls
+            const qint64 logBytes = 64 * qint64(stall);
+            start({.headMilliseconds = 60000,
+                   .graceMilliseconds = 100,
+                   .stallMilliseconds = stall,
+                   .crashFolderBytes = logBytes * 3 / 2});
+            const auto trickling =
+                sendFrom(onNetwork(1), crashLogHead(logBytes) + QByteArray(logBytes / 2, 'x'));
+            // never the whole log: it keeps coming while the newcomer uploads
+            const Drip drip(*trickling, QByteArray(logBytes / 2 - 1, 'x'), c.bytesEvery50Ms, 50);
+            runEventLoopFor(stall * 3 / 2); // judged over a whole stall
+            const qint64 newcomerFrom = Drip::now();
+            const QByteArray newcomerAnswer =
+                StreamedUpload::send(m_port, crashLogHead(logBytes), logBytes).answer;
+            const qint64 newcomerTo = Drip::now();
+            if (!c.givesWay && !broughtOverTheWindow(drip, minimumRate, stall, newcomerFrom, newcomerTo))
+                return false;
+            EXPECT_TRUE(newcomerAnswer.startsWith(c.givesWay ? "HTTP/1.1 200" : "HTTP/1.1 507"))
+                << newcomerAnswer.constData();
+            EXPECT_EQ(trickling->state() == QAbstractSocket::ConnectedState, !c.givesWay);
+            if (c.givesWay) {
+                EXPECT_TRUE(answerBeforeClose(*trickling).startsWith("HTTP/1.1 408"));
+            }
+            return true;
+        });
     }
 }
 

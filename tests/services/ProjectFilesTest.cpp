@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
+#include <ChildProgress.h>
 #include <Connector.h>
 #include <Menu.h>
 #include <Params.h>
@@ -102,7 +103,7 @@ public:
     bool end()
     {
         m_process.closeWriteChannel();
-        return m_process.waitForFinished(60000) && m_process.exitCode() == 0;
+        return ChildProgress::waitForFinished(m_process) && m_process.exitCode() == 0;
     }
 
 private:

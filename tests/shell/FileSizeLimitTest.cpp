@@ -3,6 +3,7 @@
 #include "PostingFixture.h"
 #include "TestEnvironment.h"
 
+#include <ChildProgress.h>
 #include <CrashHandler.h>
 #include <ScriptedAlertPresenter.h>
 #include <ScriptedFilePanel.h>
@@ -73,7 +74,7 @@ TEST(FileSizeLimit, AWritePastItIsRefusedInWordsAndTheProgramGoesOn)
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=FileSizeLimitChild.PostsAndExportsPastTheLimit")});
-    ASSERT_TRUE(child.waitForFinished(120000));
+    ASSERT_TRUE(ChildProgress::waitForFinished(child));
     const QByteArray output = child.readAll();
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << "ended by the file-size limit";
     EXPECT_EQ(child.exitCode(), 0) << output.constData();

@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 #include "WatchedFifo.h"
 
+#include <ChildProgress.h>
 #include <Connector.h>
 #include <MainWindow.h>
 #include <ProjectSelectWindowController.h>
@@ -210,7 +211,7 @@ TEST_F(SettingsNotices, AFileAnotherProgramMovedAsideFirstIsSaidSo)
 
     UserDefaults::useFile(m_defaults.path());
     UserDefaults::standard().unreadableFileKeptAs(); // the start reads the file
-    ASSERT_TRUE(other.waitForFinished(60000));
+    ASSERT_TRUE(ChildProgress::waitForFinished(other));
     said += other.readAll();
     ASSERT_EQ(other.exitCode(), 0) << said.toStdString();
     startApplication();

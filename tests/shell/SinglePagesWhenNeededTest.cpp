@@ -19,6 +19,10 @@
 
 namespace {
 
+// How long a wait on the event loop may take before a test is taken as stuck: far past what a busy
+// machine takes, so it ends a fault, never a slow run.
+constexpr int stuckMilliseconds = 60000;
+
 // The program's way, the registry's default: the window shows at once and each page that
 // exists once loads when it is first needed.
 class WhenNeeded : public ShellFixture
@@ -103,7 +107,7 @@ TEST_F(WhenNeeded, TheBalanceLoadsAfterTheFirstPaintAndShowsInTheHeader)
 {
     MainViewController &controller = start();
     EXPECT_TRUE(m_log.prepared.isEmpty());
-    QTRY_VERIFY(m_log.prepared.contains(raw(DocType::Balance)));
+    QTRY_VERIFY_WITH_TIMEOUT(m_log.prepared.contains(raw(DocType::Balance)), stuckMilliseconds);
     EXPECT_EQ(m_log.prepared, QStringList{raw(DocType::Balance)});
     EXPECT_EQ(controller.balance()->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_FALSE(controller.balance()->text().isEmpty());
@@ -122,10 +126,10 @@ TEST_F(WhenNeeded, InputThatCameWithTheFirstPaintIsAnsweredBeforeTheBalanceIsCom
             m_delegate->window(), [&] { preparedWhenAnswered = m_log.prepared; }, Qt::QueuedConnection);
     });
     m_delegate->applicationDidFinishLaunching();
-    QTRY_VERIFY(painted);
-    QTRY_VERIFY(preparedWhenAnswered.has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(painted, stuckMilliseconds);
+    QTRY_VERIFY_WITH_TIMEOUT(preparedWhenAnswered.has_value(), stuckMilliseconds);
     EXPECT_EQ(*preparedWhenAnswered, QStringList());
-    QTRY_VERIFY(m_log.prepared.contains(raw(DocType::Balance)));
+    QTRY_VERIFY_WITH_TIMEOUT(m_log.prepared.contains(raw(DocType::Balance)), stuckMilliseconds);
 }
 
 // Another process posts to the file: when the window becomes active the balance is computed

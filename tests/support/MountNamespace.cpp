@@ -1,5 +1,7 @@
 #include "MountNamespace.h"
 
+#include "ChildProgress.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 
@@ -34,7 +36,7 @@ testing::AssertionResult runInChild(const QString &mount, const QString &argumen
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QStringLiteral("unshare"),
                 afterMounting(mount, argument, QStringLiteral("exec \"$1\" --gtest_filter=") + gtestFilter));
-    if (!child.waitForFinished(120000))
+    if (!ChildProgress::waitForFinished(child))
         return testing::AssertionFailure() << "the child did not finish";
     const QString output = QString::fromLocal8Bit(child.readAll());
     if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ||

@@ -1,5 +1,7 @@
 #include "TestFiles.h"
 
+#include "ChildProgress.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,7 +46,8 @@ QByteArray pdfPagePng(const QString &path, int dotsPerInch)
     QProcess drawer;
     drawer.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-singlefile"),
                                               QStringLiteral("-r"), QString::number(dotsPerInch), path});
-    if (!drawer.waitForFinished() || drawer.exitStatus() != QProcess::NormalExit || drawer.exitCode() != 0)
+    if (!ChildProgress::waitForFinished(drawer) || drawer.exitStatus() != QProcess::NormalExit ||
+        drawer.exitCode() != 0)
         return {};
     return drawer.readAllStandardOutput();
 }

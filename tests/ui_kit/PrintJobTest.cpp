@@ -1,4 +1,5 @@
 #include "PrintJob.h"
+#include "ChildProgress.h"
 #include "FileSizeLimit.h"
 #include "PrintView.h"
 #include "ScriptedAlertPresenter.h"
@@ -243,7 +244,7 @@ TEST(PrintJob, APrintStoppedHalfwayLeavesTheOlderFileWhole)
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--gtest_filter=PrintJobChild.PrintsUntilStopped")});
-        ASSERT_TRUE(child.waitForFinished(120000));
+        ASSERT_TRUE(ChildProgress::waitForFinished(child));
         if (killed) {
             EXPECT_EQ(child.exitStatus(), QProcess::CrashExit)
                 << "the printing process was not killed halfway";

@@ -23,6 +23,10 @@
 
 namespace {
 
+// How long the file dialog may take to answer before a test is taken as stuck: it lists the folder
+// on a thread of its own, which a busy machine may hold for long; this ends a fault, never a slow run.
+constexpr int stuckMilliseconds = 60000;
+
 QByteArray utf16le(const char *ascii)
 {
     QByteArray bytes("\xFF\xFE", 2);
@@ -132,9 +136,11 @@ void typeIntoNameField(QFileDialog &dialog, const QString &location)
             .arg(name->text(), save->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"))
             .toStdString();
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return name->text() == location && save->isEnabled(); })) << state();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return name->text() == location && save->isEnabled(); }, stuckMilliseconds))
+        << state();
     QTest::keyClick(name, Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); })) << state();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, stuckMilliseconds)) << state();
 }
 
 // The save dialog adds no extension of its own: a name typed with ".xls" there is the file written.
