@@ -114,12 +114,14 @@ TEST_F(ConnectorFixture, ParsedListKeepsRelationsInOrder)
 
 // A table other tables name by id ("namedBy"): a new row takes a number above the largest its own
 // rows and those columns hold, so a row deleted by anyone leaves its number to no newcomer while a
-// row still names it; with nothing naming it, SQLite chooses as it always does. A list naming a
-// column not as "table.column" does not parse.
+// row still names it; with nothing naming it, SQLite chooses as it always does. A table or column
+// the file lacks names nothing. A list naming a column not as "table.column" does not parse.
 TEST_F(ConnectorFixture, ANewRowTakesNoNumberAnotherTableStillNames)
 {
     QVariantMap list = *m_connector.getMapping(QStringLiteral("Warehouse"));
-    list.insert(QStringLiteral("namedBy"), QVariantList{QStringLiteral("item.warehouse_id")});
+    list.insert(QStringLiteral("namedBy"),
+                QVariantList{QStringLiteral("item.warehouse_id"), QStringLiteral("no_table.warehouse_id"),
+                             QStringLiteral("item.no_column")});
     openProject();
     m_connector.setMappingDictionaries({{QStringLiteral("Warehouse"), list}});
     exec(QStringLiteral("INSERT INTO warehouse (id, name) VALUES (1, 'Main'), (7, 'Old')"));

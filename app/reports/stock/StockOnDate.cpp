@@ -139,7 +139,7 @@ void StockOnDate::addDeleted(const QHash<Key, Decimal> &held, const Filters &fil
         product.cost = costs.value(id);
         products.append(std::move(product));
     }
-    // In name order with the stored ones; among themselves by number.
+    // In name order with the stored ones.
     if (!goneWarehouses.isEmpty())
         NameOrder::stableSortByName(warehouses, [](const StockFigures::Warehouse &w) { return w.name; });
     if (!goneProducts.isEmpty())
