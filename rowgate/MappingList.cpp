@@ -49,6 +49,28 @@ std::optional<RelationEntry> parseRelation(const QVariant &entry)
     return relation;
 }
 
+// "table.column", each a plain name.
+bool isColumnName(const QVariant &entry)
+{
+    const QStringList parts = entry.toString().split(QLatin1Char('.'));
+    return isText(entry) && parts.size() == 2 && !parts.first().isEmpty() && !parts.last().isEmpty();
+}
+
+std::optional<QStringList> parseNamedBy(const QVariant &value)
+{
+    if (!value.isValid())
+        return QStringList();
+    if (!isList(value))
+        return std::nullopt;
+    QStringList columns;
+    for (const QVariant &entry : value.toList()) {
+        if (!isColumnName(entry))
+            return std::nullopt;
+        columns.append(entry.toString());
+    }
+    return columns;
+}
+
 } // namespace
 
 std::optional<MappingList> MappingList::parse(const std::optional<QVariantMap> &list)
@@ -63,6 +85,10 @@ std::optional<MappingList> MappingList::parse(const std::optional<QVariantMap> &
             return std::nullopt;
         mapping.fields.append(*field);
     }
+    const std::optional<QStringList> namedBy = parseNamedBy(list->value("namedBy"));
+    if (!namedBy)
+        return std::nullopt;
+    mapping.namedBy = *namedBy;
     mapping.collecting = list->value("collecting").toBool();
     if (!mapping.collecting)
         return mapping;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -34,8 +35,10 @@ struct RelationEntry
 };
 
 // A record class's mapping list read from its property list: table, fields in column order
-// after `id`, and the relations loaded and stored with it. A list without a table, with
-// fields that lack a name or type, or with malformed relations does not parse.
+// after `id`, the relations loaded and stored with it, and the columns of other tables that
+// name its rows by id ("namedBy": "product_doc.stock_to_id"). A list without a table, with
+// fields that lack a name or type, with malformed relations or a "namedBy" entry that is no
+// "table.column" does not parse.
 class MappingList
 {
 public:
@@ -52,4 +55,7 @@ public:
     Statements statements;
     bool collecting = false;
     QList<RelationEntry> relations;
+    // "table.column" for every column that names this table's rows: a new row takes a number
+    // above all of them, so it never inherits what another table still holds for a row deleted.
+    QStringList namedBy;
 };

@@ -6,13 +6,8 @@
 #include "SqlName.h"
 #include "SqlRow.h"
 
-#include <QSet>
-
 namespace MissingColumns {
 
-namespace {
-
-// The file's columns of the table, by the keys the reader matches them with.
 QSet<QByteArray> columnsOf(Connector &connector, const QString &table)
 {
     QSet<QByteArray> columns;
@@ -20,8 +15,6 @@ QSet<QByteArray> columnsOf(Connector &connector, const QString &table)
                          [&columns](const SqlRow &row) { columns.insert(SqlName::key(row.text(0))); });
     return columns;
 }
-
-} // namespace
 
 QStringList find(Connector &connector, const QList<const QMetaObject *> &recordClasses)
 {

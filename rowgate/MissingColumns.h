@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QMetaObject>
+#include <QSet>
 #include <QStringList>
 
 class Connector;
@@ -16,5 +18,8 @@ namespace MissingColumns {
 // open check's to refuse and is left out. A column is held when the reader finds it: its name
 // matched as SQLite matches names (SqlName), so `Balance` holds `balance`.
 QStringList find(Connector &connector, const QList<const QMetaObject *> &recordClasses);
+
+// The file's columns of the table by their `SqlName` keys; none when the file lacks the table.
+QSet<QByteArray> columnsOf(Connector &connector, const QString &table);
 
 } // namespace MissingColumns

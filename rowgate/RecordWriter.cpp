@@ -3,11 +3,16 @@
 #include "Connector.h"
 #include "FieldUpdate.h"
 #include "KeyValue.h"
+#include "MissingColumns.h"
 #include "RecordColumns.h"
+#include "SqlName.h"
 #include "SqlValues.h"
+#include "StatementText.h"
 #include "TransactionLevels.h"
 
+#include <QHash>
 #include <QObject>
+#include <QSet>
 
 #include <sqlite3.h>
 
@@ -67,7 +72,7 @@ bool RecordWriter::writeRow(QObject &record, const QString &name, const MappingL
 {
     sqlite3 *db = m_connector.getDB();
     const std::shared_ptr<const RecordColumns> columns = m_connector.columns(*record.metaObject(), name);
-    const QString &text = inserting ? mapping.statements.insert : mapping.statements.update;
+    const QString text = inserting ? insertText(mapping) : mapping.statements.update;
     const StatementCache::Lease statement = m_connector.statement(text);
     if (!columns || !statement || !columns->bind(statement.get(), record))
         return false;
@@ -82,6 +87,24 @@ bool RecordWriter::writeRow(QObject &record, const QString &name, const MappingL
     }
     // An update that found no row stored nothing.
     return inserting || sqlite3_changes(db) > 0;
+}
+
+QString RecordWriter::insertText(const MappingList &mapping)
+{
+    QHash<QString, QSet<QByteArray>> columns;
+    QStringList held;
+    for (const QString &name : mapping.namedBy) {
+        const QString table = name.section(QLatin1Char('.'), 0, 0);
+        if (!columns.contains(table))
+            columns.insert(table, MissingColumns::columnsOf(m_connector, table));
+        if (columns.value(table).contains(SqlName::key(name.section(QLatin1Char('.'), 1))))
+            held.append(name);
+    }
+    if (held.size() == mapping.namedBy.size())
+        return mapping.statements.insert;
+    MappingList present = mapping;
+    present.namedBy = held;
+    return StatementText::insert(present);
 }
 
 int RecordWriter::updateFields(QObject &record, const QStringList &properties)

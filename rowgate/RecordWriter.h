@@ -27,6 +27,9 @@ public:
 private:
     int write(QObject &record, const QString &name, bool inserting);
     bool writeRow(QObject &record, const QString &name, const MappingList &mapping, bool inserting);
+    // The insert over the columns naming the table's rows that the open file holds: a table or
+    // column it lacks (a file of an earlier version, a project made in parts) names no row.
+    QString insertText(const MappingList &mapping);
     bool writeRelations(QObject &record, const MappingList &mapping, bool inserting);
     bool writeRelated(QObject &related, bool forceInsert);
     bool writeList(QObject &record, const RelationEntry &relation, bool inserting);

@@ -20,6 +20,20 @@ QString defaultClause(const FieldEntry &field)
     }
 }
 
+// "(SELECT MAX(m)+1 FROM (SELECT MAX(id) AS m FROM t UNION ALL SELECT MAX(c) FROM u ...))": each
+// MAX over one column reads only the end of its index. Nothing stored gives NULL, which lets SQLite
+// choose as it always does.
+QString nextId(const MappingList &mapping)
+{
+    QString largest = QStringLiteral("SELECT MAX(id) AS m FROM ") + mapping.table;
+    for (const QString &column : mapping.namedBy) {
+        const qsizetype dot = column.indexOf(QLatin1Char('.'));
+        largest += QStringLiteral(" UNION ALL SELECT MAX(") + column.mid(dot + 1) +
+                   QStringLiteral(") FROM ") + column.left(dot);
+    }
+    return QStringLiteral("(SELECT MAX(m)+1 FROM (") + largest + QStringLiteral("))");
+}
+
 } // namespace
 
 namespace StatementText {
@@ -50,10 +64,15 @@ QString deleteById(const QString &table)
 
 QString insert(const MappingList &mapping)
 {
+    const bool givesId = !mapping.namedBy.isEmpty();
     QString columns = QStringLiteral("(");
     QString values = QStringLiteral("(");
+    if (givesId) {
+        columns += QStringLiteral(" id");
+        values += nextId(mapping);
+    }
     for (qsizetype i = 0; i < mapping.fields.size(); ++i) {
-        if (i > 0) {
+        if (i > 0 || givesId) {
             columns += QLatin1Char(',');
             values += QLatin1Char(',');
         }

@@ -14,9 +14,12 @@ namespace StatementText {
 // nothing when a field has no column name.
 std::optional<QString> createTable(const MappingList &mapping);
 
-QString selectById(const QString &table);   // SELECT * FROM t WHERE id=?
-QString deleteById(const QString &table);   // DELETE FROM t WHERE id=?
-QString insert(const MappingList &mapping); // INSERT INTO t ( a, b) VALUES (?,?)
+QString selectById(const QString &table); // SELECT * FROM t WHERE id=?
+QString deleteById(const QString &table); // DELETE FROM t WHERE id=?
+// INSERT INTO t ( a, b) VALUES (?,?); for a table other columns name by id, the id is given:
+// one above the largest of its own ids and the ids those columns hold, chosen by the statement
+// itself, so no other connection's insert comes between the choice and the row.
+QString insert(const MappingList &mapping);
 QString update(const MappingList &mapping); // UPDATE t SET a=?, b=? WHERE id=?
 
 // The free selection: all rows, the table's select with a tail, or a whole statement.

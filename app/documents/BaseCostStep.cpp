@@ -14,6 +14,28 @@ constexpr DecimalHandler shareHandler(DecimalHandler::Mode::Bankers, 9);
 
 } // namespace
 
+Decimal BaseCostStep::shareOf(const Decimal &shipment, const Decimal &bearingSum)
+{
+    if (!(shipment > Decimal()) || !(bearingSum > Decimal()))
+        return Decimal();
+    return (shipment / bearingSum).rounded(shareHandler);
+}
+
+Decimal BaseCostStep::withShipment(const Decimal &sum, const Decimal &factor)
+{
+    return (sum + (sum * factor).rounded(shareHandler)).rounded(DecimalHandler::money());
+}
+
+std::optional<Decimal> BaseCostStep::average(const Decimal &heldValue, const Decimal &held,
+                                             const Decimal &paid, const Decimal &amount)
+{
+    const DecimalHandler money = DecimalHandler::money();
+    const Decimal newAmount = (amount + held).rounded(money);
+    if (newAmount.isZero())
+        return std::nullopt;
+    return ((paid + heldValue).rounded(money) / newAmount).rounded(money);
+}
+
 Decimal BaseCostStep::shipmentFactor(const PostingRun &run, const ProductDocument &document)
 {
     if (document.shipment() <= 0)
@@ -25,7 +47,7 @@ Decimal BaseCostStep::shipmentFactor(const PostingRun &run, const ProductDocumen
     }
     if (!(total > Decimal()))
         return Decimal();
-    const Decimal factor = (document.innerShipment() / total).rounded(shareHandler);
+    const Decimal factor = shareOf(document.innerShipment(), total);
     run.inputs().printLine(PostingTexts::number(factor.toDouble()));
     return factor;
 }
@@ -43,7 +65,7 @@ bool BaseCostStep::changeBaseCosts(PostingRun &run)
         const DecimalHandler &money = product->decimalHandler();
         Decimal cost = row->innerPriceCostSum();
         if (factor > Decimal() && row->includeShipment()) {
-            cost = (cost + (cost * factor).rounded(shareHandler)).rounded(money);
+            cost = withShipment(cost, factor);
             run.inputs().printLine(PostingTexts::number(cost.toDouble()));
         }
         Decimal stockValue;
@@ -53,12 +75,11 @@ bool BaseCostStep::changeBaseCosts(PostingRun &run)
             stockValue = (stockValue + (held * product->innerBaseCost()).rounded(money)).rounded(money);
             stockAmount = (stockAmount + held).rounded(money);
         }
-        const Decimal newValue = (cost + stockValue).rounded(money);
-        const Decimal newAmount = (row->innerAmount() + stockAmount).rounded(money);
         // Nothing held and nothing coming in: the average has no value, the old cost stays.
-        if (newAmount.isZero())
+        const std::optional<Decimal> averaged = average(stockValue, stockAmount, cost, row->innerAmount());
+        if (!averaged)
             continue;
-        product->setInnerBaseCost((newValue / newAmount).rounded(money));
+        product->setInnerBaseCost(*averaged);
         if (!run.store().update(*product))
             return run.fail(tr("Failed to change product's base cost\n"));
         row->product()->setInnerBaseCost(product->innerBaseCost());

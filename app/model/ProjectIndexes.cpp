@@ -37,6 +37,15 @@ constexpr Index indexes[] = {
     {"stock_row_stock_product", "stock_row", "stock_id, product_id"},
     {"stock_row_product", "stock_row", "product_id"},
     {"stock_history_date", "stock_history", "date, stock_id, product_id"},
+    // A new catalog record's number is one above every number these columns hold (the mapping
+    // lists' "namedBy"): each largest value is read from the end of an index.
+    {"stock_history_stock", "stock_history", "stock_id"},
+    {"stock_history_product", "stock_history", "product_id"},
+    {"product_doc_manager", "product_doc", "manager_id"},
+    {"money_doc_manager", "money_doc", "manager_id"},
+    {"property_doc_manager", "property_doc", "manager_id"},
+    {"property_doc_property", "property_doc", "property_id"},
+    {"property_doc_delete_basis", "property_doc", "delete_basis_id"},
 };
 
 } // namespace

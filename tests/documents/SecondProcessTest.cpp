@@ -337,3 +337,48 @@ TEST_F(SecondProcess, EveryKindRefusesTheRowsOfAWarehouseDeletedElsewhere)
         EXPECT_EQ(document->id(), 0);
     }
 }
+
+// Another program deletes a warehouse or a product that still holds stock, then a new one is
+// stored. The new record takes a number the stock does not name: it inherits none of the stock,
+// and a purchase typed for the deleted record is still refused by its number at Confirm rather
+// than posted onto the new one.
+TEST_F(SecondProcess, ANewRecordNeverTakesTheNumberOfOneDeletedThatStockNames)
+{
+    const qint64 supplier = addContragent("Supplier");
+    const qint64 main = addStock("Main");
+    const struct
+    {
+        const char *name;
+        bool warehouseGone;
+    } cases[] = {{"warehouse deleted", true}, {"product deleted", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 old = addStock("Old Store");
+        const qint64 gears = addProduct("Gears", 2);
+        setStockLevel(old, gears, 6);
+        setStockLevel(main, gears, 1);
+        auto purchase = productDocument(DocType::BuyProduct, at(2026, 3, 10));
+        purchase->insertContragent(connector.get<Contragent>(supplier).release());
+        purchase->insertStockTo(connector.get<Stock>(c.warehouseGone ? old : main).release());
+        addRow(*purchase, gears, 3, 2);
+        inputs.balanceDueValue = 6;
+        const qint64 gone = c.warehouseGone ? old : gears;
+        ASSERT_TRUE(other.execService(
+            QString("DELETE FROM %1 WHERE id=%2").arg(c.warehouseGone ? "stock" : "product").arg(gone)));
+        const qint64 added = c.warehouseGone ? addStock("New Store") : addProduct("Sprockets", 9);
+        EXPECT_GT(added, gone);
+        EXPECT_EQ(stockLevel(c.warehouseGone ? added : old, c.warehouseGone ? gears : added), -1);
+        inputs.alerts.clear();
+
+        EXPECT_FALSE(confirm(*purchase));
+        const QString line =
+            c.warehouseGone
+                ? QString("Row 1 (Gears): the warehouse #%1 it goes to is no longer stored.\n").arg(gone)
+                : QString("Row 1 (Gears): the product is no longer stored.\n");
+        EXPECT_EQ(inputs.alerts,
+                  QStringList{line + StoredRecord::deletedText() + "\n" + PostingTexts::cantConfirm()});
+        EXPECT_EQ(stockLevel(old, gears), 6);
+        EXPECT_EQ(stockLevel(main, gears), 1);
+        EXPECT_EQ(count("product_doc"), 0);
+    }
+}

@@ -177,7 +177,8 @@ TEST_F(BalancePageTest, AFailedReadShowsNoSheetShortOfASection)
             const auto held = holdFileAtFirstRead();
             NotificationCenter::defaultCenter().post(BalanceChangedNotification);
             QCoreApplication::processEvents();
-            EXPECT_EQ(held->selects(), 5) << "the sections after the cash were read";
+            // The stock rows are read with no warehouse stored too: a deleted one's stock counts.
+            EXPECT_EQ(held->selects(), 6) << "the sections after the cash were read";
         }
         EXPECT_EQ(balance.balance(), Decimal(700));
         EXPECT_EQ(calculated, 1);

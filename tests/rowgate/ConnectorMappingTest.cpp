@@ -111,3 +111,47 @@ TEST_F(ConnectorFixture, ParsedListKeepsRelationsInOrder)
     EXPECT_EQ(list.relations.at(1).destinationField, QStringLiteral("item_id"));
     EXPECT_EQ(SqlValues::kindOf(QStringLiteral("integer")), ColumnKind::Real);
 }
+
+// A table other tables name by id ("namedBy"): a new row takes a number above the largest its own
+// rows and those columns hold, so a row deleted by anyone leaves its number to no newcomer while a
+// row still names it; with nothing naming it, SQLite chooses as it always does. A table or column
+// the file lacks names nothing. A list naming a column not as "table.column" does not parse.
+TEST_F(ConnectorFixture, ANewRowTakesNoNumberAnotherTableStillNames)
+{
+    QVariantMap list = *m_connector.getMapping(QStringLiteral("Warehouse"));
+    list.insert(QStringLiteral("namedBy"),
+                QVariantList{QStringLiteral("item.warehouse_id"), QStringLiteral("no_table.warehouse_id"),
+                             QStringLiteral("item.no_column")});
+    openProject();
+    m_connector.setMappingDictionaries({{QStringLiteral("Warehouse"), list}});
+    exec(QStringLiteral("INSERT INTO warehouse (id, name) VALUES (1, 'Main'), (7, 'Old')"));
+    exec(QStringLiteral(
+        "INSERT INTO item (name, warehouse_id) VALUES ('on Old', 7), ('on one gone long ago', 9)"));
+    const struct
+    {
+        const char *before;
+        qint64 expected;
+    } cases[] = {
+        {"DELETE FROM warehouse WHERE id=7", 10},      // the items name 9
+        {"DELETE FROM item WHERE warehouse_id=9", 11}, // the new one, 10, is stored
+        {"DELETE FROM warehouse WHERE id>1", 8},       // the item on Old names 7
+        {"DELETE FROM item", 9},                       // 8 is stored
+        {"DELETE FROM warehouse WHERE id>1", 2},       // nothing names more than 1
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.before);
+        exec(QString::fromLatin1(c.before));
+        rowgatetest::Warehouse added;
+        added.m_name = QStringLiteral("New");
+        ASSERT_EQ(m_connector.insert(added), 1);
+        EXPECT_EQ(added.id(), c.expected);
+    }
+
+    for (const QVariant &wrong : {QVariant(QStringLiteral("item.warehouse_id")),
+                                  QVariant(QVariantList{QStringLiteral("warehouse_id")}),
+                                  QVariant(QVariantList{QStringLiteral("item.")})}) {
+        list.insert(QStringLiteral("namedBy"), wrong);
+        m_connector.setMappingDictionaries({{QStringLiteral("Warehouse"), list}});
+        EXPECT_EQ(m_connector.mappingList(QStringLiteral("Warehouse")), nullptr);
+    }
+}

@@ -4,7 +4,9 @@
 #include <Currency.h>
 #include <CurrencyStruct.h>
 #include <Formatting.h>
+#include <LastKnownCost.h>
 #include <NameOrder.h>
+#include <ProductDocument.h>
 #include <ReadSnapshot.h>
 #include <RoundedMoneySum.h>
 
@@ -144,6 +146,45 @@ void addCash(Connector &connector, Sheet &sheet)
     }
 }
 
+// One stock row as the balance reads it: what it holds (reserve included) and at what cost, the
+// cost being the last known one where the product is no longer stored.
+struct StockLevel
+{
+    qint64 stockID = 0;
+    bool stockGone = false;
+    double held = 0;
+    double cost = 0;
+    qint64 goneProduct = 0; // a product no longer stored, else 0
+};
+
+// Stock rows in the order they were stored, the warehouse and the product LEFT JOINed: stock on a
+// warehouse or of a product no longer stored is still stock.
+QList<StockLevel> readStockLevels(Connector &connector)
+{
+    QList<StockLevel> levels;
+    QList<qint64> goneProducts;
+    connector.selectRows(
+        QStringLiteral(
+            "SELECT stock_row.stock_id, stock.id IS NULL, stock_row.amount+stock_row.amount_reserved, "
+            "product.base_cost, product.id IS NULL, stock_row.product_id FROM stock_row "
+            "LEFT JOIN stock ON stock.id=stock_row.stock_id "
+            "LEFT JOIN product ON product.id=stock_row.product_id ORDER BY stock_row.id"),
+        {}, [&](const SqlRow &row) {
+            const qint64 goneProduct = row.integer(4) != 0 ? row.integer(5) : 0;
+            levels.append({row.integer(0), row.integer(1) != 0, row.real(2), row.real(3), goneProduct});
+            if (goneProduct != 0)
+                goneProducts.append(goneProduct);
+        });
+    if (goneProducts.isEmpty())
+        return levels;
+    const QHash<qint64, Decimal> costs = LastKnownCost::of(connector, goneProducts);
+    for (StockLevel &level : levels) {
+        if (level.goneProduct != 0)
+            level.cost = costs.value(level.goneProduct).toDouble();
+    }
+    return levels;
+}
+
 void addStock(Connector &connector, Sheet &sheet)
 {
     struct Warehouse
@@ -159,22 +200,23 @@ void addStock(Connector &connector, Sheet &sheet)
                              indexOf.insert(row.integer(0), warehouses.size());
                              warehouses.append({row.text(1), false, {}});
                          });
+    // A warehouse's amount is the running sum of its rows, rounded after every row; a deleted
+    // warehouse's line is named by its number.
+    for (const StockLevel &level : readStockLevels(connector)) {
+        auto found = indexOf.constFind(level.stockID);
+        if (found == indexOf.constEnd()) {
+            // A hidden warehouse is left out; a deleted one holding nothing is no line.
+            if (!level.stockGone || level.held == 0)
+                continue;
+            found = indexOf.insert(level.stockID, warehouses.size());
+            warehouses.append({ProductDocument::deletedStockName(level.stockID), false, {}});
+        }
+        Warehouse &warehouse = warehouses[*found];
+        warehouse.hasRows = true;
+        warehouse.amount.add(level.held * level.cost);
+    }
     if (warehouses.isEmpty())
         return;
-    // Stock rows in the order they were stored: a warehouse's amount is their running sum,
-    // rounded after every row; a row whose product is gone adds 0.
-    connector.selectRows(
-        QStringLiteral("SELECT stock_row.stock_id, (stock_row.amount+stock_row.amount_reserved)*"
-                       "product.base_cost FROM stock_row LEFT JOIN product ON "
-                       "product.id=stock_row.product_id ORDER BY stock_row.id"),
-        {}, [&](const SqlRow &row) {
-            const auto found = indexOf.constFind(row.integer(0));
-            if (found == indexOf.constEnd())
-                return;
-            Warehouse &warehouse = warehouses[*found];
-            warehouse.hasRows = true;
-            warehouse.amount.add(row.real(1));
-        });
     sortByName(warehouses);
     sheet.openSection(tr("Products On Warehouses"));
     for (const Warehouse &warehouse : std::as_const(warehouses)) {

@@ -2,7 +2,10 @@
 
 #include <Connector.h>
 #include <DecimalHandler.h>
+#include <LastKnownCost.h>
 #include <NameOrder.h>
+#include <ProductDocument.h>
+#include <ProductDocumentRow.h>
 #include <ReportPeriod.h>
 #include <SqlInList.h>
 #include <StockMovements.h>
@@ -39,11 +42,14 @@ StockOnDate::StockOnDate(Connector &connector) : m_connector(connector) {}
 StockFigures StockOnDate::prepareReportData(const QDateTime &instant, const Filters &filters) const
 {
     StockFigures figures;
-    figures.warehouses = readWarehouses(filters.selectedStocks);
+    QSet<qint64> storedWarehouses;
+    QSet<qint64> storedProducts;
+    figures.warehouses = readWarehouses(filters.selectedStocks, storedWarehouses);
     figures.groups = readGroups(filters.productTypeIDs);
     // What was dated before the instant, as a period ending there counts it.
     const QHash<Key, Decimal> held = quantities(ReportPeriod::onDate(instant).endSecond());
-    QList<StockFigures::Product> products = readProducts(filters.productIDs);
+    QList<StockFigures::Product> products = readProducts(filters.productIDs, storedProducts);
+    addDeleted(held, filters, storedWarehouses, storedProducts, figures.warehouses, products);
     figures.products.reserve(products.size());
     for (StockFigures::Product &product : products) {
         bool positive = false;
@@ -104,12 +110,50 @@ void StockOnDate::addMovements(QHash<Key, Decimal> &quantities, const QString &w
     });
 }
 
-QList<StockFigures::Warehouse> StockOnDate::readWarehouses(const QList<qint64> &ids) const
+void StockOnDate::addDeleted(const QHash<Key, Decimal> &held, const Filters &filters,
+                             const QSet<qint64> &storedWarehouses, const QSet<qint64> &storedProducts,
+                             QList<StockFigures::Warehouse> &warehouses,
+                             QList<StockFigures::Product> &products) const
+{
+    const QSet<qint64> chosenWarehouses = setOf(filters.selectedStocks);
+    const QSet<qint64> chosenProducts = setOf(filters.productIDs);
+    QSet<qint64> goneWarehouses;
+    QSet<qint64> goneProducts;
+    // 0 names no record: nothing is held on it.
+    for (auto level = held.cbegin(); level != held.cend(); ++level) {
+        const auto [warehouse, product] = level.key();
+        if (level->isZero() || warehouse == 0 || product == 0)
+            continue;
+        if (!storedWarehouses.contains(warehouse) && takes(chosenWarehouses, warehouse))
+            goneWarehouses.insert(warehouse);
+        if (!storedProducts.contains(product) && takes(chosenProducts, product))
+            goneProducts.insert(product);
+    }
+    for (const qint64 id : std::as_const(goneWarehouses))
+        warehouses.append({id, ProductDocument::deletedStockName(id)});
+    const QHash<qint64, Decimal> costs = LastKnownCost::of(m_connector, goneProducts.values());
+    for (const qint64 id : std::as_const(goneProducts)) {
+        StockFigures::Product product;
+        product.id = id;
+        product.name = ProductDocumentRow::deletedProductName(id);
+        product.cost = costs.value(id);
+        products.append(std::move(product));
+    }
+    // In name order with the stored ones.
+    if (!goneWarehouses.isEmpty())
+        NameOrder::stableSortByName(warehouses, [](const StockFigures::Warehouse &w) { return w.name; });
+    if (!goneProducts.isEmpty())
+        NameOrder::stableSortByName(products, [](const StockFigures::Product &p) { return p.name; });
+}
+
+QList<StockFigures::Warehouse> StockOnDate::readWarehouses(const QList<qint64> &ids,
+                                                           QSet<qint64> &stored) const
 {
     const QSet<qint64> chosen = setOf(ids);
     QList<StockFigures::Warehouse> warehouses;
     m_connector.selectRows(QStringLiteral("SELECT id, name FROM stock ORDER BY id"), {},
                            [&](const SqlRow &row) {
+                               stored.insert(row.integer(0));
                                if (takes(chosen, row.integer(0)))
                                    warehouses.append({row.integer(0), row.text(1)});
                            });
@@ -129,7 +173,7 @@ QList<StockFigures::Group> StockOnDate::readGroups(const QList<qint64> &ids) con
     return groups;
 }
 
-QList<StockFigures::Product> StockOnDate::readProducts(const QList<qint64> &ids) const
+QList<StockFigures::Product> StockOnDate::readProducts(const QList<qint64> &ids, QSet<qint64> &stored) const
 {
     const QSet<qint64> chosen = setOf(ids);
     QList<StockFigures::Product> products;
@@ -138,6 +182,7 @@ QList<StockFigures::Product> StockOnDate::readProducts(const QList<qint64> &ids)
         "FROM product LEFT JOIN measurement ON product.measurement_id=measurement.id "
         "ORDER BY product.id");
     m_connector.selectRows(text, {}, [&](const SqlRow &row) {
+        stored.insert(row.integer(0));
         if (!takes(chosen, row.integer(0)))
             return;
         StockFigures::Product product;

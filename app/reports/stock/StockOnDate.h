@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 
 class Connector;
 
@@ -14,7 +15,9 @@ class Connector;
 // one at 00:00 of day 1 of each month it closes), plus the confirmed receipts and minus the
 // confirmed issues dated from that snapshot up to (not including) the instant, grouped by
 // warehouse and product. Without any snapshot the movements count from the first document.
-// Reads only; QtCore only.
+// Stock of a warehouse or product no longer stored (another program deleted its record) is
+// still stock: it takes part under the record's number ("deleted warehouse #3", "deleted
+// product #2"), a product at its last known cost (`LastKnownCost`). Reads only; QtCore only.
 class StockOnDate
 {
 public:
@@ -38,9 +41,14 @@ public:
     QHash<Key, Decimal> quantities(qint64 instant) const;
 
 private:
-    QList<StockFigures::Warehouse> readWarehouses(const QList<qint64> &ids) const;
+    // The stored records the filter takes; `stored` gets every stored id, taken or not.
+    QList<StockFigures::Warehouse> readWarehouses(const QList<qint64> &ids, QSet<qint64> &stored) const;
     QList<StockFigures::Group> readGroups(const QList<qint64> &ids) const;
-    QList<StockFigures::Product> readProducts(const QList<qint64> &ids) const;
+    QList<StockFigures::Product> readProducts(const QList<qint64> &ids, QSet<qint64> &stored) const;
+    // The warehouses and products the quantities name that no record stores, as the filters take them.
+    void addDeleted(const QHash<Key, Decimal> &held, const Filters &filters,
+                    const QSet<qint64> &storedWarehouses, const QSet<qint64> &storedProducts,
+                    QList<StockFigures::Warehouse> &warehouses, QList<StockFigures::Product> &products) const;
     void addMovements(QHash<Key, Decimal> &quantities, const QString &warehouseColumn,
                       const QVariantList &kinds, qint64 from, qint64 to, bool issued) const;
 

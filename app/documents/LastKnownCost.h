@@ -1,0 +1,22 @@
+#pragma once
+
+#include <Decimal.h>
+
+#include <QHash>
+#include <QList>
+
+class Connector;
+
+// The base cost of products no longer stored (another program deleted their records): the
+// cost went with the record, but the stock stays and keeps its value. What the file still
+// holds of it is the product's last confirmed document (documents post in date order): a row
+// that moves stock carries the cost the product had when it was entered, and a purchase or a
+// return changed the cost as posting does (`BaseCostStep`), from what it paid and the stock
+// held before it. A cost set by hand since that document is not kept anywhere.
+class LastKnownCost
+{
+public:
+    // The cost of each of the products; one with no confirmed document costs nothing. An empty
+    // answer when the read failed or no id was given.
+    static QHash<qint64, Decimal> of(Connector &connector, const QList<qint64> &productIDs);
+};
