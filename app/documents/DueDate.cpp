@@ -2,7 +2,9 @@
 
 QDateTime DueDate::after(const QDateTime &date, qint64 days, const ClockZone &zone)
 {
-    return zone.wallTime(date).addDays(days);
+    // Made anew from the wall time: the time of day may have another offset that day.
+    const QDateTime wall = zone.wallTime(date);
+    return zone.at(wall.date().addDays(days), wall.time());
 }
 
 qint64 DueDate::daysAfter(const QDateTime &date, const QDateTime &due, const ClockZone &zone)

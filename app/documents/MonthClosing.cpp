@@ -35,7 +35,8 @@ MonthClosing::Decision MonthClosing::checkPeriod(std::unique_ptr<Params> params)
     const QDateTime now = clock.now();
     decision.monthStart = Period::getMonthStartFromDate(now, clock);
     decision.offerClosing = !Period::isLastPeriodSaved(decision.params->lastPeriodSaved(), nullptr, clock);
-    const QDateTime lastUpdate = QDateTime::fromSecsSinceEpoch(decision.params->lastCurrencyUpdate());
+    const QDateTime lastUpdate =
+        QDateTime::fromSecsSinceEpoch(decision.params->lastCurrencyUpdate(), Qt::UTC);
     decision.refreshRates = Period::clearDate(lastUpdate, clock) != Period::clearDate(now, clock);
     return decision;
 }

@@ -13,7 +13,7 @@ namespace {
 
 qint64 dueDate(const PostingRun &run)
 {
-    const QDateTime date = QDateTime::fromSecsSinceEpoch(run.document().date());
+    const QDateTime date = QDateTime::fromSecsSinceEpoch(run.document().date(), Qt::UTC);
     return DueDate::after(date, run.inputs().deferment(), run.clock().timeZone()).toSecsSinceEpoch();
 }
 

@@ -11,17 +11,30 @@ constexpr qint64 reach = 48 * hourMSecs;
 
 ClockZone ClockZone::of(const QDateTime &date)
 {
-    return date.timeSpec() == Qt::LocalTime ? ClockZone() : ClockZone(date.timeZone());
+    const bool local = date.timeSpec() == Qt::LocalTime || date.timeSpec() == Qt::OffsetFromUTC;
+    return local ? ClockZone() : ClockZone(date.timeZone());
+}
+
+QDateTime ClockZone::moment(qint64 msecs) const
+{
+    if (m_zone || !showsTwiceWithFlag(msecs))
+        return momentAt(msecs);
+    return QDateTime::fromMSecsSinceEpoch(msecs, Qt::OffsetFromUTC, offsetAt(msecs));
 }
 
 QDateTime ClockZone::wallTime(const QDateTime &moment) const
 {
-    return m_zone ? moment.toTimeZone(*m_zone) : moment.toLocalTime();
+    if (m_zone)
+        return moment.toTimeZone(*m_zone);
+    return moment.isValid() ? this->moment(moment.toMSecsSinceEpoch()) : moment.toLocalTime();
 }
 
 QDateTime ClockZone::at(const QDate &day, const QTime &time) const
 {
-    return m_zone ? QDateTime(day, time, *m_zone) : QDateTime(day, time, Qt::LocalTime);
+    if (m_zone)
+        return QDateTime(day, time, *m_zone);
+    const QDateTime local(day, time, Qt::LocalTime);
+    return local.isValid() ? moment(local.toMSecsSinceEpoch()) : local;
 }
 
 // The earliest instant on the day either starts a stretch of one offset (a change of the clocks)
@@ -39,11 +52,11 @@ QDateTime ClockZone::startOfDay(const QDate &day) const
     for (const qint64 candidate : candidates)
         if (momentAt(candidate).date() == day && (!first || candidate < *first))
             first = candidate;
-    return first ? momentAt(*first) : QDateTime();
+    return first ? moment(*first) : QDateTime();
 }
 
-// Read from the wall time shown: Qt's local time works its offset out anew from the wall time, the
-// later of two where the clocks went back keeping their daylight-saving flag.
+// Read from the wall time shown: Qt's local time works its offset out anew from the wall time, either
+// of two where the clocks went back keeping their daylight-saving flag.
 int ClockZone::offsetAt(qint64 msecs) const
 {
     const QDateTime shown = momentAt(msecs);
@@ -54,6 +67,22 @@ QDateTime ClockZone::momentAt(qint64 msecs) const
 {
     return m_zone ? QDateTime::fromMSecsSinceEpoch(msecs, *m_zone)
                   : QDateTime::fromMSecsSinceEpoch(msecs, Qt::LocalTime);
+}
+
+// Another instant shows the same wall time with the same daylight-saving flag: one on the far side
+// of a change of the clocks within reach, by the two offsets' difference (no zone changed its offset
+// twice within a week).
+bool ClockZone::showsTwiceWithFlag(qint64 msecs) const
+{
+    const int offset = offsetAt(msecs);
+    const bool flag = momentAt(msecs).isDaylightTime();
+    for (const qint64 near : {msecs - reach, msecs + reach}) {
+        const int other = offsetAt(near);
+        const qint64 twin = msecs + qint64(offset - other) * 1000;
+        if (other != offset && offsetAt(twin) == other && momentAt(twin).isDaylightTime() == flag)
+            return true;
+    }
+    return false;
 }
 
 // The instants in [from, to] where the offset changes: a named zone lists them. No zone changed its

@@ -2,7 +2,7 @@
 
 QDateTime PeriodClock::now() const
 {
-    return QDateTime::currentDateTime();
+    return timeZone().moment(QDateTime::currentMSecsSinceEpoch());
 }
 
 ClockZone PeriodClock::timeZone() const

@@ -12,6 +12,7 @@ class PeriodClock
 public:
     virtual ~PeriodClock() = default;
 
+    // Held as its instant, also in an hour the clocks show twice.
     virtual QDateTime now() const;
     // The C library's local time, the zone of every date shown or typed.
     virtual ClockZone timeZone() const;

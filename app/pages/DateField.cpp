@@ -45,7 +45,7 @@ void DateField::setDateTime(const QDateTime &moment)
     if (!moment.isValid())
         return;
     forgetTyping();
-    changeValue(std::clamp(moment.toLocalTime(), m_minimum, m_maximum));
+    changeValue(std::clamp(ClockZone().wallTime(moment), m_minimum, m_maximum));
     showText();
 }
 
@@ -68,7 +68,7 @@ void DateField::setMinimumDateTime(const QDateTime &moment)
 {
     if (!moment.isValid())
         return;
-    m_minimum = moment.toLocalTime();
+    m_minimum = ClockZone().wallTime(moment);
     m_maximum = std::max(m_maximum, m_minimum);
     forgetSizeHint();
     keepBeforeInRange();
@@ -80,7 +80,7 @@ void DateField::setMaximumDateTime(const QDateTime &moment)
 {
     if (!moment.isValid())
         return;
-    m_maximum = moment.toLocalTime();
+    m_maximum = ClockZone().wallTime(moment);
     m_minimum = std::min(m_minimum, m_maximum);
     forgetSizeHint();
     keepBeforeInRange();

@@ -150,10 +150,8 @@ Moment momentOf(const Parts &parts, const QDateTime &shown, bool showsTime)
     if (!showsTime)
         return {first, {}};
     const QTime wanted(parts.hour, parts.minute, parts.second);
-    QDateTime moment = shown;
-    moment.setDate(day);
-    moment.setTime(wanted);
-    if (!moment.isValid() || moment.time() != wanted)
+    const QDateTime moment = days.exactly(day, wanted);
+    if (!moment.isValid())
         return {{}, tr("the clocks skip it that day"), true};
     return {moment, {}};
 }

@@ -164,9 +164,9 @@ QDateTime DateSections::steppedInDay(const QDateTime &moment, int steps, int val
                                      const std::function<QTime(int)> &timeWith)
 {
     const int direction = steps < 0 ? -1 : 1;
+    const DayMoments days(moment);
     for (int next = std::clamp(value + steps, 0, high); next >= 0 && next <= high; next += direction) {
-        QDateTime stepped = moment;
-        stepped.setTime(timeWith(next));
+        const QDateTime stepped = days.exactly(moment.date(), timeWith(next));
         if (stepped.isValid())
             return stepped;
     }

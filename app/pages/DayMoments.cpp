@@ -10,14 +10,15 @@ constexpr qint64 dayMSecs = qint64(24) * 3600 * 1000;
 
 } // namespace
 
+// A local moment held with its offset makes its wall times in local time, as any local moment.
+DayMoments::DayMoments(const QDateTime &like)
+    : m_like(ClockZone::of(like).isLocalTime() ? like.toLocalTime() : like)
+{}
+
 QDateTime DayMoments::firstOf(const QDate &day) const
 {
     const QDateTime first = ClockZone::of(m_like).startOfDay(day);
-    if (!first.isValid())
-        return {};
-    QDateTime moment = m_like;
-    moment.setMSecsSinceEpoch(first.toMSecsSinceEpoch());
-    return moment;
+    return first.isValid() ? held(first.toMSecsSinceEpoch()) : QDateTime();
 }
 
 QDate DayMoments::existingDay(const QDate &day, int direction) const
@@ -33,11 +34,9 @@ QDate DayMoments::existingDay(const QDate &day, int direction) const
 
 QDateTime DayMoments::at(const QDate &day, const QTime &time) const
 {
-    QDateTime moment = m_like;
-    moment.setDate(day);
-    moment.setTime(time);
-    if (moment.isValid() && moment.date() == day && moment.time() == time)
-        return moment;
+    const QDateTime shown = exactly(day, time);
+    if (shown.isValid())
+        return shown;
     if (!firstOf(day).isValid())
         return {};
     // Zones move their clocks months apart: a day before the gap the earlier offset is in force, a
@@ -51,12 +50,29 @@ QDateTime DayMoments::at(const QDate &day, const QTime &time) const
     return {};
 }
 
+QDateTime DayMoments::exactly(const QDate &day, const QTime &time) const
+{
+    QDateTime moment = m_like;
+    moment.setDate(day);
+    moment.setTime(time);
+    if (!moment.isValid() || moment.date() != day || moment.time() != time)
+        return {};
+    return held(moment.toMSecsSinceEpoch());
+}
+
 // The wall reading (its milliseconds as if on UTC) with the offset in force at `offsetAt`.
 QDateTime DayMoments::withOffsetOf(qint64 reading, qint64 offsetAt) const
 {
-    QDateTime then = m_like;
-    then.setMSecsSinceEpoch(offsetAt);
-    QDateTime read = m_like;
-    read.setMSecsSinceEpoch(reading - qint64(then.offsetFromUtc()) * 1000);
-    return read;
+    return held(reading - qint64(held(offsetAt).offsetFromUtc()) * 1000);
+}
+
+// The instant on the clock of `like`, held as that instant (ClockZone::moment) in local time.
+QDateTime DayMoments::held(qint64 msecs) const
+{
+    const ClockZone zone = ClockZone::of(m_like);
+    if (zone.isLocalTime())
+        return zone.moment(msecs);
+    QDateTime moment = m_like;
+    moment.setMSecsSinceEpoch(msecs);
+    return moment;
 }

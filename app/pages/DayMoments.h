@@ -11,7 +11,7 @@ class DayMoments
 {
 public:
     // Moments are made in the zone of `like`.
-    explicit DayMoments(const QDateTime &like) : m_like(like) {}
+    explicit DayMoments(const QDateTime &like);
 
     // The day's first moment: midnight, or the end of a gap that skipped midnight; invalid for a day
     // skipped whole.
@@ -22,9 +22,12 @@ public:
     // before the gap, past it by its length (02:30 as 03:30), or, where that passes midnight, with the
     // one after it (23:30 as 22:30 where the gap ends at midnight): a moment of that day, never another.
     QDateTime at(const QDate &day, const QTime &time) const;
+    // The moment the clocks show exactly the time on the day; invalid where they skip it.
+    QDateTime exactly(const QDate &day, const QTime &time) const;
 
 private:
     QDateTime withOffsetOf(qint64 reading, qint64 offsetAt) const;
+    QDateTime held(qint64 msecs) const;
 
     QDateTime m_like;
 };

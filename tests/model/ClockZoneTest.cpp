@@ -1,5 +1,6 @@
 #include "ClockZone.h"
 
+#include <ConvertOn.h>
 #include <WithTzVariable.h>
 #include <ZoneDays.h>
 
@@ -20,24 +21,25 @@ QString instantText(const QDateTime &moment)
 }
 
 // Where the day's start in the zone, named and as the C library's local time, differs from the one
-// its tz data gives: "zone day named|local: program's / tz data's". Qt's local time holds one moment
-// for a wall time and its daylight-saving flag: where the clocks went back over midnight and kept
-// the flag (Chita in 2014), the first midnight in local time is the moment Qt makes of it.
+// its tz data gives: "zone day named|local: program's / tz data's". Local time is read after
+// converting a moment of the day before and again after one of the day: where the clocks went back
+// over midnight and kept their daylight-saving flag (Chita in 2014), Qt's local time would read a
+// midnight shown twice as either.
 QStringList startsAstray(const QByteArray &zoneId, const QList<QDate> &days)
 {
     const QTimeZone named(zoneId);
     const WithTzVariable local(zoneId);
     QStringList astray;
     for (const QDate &day : days) {
-        const QDateTime expected = ZoneDays::firstMoment(named, day);
-        const std::pair<ClockZone, QDateTime> zones[] = {{ClockZone(named), expected},
-                                                         {ClockZone(), expected.toLocalTime()}};
-        for (const auto &[zone, first] : zones) {
-            const QDateTime begins = zone.startOfDay(day);
-            if (begins.isValid() != first.isValid() || begins != first)
-                astray.append(QString::fromLatin1(zoneId) + " " + day.toString(Qt::ISODate) + " " +
-                              (&zone == &zones[0].first ? "named" : "local") + ": " + instantText(begins) +
-                              " / " + instantText(first));
+        const QDateTime first = ZoneDays::firstMoment(named, day);
+        const QDateTime begins[] = {ClockZone(named).startOfDay(day), ClockZone().startOfDay(day)};
+        for (const QDate &converted : {day.addDays(-1), day}) {
+            convertOn(converted);
+            for (const QDateTime &begin : begins)
+                if (begin.isValid() != first.isValid() || begin != first)
+                    astray.append(QString::fromLatin1(zoneId) + " " + day.toString(Qt::ISODate) + " " +
+                                  (&begin == &begins[0] ? "named" : "local") + ": " + instantText(begin) +
+                                  " / " + instantText(first));
         }
     }
     return astray;

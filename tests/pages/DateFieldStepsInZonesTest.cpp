@@ -149,9 +149,9 @@ TEST(DateFieldSteps, EveryRoadOntoADayHoldsItsFirstMoment)
             continue;
         const WithTzVariable local(zoneId);
         for (const ZoneDays::JumpedMidnight &jumped : days) {
-            // As Qt's local time holds it: the later midnight where the clocks went back over midnight
-            // keeping their daylight-saving flag (Chita in 2014).
-            const QDateTime first = ZoneDays::firstMoment(zone, jumped.day).toLocalTime();
+            // The earliest instant, also where the clocks went back over midnight keeping their
+            // daylight-saving flag (Chita in 2014).
+            const QDateTime first = ZoneDays::firstMoment(zone, jumped.day);
             if (!first.isValid())
                 continue;
             for (const auto &[road, held] : roadsOnto(*field, jumped.day))

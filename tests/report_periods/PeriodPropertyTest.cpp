@@ -200,14 +200,14 @@ public:
     }
 
 private:
-    // In UTC: Qt's local time holds one moment for a wall time and its daylight-saving flag, the
-    // later of two midnights where the clocks went back over midnight keeping it (Chita in 2014).
+    // In UTC, from the tz data.
     QDateTime day(const QDate &date) const { return ZoneDays::firstMoment(m_zone, date); }
 
-    // The period as the program's local time holds its ends.
+    // The period as the program's local time holds its ends: each as its instant, also a midnight
+    // the clocks showed twice keeping their daylight-saving flag (Chita in 2014).
     static ReportPeriod local(const ReportPeriod &period)
     {
-        return ReportPeriod(period.from().toLocalTime(), period.to().toLocalTime());
+        return ReportPeriod(ClockZone().wallTime(period.from()), ClockZone().wallTime(period.to()));
     }
 
     QDate firstMonth() const
