@@ -66,8 +66,8 @@ public:
     void writeDoc();
     // Delete: a stored draft is deleted in one transaction (refused as Save is), then the tab closes.
     void deleteDoc();
-    // Close: the tab closes; nothing is saved or asked. The controller may be gone when this
-    // returns.
+    // Close: the tab closes; nothing is saved or asked. The controller goes with its page once
+    // the event being delivered is over.
     void closeDoc();
     // The Close button: edits not stored are first offered to Save (confirmClose).
     void closeAsked();
