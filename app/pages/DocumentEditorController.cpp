@@ -282,6 +282,12 @@ void DocumentEditorController::closeAsked()
         closeDoc();
 }
 
+void DocumentEditorController::clearSelf()
+{
+    m_documentChanged.cancel();
+    m_catalogChanges.clear();
+}
+
 void DocumentEditorController::rememberStoredState()
 {
     if (!m_document)

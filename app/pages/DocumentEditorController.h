@@ -71,6 +71,8 @@ public:
     void closeDoc();
     // The Close button: edits not stored are first offered to Save (confirmClose).
     void closeAsked();
+    // The tab closed: the editor follows no change while its page waits for the close to end.
+    void clearSelf() override;
     // A draft whose values differ from those it was shown or saved with, or whose date field holds
     // a typed date it refused (a sum or a date still being typed is taken first).
     bool hasUnsavedEdits();

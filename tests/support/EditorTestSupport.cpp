@@ -50,6 +50,8 @@ EditorTabs::~EditorTabs()
     tabView.setDelegate(nullptr);
     for (std::unique_ptr<ModelViewController> &controller : controllers)
         ModelViewController::endAfterPageNow(std::move(controller));
+    // The pages of tabs closed before, and their controllers, go with the window.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void EditorTabs::open(std::unique_ptr<ModelViewController> controller)
