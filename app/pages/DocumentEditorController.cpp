@@ -60,15 +60,7 @@ DocumentEditorController::DocumentEditorController(DocType::Family family,
     : ModelViewController(parent), m_family(family), m_document(std::move(document))
 {}
 
-DocumentEditorController::~DocumentEditorController()
-{
-    // The page may still be delivering the click that closed it: delete it once that is over.
-    if (BaseView *view = mainView(); view && !view->parent()) {
-        setMainView(nullptr);
-        view->hide();
-        view->deleteLater();
-    }
-}
+DocumentEditorController::~DocumentEditorController() = default;
 
 Connector &DocumentEditorController::connector() const
 {
@@ -288,6 +280,12 @@ void DocumentEditorController::closeAsked()
 {
     if (confirmClose())
         closeDoc();
+}
+
+void DocumentEditorController::clearSelf()
+{
+    m_documentChanged.cancel();
+    m_catalogChanges.clear();
 }
 
 void DocumentEditorController::rememberStoredState()

@@ -66,11 +66,13 @@ public:
     void writeDoc();
     // Delete: a stored draft is deleted in one transaction (refused as Save is), then the tab closes.
     void deleteDoc();
-    // Close: the tab closes; nothing is saved or asked. The controller may be gone when this
-    // returns.
+    // Close: the tab closes; nothing is saved or asked. The controller goes with its page once
+    // the event being delivered is over.
     void closeDoc();
     // The Close button: edits not stored are first offered to Save (confirmClose).
     void closeAsked();
+    // The tab closed: the editor follows no change while its page waits for the close to end.
+    void clearSelf() override;
     // A draft whose values differ from those it was shown or saved with, or whose date field holds
     // a typed date it refused (a sum or a date still being typed is taken first).
     bool hasUnsavedEdits();

@@ -23,9 +23,28 @@ ModelViewController::ModelViewController(QObject *parent) : QObject(parent) {}
 
 ModelViewController::~ModelViewController()
 {
-    // A page that never reached a tab belongs to its controller alone.
-    if (m_mainView && !m_mainView->parent())
+    // A page that never reached a tab belongs to its controller alone; a closed page holding
+    // its controller is the one deleting it.
+    if (m_mainView && !m_mainView->parent() && m_mainView != parent())
         delete m_mainView.data();
+}
+
+// The controller becomes the page's last child: the page's destruction deletes its own widgets
+// first, in the order they were added, and the controller after them.
+void ModelViewController::endAfterPage(std::unique_ptr<ModelViewController> controller)
+{
+    BaseView *page = controller ? controller->mainView() : nullptr;
+    if (!page)
+        return;
+    page->hide();
+    controller.release()->setParent(page);
+    page->deleteLater();
+}
+
+void ModelViewController::endAfterPageNow(std::unique_ptr<ModelViewController> controller)
+{
+    if (controller)
+        delete controller->mainView();
 }
 
 void ModelViewController::setMainView(BaseView *view)

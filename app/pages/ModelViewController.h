@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
+
 class BaseView;
 class CustomTabView;
 class Params;
@@ -19,6 +21,10 @@ class Params;
 // editors, the journal and the reports. The dispatcher makes one, `loadNib`, then
 // `instantiateMainView`, `prepareData`, and shows `mainView` in a new tab; `clearSelf` runs
 // when that tab is closed. The controller owns its page until the tab control takes it.
+//
+// The page's views read the controller's records (its members, its child controllers) until
+// the views are gone, so a controller is let go after its page, never before: its owner ends it
+// with `endAfterPage`, not by deleting it.
 class ModelViewController : public QObject
 {
     Q_OBJECT
@@ -26,6 +32,14 @@ class ModelViewController : public QObject
 public:
     explicit ModelViewController(QObject *parent = nullptr);
     ~ModelViewController() override;
+
+    // Lets go of a controller whose page left its tab (or never reached one): the page is
+    // deleted once the event being delivered is over (its Close button may still be sending
+    // it) and takes the controller with it, after its views.
+    static void endAfterPage(std::unique_ptr<ModelViewController> controller);
+    // The same at once, where no event of the page is under way (the window is going): the page
+    // is deleted, in its tab or not, then the controller.
+    static void endAfterPageNow(std::unique_ptr<ModelViewController> controller);
 
     // The application shell: the connector, the status line, document and statement openers.
     ShellActions &shell() const { return ShellActions::current(); }

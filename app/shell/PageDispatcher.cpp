@@ -13,12 +13,29 @@
 #include <ModelViewController.h>
 #include <ShellActions.h>
 
+#include <utility>
+
 PageDispatcher::PageDispatcher(StatusLine statusLine, QObject *parent)
     : QObject(parent), m_statusLine(std::move(statusLine)), m_singleControllers(new QObject(this)),
       m_singlePages(std::make_unique<SinglePages>(m_singleControllers))
 {}
 
-PageDispatcher::~PageDispatcher() = default;
+namespace {
+// Ends each controller among the entries as `end` says.
+void endControllers(std::vector<PageDispatcher::OpenedEntry> entries,
+                    void (*end)(std::unique_ptr<ModelViewController>))
+{
+    for (PageDispatcher::OpenedEntry &entry : entries) {
+        if (auto *controller = std::get_if<std::unique_ptr<ModelViewController>>(&entry))
+            end(std::move(*controller));
+    }
+}
+} // namespace
+
+PageDispatcher::~PageDispatcher()
+{
+    endControllers(std::exchange(m_openedView, {}), &ModelViewController::endAfterPageNow);
+}
 
 void PageDispatcher::setOutlets(CustomTabView *tabView)
 {
@@ -87,16 +104,18 @@ void PageDispatcher::removedPageAtIndex(int position)
         return;
     OpenedEntry entry = std::move(m_openedView[static_cast<size_t>(position)]);
     m_openedView.erase(m_openedView.begin() + position);
-    if (auto *controller = std::get_if<std::unique_ptr<ModelViewController>>(&entry))
+    if (auto *controller = std::get_if<std::unique_ptr<ModelViewController>>(&entry)) {
         (*controller)->clearSelf();
-    else
+        ModelViewController::endAfterPage(std::move(*controller));
+    } else {
         m_singlePages->hideUnshown();
+    }
 }
 
 void PageDispatcher::clearWindow()
 {
     m_tabView->removeAll();
-    m_openedView.clear();
+    endControllers(std::exchange(m_openedView, {}), &ModelViewController::endAfterPage);
     m_singlePages->hideUnshown();
 }
 

@@ -14,12 +14,11 @@ SinglePages::SinglePages(QObject *controllerParent)
         made(DocType::typeFromInt(raw));
 }
 
+// Every page goes, in its tab or not, before the controllers (whose records its views read).
 SinglePages::~SinglePages()
 {
-    for (auto &[raw, made] : m_pages) {
-        if (made.page.view && !made.page.view->parent())
-            delete made.page.view;
-    }
+    for (auto &[raw, made] : m_pages)
+        delete made.page.view;
 }
 
 SinglePages::Made *SinglePages::made(DocType kind)

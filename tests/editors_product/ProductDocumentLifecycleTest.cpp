@@ -19,7 +19,9 @@
 #include <TaggedPopUpButton.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -128,6 +130,47 @@ TEST_F(ProductEditorFixture, TheDefermentCountsCalendarDaysAcrossAClockChange)
     ProductDocumentViewController *reopened = openStored(id);
     ASSERT_TRUE(reopened);
     EXPECT_EQ(reopened->view()->deferment()->value(), 10);
+}
+
+// An editor closed before its lists were ever laid out (the tab control never shown), then the
+// event loop turned or the window shown before its page is deleted: the rows table and the
+// product list lay themselves out then, over the document and the catalog the editor holds,
+// which live as long as the page does and go with it.
+TEST_F(ProductEditorFixture, AClosedEditorsListsReadNothingFreedBeforeThePageGoes)
+{
+    const struct
+    {
+        const char *road;
+        bool byTab;
+        bool shown;
+    } roads[] = {
+        {"Close button, loop turned", false, false},
+        {"Close button, window shown", false, true},
+        {"tab's close button, loop turned", true, false},
+    };
+    for (const auto &road : roads) {
+        SCOPED_TRACE(road.road);
+        ProductDocumentViewController *editor = openNew(DocType::BuyProduct);
+        ASSERT_TRUE(dropProduct(editor, products[0]));
+        const QPointer<ProductDocumentView> page = editor->view();
+        const QPointer<ProductDocumentViewController> controller = editor;
+        if (road.byTab)
+            tabs->tabView.header()->tabs().at(0)->closeButton()->click();
+        else
+            page->closeButton()->click();
+        EXPECT_TRUE(tabs->controllers.empty());
+        QCoreApplication::processEvents();
+        if (road.shown)
+            tabs->tabView.show();
+        QCoreApplication::processEvents();
+
+        ASSERT_TRUE(page);
+        EXPECT_TRUE(controller);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(page);
+        EXPECT_FALSE(controller);
+        tabs->tabView.hide();
+    }
 }
 
 TEST_F(ProductEditorFixture, DeletingADraftTakesStoredRowsAndDropsUnsavedOnes)

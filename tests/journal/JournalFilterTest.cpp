@@ -12,6 +12,7 @@
 #include <TabViewHeaderTab.h>
 #include <TaggedPopUpButton.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -152,11 +153,16 @@ TEST_F(JournalFixture, EveryOpenJournalReloadsWhenAnyDocumentChangesUntilItsTabC
     }
 
     QPointer<DocumentJournalView> closedView = moneyJournal->view();
+    closedView->setDocuments({});
     shell->tabView.sendCloseToHeaderTab(0);
     ASSERT_EQ(shell->controllers.size(), 2u);
-    EXPECT_TRUE(closedView.isNull());
     NotificationCenter::defaultCenter().post(MoneyDocChangedNotification);
     EXPECT_EQ(numbers(allJournal->view()), (QList<qint64>{2, 1}));
+    // The closed journal reads nothing more, and its page goes once the close is over.
+    ASSERT_FALSE(closedView.isNull());
+    EXPECT_TRUE(numbers(closedView).isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closedView.isNull());
 }
 
 TEST(JournalSections, TheThreeJournalSectionsMakeJournalsOfTheirKind)

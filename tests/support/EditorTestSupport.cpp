@@ -48,7 +48,10 @@ EditorTabs::EditorTabs()
 EditorTabs::~EditorTabs()
 {
     tabView.setDelegate(nullptr);
-    tabView.removeAll();
+    for (std::unique_ptr<ModelViewController> &controller : controllers)
+        ModelViewController::endAfterPageNow(std::move(controller));
+    // The pages of tabs closed before, and their controllers, go with the window.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void EditorTabs::open(std::unique_ptr<ModelViewController> controller)
@@ -67,6 +70,7 @@ void EditorTabs::removedPageAtIndex(int position)
     std::unique_ptr<ModelViewController> closed = std::move(controllers.at(static_cast<size_t>(position)));
     controllers.erase(controllers.begin() + position);
     closed->clearSelf();
+    ModelViewController::endAfterPage(std::move(closed));
     ++cleared;
 }
 
