@@ -20,12 +20,6 @@ namespace {
 
 using ClosedPages = ShopWindow;
 
-bool isRegistered(DocType kind)
-{
-    const SectionRegistry &registry = SectionRegistry::instance();
-    return registry.singlePage(kind) || registry.page(kind) || registry.editor(kind);
-}
-
 // What may come between a tab's closing and the deletion of its page in the running program:
 // the event loop turns (timers, the delayed layouts of lists and tables, posted events) and the
 // window is shown. The deletions the close deferred are held back, as they are until the loop
@@ -105,10 +99,7 @@ TEST_F(ClosedPages, EveryPageClosedKeepsWhatItsViewsReadUntilItGoes)
     MainViewController &main = *delegate().mainWindowController();
     const SectionRegistry &registry = SectionRegistry::instance();
     int walked = 0;
-    for (qint64 raw = 0; raw < DocType::count; ++raw) {
-        const DocType kind = DocType::typeFromInt(raw);
-        if (!isRegistered(kind))
-            continue;
+    for (const DocType kind : registeredKinds()) {
         SCOPED_TRACE(kind.name().toStdString());
         window->hide();
         main.showViewForDocType(kind);

@@ -5,7 +5,6 @@
 #include <MainViewController.h>
 #include <MainWindow.h>
 #include <ScriptedPrintRunner.h>
-#include <SectionRegistry.h>
 #include <TestFiles.h>
 
 #include <QAction>
@@ -14,12 +13,6 @@
 namespace {
 
 using PrintEveryPage = ShopWindow;
-
-bool isRegistered(DocType kind)
-{
-    const SectionRegistry &registry = SectionRegistry::instance();
-    return registry.singlePage(kind) || registry.page(kind) || registry.editor(kind);
-}
 
 } // namespace
 
@@ -34,10 +27,7 @@ TEST_F(PrintEveryPage, EveryRegisteredPagePrintsOrRefusesInWords)
     QAction *print = window->applicationMenu()->pageActions().value(0);
     ASSERT_NE(print, nullptr);
     int walked = 0;
-    for (qint64 raw = 0; raw < DocType::count; ++raw) {
-        const DocType kind = DocType::typeFromInt(raw);
-        if (!isRegistered(kind))
-            continue;
+    for (const DocType kind : registeredKinds()) {
         SCOPED_TRACE(kind.name().toStdString());
         main.showViewForDocType(kind);
         BaseView *page = activePage();

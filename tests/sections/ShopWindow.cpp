@@ -99,6 +99,18 @@ BaseView *ShopWindow::activePage()
     return active ? body->pages().value(*active) : nullptr;
 }
 
+QList<DocType> ShopWindow::registeredKinds()
+{
+    const SectionRegistry &registry = SectionRegistry::instance();
+    QList<DocType> kinds;
+    for (qint64 raw = 0; raw < DocType::count; ++raw) {
+        const DocType kind = DocType::typeFromInt(raw);
+        if (registry.singlePage(kind) || registry.page(kind) || registry.editor(kind))
+            kinds.append(kind);
+    }
+    return kinds;
+}
+
 CatalogPage *ShopWindow::openFromOutline(DocType kind)
 {
     MainMenuController &outline = *delegate().mainMenuController();

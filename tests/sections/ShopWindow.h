@@ -6,6 +6,7 @@
 #include <WithLocale.h>
 
 #include <QGuiApplication>
+#include <QList>
 #include <QLocale>
 #include <QTest>
 
@@ -41,6 +42,8 @@ protected:
     BaseView *activePage();
     // The section's page, opened from the outline by Return on its line.
     CatalogPage *openFromOutline(DocType kind);
+    // Every kind a section opens a page for: a page that exists once, a journal or report, an editor.
+    static QList<DocType> registeredKinds();
     // Sets a period field's start a year back with keys (its year is its third part).
     static void yearBack();
 
