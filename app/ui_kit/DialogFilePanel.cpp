@@ -41,9 +41,14 @@ QString DialogFilePanel::runSavePanel(const FilePanelRequest &request)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The caller decides about the extension and about replacing a file.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    // What the dialog named as it accepted: once closed, its selection follows the folder listing,
+    // which may still be loading, and can be the folder itself.
+    QString accepted;
+    QObject::connect(&dialog, &QFileDialog::fileSelected, &dialog,
+                     [&accepted](const QString &file) { accepted = file; });
+    if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().constFirst();
+    return accepted;
 }
 
 QStringList DialogFilePanel::runOpenPanel(const FilePanelRequest &request)

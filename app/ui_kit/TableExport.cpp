@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 QString tr(const char *text)
@@ -27,6 +28,12 @@ QString withXls(const QString &location)
 {
     const QString suffix = QStringLiteral(".xls");
     return location.endsWith(suffix, Qt::CaseInsensitive) ? location : location + suffix;
+}
+
+// A folder is never replaced by the export, nor given a hidden ".xls" inside it.
+bool namesFolder(const QString &location)
+{
+    return location.endsWith(QLatin1Char('/')) || QFileInfo(location).isDir();
 }
 
 void alertWriteFailure(const QString &path, const QString &reason)
@@ -101,6 +108,10 @@ bool save(const QString &html)
     if (location.isEmpty())
         return false;
     const QString path = withXls(location);
+    if (namesFolder(location) || namesFolder(path)) {
+        alertWriteFailure(location, tr("This is a folder. Choose a name for the file to export."));
+        return false;
+    }
     WholeFile file(path);
     if (!file.open() || file.write(encode(html)) < 0 || !file.replace()) {
         alertWriteFailure(path, file.failureReason());

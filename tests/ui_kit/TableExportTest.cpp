@@ -161,6 +161,65 @@ TEST(TableExport, ANameTypedWithXlsInTheSaveDialogIsWrittenAsTyped)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("sales.xls")});
 }
 
+// Once it has accepted, the dialog's selection follows its folder listing, which a busy machine may
+// still be loading: the name field empties and the selection is the folder listed. What the dialog
+// named as it accepted is the file written.
+TEST(TableExport, TheSaveDialogHandsBackTheNameItAcceptedWhateverItListsAfter)
+{
+    const QString folder = TestEnvironment::freshFolder();
+    DialogFilePanel dialogs;
+    FilePanel::install(&dialogs);
+    QTimer::singleShot(0, [&folder] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(name);
+        QObject::connect(dialog, &QFileDialog::fileSelected, name, &QLineEdit::clear);
+        typeIntoNameField(*dialog, folder + QStringLiteral("/sales.xls"));
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    EXPECT_TRUE(TableExport::save(QStringLiteral("<table></table>")));
+    FilePanel::install(nullptr);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("sales.xls")});
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral(".xls")));
+}
+
+// A location naming a folder is refused in words: nothing is written in it, beside it or over it.
+TEST(TableExport, ALocationThatIsAFolderIsRefusedInWords)
+{
+    const struct
+    {
+        const char *chosen;
+        const char *folderMade; // inside the test's folder
+    } cases[] = {
+        {"sales", "sales"},         {"sales/", "sales"},   {"sales", "sales.xls"},
+        {"sales.xls", "sales.xls"}, {"missing/", nullptr}, {"", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        const QString parent = TestEnvironment::freshFolder();
+        if (c.folderMade)
+            ASSERT_TRUE(QDir(parent).mkdir(QLatin1String(c.folderMade)));
+        const QStringList before =
+            QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        ScriptedFilePanel panel;
+        ScriptedAlertPresenter alerts;
+        panel.enqueueAnswer({parent + QLatin1Char('/') + QLatin1String(c.chosen)});
+        EXPECT_FALSE(TableExport::save(QStringLiteral("<table></table>")));
+        EXPECT_EQ(QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        if (c.folderMade) {
+            EXPECT_TRUE(QDir(parent + QLatin1Char('/') + QLatin1String(c.folderMade)).isEmpty());
+            EXPECT_FALSE(QFileInfo::exists(parent + QStringLiteral(".xls")));
+        }
+        ASSERT_EQ(alerts.shown().size(), 1);
+        EXPECT_EQ(alerts.shown()[0].request.messageText, QStringLiteral("Can't export the table"));
+        EXPECT_TRUE(alerts.shown()[0].request.informativeText.endsWith(
+            QStringLiteral("This is a folder. Choose a name for the file to export.")))
+            << alerts.shown()[0].request.informativeText.toStdString();
+    }
+}
+
 TEST(TableExport, CancelledPanelWritesNothing)
 {
     const QString folder = TestEnvironment::freshFolder();
