@@ -1,10 +1,12 @@
 // The balance and the payment calendar over the ten-year project (and the million-document one
 // when asked), each beside the best hand-written SQL that gives the same figures, in turns in
-// the same run (BesideFloor); the counter ending in "_ratio" is the report's time over the SQL's.
+// the same run (BesideFloor); the counter ending in "_ratio" is the report's time over the SQL's,
+// and for the balance over a copy with 100 products deleted, its time over the balance's without.
 //   balance_bench [folder] [--million] [--benchmark_... options]
 #include "BalanceComputation.h"
 #include "BesideFloor.h"
 #include "Connector.h"
+#include "DeletedProductsCopy.h"
 #include "PaymentCalendarReport.h"
 #include "ReportBench.h"
 
@@ -133,6 +135,20 @@ void checkFigures(Connector &connector)
     }
 }
 
+// The copy whose products were deleted must show the project's balance, or the ratio compares
+// two different sheets.
+Connector &withDeletedProducts(Connector &connector)
+{
+    Connector *copy = DeletedProductsCopy::beside(connector);
+    const std::optional<Decimal> figure = copy ? BalanceComputation::figure(*copy) : std::nullopt;
+    if (!figure || figure != BalanceComputation::figure(connector)) {
+        std::fprintf(stderr, "the balance with %d products deleted differs\n",
+                     DeletedProductsCopy::deletedProducts);
+        std::exit(1);
+    }
+    return *copy;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -150,6 +166,19 @@ int main(int argc, char **argv)
                 state, "balance_ratio",
                 [&] { return BalanceComputation::compute(connector).value().table->rows().size(); },
                 [&] { return static_cast<size_t>(handBalance(connector).lines); });
+        });
+    // The same balance where another program deleted 100 products that hold stock, beside the
+    // project without: their stock is valued at the costs the file kept, read by their ids, so
+    // the balance (and the header's figure, read the same way) costs what it costs with none.
+    ReportBench::add(
+        QStringLiteral("balanceWithDeletedProducts"), ReportBench::Reach::OnePeriod,
+        [](Connector &connector) { BalanceComputation::compute(withDeletedProducts(connector)); },
+        [](benchmark::State &state, Connector &connector) {
+            Connector &copy = withDeletedProducts(connector);
+            BesideFloor::run(
+                state, "deleted_products_ratio",
+                [&] { return BalanceComputation::compute(copy).value().table->rows().size(); },
+                [&] { return BalanceComputation::compute(connector).value().table->rows().size(); });
         });
     // The calendar's document lines (all but the opening and total lines) against the SQL's documents.
     ReportBench::add(

@@ -5,10 +5,13 @@
 // `report_to_sql_ratio` is the report's time over theirs; rows are the shown lines, floor_rows
 // the (warehouse, product) pairs. The floor: the latest snapshot's date, one grouped statement
 // over the snapshot and the movements since (documents on their date index, rows on their
-// document index), the warehouses and the products with their names read once.
+// document index), the warehouses and the products with their names read once. Then the report
+// now over a copy in which another program deleted 100 products that hold stock, beside the same
+// report over the project (`deleted_products_ratio`).
 //   stock_bench [folder] [--million] [--benchmark_... options]
 #include "BesideFloor.h"
 #include "Connector.h"
+#include "DeletedProductsCopy.h"
 #include "ReportBench.h"
 #include "StockOnDate.h"
 #include "StockReportTable.h"
@@ -20,6 +23,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -106,6 +111,48 @@ void addStock(const QString &name, const QDateTime &instant)
         });
 }
 
+// The value of everything the report shows at the instant: its TOTAL line's sum.
+Decimal totalValue(Connector &connector, const QDateTime &instant)
+{
+    const auto table =
+        StockReportTable::build(StockOnDate(connector).prepareReportData(instant, {}), instant);
+    const QList<ReportStockRow *> rows = table->reportRows();
+    return rows.isEmpty() ? Decimal() : table->sumTotal(*rows.last());
+}
+
+// The copy whose products were deleted must show the project's stock, or the ratio compares two
+// different reports.
+Connector &withDeletedProducts(Connector &connector, const QDateTime &instant)
+{
+    Connector *copy = DeletedProductsCopy::beside(connector);
+    if (!copy || totalValue(*copy, instant) != totalValue(connector, instant)) {
+        std::fprintf(stderr, "the stock with %d products deleted differs\n",
+                     DeletedProductsCopy::deletedProducts);
+        std::exit(1);
+    }
+    return *copy;
+}
+
+// The report now where another program deleted 100 products that hold stock, beside the project
+// without (deleted_products_ratio): their stock is valued at the costs the file kept, read by their
+// ids; the deleted products' lines stand outside their groups, so the rows are not matched.
+void addStockWithDeletedProducts(const QDateTime &instant)
+{
+    ReportBench::add(
+        QStringLiteral("stockNowWithDeletedProducts"), ReportBench::Reach::OnePeriod,
+        [instant](Connector &connector) { withDeletedProducts(connector, instant); },
+        [instant](benchmark::State &state, Connector &connector) {
+            Connector &copy = withDeletedProducts(connector, instant);
+            const auto rows = [&instant](Connector &on) {
+                const auto table =
+                    StockReportTable::build(StockOnDate(on).prepareReportData(instant, {}), instant);
+                return static_cast<size_t>(table->reportRows().size());
+            };
+            BesideFloor::runUnmatched(
+                state, "deleted_products_ratio", [&] { return rows(copy); }, [&] { return rows(connector); });
+        });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -115,5 +162,6 @@ int main(int argc, char **argv)
     addStock(QStringLiteral("stockNow"), end);
     // Half a month after a closing: the snapshot and two weeks of movements.
     addStock(QStringLiteral("stockAtADate"), QDateTime(QDate(2021, 6, 15), QTime(14, 0), QTimeZone::utc()));
+    addStockWithDeletedProducts(end);
     return ReportBench::main(argc, argv, QStringLiteral("/tmp/tarvik-bench"), QStringLiteral("stock.pdb"));
 }

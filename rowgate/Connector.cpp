@@ -16,6 +16,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <sqlite3.h>
 
@@ -25,23 +27,31 @@ namespace {
 
 constexpr int defaultOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 
-// "CREATE INDEX IF NOT EXISTS <name> …" of an index the file holds does nothing; one read of
-// the index names costs less than compiling each of them.
-QStringList withoutExistingIndexes(sqlite3 *db, const QStringList &statements)
+// A text whose every "CREATE <kind> IF NOT EXISTS <name>" names something the file holds does
+// nothing: one read of the schema's names costs less than compiling the texts, and takes no
+// lock when all are there.
+QStringList withoutExistingSchema(sqlite3 *db, const QStringList &statements)
 {
     if (statements.isEmpty())
         return {};
-    const QString create = QStringLiteral("CREATE INDEX IF NOT EXISTS ");
+    static const QRegularExpression creates(
+        QStringLiteral("CREATE (INDEX|TABLE|TRIGGER|VIEW) IF NOT EXISTS (\\w+)"));
     const StatementHandle names =
-        StatementCache::prepare(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type='index'"));
-    QStringList held;
+        StatementCache::prepare(db, QStringLiteral("SELECT type, name FROM sqlite_master"));
+    QSet<QString> held;
     while (names && sqlite3_step(names.get()) == SQLITE_ROW)
-        held.append(create + SqlValues::columnText(names.get(), 0) + QLatin1Char(' '));
+        held.insert(SqlValues::columnText(names.get(), 0).toUpper() + QLatin1Char(' ') +
+                    SqlValues::columnText(names.get(), 1));
     QStringList pending;
     for (const QString &text : statements) {
-        const bool exists = std::any_of(held.cbegin(), held.cend(),
-                                        [&text](const QString &prefix) { return text.startsWith(prefix); });
-        if (!exists)
+        bool createsAny = false;
+        bool allHeld = true;
+        for (QRegularExpressionMatchIterator it = creates.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch made = it.next();
+            createsAny = true;
+            allHeld = allHeld && held.contains(made.captured(1) + QLatin1Char(' ') + made.captured(2));
+        }
+        if (!createsAny || !allHeld)
             pending.append(text);
     }
     return pending;
@@ -321,7 +331,7 @@ void Connector::runOpeningStatements()
     // Inside a transaction of the caller's they would commit it with their own.
     if (!sqlite3_get_autocommit(db))
         return;
-    const QStringList pending = withoutExistingIndexes(db, m_openingStatements);
+    const QStringList pending = withoutExistingSchema(db, m_openingStatements);
     if (pending.isEmpty())
         return;
     const auto run = [db](const QByteArray &text) {

@@ -5,6 +5,8 @@
 #include <Connector.h>
 #include <DecimalHandler.h>
 #include <DocType.h>
+#include <KeptProductCost.h>
+#include <ReadSnapshot.h>
 #include <SqlInList.h>
 
 namespace {
@@ -61,10 +63,21 @@ QHash<qint64, Decimal> LastKnownCost::of(Connector &connector, const QList<qint6
     QHash<qint64, Decimal> costs;
     if (productIDs.isEmpty())
         return costs;
-    QVariantList params;
-    const bool read = connector.selectRows(lastRows(productIDs, params), params, [&costs](const SqlRow &row) {
-        const bool purchase = DocType::isOneOf(row.integer(1), {DocType::BuyProduct, DocType::Return});
-        costs.insert(row.integer(0), purchase ? afterPurchase(row) : money(row.real(2)));
-    });
-    return read ? costs : QHash<qint64, Decimal>();
+    const ReadSnapshot snapshot(connector);
+    const QHash<qint64, double> kept = KeptProductCost::of(connector, productIDs);
+    QList<qint64> rebuilt;
+    for (const qint64 id : productIDs) {
+        if (const auto found = kept.constFind(id); found != kept.constEnd())
+            costs.insert(id, Decimal::fromDouble(*found));
+        else
+            rebuilt.append(id);
+    }
+    if (!rebuilt.isEmpty()) {
+        QVariantList params;
+        connector.selectRows(lastRows(rebuilt, params), params, [&costs](const SqlRow &row) {
+            const bool purchase = DocType::isOneOf(row.integer(1), {DocType::BuyProduct, DocType::Return});
+            costs.insert(row.integer(0), purchase ? afterPurchase(row) : money(row.real(2)));
+        });
+    }
+    return snapshot.readFailed() ? QHash<qint64, Decimal>() : costs;
 }

@@ -1,5 +1,6 @@
 #include "ProjectSeed.h"
 
+#include "KeptProductCost.h"
 #include "ProjectIndexes.h"
 
 #include "Account.h"
@@ -161,6 +162,8 @@ bool seedTablesAndRows(Connector &connector, const DocumentRecordClasses &docume
     // Indexes only speed things up (and are made again on every opening); a table left out
     // simply gets none.
     ProjectIndexes::create(connector);
+    // Made again on every opening too.
+    connector.execService(KeptProductCost::statement());
     return complete;
 }
 

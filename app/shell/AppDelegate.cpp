@@ -11,6 +11,7 @@
 #include <Connector.h>
 #include <Constants.h>
 #include <CrashReporter.h>
+#include <KeptProductCost.h>
 #include <NewProjectNames.h>
 #include <NotificationCenter.h>
 #include <Params.h>
@@ -32,7 +33,7 @@ AppDelegate::AppDelegate(QObject *parent)
     // Before any setting is read: an earlier version's settings are taken over by these kinds.
     UserDefaults::standard().registerDefaults({{QStringLiteral("showUpdateWindow"), true}});
     ProjectFiles::requireProjectTables(*m_connector);
-    m_connector->setOpeningStatements(ProjectIndexes::statements());
+    m_connector->setOpeningStatements(ProjectIndexes::statements() << KeptProductCost::statement());
     // The whole file is checked on a worker thread while the window shows and answers; a write
     // waits for the verdict while the check runs, and a damaged file is said when it comes in.
     m_connector->setIntegrityCheckDeferred(true);

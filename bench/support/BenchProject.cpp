@@ -3,6 +3,7 @@
 #include "BenchArguments.h"
 
 #include "Connector.h"
+#include "KeptProductCost.h"
 #include "MoneyDocument.h"
 #include "ProductDocument.h"
 #include "ProductDocumentRow.h"
@@ -43,7 +44,7 @@ QString openTenYearCopy(Connector &connector, const QString &folder, const QStri
     Connector::removeProjectFile(copy);
     if (!QFile::copy(pristine, copy))
         return {};
-    connector.setOpeningStatements(ProjectIndexes::statements());
+    connector.setOpeningStatements(ProjectIndexes::statements() << KeptProductCost::statement());
     // A project made before the generator stored rates gets them in its copy.
     if (!connector.checkDB(copy) || !TenYearProject::storeRates(connector)) {
         std::fprintf(stderr, "cannot open %s\n", qPrintable(copy));

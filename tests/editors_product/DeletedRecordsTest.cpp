@@ -7,6 +7,7 @@
 #include <Product.h>
 #include <ProductDocument.h>
 #include <Stock.h>
+#include <StockValueShown.h>
 #include <StoredRecords.h>
 #include <TaggedPopUpButton.h>
 
@@ -142,4 +143,54 @@ TEST_F(ProductEditorFixture, AReopenedDraftNamesItsDeletedRecordsByTheirNumbers)
     EXPECT_DOUBLE_EQ(onStock(shelf, products.at(0)), 10);
     EXPECT_DOUBLE_EQ(onStock(shelf, products.at(1)), 10);
     EXPECT_DOUBLE_EQ(onStock(annexStock, products.at(0)), 0);
+}
+
+// 100 of Product 1 and of Product 2 held on Main at 6.00 and 12.00. In one tab the user enters a
+// sale of 10 of Product 2, whose row takes the 12.00 of that moment; in another, a purchase of 100
+// of each at typed prices of 12.00 and 24.00, whose rows carry the typed prices as their cost,
+// and confirms it: the program keeps 9.00 and 18.00. Then the sale is confirmed. Another program
+// deletes both products with SQL of its own while the file is open here: the balance, its header
+// figure and the stock report show each product's stock as just before, whatever its rows hold.
+TEST_F(ProductEditorFixture, AProductDeletedElsewhereKeepsTheValueItsStockHad)
+{
+    const qint64 first = products.at(0);
+    const qint64 second = products.at(1);
+    ProductDocumentViewController *sale = openNew(DocType::SellProduct);
+    pickContragent(sale, QStringLiteral("Customer"));
+    ASSERT_TRUE(dropProduct(sale, second));
+    edit(sale, 0, QStringLiteral("amount"), QStringLiteral("10"));
+
+    ProductDocumentViewController *purchase = openNew(DocType::BuyProduct);
+    pickContragent(purchase, QStringLiteral("Customer"));
+    ASSERT_TRUE(dropProduct(purchase, first));
+    ASSERT_TRUE(dropProduct(purchase, second));
+    edit(purchase, 0, QStringLiteral("amount"), QStringLiteral("100"));
+    edit(purchase, 1, QStringLiteral("amount"), QStringLiteral("100"));
+    edit(purchase, 0, QStringLiteral("price"), QStringLiteral("12"));
+    edit(purchase, 1, QStringLiteral("price"), QStringLiteral("24"));
+    purchase->view()->confirmButton()->click();
+    sale->view()->confirmButton()->click();
+    ASSERT_TRUE(alerts.shown().isEmpty()) << lastAlert(alerts).toStdString();
+    EXPECT_DOUBLE_EQ(connector.get<Product>(first)->baseCost(), 9);
+    EXPECT_DOUBLE_EQ(connector.get<Product>(second)->baseCost(), 18);
+
+    const QDateTime instant = at(2026, 3, 16);
+    const QStringList firstBefore = StockValueShown::of(connector, first, instant);
+    const QStringList secondBefore = StockValueShown::of(connector, second, instant);
+    // 200 x 9 + 190 x 18 + 100 x (18 + 24 + 30); the report counts what documents brought.
+    ASSERT_TRUE(firstBefore.contains(QStringLiteral("balance: Main|12420|0")))
+        << firstBefore.join('\n').toStdString();
+    ASSERT_TRUE(firstBefore.contains(QStringLiteral("report: warehouse #%1 100 / 900").arg(mainStock)));
+    ASSERT_TRUE(secondBefore.contains(QStringLiteral("report: warehouse #%1 90 / 1620").arg(mainStock)));
+    {
+        OtherProcess other(projectPath(connector));
+        ASSERT_TRUE(other.isOpen());
+        ASSERT_TRUE(other.connector().execService(
+            QStringLiteral("DELETE FROM product WHERE id IN (%1,%2)").arg(first).arg(second)));
+    }
+    EXPECT_FALSE(connector.get<Product>(first));
+    EXPECT_EQ(StockValueShown::of(connector, first, instant).join('\n').toStdString(),
+              firstBefore.join('\n').toStdString());
+    EXPECT_EQ(StockValueShown::of(connector, second, instant).join('\n').toStdString(),
+              secondBefore.join('\n').toStdString());
 }

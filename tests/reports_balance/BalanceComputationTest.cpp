@@ -10,6 +10,8 @@
 #include "Stock.h"
 #include "WriteBetweenReads.h"
 
+#include <KeptProductCost.h>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -353,11 +355,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A read that fails at any statement gives no sheet and no figure, never one short of the
 // section the statement would have read; the reads after the failure give rows, and the
-// connector's last read tells nothing. Failing here: SQLite interrupted at that statement.
+// connector's last read tells nothing. Failing here: SQLite interrupted at that statement. The
+// stock holds a product deleted since the file keeps costs and one deleted before, whose costs
+// are read too.
 TEST_F(BalanceComputationTest, AFailedReadGivesNoSheetAndNoFigure)
 {
     addAccountIn("Bank", 1000, euro);
-    setStockLevel(addStock("Main"), addProduct("A", 10), 3);
+    const qint64 main = addStock("Main");
+    setStockLevel(main, addProduct("A", 10), 3);
+    const qint64 before = addProduct("Deleted before", 2);
+    setStockLevel(main, before, 5);
+    execSql(QStringLiteral("DELETE FROM product WHERE id=%1").arg(before));
+    ASSERT_TRUE(connector.execService(KeptProductCost::statement()));
+    const qint64 since = addProduct("Deleted since", 4);
+    setStockLevel(main, since, 2);
+    execSql(QStringLiteral("DELETE FROM product WHERE id=%1").arg(since));
     addAsset("Van", 500);
     addContragent("Customer", -250);
     addEmployee("Ivan", 20);

@@ -118,6 +118,31 @@ TEST_F(ConnectorDurabilityTest, OpeningRunsTheOpeningStatementsAndPassesOverFail
     EXPECT_TRUE(m_connector.checkDB(path(QStringLiteral("project.pdb")))); // again: nothing new
 }
 
+// A text runs at an opening while anything it makes "IF NOT EXISTS" is missing from the file, and
+// is left out while the file holds all of it; a text that makes nothing by name runs every time.
+TEST_F(ConnectorDurabilityTest, AnOpeningTextRunsWhileTheFileLacksWhatItMakes)
+{
+    const QString project = path(QStringLiteral("project.pdb"));
+    m_connector.setOpeningStatements(
+        {QStringLiteral("CREATE TABLE IF NOT EXISTS runs (text TEXT)"),
+         QStringLiteral("INSERT INTO runs VALUES ('any')"),
+         QStringLiteral("CREATE TABLE IF NOT EXISTS kept (id INTEGER PRIMARY KEY); "
+                        "CREATE TRIGGER IF NOT EXISTS keep AFTER DELETE ON item BEGIN "
+                        "INSERT INTO kept VALUES (OLD.id); END; INSERT INTO runs VALUES ('keep')")});
+    const auto runs = [this] {
+        return scalar(QStringLiteral("SELECT group_concat(text) FROM (SELECT text FROM runs ORDER BY rowid)"))
+            .toString();
+    };
+    for (const char *drop : {"", "DROP TRIGGER keep", "DROP TABLE kept"}) {
+        if (*drop)
+            ASSERT_TRUE(m_connector.execService(QString::fromLatin1(drop)));
+        m_connector.close();
+        ASSERT_TRUE(m_connector.checkDB(project));
+    }
+    ASSERT_TRUE(m_connector.checkDB(project)); // again: all there
+    EXPECT_EQ(runs(), "any,keep,any,keep,any,keep,any");
+}
+
 // The opening statements share one transaction; one that cannot write (another program holds
 // the lock) is passed over and the file is left free for that program and for our writes.
 TEST_F(ConnectorDurabilityTest, OpeningStatementsThatCannotWriteLeaveNoTransactionOpen)

@@ -8,6 +8,7 @@
 #include <MainViewController.h>
 #include <MainWindow.h>
 #include <ProjectSelectWindowController.h>
+#include <SqlRow.h>
 #include <UserDefaults.h>
 #include <UserDefaultsController.h>
 
@@ -270,4 +271,23 @@ TEST_F(StartUp, AColumnTheFileLacksIsSaidOnceWhenTheProjectOpens)
     EXPECT_TRUE(notice.informativeText.contains(QStringLiteral("lacks these columns: contragent.balance.")))
         << qPrintable(notice.informativeText);
     EXPECT_TRUE(delegate().window()->isVisible());
+}
+
+// A project an earlier version made and last opened keeps no cost of a deleted product. Opened by
+// the program, it gets the table and the trigger that keep them (on a sound file, once the check
+// said so): a product another program deletes afterwards, with SQL of its own, leaves its cost.
+TEST_F(StartUp, AnOpenedProjectKeepsTheCostOfAProductDeletedElsewhere)
+{
+    const QString path = makeProject(QStringLiteral("earlier.pdb"), 2);
+    execOn(path, "DROP TRIGGER keep_deleted_product_cost; DROP TABLE deleted_product_cost; "
+                 "INSERT INTO product (id, name, base_cost) VALUES (7, 'Gears', 2.5)");
+    listProject(QStringLiteral("Earlier"), path, true);
+    startApplication();
+    Connector &connector = Connector::sharedInstance();
+    ASSERT_TRUE(connector.checkPendingIntegrity());
+    execOn(path, "DELETE FROM product WHERE id=7");
+    double kept = 0;
+    EXPECT_TRUE(connector.selectRows(QStringLiteral("SELECT base_cost FROM deleted_product_cost WHERE id=7"),
+                                     {}, [&kept](const SqlRow &row) { kept = row.real(0); }));
+    EXPECT_EQ(kept, 2.5);
 }

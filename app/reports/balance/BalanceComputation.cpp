@@ -147,7 +147,7 @@ void addCash(Connector &connector, Sheet &sheet)
 }
 
 // One stock row as the balance reads it: what it holds (reserve included) and at what cost, the
-// cost being the last known one where the product is no longer stored.
+// cost its record held when it went where the product is no longer stored.
 struct StockLevel
 {
     qint64 stockID = 0;

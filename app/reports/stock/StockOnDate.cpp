@@ -136,7 +136,8 @@ void StockOnDate::addDeleted(const QHash<Key, Decimal> &held, const Filters &fil
         StockFigures::Product product;
         product.id = id;
         product.name = ProductDocumentRow::deletedProductName(id);
-        product.cost = costs.value(id);
+        // To the cent, as a stored product's cost is read.
+        product.cost = costs.value(id).rounded(DecimalHandler::money());
         products.append(std::move(product));
     }
     // In name order with the stored ones.

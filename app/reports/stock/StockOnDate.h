@@ -17,7 +17,8 @@ class Connector;
 // warehouse and product. Without any snapshot the movements count from the first document.
 // Stock of a warehouse or product no longer stored (another program deleted its record) is
 // still stock: it takes part under the record's number ("deleted warehouse #3", "deleted
-// product #2"), a product at its last known cost (`LastKnownCost`). Reads only; QtCore only.
+// product #2"), a product at the cost its record held when it went (`LastKnownCost`). Reads
+// only; QtCore only.
 class StockOnDate
 {
 public:
