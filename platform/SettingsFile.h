@@ -32,9 +32,9 @@ qint64 leastSize(const QString &key, const QVariant &value);
 // list among them: a text's character takes six at most (\uXXXX), a number 24, a flag five.
 qint64 mostSize(const QVariantMap &values);
 
-// Whether the file written with the values would be no larger than `limit` (maxSize: read again);
-// written in memory only where the counts above do not tell.
-bool fits(const QVariantMap &values, qint64 limit = maxSize);
+// Whether the file written with the values would be no larger than `limit`; written in memory only
+// where the counts above do not tell.
+bool fits(const QVariantMap &values, qint64 limit);
 
 // Replaces the file with the values, whole or not at all; false with the reason, in words, when
 // the older file stays. Values that would not fit are never written.
