@@ -91,7 +91,8 @@ std::variant<QVariantMap, EarlierFileLeftUnread> read(const QString &path)
     if (const auto *left = std::get_if<EarlierFileLeftUnread>(&bytes))
         return *left;
     // Read in memory, as QSettings reads the file: nothing is written anywhere to read it.
-    if (std::optional<QVariantMap> values = IniFile::read(std::get<QByteArray>(bytes), SettingsFile::maxSize))
+    if (std::optional<QVariantMap> values =
+            IniFile::read(std::get<QByteArray>(bytes), SettingsFile::takeoverLimit))
         return *values;
     return unread(path, Why::WouldNotFit);
 }

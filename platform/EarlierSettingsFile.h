@@ -25,7 +25,8 @@ bool isAbsent(const QString &path);
 // What the file holds, as QSettings reads an ini file, or why it is not read: no regular file (a
 // device is never opened), one that cannot be opened or read (with the system's words), one larger
 // than the settings file may be (never read), or one whose settings alone would make the settings
-// file larger than that (given up as soon as those read do). The file is opened once, without
+// file fuller than the takeover may (SettingsFile::takeoverLimit; given up as soon as those read
+// do). The file is opened once, without
 // waiting, and read from that descriptor alone, so a FIFO put in its place meanwhile holds nothing
 // up; its bytes are read in memory, so nothing is written to read them.
 std::variant<QVariantMap, EarlierFileLeftUnread> read(const QString &path);

@@ -18,9 +18,9 @@ namespace SettingsFile {
 
 namespace {
 
-QByteArray bytesOf(const QVariantMap &values)
+QByteArray bytesOf(const QVariantMap &values, QJsonDocument::JsonFormat format = QJsonDocument::Indented)
 {
-    return QJsonDocument(QJsonObject::fromVariantMap(values)).toJson();
+    return QJsonDocument(QJsonObject::fromVariantMap(values)).toJson(format);
 }
 
 qint64 leastSizeOfAll(const QVariantMap &values)
@@ -29,6 +29,37 @@ qint64 leastSizeOfAll(const QVariantMap &values)
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         size += leastSize(it.key(), *it);
     return size;
+}
+
+qint64 mostSizeOfText(QStringView text)
+{
+    qint64 size = 2;
+    for (const QChar ch : text)
+        size += ch.unicode() >= 0x20 && ch.unicode() < 0x7f && ch != u'"' && ch != u'\\' ? 1 : 6;
+    return size;
+}
+
+// Its line, comma and end included.
+qint64 mostSize(const QString &key, const QVariant &value)
+{
+    const qint64 line = 4 + mostSizeOfText(key) + 2 + 2;
+    switch (value.metaType().id()) {
+    case QMetaType::QString:
+        return line + mostSizeOfText(value.toString());
+    case QMetaType::Bool:
+    case QMetaType::Nullptr:
+    case QMetaType::UnknownType:
+        return line + 5;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        return line + 24;
+    default:
+        // As written in a dictionary of its own: "{\n", the line, "}\n".
+        return bytesOf({{key, value}}).size() - 4 + 1;
+    }
 }
 
 } // namespace
@@ -79,14 +110,24 @@ qint64 leastSize(const QString &key, const QVariant &value)
     return 9 + key.size() + least;
 }
 
-bool fits(const QVariantMap &values)
+qint64 mostSize(const QVariantMap &values)
 {
-    return leastSizeOfAll(values) <= maxSize && bytesOf(values).size() <= maxSize;
+    qint64 size = 4; // "{\n", "}\n"
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        size += mostSize(it.key(), *it);
+    return size;
 }
 
-bool write(const QString &path, const QVariantMap &values, QString *failure)
+bool fits(const QVariantMap &values, qint64 limit)
 {
-    const QByteArray bytes = bytesOf(values);
+    if (leastSizeOfAll(values) > limit)
+        return false;
+    return mostSize(values) <= limit || bytesOf(values).size() <= limit;
+}
+
+bool write(const QString &path, const QVariantMap &values, QString *failure, QJsonDocument::JsonFormat format)
+{
+    const QByteArray bytes = bytesOf(values, format);
     // A file the next read would refuse would lose every setting.
     if (bytes.size() > maxSize) {
         *failure = QCoreApplication::translate("SettingsFile", "The settings would take more than %1 MiB")

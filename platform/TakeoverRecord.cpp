@@ -1,23 +1,45 @@
 #include "TakeoverRecord.h"
 
+#include "SettingsFile.h"
+
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonValue>
+#include <QMap>
 
-namespace TakeoverRecord {
+#include <algorithm>
+#include <utility>
 
-const QString filesLeftKey = QStringLiteral("earlierSettingsToTakeOver");
-const QString outrankedKey = QStringLiteral("earlierSettingsOutranked");
+const QString TakeoverRecord::filesLeftKey = QStringLiteral("earlierSettingsToTakeOver");
+const QString TakeoverRecord::outrankedKey = QStringLiteral("earlierSettingsOutranked");
 
 namespace {
+
+const QString givingWayKey = QStringLiteral("givingWay");
+const QString filesKey = QStringLiteral("files");
+const QString settingsKey = QStringLiteral("settings");
 
 QVariantMap dictionaryOf(const QVariant &value)
 {
     return value.metaType().id() == QMetaType::QVariantMap ? value.toMap() : QVariantMap();
 }
 
+QVariantList listOf(const QVariant &value)
+{
+    return value.metaType().id() == QMetaType::QVariantList ? value.toList() : QVariantList();
+}
+
 // As the file keeps them: QVariant's == takes the text "true" for the flag.
 bool sameValue(const QVariant &one, const QVariant &other)
 {
     return QJsonValue::fromVariant(one) == QJsonValue::fromVariant(other);
+}
+
+// Whether `key` still holds the value it was taken over with: the user has not changed it.
+bool holdsAsTaken(const QVariantMap &values, const QString &key, const QVariant &taken)
+{
+    const auto held = values.constFind(key);
+    return held != values.cend() && sameValue(*held, taken);
 }
 
 void keepOrRemove(QVariantMap &values, const QString &key, const QVariant &value, bool keep)
@@ -28,35 +50,22 @@ void keepOrRemove(QVariantMap &values, const QString &key, const QVariant &value
         values.remove(key);
 }
 
-// The settings `tookValues` took the values of the file ranked `rank` among `left`: they give way
-// now only to the files ranked above that one, and with those values.
-void outrankedAgain(QVariantMap &outranked, const QStringList &left, qsizetype rank,
-                    const QVariantMap &tookValues)
+// Beside "Tarvik One.json": "Tarvik One.takeover.json".
+QString pathBeside(const QString &settingsFile)
 {
-    for (auto it = outranked.begin(); it != outranked.end(); ++it) {
-        QVariantMap giving = dictionaryOf(*it);
-        const qsizetype above = left.indexOf(it.key());
-        const bool ranksAbove = above >= 0 && above < rank;
-        for (auto took = tookValues.cbegin(); took != tookValues.cend(); ++took) {
-            if (!giving.contains(took.key()))
-                continue;
-            if (ranksAbove)
-                giving.insert(took.key(), *took);
-            else
-                giving.remove(took.key());
-        }
-        *it = giving;
-    }
+    const QFileInfo settings(settingsFile);
+    return settings.path() + QLatin1Char('/') + settings.completeBaseName() +
+           QStringLiteral(".takeover.json");
 }
 
 } // namespace
 
-bool isOwnKey(const QString &key)
+bool TakeoverRecord::isOwnKey(const QString &key)
 {
     return key == filesLeftKey || key == outrankedKey;
 }
 
-QStringList filesLeft(const QVariantMap &values)
+QStringList TakeoverRecord::filesLeft(const QVariantMap &values)
 {
     QStringList files;
     const QVariant held = values.value(filesLeftKey);
@@ -70,7 +79,56 @@ QStringList filesLeft(const QVariantMap &values)
     return files;
 }
 
-void takeOver(QVariantMap &values, const QVariantMap &taken, const QStringList &outrankedBy)
+TakeoverRecord TakeoverRecord::readBeside(const QString &settingsFile)
+{
+    TakeoverRecord record;
+    const QVariantMap kept = SettingsFile::read(pathBeside(settingsFile)).value_or(QVariantMap());
+    for (const QVariant &group : listOf(kept.value(givingWayKey))) {
+        QStringList files;
+        for (const QVariant &file : listOf(dictionaryOf(group).value(filesKey))) {
+            if (file.metaType().id() == QMetaType::QString)
+                files.append(file.toString());
+        }
+        record.add(files, dictionaryOf(dictionaryOf(group).value(settingsKey)));
+    }
+    return record;
+}
+
+void TakeoverRecord::writeBeside(const QString &settingsFile, const QStringList &filesLeft) const
+{
+    QVariantList groups;
+    for (const Group &group : m_groups) {
+        QStringList files = group.files;
+        files.removeIf([&filesLeft](const QString &file) { return !filesLeft.contains(file); });
+        if (!files.isEmpty() && !group.taken.isEmpty())
+            groups.append(QVariantMap{{filesKey, files}, {settingsKey, group.taken}});
+    }
+    const QString path = pathBeside(settingsFile);
+    QString failure;
+    if (groups.isEmpty() ||
+        !SettingsFile::write(path, {{givingWayKey, groups}}, &failure, QJsonDocument::Compact))
+        QFile::remove(path);
+}
+
+void TakeoverRecord::takeInEarlierRecord(QVariantMap &values)
+{
+    const QVariantMap outranked = dictionaryOf(values.take(outrankedKey));
+    QMap<QString, QStringList> givingWay; // by setting, the files it gives way to
+    for (auto file = outranked.cbegin(); file != outranked.cend(); ++file) {
+        const QVariantMap taken = dictionaryOf(*file);
+        for (auto it = taken.cbegin(); it != taken.cend(); ++it) {
+            if (holdsAsTaken(values, it.key(), *it))
+                givingWay[it.key()].append(file.key());
+        }
+    }
+    for (auto it = givingWay.cbegin(); it != givingWay.cend(); ++it) {
+        for (Group &group : m_groups)
+            group.taken.remove(it.key());
+        add(*it, {{it.key(), values.value(it.key())}});
+    }
+}
+
+bool TakeoverRecord::takeOver(QVariantMap &values, const QVariantMap &taken, const QStringList &outrankedBy)
 {
     QVariantMap written;
     for (auto it = taken.cbegin(); it != taken.cend(); ++it) {
@@ -79,35 +137,66 @@ void takeOver(QVariantMap &values, const QVariantMap &taken, const QStringList &
             written.insert(it.key(), *it);
         }
     }
-    if (written.isEmpty() || outrankedBy.isEmpty())
-        return;
-    QVariantMap outranked = dictionaryOf(values.value(outrankedKey));
-    for (const QString &file : outrankedBy) {
-        QVariantMap giving = dictionaryOf(outranked.value(file));
-        giving.insert(written);
-        outranked.insert(file, giving);
+    if (written.isEmpty())
+        return false;
+    // What was kept of these keys before they were set again is of an earlier value.
+    for (Group &group : m_groups) {
+        for (auto it = written.cbegin(); it != written.cend(); ++it)
+            group.taken.remove(it.key());
     }
-    values.insert(outrankedKey, outranked);
+    add(outrankedBy, written);
+    return true;
 }
 
-void fileRead(QVariantMap &values, const QString &file, const QVariantMap &held)
+bool TakeoverRecord::fileRead(QVariantMap &values, const QString &file, const QVariantMap &held)
 {
     QStringList left = filesLeft(values);
-    QVariantMap outranked = dictionaryOf(values.value(outrankedKey));
-    const QVariantMap givingWay = dictionaryOf(outranked.take(file));
-    QVariantMap tookValues;
-    for (auto it = givingWay.cbegin(); it != givingWay.cend(); ++it) {
-        // Changed since it was taken over: the user's value stays.
-        if (held.contains(it.key()) && sameValue(values.value(it.key()), *it))
-            tookValues.insert(it.key(), held.value(it.key()));
+    const qsizetype rank = left.indexOf(file);
+    const QList<Group> groups = std::exchange(m_groups, {});
+    bool took = false;
+    for (const Group &group : groups) {
+        if (!group.files.contains(file)) {
+            add(group.files, group.taken);
+            continue;
+        }
+        // A setting that takes the file's value gives way now only to the files ranked above it.
+        QStringList others = group.files;
+        others.removeAll(file);
+        QStringList above = others;
+        above.removeIf([&left, rank](const QString &other) {
+            const qsizetype ranked = left.indexOf(other);
+            return ranked < 0 || ranked >= rank;
+        });
+        QVariantMap kept;
+        QVariantMap tookValues;
+        for (auto it = group.taken.cbegin(); it != group.taken.cend(); ++it) {
+            // Changed since it was taken over: the user's value stays.
+            if (held.contains(it.key()) && holdsAsTaken(values, it.key(), *it))
+                tookValues.insert(it.key(), held.value(it.key()));
+            else
+                kept.insert(it.key(), *it);
+        }
+        values.insert(tookValues);
+        took = took || !tookValues.isEmpty();
+        add(others, kept);
+        add(above, tookValues);
     }
-    values.insert(tookValues);
-    outrankedAgain(outranked, left, left.indexOf(file), tookValues);
-    for (auto it = outranked.begin(); it != outranked.end();)
-        it = dictionaryOf(*it).isEmpty() ? outranked.erase(it) : std::next(it);
-    keepOrRemove(values, outrankedKey, outranked, !outranked.isEmpty());
     if (left.removeAll(file) > 0)
         keepOrRemove(values, filesLeftKey, left, !left.isEmpty());
+    return took;
 }
 
-} // namespace TakeoverRecord
+void TakeoverRecord::add(QStringList files, const QVariantMap &taken)
+{
+    if (files.isEmpty() || taken.isEmpty())
+        return;
+    std::sort(files.begin(), files.end());
+    files.removeDuplicates();
+    for (Group &group : m_groups) {
+        if (group.files == files) {
+            group.taken.insert(taken);
+            return;
+        }
+    }
+    m_groups.append({files, taken});
+}

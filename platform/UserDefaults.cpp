@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 const QString organisation = QStringLiteral("Tarvik");
@@ -60,18 +62,59 @@ bool isFlag(const QVariant &value)
 
 } // namespace
 
-std::optional<QString> UserDefaults::Change::applyTo(QVariantMap &values) const
+UserDefaults::Change::Applied UserDefaults::Change::applyTo(QVariantMap &values, TakeoverRecord &record) const
 {
     switch (kind) {
-    case Kind::TakenOver:
-        TakeoverRecord::takeOver(values, value.value_or(QVariant()).toMap(), outrankedBy);
-        return std::nullopt;
-    case Kind::EarlierFileRead:
-        TakeoverRecord::fileRead(values, key, value.value_or(QVariant()).toMap());
-        return std::nullopt;
     case Kind::Plain:
+        return {applyPlainTo(values), false};
+    case Kind::FilesLeft:
+        if (!values.contains(TakeoverRecord::filesLeftKey))
+            values.insert(TakeoverRecord::filesLeftKey, value.value_or(QVariant()));
+        return {};
+    case Kind::TakenOver:
         break;
     }
+    if (takeOverInto(values, record))
+        return {};
+    givenUp().takeOverInto(values, record);
+    return {std::nullopt, true};
+}
+
+UserDefaults::Change UserDefaults::Change::givenUp() const
+{
+    Change change = *this;
+    change.value = QVariantMap();
+    if (change.held)
+        change.held = QVariantMap();
+    return change;
+}
+
+// Settings taken over never make the file fuller than the takeover may, whatever another start
+// stored since they were read. Tried on a copy only where what they may add could pass that.
+bool UserDefaults::Change::takeOverInto(QVariantMap &values, TakeoverRecord &record) const
+{
+    const QVariantMap taken = value.value_or(QVariant()).toMap();
+    const qint64 most = SettingsFile::mostSize(values) + SettingsFile::mostSize(taken) +
+                        (held ? SettingsFile::mostSize(*held) : 0);
+    if (most <= SettingsFile::takeoverLimit) {
+        if (held)
+            record.fileRead(values, key, *held);
+        record.takeOver(values, taken, outrankedBy);
+        return true;
+    }
+    QVariantMap with = values;
+    TakeoverRecord recordWith = record;
+    bool added = held && recordWith.fileRead(with, key, *held);
+    added = recordWith.takeOver(with, taken, outrankedBy) || added;
+    if (added && !SettingsFile::fits(with, SettingsFile::takeoverLimit))
+        return false;
+    values = std::move(with);
+    record = std::move(recordWith);
+    return true;
+}
+
+std::optional<QString> UserDefaults::Change::applyPlainTo(QVariantMap &values) const
+{
     if (!entry) {
         if (value)
             values.insert(key, *value);
@@ -79,9 +122,9 @@ std::optional<QString> UserDefaults::Change::applyTo(QVariantMap &values) const
             values.remove(key);
         return std::nullopt;
     }
-    const QVariant held = values.value(key);
-    const bool heldNothing = !held.isValid() || held.metaType().id() == QMetaType::Nullptr;
-    const bool heldDictionary = isDictionary(held);
+    const QVariant current = values.value(key);
+    const bool heldNothing = !current.isValid() || current.metaType().id() == QMetaType::Nullptr;
+    const bool heldDictionary = isDictionary(current);
     if (!value && !heldDictionary)
         return std::nullopt; // no entry to remove
     // A value of another kind is neither the dictionary the entry belongs to nor one to drop: it
@@ -92,9 +135,9 @@ std::optional<QString> UserDefaults::Change::applyTo(QVariantMap &values) const
         while (values.contains(SettingsFile::asideName(key, count)))
             ++count;
         keptAs = SettingsFile::asideName(key, count);
-        values.insert(*keptAs, held);
+        values.insert(*keptAs, current);
     }
-    QVariantMap dictionary = heldDictionary ? held.toMap() : QVariantMap();
+    QVariantMap dictionary = heldDictionary ? current.toMap() : QVariantMap();
     if (value)
         dictionary.insert(*entry, *value);
     else
@@ -229,8 +272,8 @@ void UserDefaults::noteUnreadable(Unreadable what)
 // that could not be read now (its permissions, a read error) is said at this start and left to a
 // later one, its path kept in the settings file, so that no write ends its takeover; a later start
 // that still cannot read it says nothing more. Any other file not read is said once: the takeover
-// is done all the same. A file whose settings would make the settings file too large to be read
-// again is not taken over. Each setting is written only where the settings file holds none when it
+// is done all the same. A file whose settings would make the settings file fuller than the takeover
+// may is not taken over. Each setting is written only where the settings file holds none when it
 // is written (TakeoverRecord), so another start's takeover and what it stored since are kept.
 void UserDefaults::takeOverEarlierSettings()
 {
@@ -239,6 +282,11 @@ void UserDefaults::takeOverEarlierSettings()
     const bool resumed = QFileInfo::exists(m_path);
     const QStringList files =
         resumed ? TakeoverRecord::filesLeft(m_values) : EarlierSettingsFile::paths(organisation, application);
+    // As the version before kept it, in the settings: moved beside them by the write below.
+    const bool keptInSettings = m_values.contains(TakeoverRecord::outrankedKey);
+    TakeoverRecord record =
+        resumed && !files.isEmpty() ? TakeoverRecord::readBeside(m_path) : TakeoverRecord();
+    record.takeInEarlierRecord(m_values);
     QStringList left;
     for (const QString &file : files) {
         const std::optional<QVariantMap> held = earlierSettingsIn(file, resumed);
@@ -246,26 +294,22 @@ void UserDefaults::takeOverEarlierSettings()
             left.append(file);
             continue;
         }
-        const QVariantMap taken = takenOver(file, *held, left);
-        if (resumed)
-            change({file, std::nullopt, taken, Change::Kind::EarlierFileRead, {}});
+        const QVariantMap taken = ofTheirKinds(*held);
         QVariantMap added;
         for (auto it = taken.cbegin(); it != taken.cend(); ++it) {
             if (!m_values.contains(it.key()))
                 added.insert(it.key(), it.value());
         }
-        if (!added.isEmpty())
-            change({file, std::nullopt, added, Change::Kind::TakenOver, left});
+        if (resumed || !added.isEmpty())
+            takeOver({file, std::nullopt, added, Change::Kind::TakenOver, left,
+                      resumed ? std::optional(taken) : std::nullopt},
+                     record);
     }
     if (!resumed && !left.isEmpty())
-        change({{},
-                std::nullopt,
-                QVariantMap{{TakeoverRecord::filesLeftKey, left}},
-                Change::Kind::TakenOver,
-                {}});
+        change({{}, std::nullopt, left, Change::Kind::FilesLeft, {}, std::nullopt});
     // A first start that said a file not read leaves a settings file, so that it is said once.
     QString failure;
-    if (!m_changes.empty() || (!resumed && !m_earlierFilesLeftUnread.isEmpty()))
+    if (!m_changes.empty() || keptInSettings || (!resumed && !m_earlierFilesLeftUnread.isEmpty()))
         write(&failure);
 }
 
@@ -286,24 +330,46 @@ std::optional<QVariantMap> UserDefaults::earlierSettingsIn(const QString &file, 
     return leftToLater ? std::nullopt : std::optional(QVariantMap());
 }
 
-// What `held` comes to as taken over: each setting by its kind; none, and said, when the settings
-// it adds (and what the file keeps of them to give way to `outrankedBy`) would make the settings
-// file too large to be read.
-QVariantMap UserDefaults::takenOver(const QString &file, const QVariantMap &held,
-                                    const QStringList &outrankedBy)
+// Each setting an earlier file holds by its kind, the takeover's own keys left out.
+QVariantMap UserDefaults::ofTheirKinds(const QVariantMap &held) const
 {
     QVariantMap taken;
     for (auto it = held.cbegin(); it != held.cend(); ++it) {
         if (!TakeoverRecord::isOwnKey(it.key()))
             taken.insert(it.key(), ofItsKind(it.key(), it.value()));
     }
-    QVariantMap with = m_values;
-    TakeoverRecord::takeOver(with, taken, outrankedBy);
-    // Nothing added: the file read fits as it is.
-    if (with.size() == m_values.size() || SettingsFile::fits(with))
-        return taken;
-    m_earlierFilesLeftUnread.append({file, EarlierFileLeftUnread::Why::WouldNotFit, {}});
-    return {};
+    return taken;
+}
+
+// Applied to the settings as read, so that the next file is judged on them: a file whose settings
+// would make the settings file fuller than the takeover may is given up, and said.
+void UserDefaults::takeOver(Change change, TakeoverRecord &record)
+{
+    if (change.applyTo(m_values, record).wouldNotFit) {
+        m_earlierFilesLeftUnread.append({change.key, EarlierFileLeftUnread::Why::WouldNotFit, {}});
+        change = change.givenUp();
+    }
+    m_changes.push_back(std::move(change));
+}
+
+bool UserDefaults::takesOver() const
+{
+    return std::any_of(m_changes.cbegin(), m_changes.cend(),
+                       [](const Change &change) { return change.kind != Change::Kind::Plain; });
+}
+
+// The takeover's record for the settings `values`, the one they hold as the version before kept it
+// taken out of them. One beside a settings file that is not there is of an earlier one: it is none,
+// and goes before a new settings file can be written.
+TakeoverRecord UserDefaults::recordFor(QVariantMap &values, bool settingsFileWasThere) const
+{
+    TakeoverRecord record;
+    if (settingsFileWasThere)
+        record = TakeoverRecord::readBeside(m_path);
+    else
+        record.writeBeside(m_path, {});
+    record.takeInEarlierRecord(values);
+    return record;
 }
 
 // An ini file keeps every plain value as text. A key whose registered default is a flag takes a
@@ -361,28 +427,29 @@ QVariant UserDefaults::valueOfKind(const QString &key, bool (*isKind)(const QVar
 
 void UserDefaults::setValue(const QString &key, const QVariant &value)
 {
-    change({key, std::nullopt, value, Change::Kind::Plain, {}});
+    change({key, std::nullopt, value, Change::Kind::Plain, {}, std::nullopt});
 }
 
 void UserDefaults::removeObject(const QString &key)
 {
-    change({key, std::nullopt, std::nullopt, Change::Kind::Plain, {}});
+    change({key, std::nullopt, std::nullopt, Change::Kind::Plain, {}, std::nullopt});
 }
 
 void UserDefaults::setDictionaryEntry(const QString &key, const QString &entry, const QVariant &value)
 {
-    change({key, entry, value, Change::Kind::Plain, {}});
+    change({key, entry, value, Change::Kind::Plain, {}, std::nullopt});
 }
 
 void UserDefaults::removeDictionaryEntry(const QString &key, const QString &entry)
 {
-    change({key, entry, std::nullopt, Change::Kind::Plain, {}});
+    change({key, entry, std::nullopt, Change::Kind::Plain, {}, std::nullopt});
 }
 
 void UserDefaults::change(Change change)
 {
     readOnFirstUse();
-    change.applyTo(m_values);
+    TakeoverRecord record;
+    change.applyTo(m_values, record);
     m_changes.push_back(std::move(change));
 }
 
@@ -414,6 +481,7 @@ bool UserDefaults::write(QString *failure)
         *failure = tr("Another program keeps the settings file busy");
         return false;
     }
+    const bool settingsFileWasThere = QFileInfo::exists(m_path);
     std::optional<QVariantMap> values = readStoredLocked(false);
     if (!values && m_unreadable == Unreadable::StaysInPlace) {
         *failure = tr("The settings file could not be read and stays where it is");
@@ -422,16 +490,27 @@ bool UserDefaults::write(QString *failure)
     // A file damaged since it was read was moved aside: what this program knew of it is kept.
     if (!values)
         values = m_stored;
+    const bool keepsRecord = m_isUsersOwn && (takesOver() || values->contains(TakeoverRecord::outrankedKey));
+    TakeoverRecord record = keepsRecord ? recordFor(*values, settingsFileWasThere) : TakeoverRecord();
     std::vector<std::pair<QString, QString>> keptAside;
+    QStringList givenUp; // the settings grew past the takeover's room since it read them
     for (const Change &change : m_changes) {
-        if (const std::optional<QString> keptAs = change.applyTo(*values))
-            keptAside.emplace_back(change.key, *keptAs);
+        const Change::Applied applied = change.applyTo(*values, record);
+        if (applied.keptAs)
+            keptAside.emplace_back(change.key, *applied.keptAs);
+        if (applied.wouldNotFit)
+            givenUp.append(change.key);
     }
     if (!SettingsFile::write(m_path, *values, failure))
         return false;
+    // After the settings: a write cut short between the two loses at worst a setting's giving way.
+    if (keepsRecord)
+        record.writeBeside(m_path, TakeoverRecord::filesLeft(*values));
     m_stored = *values;
     m_values = m_stored;
     m_changes.clear();
+    for (const QString &file : std::as_const(givenUp))
+        m_earlierFilesLeftUnread.append({file, EarlierFileLeftUnread::Why::WouldNotFit, {}});
     if (m_keptAsideReporter) {
         for (const auto &[key, keptAs] : keptAside)
             m_keptAsideReporter(key, keptAs);

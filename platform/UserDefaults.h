@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+class TakeoverRecord;
+
 // Per-user settings: the one door to the settings file in the program (where Qt keeps the
 // settings of organisation "Tarvik", application "Tarvik One"), a JSON file that a failed write
 // never replaces. A read falls back to the registered default when the key was never stored or
@@ -99,18 +101,30 @@ private:
     // A change not yet written: a key set or removed, or one entry of a dictionary key; or one of the
     // takeover's, which never undoes what another start stored (TakeoverRecord): the settings taken
     // over from an earlier file (its path the key, the settings the value), each set where the file
-    // holds none yet, or an earlier file left to take over read at last (the same).
+    // holds none yet, after what the file holds gave way where a file left to take over is read at
+    // last; or the earlier files left to take over (the value), listed where no list is held yet.
     struct Change
     {
-        enum class Kind { Plain, TakenOver, EarlierFileRead };
+        enum class Kind { Plain, TakenOver, FilesLeft };
         QString key;
         std::optional<QString> entry;
         std::optional<QVariant> value; // nothing: removed
         Kind kind = Kind::Plain;
-        QStringList outrankedBy; // settings taken over: the files left that rank above theirs
+        QStringList outrankedBy;         // settings taken over: the files left that rank above theirs
+        std::optional<QVariantMap> held; // a file left to take over read at last: what it holds
 
-        // The key a value of another kind was kept under, when the change moved one aside.
-        std::optional<QString> applyTo(QVariantMap &values) const;
+        struct Applied
+        {
+            std::optional<QString> keptAs; // where a value of another kind was moved to make room
+            bool wouldNotFit = false;      // the settings taken over were not: the file is given up
+        };
+        Applied applyTo(QVariantMap &values, TakeoverRecord &record) const;
+        // The same file given up: nothing of it taken over, and no longer left.
+        Change givenUp() const;
+
+    private:
+        std::optional<QString> applyPlainTo(QVariantMap &values) const;
+        bool takeOverInto(QVariantMap &values, TakeoverRecord &record) const;
     };
     enum class Unreadable { None, KeptAside, StaysInPlace, MovedByAnother };
 
@@ -125,9 +139,12 @@ private:
     QVariant valueOfKind(const QString &key, bool (*isKind)(const QVariant &)) const;
     void takeOverEarlierSettings();
     std::optional<QVariantMap> earlierSettingsIn(const QString &file, bool resumed);
-    QVariantMap takenOver(const QString &file, const QVariantMap &held, const QStringList &outrankedBy);
+    QVariantMap ofTheirKinds(const QVariantMap &held) const;
     QVariant ofItsKind(const QString &key, const QVariant &earlier) const;
     void change(Change change);
+    void takeOver(Change change, TakeoverRecord &record);
+    bool takesOver() const;
+    TakeoverRecord recordFor(QVariantMap &values, bool settingsFileWasThere) const;
     bool write(QString *failure);
     bool reread();
     void noteWrite(bool written, const QString &failure);

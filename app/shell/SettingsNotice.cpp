@@ -76,7 +76,7 @@ QString SettingsNotice::whyNotRead(UserDefaults::EarlierFileLeftUnread::Why why,
     case Why::WouldNotFit:
         return tr("No settings were read from %1: what the file holds would make the program's settings file "
                   "larger than %2 MiB, far more than settings take.")
-            .arg(files, QString::number(SettingsFile::maxSize / (1024 * 1024)));
+            .arg(files, QString::number(SettingsFile::takeoverLimit / (1024 * 1024)));
     }
     return {};
 }

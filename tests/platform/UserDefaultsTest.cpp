@@ -1332,17 +1332,107 @@ UserDefaults &startOnUsersSettings()
     return defaults;
 }
 
+// Runs the child test `child` as another start of the program, in a process of its own, on the
+// settings folder of the test that runs it. Its own temporary folder is in this test's, so none is
+// left behind when it is killed.
+void startOther(QProcess &other, const UsersFiles &files, const char *child)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), TestEnvironment::freshFolder());
+    environment.insert(QString::fromLatin1(otherStartFolderVariable), files.folder);
+    environment.insert(QStringLiteral("TARVIK_TAKEOVER_OTHER_START_HOME"), qEnvironmentVariable("HOME"));
+    environment.insert(QStringLiteral("TARVIK_TAKEOVER_OTHER_START_CONFIG"),
+                       qEnvironmentVariable("XDG_CONFIG_HOME"));
+    other.setProcessEnvironment(environment);
+    other.setProcessChannelMode(QProcess::MergedChannels);
+    other.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=UserDefaultsChild.") + QString::fromLatin1(child)});
+}
+
+// The child test ended and passed.
+testing::AssertionResult passed(QProcess &other)
+{
+    if (!other.waitForFinished(120000))
+        return testing::AssertionFailure() << "the other start never ended";
+    const QString said = QString::fromLocal8Bit(other.readAll());
+    if (other.exitCode() != 0 || said.contains(QStringLiteral("SKIPPED")))
+        return testing::AssertionFailure() << said.toStdString();
+    return testing::AssertionSuccess();
+}
+
+// Another start, stopped once it has read an earlier file and before it writes anything: the
+// settings file's lock, held from before it starts until it is stopped, keeps it from writing.
+class StoppedStart
+{
+public:
+    StoppedStart(const UsersFiles &files, const char *child, const QString &earlier)
+        : m_watch(::inotify_init1(IN_CLOEXEC)), m_lock(std::in_place, files.own)
+    {
+        ::inotify_add_watch(m_watch, QFile::encodeName(earlier).constData(), IN_CLOSE_NOWRITE);
+        startOther(m_process, files, child);
+    }
+    ~StoppedStart() { ::close(m_watch); }
+    StoppedStart(const StoppedStart &) = delete;
+    StoppedStart &operator=(const StoppedStart &) = delete;
+
+    testing::AssertionResult stopOnceRead()
+    {
+        if (!m_lock->isHeld() || !m_process.waitForStarted())
+            return testing::AssertionFailure() << "the other start never started";
+        // A bound on the other start's progress, not on its speed: it has read the file long before.
+        pollfd read = {m_watch, POLLIN, 0};
+        if (::poll(&read, 1, 120000) != 1)
+            return testing::AssertionFailure() << "the other start never read the earlier file";
+        if (::kill(static_cast<pid_t>(m_process.processId()), SIGSTOP) != 0)
+            return testing::AssertionFailure() << "the other start could not be stopped";
+        for (int waited = 0; !isStopped(m_process.processId()); ++waited) {
+            if (waited >= 100000)
+                return testing::AssertionFailure() << "the other start never stopped";
+            QThread::msleep(1);
+        }
+        m_lock.reset();
+        return testing::AssertionSuccess();
+    }
+    // Lets it go on to its end.
+    testing::AssertionResult finish()
+    {
+        if (::kill(static_cast<pid_t>(m_process.processId()), SIGCONT) != 0)
+            return testing::AssertionFailure() << "the other start could not go on";
+        return passed(m_process);
+    }
+
+private:
+    int m_watch;
+    std::optional<SettingsFileLock> m_lock;
+    QProcess m_process;
+};
+
+// A child test run as another start: the settings folder of the test that started it, while it
+// lives; none when the child test runs on its own.
+class OtherStartsFolder
+{
+public:
+    bool isGiven() const
+    {
+        return !m_folder.isEmpty() &&
+               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) == m_folder;
+    }
+
+private:
+    QString m_folder = qEnvironmentVariable(otherStartFolderVariable);
+    VariableAs m_home{"HOME", qEnvironmentVariable("TARVIK_TAKEOVER_OTHER_START_HOME")};
+    VariableAs m_config{"XDG_CONFIG_HOME", qEnvironmentVariable("TARVIK_TAKEOVER_OTHER_START_CONFIG")};
+};
+
 } // namespace
 
-// The other start of the next test: a first start, in the test's settings folder.
+// The other start of the next test (and of a killed start's test): a first start, in the test's
+// settings folder.
 TEST(UserDefaultsChild, StartsOnTheEarlierSettings)
 {
-    const QString folder = qEnvironmentVariable(otherStartFolderVariable);
-    if (folder.isEmpty())
+    const OtherStartsFolder folder;
+    if (!folder.isGiven())
         GTEST_SKIP() << "run by UserDefaultsTest.TwoFirstStartsNeverUndoWhatTheOtherStored";
-    const VariableAs home("HOME", qEnvironmentVariable("TARVIK_TAKEOVER_OTHER_START_HOME"));
-    const VariableAs config("XDG_CONFIG_HOME", qEnvironmentVariable("TARVIK_TAKEOVER_OTHER_START_CONFIG"));
-    ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), folder);
     startOnUsersSettings();
     UserDefaults::useFile(TestEnvironment::freshFolder() + QStringLiteral("/defaults.json"));
 }
@@ -1357,32 +1447,8 @@ TEST_F(UserDefaultsTest, TwoFirstStartsNeverUndoWhatTheOtherStored)
     const UsersFiles files;
     ASSERT_TRUE(writeEarlierSettings(files.program));
     ASSERT_TRUE(makeLinkLoop(files.organisation));
-    const int watch = ::inotify_init1(IN_CLOEXEC);
-    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(files.program).constData(), IN_CLOSE_NOWRITE), 0);
-    // Held until the other start is stopped: it cannot write before.
-    std::optional<SettingsFileLock> lock(std::in_place, files.own);
-    ASSERT_TRUE(lock->isHeld());
-    QProcess other;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(otherStartFolderVariable), files.folder);
-    environment.insert(QStringLiteral("TARVIK_TAKEOVER_OTHER_START_HOME"), qEnvironmentVariable("HOME"));
-    environment.insert(QStringLiteral("TARVIK_TAKEOVER_OTHER_START_CONFIG"),
-                       qEnvironmentVariable("XDG_CONFIG_HOME"));
-    other.setProcessEnvironment(environment);
-    other.setProcessChannelMode(QProcess::MergedChannels);
-    other.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=UserDefaultsChild.StartsOnTheEarlierSettings")});
-    ASSERT_TRUE(other.waitForStarted());
-    // A bound on the other start's progress, not on its speed: it has read the file long before.
-    pollfd read = {watch, POLLIN, 0};
-    ASSERT_EQ(::poll(&read, 1, 120000), 1) << "the other start never read the earlier file";
-    ::close(watch);
-    ASSERT_EQ(::kill(static_cast<pid_t>(other.processId()), SIGSTOP), 0);
-    for (int waited = 0; !isStopped(other.processId()); ++waited) {
-        ASSERT_LT(waited, 100000) << "the other start never stopped";
-        QThread::msleep(1);
-    }
-    lock.reset();
+    StoppedStart other(files, "StartsOnTheEarlierSettings", files.program);
+    ASSERT_TRUE(other.stopOnceRead());
 
     UserDefaults &defaults = startOnUsersSettings();
     ASSERT_EQ(defaults.dictionaryForKey(QStringLiteral("businesses")), earlierBusinesses);
@@ -1391,11 +1457,7 @@ TEST_F(UserDefaultsTest, TwoFirstStartsNeverUndoWhatTheOtherStored)
     defaults.setValue(QStringLiteral("defaultBusiness"), QStringLiteral("Added"));
     defaults.setValue(QStringLiteral("showUpdateWindow"), true);
     ASSERT_TRUE(defaults.synchronize());
-    ASSERT_EQ(::kill(static_cast<pid_t>(other.processId()), SIGCONT), 0);
-    ASSERT_TRUE(other.waitForFinished(120000));
-    const QString said = QString::fromLocal8Bit(other.readAll());
-    ASSERT_EQ(other.exitCode(), 0) << said.toStdString();
-    ASSERT_FALSE(said.contains(QStringLiteral("SKIPPED"))) << said.toStdString();
+    ASSERT_TRUE(other.finish());
 
     for (const char *when : {"as written", "at the next start"}) {
         UserDefaults &later = startOnUsersSettings();
@@ -1580,5 +1642,407 @@ TEST_F(UserDefaultsTest, RandomStartsKeepTheUsersValuesElseTheBestRankedRead)
             QFile::remove(file + QStringLiteral(".real"));
         }
         QFile::remove(files.own);
+    }
+}
+
+namespace {
+
+// The name of an earlier version's setting by its number: "k000000" on.
+QString settingKey(int number)
+{
+    return QStringLiteral("k%1").arg(number, 6, 10, QLatin1Char('0'));
+}
+
+// An earlier version's ini file of `count` settings, each holding valueOf(its number).
+QByteArray iniOfSettings(int count, const std::function<QByteArray(int)> &valueOf)
+{
+    QByteArray ini = "[General]\n";
+    for (int key = 0; key < count; ++key)
+        ini += settingKey(key).toLatin1() + '=' + valueOf(key) + '\n';
+    return ini;
+}
+
+// What the settings file holds, as the next start reads it.
+QVariantMap storedIn(const QString &file)
+{
+    return SettingsFile::read(file).value_or(QVariantMap());
+}
+
+// Where the takeover keeps its record: beside the user's settings file.
+QString recordBeside(const UsersFiles &files)
+{
+    return files.folder + QStringLiteral("/Tarvik/Tarvik One.takeover.json");
+}
+
+// The user's ordinary stores, written at once: a project added and made the default, the update
+// window hidden.
+testing::AssertionResult storesKept(UserDefaults &defaults, const QString &project)
+{
+    defaults.setDictionaryEntry(QStringLiteral("businesses"), project,
+                                QStringLiteral("/data/%1.pdb").arg(project));
+    defaults.setValue(QStringLiteral("defaultBusiness"), project);
+    defaults.setValue(QStringLiteral("showUpdateWindow"), false);
+    if (!defaults.synchronize())
+        return testing::AssertionFailure() << "the project added, the default and the flag were refused";
+    return testing::AssertionSuccess();
+}
+
+} // namespace
+
+// An organisation's earlier file of 340,000 settings (some 7.8 MB in the settings file) is taken
+// over at a first start where the program's own earlier file, ranked above it, cannot be read (a
+// link that leads to itself): whole, as a start reading both would take it, the record of what
+// gives way to the program's file costing none of it. A project, a default and a flag are stored
+// after that start and after the one that reads the program's file, where a setting the user did
+// not change takes that file's value and one the user changed stays.
+TEST_F(UserDefaultsTest, AnOrganisationsLargeFileIsTakenOverWholeWhileTheProgramsOwnCannotBeRead)
+{
+    const OwnSystemSettingsFolder system;
+    const UsersFiles files;
+    constexpr int count = 340'000;
+    ASSERT_TRUE(TestFiles::write(files.organisation, iniOfSettings(count, [](int key) {
+                                     return "v" + QByteArray::number(key % 1000);
+                                 })));
+    ASSERT_TRUE(makeLinkLoop(files.program));
+    UserDefaults &defaults = startOnUsersSettings();
+    EXPECT_EQ(pathsNotRead(defaults), QStringList{files.program});
+    const QVariantMap stored = storedIn(files.own);
+    EXPECT_EQ(stored.size(), count + 1) << "every setting, and the file left";
+    EXPECT_EQ(stored.value(settingKey(123'456)).toString(), QStringLiteral("v456"));
+    EXPECT_FALSE(stored.contains(QStringLiteral("earlierSettingsOutranked")));
+    defaults.setValue(settingKey(2), QStringLiteral("the user's"));
+    EXPECT_TRUE(storesKept(defaults, QStringLiteral("Added")));
+
+    ASSERT_TRUE(QFile::remove(files.program));
+    ASSERT_TRUE(TestFiles::write(files.program, "[General]\nk000001=p1\nk000002=p2\ndefaultBusiness=Shop\n"));
+    startOnUsersSettings();
+    EXPECT_TRUE(pathsNotRead(defaults).isEmpty());
+    EXPECT_EQ(defaults.stringForKey(settingKey(1)), QStringLiteral("p1"));
+    EXPECT_EQ(defaults.stringForKey(settingKey(2)), QStringLiteral("the user's"));
+    EXPECT_EQ(defaults.stringForKey(settingKey(count - 1)), QStringLiteral("v999"));
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("Added"));
+    EXPECT_TRUE(storesKept(defaults, QStringLiteral("Later")));
+    EXPECT_EQ(defaults.dictionaryForKey(QStringLiteral("businesses")).keys(),
+              (QStringList{QStringLiteral("Added"), QStringLiteral("Later")}));
+    EXPECT_FALSE(defaults.valueForKey(QStringLiteral("earlierSettingsToTakeOver")).isValid());
+    EXPECT_FALSE(QFileInfo::exists(recordBeside(files))) << "nothing left to give way to";
+    for (const QString &file : {files.own, files.program, files.organisation})
+        EXPECT_TRUE(QFile::remove(file)) << file.toStdString();
+}
+
+// The program's own earlier file, unreadable at the first start, is read at a later one where its
+// 200,000 settings of 60 letters would take the place of the organisation's one-letter values and
+// make the settings some 18 MB: it is not taken over and is said once, the organisation's values
+// stay, and a project, a default and a flag are stored after that start and after the next.
+TEST_F(UserDefaultsTest, AProgramsFileReadLaterThatWouldNotFitBlocksNoStore)
+{
+    const OwnSystemSettingsFolder system;
+    const UsersFiles files;
+    ASSERT_TRUE(
+        TestFiles::write(files.organisation, iniOfSettings(300'000, [](int) { return QByteArray("o"); })));
+    ASSERT_TRUE(makeLinkLoop(files.program));
+    UserDefaults &defaults = startOnUsersSettings();
+    ASSERT_EQ(pathsNotRead(defaults), QStringList{files.program});
+    EXPECT_TRUE(storesKept(defaults, QStringLiteral("First")));
+
+    ASSERT_TRUE(QFile::remove(files.program));
+    ASSERT_TRUE(
+        TestFiles::write(files.program, iniOfSettings(200'000, [](int) { return QByteArray(60, 'p'); })));
+    startOnUsersSettings();
+    EXPECT_TRUE(storesKept(defaults, QStringLiteral("Second")));
+    EXPECT_EQ(pathsNotRead(defaults), QStringList{files.program});
+    EXPECT_EQ(defaults.earlierFilesNotRead().value(0).why,
+              UserDefaults::EarlierFileLeftUnread::Why::WouldNotFit);
+    EXPECT_EQ(defaults.stringForKey(settingKey(1)), QStringLiteral("o"));
+    startOnUsersSettings();
+    EXPECT_TRUE(pathsNotRead(defaults).isEmpty()) << "said once";
+    EXPECT_TRUE(storesKept(defaults, QStringLiteral("Third")));
+    EXPECT_EQ(defaults.dictionaryForKey(QStringLiteral("businesses")).keys(),
+              (QStringList{QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third")}));
+    EXPECT_EQ(defaults.stringForKey(settingKey(1)), QStringLiteral("o"));
+    for (const QString &file : {files.own, files.program, files.organisation})
+        EXPECT_TRUE(QFile::remove(file)) << file.toStdString();
+}
+
+// A takeover leaves the room the user's stores take: the program's earlier file whose settings come
+// to just under what the takeover may fill is taken over; one whose settings come to just under
+// the 16 MiB the settings file may take is not, and is said once. A project, a default and a flag
+// are stored after either.
+TEST_F(UserDefaultsTest, ATakeoverLeavesRoomForTheUsersStores)
+{
+    const OwnSystemSettingsFolder system;
+    const UsersFiles files;
+    const struct
+    {
+        const char *what;
+        qint64 size; // of the settings file holding the earlier file's one setting
+        bool takenOver;
+    } cases[] = {
+        {"just under what the takeover may fill", SettingsFile::takeoverLimit - 100, true},
+        {"just under what the settings file may take", SettingsFile::maxSize - 40, false},
+    };
+    for (const auto &c : cases) {
+        // {\n    "padding": "…"\n}\n
+        const QByteArray padding(c.size - 22, 'x');
+        ASSERT_TRUE(TestFiles::write(files.program, "[General]\npadding=" + padding + '\n')) << c.what;
+        UserDefaults &defaults = startOnUsersSettings();
+        EXPECT_EQ(defaults.stringForKey(QStringLiteral("padding")).size(), c.takenOver ? padding.size() : 0)
+            << c.what;
+        EXPECT_EQ(pathsNotRead(defaults), c.takenOver ? QStringList() : QStringList{files.program}) << c.what;
+        EXPECT_TRUE(storesKept(defaults, QStringLiteral("Added"))) << c.what;
+        startOnUsersSettings();
+        EXPECT_TRUE(pathsNotRead(defaults).isEmpty()) << c.what << ": said once";
+        EXPECT_TRUE(storesKept(defaults, QStringLiteral("Later"))) << c.what;
+        for (const QString &file : {files.own, files.program})
+            EXPECT_TRUE(QFile::remove(file)) << c.what;
+    }
+}
+
+// A settings file the version before wrote, its record among the settings, nearly 16 MiB with it:
+// a start moves the record beside the settings file, though the file it waits for still cannot be
+// read, and the user's stores are kept after it. The start that reads that file gives way as the
+// record said: a setting the user did not change takes the file's value, one the user changed
+// stays.
+TEST_F(UserDefaultsTest, ARecordTheVersionBeforeKeptAmongTheSettingsGivesWayAsItSaid)
+{
+    const OwnSystemSettingsFolder system;
+    const UsersFiles files;
+    ASSERT_TRUE(makeLinkLoop(files.program));
+    const auto writtenBefore = [&files](qsizetype size) {
+        const QString large(size, QLatin1Char('x'));
+        const QVariantMap taken{{QStringLiteral("large"), large},
+                                {QStringLiteral("defaultBusiness"), QStringLiteral("0")},
+                                {QStringLiteral("sheet"), QStringLiteral("kept")}};
+        QVariantMap values = taken;
+        values.insert(QStringLiteral("sheet"), QStringLiteral("changed"));
+        values.insert(QStringLiteral("earlierSettingsToTakeOver"), QStringList{files.program});
+        values.insert(QStringLiteral("earlierSettingsOutranked"), QVariantMap{{files.program, taken}});
+        QString failure;
+        return SettingsFile::write(files.own, values, &failure);
+    };
+    ASSERT_TRUE(writtenBefore(0));
+    const qint64 around = QFileInfo(files.own).size();
+    ASSERT_TRUE(writtenBefore((SettingsFile::maxSize - 40 - around) / 2));
+    UserDefaults &defaults = startOnUsersSettings();
+    EXPECT_FALSE(storedIn(files.own).contains(QStringLiteral("earlierSettingsOutranked")));
+    EXPECT_LT(QFileInfo(files.own).size(), SettingsFile::maxSize / 2);
+    EXPECT_TRUE(storesKept(defaults, QStringLiteral("Added")));
+
+    ASSERT_TRUE(QFile::remove(files.program));
+    ASSERT_TRUE(
+        TestFiles::write(files.program, "[General]\nlarge=small\ndefaultBusiness=Shop\nsheet=program's\n"));
+    startOnUsersSettings();
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("large")), QStringLiteral("small"));
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("sheet")), QStringLiteral("changed"));
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("defaultBusiness")), QStringLiteral("Added"));
+    EXPECT_FALSE(QFileInfo::exists(recordBeside(files)));
+    for (const QString &file : {files.own, files.program})
+        EXPECT_TRUE(QFile::remove(file)) << file.toStdString();
+}
+
+// The other start of the next test: a later start, which takes over the earlier file left, then
+// adds a project of its own and keeps it.
+TEST(UserDefaultsChild, TakesOverThenAddsAProject)
+{
+    const OtherStartsFolder folder;
+    if (!folder.isGiven())
+        GTEST_SKIP() << "run by UserDefaultsTest.AnotherStartsTakeoverWrittenAfterAStoreBlocksNoStore";
+    UserDefaults &defaults = startOnUsersSettings();
+    EXPECT_EQ(pathsNotRead(defaults), QStringList{UsersFiles().program}) << "not taken over, and said";
+    EXPECT_TRUE(storesKept(defaults, QStringLiteral("Other's")));
+    UserDefaults::useFile(TestEnvironment::freshFolder() + QStringLiteral("/defaults.json"));
+}
+
+// A start still open stores a large setting of the user's (7.5 MB) while another start, which read
+// the program's earlier file of 9.5 MB made readable since, waits to write its takeover: written
+// after, the takeover would make the settings file fuller than it may, so it is not taken over
+// and is said, and the other start's project, default and flag are stored all the same, as are
+// this start's after it.
+TEST_F(UserDefaultsTest, AnotherStartsTakeoverWrittenAfterAStoreBlocksNoStore)
+{
+    const OwnSystemSettingsFolder system;
+    const UsersFiles files;
+    ASSERT_TRUE(makeLinkLoop(files.program));
+    ASSERT_TRUE(TestFiles::write(files.organisation, "[General]\ndefaultBusiness=Shop\n"));
+    UserDefaults &defaults = startOnUsersSettings();
+    ASSERT_EQ(pathsNotRead(defaults), QStringList{files.program});
+    ASSERT_TRUE(QFile::remove(files.program));
+    ASSERT_TRUE(TestFiles::write(files.program, "[General]\nlarge=" + QByteArray(9'500'000, 'p') + '\n'));
+
+    StoppedStart other(files, "TakesOverThenAddsAProject", files.program);
+    ASSERT_TRUE(other.stopOnceRead());
+    defaults.setValue(QStringLiteral("notes"), QString(7'500'000, QLatin1Char('n')));
+    ASSERT_TRUE(defaults.synchronize());
+    ASSERT_TRUE(other.finish());
+
+    EXPECT_TRUE(storesKept(defaults, QStringLiteral("Added")));
+    startOnUsersSettings();
+    EXPECT_TRUE(pathsNotRead(defaults).isEmpty()) << "said once";
+    EXPECT_FALSE(defaults.valueForKey(QStringLiteral("large")).isValid());
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("notes")).size(), 7'500'000);
+    EXPECT_EQ(defaults.dictionaryForKey(QStringLiteral("businesses")).keys(),
+              (QStringList{QStringLiteral("Added"), QStringLiteral("Other's")}));
+    EXPECT_TRUE(storesKept(defaults, QStringLiteral("Later")));
+    for (const QString &file : {files.own, files.program, files.organisation})
+        EXPECT_TRUE(QFile::remove(file)) << file.toStdString();
+}
+
+// A first start killed (kill -9) at each step of its takeover's writes: as the settings file is
+// begun beside its name, once it is in place, as the record is begun and once it is in place (and
+// not at all). The next start finds the settings whole with the organisation's settings taken
+// over, and keeps the user's stores; the start that reads the program's file gives a setting the
+// user did not change that file's value wherever a record was kept (otherwise its giving way is
+// lost at worst), and leaves the one the user changed as the user set it.
+TEST_F(UserDefaultsTest, AStartKilledWhileItWritesItsTakeoverLosesNoSetting)
+{
+    const OwnSystemSettingsFolder system;
+    const UsersFiles files;
+    const QString folder = files.folder + QStringLiteral("/Tarvik");
+    constexpr int count = 20'000;
+    ASSERT_TRUE(TestFiles::write(
+        files.organisation, iniOfSettings(count, [](int key) { return "o" + QByteArray::number(key); })));
+    for (int killedAt = 1; killedAt <= 5; ++killedAt) {
+        SCOPED_TRACE(killedAt);
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(makeLinkLoop(files.program));
+        const int watch = ::inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO),
+                  0);
+        QProcess other;
+        startOther(other, files, "StartsOnTheEarlierSettings");
+        ASSERT_TRUE(other.waitForStarted());
+        // Counted as they come: the start is killed at once, wherever it has got to since.
+        int seen = 0;
+        alignas(inotify_event) char events[4096];
+        pollfd read = {watch, POLLIN, 0};
+        while (seen < killedAt && !other.waitForFinished(0)) {
+            if (::poll(&read, 1, 100) != 1)
+                continue;
+            const ssize_t length = ::read(watch, events, sizeof events);
+            for (ssize_t at = 0; at < length && seen < killedAt; ++seen)
+                at += ssize_t(sizeof(inotify_event) + reinterpret_cast<inotify_event *>(events + at)->len);
+        }
+        if (seen == killedAt)
+            ::kill(static_cast<pid_t>(other.processId()), SIGKILL);
+        ASSERT_TRUE(other.state() == QProcess::NotRunning || other.waitForFinished(120000));
+        ::close(watch);
+
+        UserDefaults &defaults = startOnUsersSettings();
+        EXPECT_EQ(defaults.unreadableFileKeptAs(), QString()) << "the settings file whole";
+        EXPECT_EQ(defaults.stringForKey(settingKey(count - 1)), QStringLiteral("o%1").arg(count - 1));
+        const bool recordKept = QFileInfo::exists(recordBeside(files));
+        defaults.setValue(settingKey(2), QStringLiteral("the user's"));
+        EXPECT_TRUE(storesKept(defaults, QStringLiteral("Added")));
+        ASSERT_TRUE(QFile::remove(files.program));
+        ASSERT_TRUE(TestFiles::write(files.program, "[General]\nk000001=p1\nk000002=p2\n"));
+        startOnUsersSettings();
+        const QString given = defaults.stringForKey(settingKey(1));
+        EXPECT_TRUE(given == QStringLiteral("p1") || (!recordKept && given == QStringLiteral("o1")))
+            << given.toStdString();
+        EXPECT_EQ(defaults.stringForKey(settingKey(2)), QStringLiteral("the user's"));
+        EXPECT_EQ(defaults.dictionaryForKey(QStringLiteral("businesses")).keys(),
+                  QStringList{QStringLiteral("Added")});
+        ASSERT_TRUE(QFile::remove(files.program));
+    }
+    QDir(folder).removeRecursively();
+}
+
+// Random runs over the four earlier files, each holding some of four settings, texts of megabytes
+// (larger the better the file ranks, so that a file read later may grow the settings), and each
+// unreadable at the first start (a link that leads to itself) or not, then made readable and
+// started in a random order, the user storing after every start. At every start the settings file
+// is read whole and holds settings only (what the takeover keeps for itself is no setting, but for
+// the files left); each earlier setting holds the value of the best ranked file read so far that
+// holds it, but for a file said not to fit, which gives nothing; a file is said not read once at
+// most for each reason, as unreadable at the first start only; and the user's stores (a project
+// added, a default, a flag) are kept.
+TEST_F(UserDefaultsTest, RandomStartsNeverRefuseTheUsersStores)
+{
+    using Why = UserDefaults::EarlierFileLeftUnread::Why;
+    const OwnSystemSettingsFolder system;
+    const UsersFiles files;
+    const QStringList ranked{files.program, files.organisation,
+                             system.path() + QStringLiteral("/Tarvik/Tarvik One.conf"),
+                             system.path() + QStringLiteral("/Tarvik.conf")};
+    const QStringList keys{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                           QStringLiteral("d")};
+    const QStringList settings = QStringList(keys)
+                                 << QStringLiteral("businesses") << QStringLiteral("defaultBusiness")
+                                 << QStringLiteral("showUpdateWindow")
+                                 << QStringLiteral("earlierSettingsToTakeOver");
+    std::mt19937 random(20270301);
+    for (int run = 0; run < 8; ++run) {
+        SCOPED_TRACE(run);
+        std::vector<QMap<QString, qsizetype>> lengths(ranked.size()); // of each file's settings
+        std::vector<bool> readable(ranked.size());
+        for (qsizetype rank = 0; rank < ranked.size(); ++rank) {
+            QByteArray ini = "[General]\n";
+            for (const QString &key : keys) {
+                const qsizetype length = static_cast<qsizetype>(random() % ((4 - rank) * 1'600'000));
+                if (random() % 4 != 0 && ini.size() + length < 15'000'000) {
+                    ini += key.toLatin1() + '=' + QByteArray(length, char('p' + rank)) + '\n';
+                    lengths[rank].insert(key, length);
+                }
+            }
+            ASSERT_TRUE(TestFiles::write(ranked[rank], ini));
+            readable[rank] = random() % 2;
+            if (!readable[rank]) {
+                ASSERT_TRUE(QFile::rename(ranked[rank], ranked[rank] + QStringLiteral(".real")));
+                ASSERT_TRUE(makeLinkLoop(ranked[rank]));
+            }
+        }
+        std::vector<bool> read(ranked.size());
+        std::vector<bool> givenUp(ranked.size()); // said to be too much
+        QStringList projects;
+        QStringList said; // each file not read, with why
+        for (int step = 0; step < 5; ++step) {
+            const qsizetype rank = static_cast<qsizetype>(random() % ranked.size());
+            if (step > 0 && random() % 2 == 0) {
+                if (!readable[rank]) {
+                    ASSERT_TRUE(QFile::remove(ranked[rank]));
+                    ASSERT_TRUE(QFile::rename(ranked[rank] + QStringLiteral(".real"), ranked[rank]));
+                    readable[rank] = true;
+                }
+                continue;
+            }
+            UserDefaults &defaults = startOnUsersSettings();
+            EXPECT_EQ(defaults.unreadableFileKeptAs(), QString()) << "read whole at step " << step;
+            read = readable;
+            for (const UserDefaults::EarlierFileLeftUnread &file : defaults.earlierFilesNotRead()) {
+                const QString what = file.path + QStringLiteral(": ") + QString::number(int(file.why));
+                EXPECT_TRUE(file.why == Why::WouldNotFit || (file.why == Why::Unreadable && step == 0))
+                    << what.toStdString() << " at step " << step;
+                EXPECT_FALSE(said.contains(what)) << what.toStdString() << " said again at step " << step;
+                said.append(what);
+                if (file.why == Why::WouldNotFit)
+                    givenUp[ranked.indexOf(file.path)] = true;
+            }
+            for (const QString &key : storedIn(files.own).keys())
+                EXPECT_TRUE(settings.contains(key)) << key.toStdString() << " at step " << step;
+            for (const QString &key : keys) {
+                qsizetype best = 0;
+                while (best < ranked.size() && !(read[best] && !givenUp[best] && lengths[best].contains(key)))
+                    ++best;
+                const QString held = defaults.stringForKey(key);
+                EXPECT_EQ(defaults.valueForKey(key).isValid(), best < ranked.size())
+                    << key.toStdString() << " at step " << step;
+                if (best < ranked.size()) {
+                    EXPECT_EQ(held.size(), lengths[best].value(key))
+                        << key.toStdString() << " at step " << step;
+                    EXPECT_TRUE(held.isEmpty() || held.front() == QChar(char16_t('p' + best)))
+                        << key.toStdString() << " at step " << step;
+                }
+            }
+            projects.append(QStringLiteral("P%1").arg(step));
+            EXPECT_TRUE(storesKept(defaults, projects.last())) << "at step " << step;
+            EXPECT_EQ(defaults.dictionaryForKey(QStringLiteral("businesses")).keys(), projects)
+                << "at step " << step;
+        }
+        for (const QString &file : ranked) {
+            QFile::remove(file);
+            QFile::remove(file + QStringLiteral(".real"));
+        }
+        QFile::remove(files.own);
+        QFile::remove(recordBeside(files));
     }
 }

@@ -406,7 +406,7 @@ TEST_F(SettingsNotices, AnEarlierFileWhoseSettingsWouldNotFitIsSaidOnce)
         shown.constFirst().request.messageText + QLatin1Char(' ') +
             shown.constFirst().request.informativeText,
         QStringLiteral("Settings of an earlier version were not read. No settings were read from %1: what "
-                       "the file holds would make the program's settings file larger than 16 MiB, far "
+                       "the file holds would make the program's settings file larger than 15 MiB, far "
                        "more than settings take. The program starts without the settings that may be "
                        "kept there.")
             .arg(QDir::toNativeSeparators(files.program)));
