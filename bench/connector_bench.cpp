@@ -7,8 +7,12 @@
 // by hand from the raw loop: what any reader that gives QObject records pays (each is two
 // allocations the plain row does not make). ReadByIdBesideRawLoop reads 20,000 of the records
 // one by one through get beside one prepared statement reset, bound and stepped per id
-// (get_to_raw_ratio): what a reader pays per statement run rather than per row. The project is
-// made in a temporary folder inside the folder given (default: the system's temporary folder).
+// (get_to_raw_ratio): what a reader pays per statement run rather than per row.
+// InsertNamedBesideRawApi inserts 20,000 records of a table whose rows the 100,000 rows name
+// (namedBy, each naming column indexed; /1: with values that are no number at both ends of the
+// indexes), the insert choosing each number above every one named, beside the raw insert that
+// lets SQLite choose (named_insert_to_raw_ratio). The project is made in a temporary folder
+// inside the folder given (default: the system's temporary folder).
 //   connector_bench [folder] [--benchmark_... options]
 #include "BenchArguments.h"
 #include "BesideFloor.h"
@@ -58,6 +62,18 @@ public:
     QString m_note;
 };
 
+// A record the bench table's rows name by id (group_id, count).
+class BenchGroup : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(qint64 id MEMBER m_id)
+    Q_PROPERTY(QString name MEMBER m_name)
+public:
+    Q_INVOKABLE BenchGroup() = default;
+    qint64 m_id = 0;
+    QString m_name;
+};
+
 // The same row as plain data, for the hand-written side.
 struct PlainRow
 {
@@ -87,6 +103,16 @@ const char *mappingList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </array></dict></plist>
 )";
 
+const char *groupMappingList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+<key>table</key><string>bench_group</string>
+<key>collecting</key><false/>
+<key>namedBy</key><array><string>bench.group_id</string><string>bench.count</string></array>
+<key>fields</key><array>
+<dict><key>name</key><string>name</string><key>fieldName</key><string>name</string><key>type</key><string>TEXT</string><key>default</key><false/><key>value</key><string></string></dict>
+</array></dict></plist>
+)";
+
 const char *insertText =
     "INSERT INTO bench ( name, code, price, cost, amount, date, count, group_id, is_hidden, note) "
     "VALUES (?,?,?,?,?,?,?,?,?,?)";
@@ -101,13 +127,18 @@ struct Fixture
 
     Fixture()
     {
-        QFile list(folder.filePath(QStringLiteral("BenchRecord.plist")));
-        list.open(QIODevice::WriteOnly);
-        list.write(mappingList);
-        list.close();
+        writeList("BenchRecord", mappingList);
+        writeList("BenchGroup", groupMappingList);
         Bundle::setRoot(folder.path());
         connector.createDBWithPath(folder.filePath(QStringLiteral("bench.pdb")));
         connector.createTableForObject(BenchRecord::staticMetaObject);
+        connector.createTableForObject(BenchGroup::staticMetaObject);
+    }
+    void writeList(const char *name, const char *text)
+    {
+        QFile list(folder.filePath(QLatin1String(name) + QStringLiteral(".plist")));
+        list.open(QIODevice::WriteOnly);
+        list.write(text);
     }
     sqlite3 *db() { return connector.getDB(); }
     void exec(const char *sql) { sqlite3_exec(db(), sql, nullptr, nullptr, nullptr); }
@@ -359,6 +390,65 @@ void InsertBesideRawApi(benchmark::State &state)
         });
 }
 
+constexpr int groupCount = 20000;
+
+// The named rows, their naming columns indexed as a project's are, with (odd) what another
+// program may leave where numbers belong at both ends of each index: no number, texts, a blob,
+// the largest 64-bit number.
+void fillNamingTable(bool odd)
+{
+    fillTable();
+    fixture().exec("CREATE INDEX IF NOT EXISTS bench_group_id ON bench(group_id)");
+    fixture().exec("CREATE INDEX IF NOT EXISTS bench_count ON bench(count)");
+    if (odd)
+        fixture().exec("INSERT INTO bench (group_id, count) VALUES (NULL, NULL), ('', 'abc'), (x'00', -5), "
+                       "(9223372036854775807, 9223372036854775807)");
+}
+
+size_t insertGroupsThroughConnector()
+{
+    Connector &connector = fixture().connector;
+    fixture().exec("DELETE FROM bench_group");
+    BenchGroup group;
+    connector.execService(QStringLiteral("BEGIN"));
+    size_t inserted = 0;
+    for (int i = 0; i < groupCount; ++i) {
+        group.m_id = 0;
+        group.m_name = QStringLiteral("Group %1").arg(i);
+        inserted += static_cast<size_t>(connector.insert(group));
+    }
+    return connector.execService(QStringLiteral("COMMIT")) ? inserted : 0;
+}
+
+size_t insertGroupsRaw()
+{
+    Fixture &f = fixture();
+    f.exec("DELETE FROM bench_group");
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(f.db(), "INSERT INTO bench_group (name) VALUES (?)", -1, &statement, nullptr);
+    f.exec("BEGIN");
+    for (int i = 0; i < groupCount; ++i) {
+        const QByteArray name = QStringLiteral("Group %1").arg(i).toUtf8();
+        sqlite3_bind_text(statement, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+        sqlite3_step(statement);
+        sqlite3_reset(statement);
+    }
+    f.exec("COMMIT");
+    sqlite3_finalize(statement);
+    return groupCount;
+}
+
+// Records whose number the insert chooses beside the raw insert in one run; the argument 1 puts
+// odd values at the ends of the naming columns' indexes.
+void InsertNamedBesideRawApi(benchmark::State &state)
+{
+    fillNamingTable(state.range(0) == 1);
+    BesideFloor::run(state, "named_insert_to_raw_ratio", insertGroupsThroughConnector, insertGroupsRaw);
+    // The other benchmarks insert into the bench table without them.
+    fixture().exec("DROP INDEX bench_group_id");
+    fixture().exec("DROP INDEX bench_count");
+}
+
 BENCHMARK(ReadRawApi)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ReadConnector)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ReadBesideRawLoop)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -367,6 +457,12 @@ BENCHMARK(ReadByIdBesideRawLoop)->UseManualTime()->Unit(benchmark::kMillisecond)
 BENCHMARK(InsertRawApi)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(InsertConnector)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(InsertBesideRawApi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(InsertNamedBesideRawApi)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 } // namespace
 

@@ -420,6 +420,8 @@ QString Connector::failureText(const QString &otherwise) const
 {
     if (m_failure.damaged())
         return text("The project file is damaged");
+    if (!m_failure.refusal().isEmpty())
+        return m_failure.refusal();
     const QString path = m_db ? QString::fromUtf8(sqlite3_db_filename(m_db.get(), "main")) : QString();
     if (!path.isEmpty() && (m_failure.code() == SQLITE_READONLY_DBMOVED || !QFileInfo::exists(path)))
         return text("The project file is no longer at %1").arg(path);

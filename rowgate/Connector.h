@@ -131,6 +131,9 @@ public:
     QString writeFailureText() const;
     // The same for the last read that failed.
     QString readFailureText() const;
+    // The statement that just failed was refused for a reason of the program's own:
+    // writeFailureText() gives these words until the next failure or write.
+    void refuseWrite(const QString &words) { m_failure.noteRefusal(words); }
     // True when a statement failed since the outermost "BEGIN" of the last write began.
     bool writeFailed() const { return m_failure.writeFailed(); }
 

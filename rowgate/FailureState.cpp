@@ -25,6 +25,7 @@ void FailureState::note(int extendedCode, const QString &message, int systemErro
 {
     m_code = extendedCode;
     m_message = message;
+    m_refusal.clear();
     m_failedSinceRead = true;
     const int primary = extendedCode & 0xff;
     // SQLite keeps the last system error of the connection; it tells the cause of an I/O failure

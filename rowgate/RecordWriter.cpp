@@ -10,6 +10,7 @@
 #include "StatementText.h"
 #include "TransactionLevels.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -28,6 +29,13 @@ qint64 idOf(const QObject &record)
 QString mappingName(const QObject &record, const QString &name)
 {
     return name.isEmpty() ? KeyValue::plainClassName(*record.metaObject()) : name;
+}
+
+// Why a new record was not stored when every number it could take is named already.
+QString noNumberLeftText()
+{
+    return QCoreApplication::translate(
+        "Connector", "No number is left for a new record: the largest numbers are already in use");
 }
 
 } // namespace
@@ -79,8 +87,13 @@ bool RecordWriter::writeRow(QObject &record, const QString &name, const MappingL
     const int idPosition = static_cast<int>(mapping.fields.size()) + 1;
     if (!inserting && !SqlValues::bindValue(statement.get(), idPosition, columns->id(record)))
         return false;
-    if (m_connector.step(statement.get()) != SQLITE_DONE)
+    if (m_connector.step(statement.get()) != SQLITE_DONE) {
+        // The program's tables take a value of any type in every column but the integer key,
+        // and an insert gives that key a value only when it chose the number itself.
+        if (inserting && sqlite3_extended_errcode(db) == SQLITE_MISMATCH)
+            m_connector.refuseWrite(noNumberLeftText());
         return false;
+    }
     if (inserting) {
         m_transactions.rememberId(record, columns->id(record));
         columns->setId(record, sqlite3_last_insert_rowid(db));

@@ -2,7 +2,14 @@
 
 #include <QLocale>
 
+#include <limits>
+
 namespace {
+
+constexpr qint64 topNumber = std::numeric_limits<qint64>::max();
+const QString top = QString::number(topNumber);
+// The id given where no number is left: a text, which the table's integer key refuses.
+const QString noNumberLeft = QStringLiteral("'no number left'");
 
 QString defaultClause(const FieldEntry &field)
 {
@@ -20,18 +27,44 @@ QString defaultClause(const FieldEntry &field)
     }
 }
 
-// "(SELECT MAX(m)+1 FROM (SELECT MAX(id) AS m FROM t UNION ALL SELECT MAX(c) FROM u ...))": each
-// MAX over one column reads only the end of its index. Nothing stored gives NULL, which lets SQLite
-// choose as it always does.
+// `select` (%1 a table, %2 a column) for every column that holds the table's numbers, its own ids
+// first, joined by UNION ALL.
+QString overNumberColumns(const MappingList &mapping, const QString &select)
+{
+    QStringList parts{select.arg(mapping.table, QStringLiteral("id"))};
+    for (const QString &column : mapping.namedBy)
+        parts.append(select.arg(column.section(QLatin1Char('.'), 0, 0), column.section(QLatin1Char('.'), 1)));
+    return parts.join(QStringLiteral(" UNION ALL "));
+}
+
+// What the insert gives as the id where the largest value held is no whole number below the top:
+// one above the largest number below the top (a real counts as the whole number at or below it:
+// 3.0 names record 3), read from the end of each index below the top, which passes over texts and
+// blobs (they sort above every number) and the top itself; 1 when no number is above 0. When the
+// one above is the top, the top if nothing holds it; else noNumberLeft, so the statement fails
+// rather than store a number someone names.
+QString idPastOddValues(const MappingList &mapping)
+{
+    const QString belowTop =
+        overNumberColumns(mapping, QStringLiteral("SELECT MAX(%2) AS m FROM %1 WHERE %2<") + top);
+    const QString topHeld = overNumberColumns(mapping, QStringLiteral("SELECT 1 FROM %1 WHERE %2=") + top);
+    return QStringLiteral("(SELECT CASE WHEN MAX(m) IS NULL OR MAX(m)<1 THEN 1 WHEN MAX(m)<") +
+           QString::number(topNumber - 1) +
+           QStringLiteral(" THEN CAST(MAX(m) AS INTEGER)+1 WHEN NOT EXISTS (") + topHeld +
+           QStringLiteral(") THEN ") + top + QStringLiteral(" ELSE ") + noNumberLeft +
+           QStringLiteral(" END FROM (") + belowTop + QStringLiteral("))");
+}
+
+// One above the largest value the table's ids and the columns naming them hold, each read from the
+// end of its index, when that is a whole number from 0 to two below the top: a file no program
+// wrote odd values into pays for nothing more. Otherwise (nothing held, a text, a blob, a real, a
+// negative number or one of the top two) idPastOddValues.
 QString nextId(const MappingList &mapping)
 {
-    QString largest = QStringLiteral("SELECT MAX(id) AS m FROM ") + mapping.table;
-    for (const QString &column : mapping.namedBy) {
-        const qsizetype dot = column.indexOf(QLatin1Char('.'));
-        largest += QStringLiteral(" UNION ALL SELECT MAX(") + column.mid(dot + 1) +
-                   QStringLiteral(") FROM ") + column.left(dot);
-    }
-    return QStringLiteral("(SELECT MAX(m)+1 FROM (") + largest + QStringLiteral("))");
+    return QStringLiteral("(SELECT CASE WHEN typeof(MAX(m))='integer' AND MAX(m) BETWEEN 0 AND ") +
+           QString::number(topNumber - 2) + QStringLiteral(" THEN MAX(m)+1 ELSE ") +
+           idPastOddValues(mapping) + QStringLiteral(" END FROM (") +
+           overNumberColumns(mapping, QStringLiteral("SELECT MAX(%2) AS m FROM %1")) + QStringLiteral("))");
 }
 
 } // namespace

@@ -17,8 +17,11 @@ std::optional<QString> createTable(const MappingList &mapping);
 QString selectById(const QString &table); // SELECT * FROM t WHERE id=?
 QString deleteById(const QString &table); // DELETE FROM t WHERE id=?
 // INSERT INTO t ( a, b) VALUES (?,?); for a table other columns name by id, the id is given:
-// one above the largest of its own ids and the ids those columns hold, chosen by the statement
-// itself, so no other connection's insert comes between the choice and the row.
+// one above the largest whole number its own ids and those columns hold (a value that is no
+// number is passed over, a real counts as the whole number at or below it), chosen by the
+// statement itself, so no other connection's insert comes between the choice and the row. Where
+// the largest 64-bit number is held, the one above the largest number below it; with that one
+// held too, the statement fails with SQLITE_MISMATCH (the id it gives is a text) and stores nothing.
 QString insert(const MappingList &mapping);
 QString update(const MappingList &mapping); // UPDATE t SET a=?, b=? WHERE id=?
 

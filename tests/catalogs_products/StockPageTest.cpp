@@ -1,3 +1,4 @@
+#include "OtherProcess.h"
 #include "ProductProject.h"
 
 #include <CatalogOutline.h>
@@ -21,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -152,6 +155,38 @@ TEST_F(StockPageTest, AnEmployeeAddedFromTheEditorIsChosenAndALaterRefillKeepsTh
     EXPECT_EQ(depot.front()->managerID(), m_bob);
     EXPECT_EQ(depot.front()->address(), QStringLiteral("Quay 1"));
     EXPECT_EQ(column(QStringLiteral("name")).at(1), QStringLiteral("Depot"));
+}
+
+// Another program wrote what names no warehouse where warehouses are named: a warehouse added on
+// the page is stored. With the two largest numbers named, none is left: the page says so in words
+// and the editor keeps what was typed.
+TEST_F(StockPageTest, AWarehouseIsStoredWhateverNamesWarehousesOrRefusedInWords)
+{
+    const auto add = [this](const QString &name) {
+        m_page.controller->addStock(m_page.view->addButton());
+        StockEditor &editor = *m_page.controller->editor();
+        editor.nameField()->setText(name);
+        emit editor.nameField()->editingFinished();
+        editor.okButton()->click();
+        return connector().freeSQL<Stock>(QStringLiteral("WHERE name=?"), {name}).size();
+    };
+    OtherProcess other(QString::fromUtf8(sqlite3_db_filename(connector().getDB(), "main")));
+    ASSERT_TRUE(other.isOpen());
+    ASSERT_TRUE(other.connector().execService(
+        QStringLiteral("INSERT INTO stock_row (stock_id, product_id) VALUES ('', 1), ('Old', 1), (2.5, 1)")));
+    EXPECT_EQ(add(QStringLiteral("Depot")), 1u);
+    EXPECT_TRUE(m_alerts.shown().isEmpty());
+
+    ASSERT_TRUE(
+        other.connector().execService(QStringLiteral("INSERT INTO stock_row (stock_id, product_id) VALUES "
+                                                     "(9223372036854775806, 1), (9223372036854775807, 1)")));
+    EXPECT_EQ(add(QStringLiteral("Quay")), 0u);
+    ASSERT_EQ(m_alerts.shown().size(), 1);
+    EXPECT_EQ(m_alerts.shown().at(0).request.messageText, "The changes were not stored.");
+    EXPECT_EQ(m_alerts.shown().at(0).request.informativeText,
+              "No number is left for a new record: the largest numbers are already in use");
+    EXPECT_TRUE(m_page.controller->editor()->isOpen());
+    EXPECT_EQ(m_page.controller->editor()->nameField()->text(), QStringLiteral("Quay"));
 }
 
 TEST_F(StockPageTest, ExportsFiveCellsARow)

@@ -4,6 +4,8 @@
 #include "StatementText.h"
 #include "TestRecords.h"
 
+#include <limits>
+
 using namespace rowgatetest;
 
 namespace {
@@ -153,5 +155,53 @@ TEST_F(ConnectorFixture, ANewRowTakesNoNumberAnotherTableStillNames)
         list.insert(QStringLiteral("namedBy"), wrong);
         m_connector.setMappingDictionaries({{QStringLiteral("Warehouse"), list}});
         EXPECT_EQ(m_connector.mappingList(QStringLiteral("Warehouse")), nullptr);
+    }
+}
+
+// The largest 64-bit number named (by the table's own rows or the columns naming them) leaves the
+// number above the largest one below it; with that one named too, no number is left and the insert
+// says so in words, storing nothing.
+TEST_F(ConnectorFixture, TheLargestNumberTakenLeavesTheOneAboveTheNextLargest)
+{
+    QVariantMap list = *m_connector.getMapping(QStringLiteral("Warehouse"));
+    list.insert(QStringLiteral("namedBy"), QVariantList{QStringLiteral("item.warehouse_id")});
+    openProject();
+    m_connector.setMappingDictionaries({{QStringLiteral("Warehouse"), list}});
+    exec(QStringLiteral("INSERT INTO warehouse (id, name) VALUES (1, 'Main')"));
+    constexpr qint64 top = std::numeric_limits<qint64>::max();
+    const struct
+    {
+        QList<qint64> ownIds;
+        QList<qint64> named;
+        qint64 expected; // 0: refused
+    } cases[] = {
+        {{}, {5, top}, 6},
+        {{top}, {5}, 6},
+        {{top}, {}, 2},
+        {{}, {top - 1}, top},
+        {{}, {top - 2, top}, top - 1},
+        {{}, {top - 1, top}, 0},
+        {{top}, {top - 1}, 0},
+        {{top - 1}, {top}, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.ownIds) + " own, " + testing::PrintToString(c.named) +
+                     " named");
+        exec(QStringLiteral("DELETE FROM item"));
+        exec(QStringLiteral("DELETE FROM warehouse WHERE id>1"));
+        for (qint64 id : c.ownIds)
+            exec(QStringLiteral("INSERT INTO warehouse (id, name) VALUES (%1, 'Other')").arg(id));
+        for (qint64 id : c.named)
+            exec(QStringLiteral("INSERT INTO item (name, warehouse_id) VALUES ('on it', %1)").arg(id));
+        rowgatetest::Warehouse added;
+        added.m_name = QStringLiteral("New");
+        EXPECT_EQ(m_connector.insert(added), c.expected == 0 ? 0 : 1);
+        EXPECT_EQ(added.id(), c.expected);
+        if (c.expected == 0) {
+            EXPECT_EQ(m_connector.writeFailureText(),
+                      "No number is left for a new record: the largest numbers are already in use");
+        }
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM warehouse WHERE name='New'")).toInt(),
+                  c.expected == 0 ? 0 : 1);
     }
 }
