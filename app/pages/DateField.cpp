@@ -564,10 +564,13 @@ void DateField::takeUserMoment(const QDateTime &moment)
 QDateTime DateField::userMoment(const QDateTime &moment) const
 {
     QDateTime shown = moment;
-    if (m_sections && !m_sections->showsTime())
+    if (m_sections && !m_sections->showsTime()) {
         shown = DayMoments(moment).firstOf(moment.date());
-    else if (m_sections && !m_sections->shows(DateSections::Kind::Second))
-        shown.setTime(QTime(moment.time().hour(), moment.time().minute()));
+    } else if (m_sections && !m_sections->shows(DateSections::Kind::Second)) {
+        // By the instant: a time set anew would be read in either pass of an hour shown twice.
+        const QTime time = moment.time();
+        shown = DayMoments(moment).movedBy(moment, -(qint64(time.second()) * 1000 + time.msec()));
+    }
     return shown;
 }
 
@@ -724,9 +727,8 @@ void DateField::stepBy(int steps)
     if (isRefused())
         return;
     const QDateTime next = m_sections->stepped(m_section, m_value, steps);
-    // A section at its bound stays; in an hour the clocks repeat the same wall time read anew would
-    // move the value by that hour.
-    if (next.date() == m_value.date() && next.time() == m_value.time())
+    // A section at its bound stays; an hour on in an hour the clocks repeat may show the same wall time.
+    if (next.isValid() && next.toMSecsSinceEpoch() == m_value.toMSecsSinceEpoch())
         return;
     takeUserMoment(next);
 }

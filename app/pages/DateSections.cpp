@@ -40,6 +40,58 @@ bool isPatternLetter(QChar c)
     return QStringView(u"dMyhHmsaAzt").contains(c);
 }
 
+// The parts of a time of day a section steps, and each one's length.
+enum class TimePart { Hour, Minute, Second };
+constexpr qint64 partMSecs[] = {qint64(3600) * 1000, 60 * 1000, 1000};
+
+int partOf(const QTime &time, TimePart part)
+{
+    const int parts[] = {time.hour(), time.minute(), time.second()};
+    return parts[int(part)];
+}
+
+QTime withPart(const QTime &time, TimePart part, int value)
+{
+    int parts[] = {time.hour(), time.minute(), time.second()};
+    parts[int(part)] = value;
+    return QTime(parts[0], parts[1], parts[2], time.msec());
+}
+
+// A time of day stepped by the step itself, where the moment that far away shows the day and the
+// other parts of the time as they were: in an hour the clocks show twice that keeps the pass, or
+// passes into the other one as the clocks do. Otherwise within the part's bounds, a reading the
+// clocks skip stepped over in the step's direction; where none exists before the bound the moment
+// stays.
+QDateTime steppedInDay(const QDateTime &moment, int steps, TimePart part)
+{
+    const QTime time = moment.time();
+    const DayMoments days(moment);
+    const QDateTime along = days.movedBy(moment, steps * partMSecs[int(part)]);
+    if (along.isValid() && along.date() == moment.date() &&
+        along.time() == withPart(time, part, partOf(along.time(), part)))
+        return along;
+    const int value = partOf(time, part);
+    const int high = part == TimePart::Hour ? 23 : 59;
+    const int direction = steps < 0 ? -1 : 1;
+    for (int next = std::clamp(value + steps, 0, high); next != value && next >= 0 && next <= high;
+         next += direction) {
+        const QDateTime stepped = days.exactly(moment.date(), withPart(time, part, next), moment);
+        if (stepped.isValid())
+            return stepped;
+    }
+    return moment;
+}
+
+// AM to PM and back by twelve hours, where the other half of the day shows the time.
+QDateTime steppedHalf(const QDateTime &moment, int steps)
+{
+    const QTime time = moment.time();
+    if ((steps > 0) != (time.hour() < 12))
+        return moment;
+    const QTime other((time.hour() + 12) % 24, time.minute(), time.second(), time.msec());
+    return DayMoments(moment).at(moment.date(), other, moment);
+}
+
 } // namespace
 
 std::optional<DateSections> DateSections::of(const QString &format)
@@ -107,17 +159,12 @@ bool DateSections::isSeparator(char32_t typed) const
 QDateTime DateSections::stepped(int index, const QDateTime &moment, int steps) const
 {
     const QDate date = moment.date();
-    const QTime time = moment.time();
     const auto within = [steps](int value, int low, int high) {
         return std::clamp(value + steps, low, high);
     };
     const auto dated = [&](int year, int month, int day) {
         return onDay(moment, QDate(year, month, std::min(day, QDate(year, month, 1).daysInMonth())), steps);
     };
-    const int hour = time.hour();
-    const int minute = time.minute();
-    const int second = time.second();
-    const int msec = time.msec();
     switch (m_sections.at(index).kind) {
     case Kind::Day:
         return dated(date.year(), date.month(), within(date.day(), 1, date.daysInMonth()));
@@ -128,18 +175,13 @@ QDateTime DateSections::stepped(int index, const QDateTime &moment, int steps) c
         return dated(within(date.year(), 1, 9999), date.month(), date.day());
     case Kind::Hour24:
     case Kind::Hour12:
-        return steppedInDay(moment, steps, hour, 23,
-                            [&](int next) { return QTime(next, minute, second, msec); });
+        return steppedInDay(moment, steps, TimePart::Hour);
     case Kind::Minute:
-        return steppedInDay(moment, steps, minute, 59,
-                            [&](int next) { return QTime(hour, next, second, msec); });
+        return steppedInDay(moment, steps, TimePart::Minute);
     case Kind::Second:
-        return steppedInDay(moment, steps, second, 59,
-                            [&](int next) { return QTime(hour, minute, next, msec); });
+        return steppedInDay(moment, steps, TimePart::Second);
     case Kind::AmPm:
-        if ((steps > 0) == (hour < 12))
-            return DayMoments(moment).at(date, QTime((hour + 12) % 24, minute, second, msec));
-        return moment;
+        return steppedHalf(moment, steps);
     }
     return moment;
 }
@@ -155,22 +197,7 @@ QDateTime DateSections::onDay(const QDateTime &moment, const QDate &named, int s
     // A step at its section's bound keeps the moment (the hour repeated in autumn read either time).
     if (day == moment.date() && showsTime())
         return moment;
-    return showsTime() ? days.at(day, moment.time()) : days.firstOf(day);
-}
-
-// A time of day stepped within its bounds; a reading the clocks skip is stepped over in the step's
-// direction, and where none exists before the bound the moment stays.
-QDateTime DateSections::steppedInDay(const QDateTime &moment, int steps, int value, int high,
-                                     const std::function<QTime(int)> &timeWith)
-{
-    const int direction = steps < 0 ? -1 : 1;
-    const DayMoments days(moment);
-    for (int next = std::clamp(value + steps, 0, high); next >= 0 && next <= high; next += direction) {
-        const QDateTime stepped = days.exactly(moment.date(), timeWith(next));
-        if (stepped.isValid())
-            return stepped;
-    }
-    return moment;
+    return showsTime() ? days.at(day, moment.time(), moment) : days.firstOf(day);
 }
 
 QStringList DateSections::textsOf(const QDateTime &moment, const QLocale &locale) const

@@ -5,7 +5,6 @@
 #include <QLocale>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 // The sections of a date field's display format ("dd.MM.yy HH:mm", "M/d/yy h:mm AP") and the
@@ -39,8 +38,11 @@ public:
     // its month, an hour in its day), AM and PM by twelve hours. A date step lands on the day it
     // names or, where the zone skipped that day, the next one in its direction; the time kept where
     // it exists there (DayMoments::at), the day's first moment where the format shows no time. An
-    // hour the clocks skip is stepped over. Never a moment that does not exist: invalid where there
-    // is none to land on.
+    // hour the clocks skip is stepped over. A step of the time moves the moment by the step where
+    // the moment that far shows the day and the other sections as they were, from one pass of an
+    // hour the clocks show twice into the other too; a wall time shown twice is otherwise read
+    // nearer the moment stepped from. Never a moment that does not exist: invalid where there is
+    // none to land on.
     QDateTime stepped(int index, const QDateTime &moment, int steps) const;
 
     // Each section's text for a moment, as the field shows it, in the locale's digits.
@@ -66,8 +68,6 @@ public:
 
 private:
     QDateTime onDay(const QDateTime &moment, const QDate &named, int steps) const;
-    static QDateTime steppedInDay(const QDateTime &moment, int steps, int value, int high,
-                                  const std::function<QTime(int)> &timeWith);
 
     QList<Section> m_sections;
     // One more than the sections: before the first, between each two, after the last.

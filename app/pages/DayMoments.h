@@ -24,8 +24,17 @@ public:
     QDateTime at(const QDate &day, const QTime &time) const;
     // The moment the clocks show exactly the time on the day; invalid where they skip it.
     QDateTime exactly(const QDate &day, const QTime &time) const;
+    // As the two above, but where the clocks show the time twice on the day, the reading nearer
+    // `near`, whatever the C library converted last: a step keeps the pass it came from.
+    QDateTime at(const QDate &day, const QTime &time, const QDateTime &near) const;
+    QDateTime exactly(const QDate &day, const QTime &time, const QDateTime &near) const;
+    // The moment `msecs` later (earlier where negative) than the moment on this clock, in whichever
+    // pass of an hour shown twice that is; invalid where the clocks go forward between the two.
+    QDateTime movedBy(const QDateTime &moment, qint64 msecs) const;
 
 private:
+    QDateTime pastGap(const QDate &day, const QTime &time) const;
+    qint64 offsetMSecsAt(qint64 msecs) const;
     QDateTime withOffsetOf(qint64 reading, qint64 offsetAt) const;
     QDateTime held(qint64 msecs) const;
 

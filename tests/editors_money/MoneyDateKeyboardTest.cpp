@@ -1,6 +1,7 @@
 #include "MoneyEditorFixture.h"
 
 #include <CalendarPick.h>
+#include <ConvertOn.h>
 #include <DateField.h>
 #include <DateSectionClick.h>
 #include <DateSections.h>
@@ -9,6 +10,7 @@
 #include <MoneyDocumentView.h>
 #include <MoneyDocumentViewController.h>
 #include <NumberField.h>
+#include <Params.h>
 #include <TextDrag.h>
 #include <WithLocale.h>
 #include <WithTzVariable.h>
@@ -17,6 +19,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimeZone>
 
 #include <ostream>
 
@@ -210,6 +213,61 @@ TEST_F(MoneyDateKeyboard, AStepOverTheSkippedHourStaysOnItsDay)
                 << trace << " shows " << date->text().toStdString();
             const QDateTime stored = saved(editor);
             EXPECT_EQ(stored, c.stored) << trace << left(editor, stored);
+        }
+    }
+}
+
+// Chita's clocks went back from 02:00 to 00:00 on 26 October 2014. With the clock at 00:15 the second
+// time, a new Add Money stepped a minute down holds 00:14 of that pass, whatever the C library
+// converted before: confirmed after a document of 00:10 of the same pass, and saved as a draft, it is
+// stored at the moment it shows.
+TEST_F(MoneyDateKeyboard, AMinuteSteppedInTheHourShownTwiceIsStoredInItsPass)
+{
+    const WithTzVariable chita("Asia/Chita");
+    const WithLocale inLocale(QLocale(QLocale::German, QLocale::Germany));
+    const auto secondPass = [](int minute) {
+        return QDateTime(QDate(2014, 10, 26), QTime(0, minute), Qt::OffsetFromUTC, 8 * 3600);
+    };
+    const FixedPeriodClock chitaClock(secondPass(15), QTimeZone("Asia/Chita"));
+    std::unique_ptr<Params> params = connector.get<Params>(1);
+    ASSERT_TRUE(params);
+    // September 2014 closed: the documents are of the open month.
+    params->setLastPeriodSaved(20149);
+    ASSERT_EQ(connector.update(*params), 1);
+    const auto openAt = [&](const QDateTime &date) {
+        MoneyDocumentViewController *editor = tabs->openEditor<MoneyDocumentViewController>(
+            newDocument<MoneyDocument>(DocType::MoneyAdd, date), connector, chitaClock);
+        type(editor->view()->docSum(), "5");
+        EXPECT_TRUE(EditorTestSupport::activate(editor->view()));
+        return editor;
+    };
+    MoneyDocumentViewController *earlier = openAt(secondPass(10));
+    earlier->view()->confirmButton()->click();
+    ASSERT_TRUE(earlier->moneyDocument()->confirmed());
+    for (const bool confirmed : {true, false}) {
+        for (const QDate &converted : {QDate(2014, 10, 25), QDate(2014, 10, 27)}) {
+            const std::string trace = (confirmed ? "confirmed, converted " : "saved, converted ") +
+                                      converted.toString(Qt::ISODate).toStdString();
+            MoneyDocumentViewController *editor = openAt(chitaClock.now());
+            DateField *date = editor->view()->date();
+            ASSERT_EQ(date->text(), "26.10.14 00:15") << trace;
+            ASSERT_TRUE(clickOn(date, {SectionKind::Minute})) << trace;
+            convertOn(converted);
+            KeyboardTyping().press(Qt::Key_Down);
+            EXPECT_EQ(date->text(), "26.10.14 00:14") << trace;
+            if (confirmed) {
+                const qsizetype alertsBefore = alerts.shown().size();
+                KeyboardTyping().press(Qt::Key_Tab);
+                editor->view()->confirmButton()->click();
+                EXPECT_EQ(alerts.shown().size(), alertsBefore)
+                    << trace << ": " << alerts.shown().last().request.informativeText.toStdString();
+                EXPECT_TRUE(editor->moneyDocument()->confirmed()) << trace;
+                EXPECT_EQ(editor->moneyDocument()->innerDate(), secondPass(14)) << trace;
+            } else {
+                const QDateTime stored = saved(editor);
+                EXPECT_EQ(stored, secondPass(14)) << trace << left(editor, stored);
+            }
+            editor->closeDoc();
         }
     }
 }

@@ -44,6 +44,12 @@ QDateTime at(int month, int day, int hour, int minute)
     return QDateTime(QDate(2026, month, day), QTime(hour, minute));
 }
 
+// 02:30 on 25 October 2026 in Berlin, the first time (1) or the second (2).
+QDateTime repeated(int time)
+{
+    return QDateTime::fromSecsSinceEpoch(at(10, 25, 0, 30).toSecsSinceEpoch() + 3600 + 3600 * time);
+}
+
 std::string reading(const QDateTime &moment)
 {
     return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
@@ -54,7 +60,7 @@ std::string reading(const QDateTime &moment)
 // Berlin puts its clocks from 02:00 on to 03:00 on 29 March 2026 and back from 03:00 to 02:00 on 25
 // October. A step never lands in the hour skipped (nor on the field's minimum): the hour steps over
 // it, a step of the day, month, year or AM/PM that reads a skipped time keeps the day with the time
-// past the gap. The hour repeated in October steps on, one reading after the other.
+// past the gap. In the hour repeated in October an hour step moves the moment by an hour.
 TEST(DateFieldSections, AStepNeverLandsInTheHourTheClocksSkip)
 {
     const WithTzVariable berlin("Europe/Berlin");
@@ -77,15 +83,12 @@ TEST(DateFieldSections, AStepNeverLandsInTheHourTheClocksSkip)
         {"year up", QDateTime(QDate(2025, 3, 29), QTime(2, 30)), 2, Qt::Key_Up, at(3, 29, 3, 30)},
         {"PM down to AM", at(3, 29, 14, 30), 5, Qt::Key_Down, at(3, 29, 3, 30), hours12},
         {"hour up into the repeated hour", at(10, 25, 1, 30), 3, Qt::Key_Up, at(10, 25, 2, 30)},
-        {"hour up out of it", at(10, 25, 2, 30), 3, Qt::Key_Up, at(10, 25, 3, 30)},
+        {"its second time, hour up out of it", repeated(2), 3, Qt::Key_Up, at(10, 25, 3, 30)},
         {"hour down into it", at(10, 25, 3, 30), 3, Qt::Key_Down, at(10, 25, 2, 30)},
-        {"hour down out of it", at(10, 25, 2, 30), 3, Qt::Key_Down, at(10, 25, 1, 30)},
-        {"its first time, hour up",
-         QDateTime::fromSecsSinceEpoch(at(10, 25, 0, 30).toSecsSinceEpoch() + 7200), 3, Qt::Key_Up,
-         at(10, 25, 3, 30)},
-        {"its first time, minute down",
-         QDateTime::fromSecsSinceEpoch(at(10, 25, 0, 30).toSecsSinceEpoch() + 7200), 4, Qt::Key_Down,
-         at(10, 25, 2, 29)},
+        {"its first time, hour down out of it", repeated(1), 3, Qt::Key_Down, at(10, 25, 1, 30)},
+        // An hour after the first 02:30 the clocks show 02:30 again.
+        {"its first time, hour up", repeated(1), 3, Qt::Key_Up, at(10, 25, 2, 30)},
+        {"its first time, minute down", repeated(1), 4, Qt::Key_Down, at(10, 25, 2, 29)},
     };
     for (const auto &c : cases) {
         SteppedField stepped(c.format);

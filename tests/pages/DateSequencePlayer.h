@@ -682,7 +682,12 @@ private:
         const std::optional<QStringList> was = sectionTexts(before.text);
         const std::optional<QStringList> is = sectionTexts(now.text);
         const bool moved = now.value.toMSecsSinceEpoch() != before.value.toMSecsSinceEpoch();
-        if (moved && was && is && was->size() == is->size() && was->at(chosen.first) == is->at(chosen.first))
+        // An hour on where the clocks went back by one, they show the same wall time again.
+        const bool otherPass = letterOf(chosen.first).toLower() == QLatin1Char('h') &&
+                               now.value.date() == before.value.date() &&
+                               now.value.time() == before.value.time();
+        if (moved && !otherPass && was && is && was->size() == is->size() &&
+            was->at(chosen.first) == is->at(chosen.first))
             return Fault{
                 QStringLiteral("a step moved another section than the one shown selected"),
                 QStringLiteral("%1 on section %2 (%3 selected in %4) → %5 %6")
