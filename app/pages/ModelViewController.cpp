@@ -25,8 +25,14 @@ ModelViewController::~ModelViewController()
 {
     // A page that never reached a tab belongs to its controller alone; a closed page holding
     // its controller is the one deleting it.
-    if (m_mainView && !m_mainView->parent() && m_mainView != parent())
-        delete m_mainView.data();
+    QObject *page = m_mainView.data();
+    if (page && !page->parent() && page != parent())
+        delete page;
+}
+
+BaseView *ModelViewController::mainView() const
+{
+    return qobject_cast<BaseView *>(m_mainView.data());
 }
 
 // The controller becomes the page's last child: the page's destruction deletes its own widgets
@@ -50,20 +56,21 @@ void ModelViewController::endAfterPageNow(std::unique_ptr<ModelViewController> c
 void ModelViewController::setMainView(BaseView *view)
 {
     m_mainView = view;
-    if (m_mainView)
-        m_mainView->setSection(m_section);
+    if (view)
+        view->setSection(m_section);
 }
 
 void ModelViewController::setSection(DocType kind)
 {
     m_section = kind;
-    if (m_mainView)
-        m_mainView->setSection(kind);
+    if (BaseView *page = mainView())
+        page->setSection(kind);
 }
 
 CustomTabView *ModelViewController::tabView() const
 {
-    QWidget *body = m_mainView ? m_mainView->parentWidget() : nullptr;
+    const BaseView *page = mainView();
+    QWidget *body = page ? page->parentWidget() : nullptr;
     return qobject_cast<CustomTabView *>(body ? body->parentWidget() : nullptr);
 }
 
@@ -72,8 +79,8 @@ void ModelViewController::retitleTab(const QString &title)
     CustomTabView *tabs = tabView();
     if (!tabs)
         return;
-    tabs->updateTitleAtHeaderTabAtIndex(static_cast<int>(m_mainView->index()), title,
-                                        m_mainView->titleColor());
+    const BaseView *page = mainView();
+    tabs->updateTitleAtHeaderTabAtIndex(static_cast<int>(page->index()), title, page->titleColor());
     tabs->update();
 }
 

@@ -49,7 +49,9 @@ public:
     virtual void instantiateMainView() {}
     virtual void prepareData() {}
     virtual void clearSelf() {}
-    BaseView *mainView() const { return m_mainView; }
+    // The page while it is one: nullptr once its destruction has begun (it may be deleting its
+    // controller), so nothing reads it through its own type then.
+    BaseView *mainView() const;
     // The section kind the controller was made for; its page carries it (BaseView::section).
     void setSection(DocType kind);
 
@@ -83,7 +85,8 @@ protected:
     QPointer<QLabel> m_dateToLabel;
 
 private:
-    QPointer<BaseView> m_mainView;
+    // Held as a QObject: a page deleting its controller is a QWidget by then, no BaseView.
+    QPointer<QObject> m_mainView;
     DocType m_section;
     const PeriodClock *m_clock = &PeriodClock::system();
 };

@@ -2,7 +2,12 @@
 #include <ModelViewController.h>
 #include <Params.h>
 
+#include <BaseView.h>
+
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +27,57 @@ public:
     QLabel dateFromLabel;
     QLabel dateToLabel;
 };
+// What a page's controller read of its page as it went.
+struct LastReading
+{
+    bool deleted = false;
+    const BaseView *page = nullptr;
+};
+
+class NotingController : public ModelViewController
+{
+public:
+    explicit NotingController(LastReading &reading) : m_reading(reading) { setMainView(new BaseView); }
+    ~NotingController() override { m_reading = {true, mainView()}; }
+
+private:
+    LastReading &m_reading;
+};
 } // namespace
+
+// A page deleting its controller is no BaseView any more: the controller never reads it as one
+// (UBSan's vptr check reports such a read); a controller deleted while its page never reached a
+// tab still has it, and deletes it.
+TEST(ModelViewController, APageDeletingItsControllerIsNoLongerReadAsAPage)
+{
+    using End = void (*)(std::unique_ptr<ModelViewController>);
+    const struct
+    {
+        const char *road;
+        End end;
+        bool pageSeen;
+    } cases[] = {
+        {"endAfterPage",
+         [](std::unique_ptr<ModelViewController> c) { ModelViewController::endAfterPage(std::move(c)); },
+         false},
+        {"endAfterPageNow",
+         [](std::unique_ptr<ModelViewController> c) { ModelViewController::endAfterPageNow(std::move(c)); },
+         false},
+        {"deleted with its page in no tab", [](std::unique_ptr<ModelViewController> c) { c.reset(); }, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.road);
+        LastReading reading;
+        auto controller = std::make_unique<NotingController>(reading);
+        const QPointer<BaseView> page = controller->mainView();
+        ASSERT_TRUE(page);
+        c.end(std::move(controller));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(page.isNull());
+        ASSERT_TRUE(reading.deleted);
+        EXPECT_EQ(reading.page != nullptr, c.pageSeen);
+    }
+}
 
 TEST(ModelViewController, ReportPeriodStartsByMonthQuarterOrYear)
 {
