@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // How long the file dialog may take to answer before a test is taken as stuck: it lists the folder
@@ -143,21 +145,31 @@ void typeIntoNameField(QFileDialog &dialog, const QString &location)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, stuckMilliseconds)) << state();
 }
 
+// Exports through the real save dialog, the location typed into its name field; `arrange` is
+// given the dialog first.
+bool exportTypedInTheDialog(const QString &location, const std::function<void(QFileDialog &)> &arrange = {})
+{
+    DialogFilePanel dialogs;
+    FilePanel::install(&dialogs);
+    QTimer::singleShot(0, [&location, &arrange] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        if (arrange)
+            arrange(*dialog);
+        typeIntoNameField(*dialog, location);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    const bool saved = TableExport::save(QStringLiteral("<table></table>"));
+    FilePanel::install(nullptr);
+    return saved;
+}
+
 // The save dialog adds no extension of its own: a name typed with ".xls" there is the file written.
 TEST(TableExport, ANameTypedWithXlsInTheSaveDialogIsWrittenAsTyped)
 {
     const QString folder = TestEnvironment::freshFolder();
-    DialogFilePanel dialogs;
-    FilePanel::install(&dialogs);
-    QTimer::singleShot(0, [&folder] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dialog);
-        typeIntoNameField(*dialog, folder + QStringLiteral("/sales.xls"));
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    EXPECT_TRUE(TableExport::save(QStringLiteral("<table></table>")));
-    FilePanel::install(nullptr);
+    EXPECT_TRUE(exportTypedInTheDialog(folder + QStringLiteral("/sales.xls")));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("sales.xls")});
 }
 
@@ -167,20 +179,11 @@ TEST(TableExport, ANameTypedWithXlsInTheSaveDialogIsWrittenAsTyped)
 TEST(TableExport, TheSaveDialogHandsBackTheNameItAcceptedWhateverItListsAfter)
 {
     const QString folder = TestEnvironment::freshFolder();
-    DialogFilePanel dialogs;
-    FilePanel::install(&dialogs);
-    QTimer::singleShot(0, [&folder] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dialog);
-        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    EXPECT_TRUE(exportTypedInTheDialog(folder + QStringLiteral("/sales.xls"), [](QFileDialog &dialog) {
+        auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         ASSERT_TRUE(name);
-        QObject::connect(dialog, &QFileDialog::fileSelected, name, &QLineEdit::clear);
-        typeIntoNameField(*dialog, folder + QStringLiteral("/sales.xls"));
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    EXPECT_TRUE(TableExport::save(QStringLiteral("<table></table>")));
-    FilePanel::install(nullptr);
+        QObject::connect(&dialog, &QFileDialog::fileSelected, name, &QLineEdit::clear);
+    }));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("sales.xls")});
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral(".xls")));
 }
@@ -199,8 +202,9 @@ TEST(TableExport, ALocationThatIsAFolderIsRefusedInWords)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.chosen);
         const QString parent = TestEnvironment::freshFolder();
-        if (c.folderMade)
+        if (c.folderMade) {
             ASSERT_TRUE(QDir(parent).mkdir(QLatin1String(c.folderMade)));
+        }
         const QStringList before =
             QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         ScriptedFilePanel panel;
