@@ -570,6 +570,9 @@ QDateTime DateField::userMoment(const QDateTime &moment) const
         // By the instant: a time set anew would be read in either pass of an hour shown twice.
         const QTime time = moment.time();
         shown = DayMoments(moment).movedBy(moment, -(qint64(time.second()) * 1000 + time.msec()));
+        // A minute a change of the clocks cuts (an offset with seconds) is read anew.
+        if (!shown.isValid())
+            (shown = moment).setTime(QTime(time.hour(), time.minute()));
     }
     return shown;
 }
